@@ -33,6 +33,9 @@ build() {
 
 cmd=${1:-}
 case "$cmd" in
+  install-only)
+    install_missing
+    ;;
   test)
     install_missing
     dir=${BUILD_DIR:-build}

@@ -1,0 +1,61 @@
+// The residue file of one chemical: header lines, for Monte Carlo files the
+// residue distribution list, then one line per commodity with a residue and
+// the lines of its food forms. This is the stored form of the residue data
+// set; the acute, chronic and calendar programs read the same layout.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dietary/Catalogue.h"
+#include "dietary/ResidueDataSet.h"
+#include "dietary/SupportFile.h"
+#include "platform/files/FileStatus.h"
+
+namespace dietary {
+
+/// A message the reader shows while it reads, in the order it arises.
+struct ResidueFileNotice {
+  std::string title;
+  std::string text;
+  bool exclamation = false;  ///< else an information icon
+};
+
+struct ResidueFileReadOutcome {
+  int16_t result = 0;  ///< 0 read, 1 refused
+  std::vector<ResidueFileNotice> notices;
+};
+
+/// The calendar date and time of a save.
+struct SaveTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+/// Reads the file named by g_ResidueFileName into the data set, which the
+/// caller has emptied (InitResidueArrays). The notices N1 to N4, a refusal
+/// message and the closing summary box come back in order for the caller to
+/// show. Content that does not follow the layout (text where a number is
+/// due, a commodity outside 1..N, a slot outside 1..500, a food-form count
+/// above the commodity's, a file that ends inside an entry) refuses the file
+/// with result 1 and no summary; the caller shows its invalid-file message.
+ResidueFileReadOutcome ReadResidueFile(const SupportFileSettings& support, const Catalogue& catalogue,
+                                       ResidueDataSet& data);
+
+/// Prepares the data set for writing (slot count, food-form counts, pointer
+/// columns, the quote normalisation, and the commodity codes of the
+/// catalogue trimmed with a 7-character code given its leading "0"; all kept
+/// in memory) and returns the file's text.
+std::string ComposeResidueFile(const SupportFileSettings& support, Catalogue& catalogue,
+                               ResidueDataSet& data, const SaveTime& now);
+
+/// ComposeResidueFile written to g_ResidueFileName, replacing the file whole
+/// or not at all. The caller sets the captions, shows the confirmation and
+/// sets g_FileSaved on success, and reports a failure.
+files::Status WriteResidueFile(const SupportFileSettings& support, Catalogue& catalogue,
+                               ResidueDataSet& data, const SaveTime& now);
+
+/// The version token that the writer puts on line 3.
+std::string ResidueVersionToken(const SupportFileSettings& support, int16_t nRdlEntries);
+
+}  // namespace dietary

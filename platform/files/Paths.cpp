@@ -1,0 +1,183 @@
+#include "platform/files/Paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace files {
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool HasDrivePrefix(std::string_view name) {
+  return name.size() >= 2 && IsLetter(name[0]) && name[1] == ':';
+}
+
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+bool Exists(const std::string& host) {
+  struct stat st{};
+  return ::stat(host.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& host) {
+  struct stat st{};
+  return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry of `folder` whose name equals `component` but for case; the
+// first in byte order when several do, so the choice does not depend on the
+// order the host lists them in.
+std::optional<std::string> MatchInFolder(const std::string& folder,
+                                         std::string_view component) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::vector<std::string> matches;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string_view entry_name(entry->d_name);
+    if (SameIgnoringCase(entry_name, component)) matches.emplace_back(entry_name);
+  }
+  ::closedir(dir);
+  if (matches.empty()) return std::nullopt;
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+std::string Child(const std::string& folder, std::string_view component) {
+  if (folder.empty()) return std::string(component);
+  if (folder.back() == '/') return folder + std::string(component);
+  return folder + "/" + std::string(component);
+}
+
+}  // namespace
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+bool IsFullPath(std::string_view name) {
+  return (!name.empty() && IsSeparator(name[0])) || HasDrivePrefix(name);
+}
+
+std::string ToHostPath(std::string_view name) {
+  if (HasDrivePrefix(name)) {
+    name.remove_prefix(2);
+    if (name.empty()) return ".";  // "c:" is the current folder of the drive
+  }
+  std::string out(name);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  size_t last = out.rfind('/');
+  size_t keep = out.size();
+  while (keep > (last == std::string::npos ? 0 : last + 1) && out[keep - 1] == ' ') --keep;
+  out.resize(keep);
+  return out;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  return ToHostPath(WithFinalSeparator(folder) + std::string(name));
+}
+
+std::string ResolveInFolder(std::string_view folder, std::string_view name) {
+  if (IsFullPath(name)) return ToHostPath(name);
+  return JoinPath(folder, name);
+}
+
+std::string WithFinalSeparator(std::string_view folder) {
+  std::string out(folder);
+  if (!out.empty() && !IsSeparator(out.back())) out.push_back('/');
+  return out;
+}
+
+std::string FolderPart(std::string_view name) {
+  size_t i = name.find_last_of("/\\");
+  if (i == std::string_view::npos) return "";
+  return std::string(name.substr(0, i + 1));
+}
+
+std::string FilePart(std::string_view name) {
+  if (HasDrivePrefix(name)) name.remove_prefix(2);
+  size_t i = name.find_last_of("/\\");
+  if (i != std::string_view::npos) name.remove_prefix(i + 1);
+  return std::string(name);
+}
+
+std::optional<std::string> FindExisting(std::string_view name) {
+  std::string host = ToHostPath(name);
+  if (host.empty()) return std::nullopt;
+  if (Exists(host)) return host;
+  // Component by component: the exact name where it exists, else the entry
+  // of the folder reached so far that matches it but for case.
+  std::string found = host[0] == '/' ? "/" : "";
+  size_t at = 0;
+  while (at <= host.size()) {
+    size_t end = host.find('/', at);
+    if (end == std::string::npos) end = host.size();
+    std::string_view component(host.data() + at, end - at);
+    at = end + 1;
+    if (component.empty()) continue;
+    std::string exact = Child(found, component);
+    if (Exists(exact)) {
+      found = exact;
+      continue;
+    }
+    if (component == "." || component == "..") return std::nullopt;
+    std::optional<std::string> match = MatchInFolder(found, component);
+    if (!match) return std::nullopt;
+    found = Child(found, *match);
+  }
+  if (found.empty()) return std::nullopt;
+  return found;
+}
+
+std::string ResolveForWrite(std::string_view name) {
+  if (std::optional<std::string> existing = FindExisting(name)) return *existing;
+  std::string host = ToHostPath(name);
+  size_t slash = host.rfind('/');
+  if (slash == std::string::npos) return host;
+  std::string folder = host.substr(0, slash + 1);
+  std::optional<std::string> found_folder = FindExisting(folder);
+  if (!found_folder || !IsDirectory(*found_folder)) return host;
+  return Child(*found_folder, std::string_view(host).substr(slash + 1));
+}
+
+bool FileExists(std::string_view name) {
+  std::optional<std::string> found = FindExisting(name);
+  struct stat st{};
+  return found && ::stat(found->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(std::string_view name) {
+  std::optional<std::string> found = FindExisting(name);
+  return found && IsDirectory(*found);
+}
+
+std::string CurrentFolder() {
+  std::vector<char> buffer(4096);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE || buffer.size() > (1u << 20)) return "";
+    buffer.resize(buffer.size() * 2);
+  }
+  return std::string(buffer.data());
+}
+
+Status SetCurrentFolder(std::string_view name) {
+  std::optional<std::string> found = FindExisting(name);
+  if (!found || !IsDirectory(*found)) {
+    return Status::Error(ErrorKind::kNotFound, "no folder " + std::string(name));
+  }
+  if (::chdir(found->c_str()) != 0) {
+    return Status::Error(ErrorKind::kOpenFailed, "cannot enter folder " + *found);
+  }
+  return Status::Ok();
+}
+
+}  // namespace files

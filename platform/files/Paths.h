@@ -1,0 +1,77 @@
+// File and folder names as the suite's users and stored files write them,
+// mapped onto this host.
+//
+// Names come from set-up files, dialogs and residue files written on a
+// system whose separator was "\" and whose names began with a drive letter,
+// and whose file system matched names without regard to case.  Every name
+// handed to this folder's readers and writers goes through these rules, so
+// the rest of the suite can keep the names exactly as it reads them.
+//
+// All functions accept either separator; names they return use "/".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/FileStatus.h"
+
+namespace files {
+
+/// True for "/" and "\".
+bool IsSeparator(char c);
+
+/// True when the name starts with "/", "\" or a drive prefix "X:" (a letter
+/// and a colon).  Every other name is relative to the current or a working
+/// folder.
+bool IsFullPath(std::string_view name);
+
+/// The host form of a name: "\" becomes "/", a drive prefix is dropped
+/// ("c:\pelq\res" is "/pelq/res", "c:" alone is "."), and trailing blanks of
+/// the last component are dropped, as the original file system dropped them
+/// ("SetupPELQNH.txt " names "SetupPELQNH.txt").
+std::string ToHostPath(std::string_view name);
+
+/// Folder and name joined by one "/": a folder that already ends in "/" or
+/// "\" gets none added; an empty folder gives the name alone.  Host form.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+/// A name that is a full path, in host form; any other name with the folder
+/// prefixed ("sub\a.r08" in "/home/u" is "/home/u/sub/a.r08").
+std::string ResolveInFolder(std::string_view folder, std::string_view name);
+
+/// The folder with a final "/" added unless it is empty or already ends in
+/// "/" or "\".  The text is otherwise unchanged (not converted).
+std::string WithFinalSeparator(std::string_view folder);
+
+/// The name up to and including its last separator ("" when it has none).
+std::string FolderPart(std::string_view name);
+/// The name after its last separator and after a drive prefix.
+std::string FilePart(std::string_view name);
+
+/// The host name under which the named file or folder exists: the exact
+/// name when it exists, else the name whose components each match,
+/// case-insensitively (ASCII letters), an entry of the folder before them.
+/// Where several entries match, the first in byte order is taken.
+/// nullopt when no such file or folder exists or the name is empty.
+std::optional<std::string> FindExisting(std::string_view name);
+
+/// The host name to create or replace the named file under: the existing
+/// file's name when FindExisting finds one, else the folder as FindExisting
+/// finds it joined with the last component as given.  When the folder does
+/// not exist either, the host form of the name (creating it will fail).
+std::string ResolveForWrite(std::string_view name);
+
+/// True when a regular file of that name exists (case-insensitive fallback).
+bool FileExists(std::string_view name);
+/// True when a folder of that name exists (case-insensitive fallback).
+bool FolderExists(std::string_view name);
+
+/// The current folder of the process, in host form, without a final "/"
+/// (except for the root).  Empty when the host cannot tell it.
+std::string CurrentFolder();
+/// Makes the named folder (case-insensitive fallback) the current folder.
+/// kNotFound when there is no such folder, kOpenFailed when the host refuses.
+Status SetCurrentFolder(std::string_view name);
+
+}  // namespace files

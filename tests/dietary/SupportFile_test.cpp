@@ -1,0 +1,138 @@
+#include "dietary/SupportFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/TempFolder.h"
+
+namespace dietary {
+namespace {
+
+using testing_support::TempFolder;
+using testing_support::TempInstallation;
+
+const char* kCsfiiSupport =
+    "Title\r\n"
+    "DataSet=0\r\n"
+    "VIVU 1998\r\n"
+    "CSFII\r\n"
+    "names.txt, rac.ran, ff.ran\r\n"
+    "sort.ran\r\n"
+    "cm.ran, fm.ran, pers.ran\r\n"
+    "First=1\r\n"
+    "Last=2\r\n"
+    "Daily:\r\n"
+    "a1.1, a2.1\r\n"
+    "Occasions:\r\n"
+    "o1.1\r\n"
+    "o2.1\r\n"
+    "N=560\r\n"
+    "M=552\r\n"
+    "K=900\r\n"
+    "P=2\r\n"
+    "\"U.S. Population\", \"Infants\"\r\n";
+
+TEST(SupportFileTest, ReadsItemsSpreadOverLines) {
+  TempFolder folder;
+  folder.Write("PelqSupport.txt", kCsfiiSupport);
+  SupportFileSettings s;
+  ASSERT_TRUE(ReadSupportSettings(folder.File("PelqSupport.txt"), s).ok());
+  EXPECT_EQ(s.g_DataSetFlag, 0);
+  EXPECT_EQ(s.g_DataBaseVersionId, "VIVU 1998");
+  EXPECT_EQ(s.g_SortIndexFileName, "sort.ran");
+  EXPECT_EQ(s.g_FoodformMeanFileName, "fm.ran");
+  EXPECT_EQ(s.g_PersonNumberFileName, "pers.ran");
+  EXPECT_EQ(s.g_ConsumptionFilesOccasion, (std::vector<std::string>{"o1.1", "o2.1"}));
+  EXPECT_EQ(s.g_NCommodities, 560);
+  EXPECT_EQ(s.g_NMasterCommodities, 552);
+  EXPECT_EQ(s.g_LastCommodityIndex, 552);
+  EXPECT_EQ(s.g_StdPopulationName, (std::vector<std::string>{"", "U.S. Population", "Infants"}));
+}
+
+TEST(SupportFileTest, NhanesReadsSixNamesAndLastIndexIsN) {
+  TempFolder folder;
+  std::string text = kCsfiiSupport;
+  text.replace(text.find("DataSet=0"), 9, "DataSet=2");
+  // With data set 2 the seventh name is not read: "pers.ran" is taken as the
+  // first consumption count line, which has no "=" and counts 0.
+  text.replace(text.find("cm.ran, fm.ran, pers.ran"), 24, "cm.ran, fm.ran");
+  folder.Write("PelqSupport.txt", text);
+  SupportFileSettings s;
+  ASSERT_TRUE(ReadSupportSettings(folder.File("PelqSupport.txt"), s).ok());
+  EXPECT_EQ(s.g_PersonNumberFileName, "");
+  EXPECT_EQ(s.g_LastCommodityIndex, 560);
+}
+
+TEST(SupportFileTest, RefusesDamagedFiles) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* says;
+  };
+  for (const Case& c : {Case{"DataSet=0", "DataSet=7", "data-set flag"},
+                        Case{"N=560", "N=99999", "commodities"},
+                        Case{"M=552", "M=600", "do not fit together"},
+                        Case{"Last=2", "Last=9", "consumption file numbers"},
+                        Case{"P=2", "P=5", "ends early"}}) {
+    TempFolder folder;
+    std::string text = kCsfiiSupport;
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    folder.Write("PelqSupport.txt", text);
+    SupportFileSettings s;
+    files::Status status = ReadSupportSettings(folder.File("PelqSupport.txt"), s);
+    ASSERT_FALSE(status.ok()) << c.to;
+    EXPECT_NE(status.message().find(c.says), std::string::npos) << status.message();
+    EXPECT_NE(status.message().find("line"), std::string::npos) << status.message();
+  }
+}
+
+TEST(SupportFileTest, ListsMissingDataFilesInOrder) {
+  TempInstallation folder(2);
+  SupportFileSettings s;
+  ASSERT_TRUE(ReadSupportSettings(kSupportFileName, s).ok());
+  std::filesystem::remove(s.g_FoodformMasterFileName);
+  std::filesystem::remove(s.g_NamesFileName);
+  EXPECT_EQ(MissingDataFiles(s), (std::vector<std::string>{s.g_NamesFileName, s.g_FoodformMasterFileName}));
+}
+
+TEST(SetupFileTest, WritesTenLinesAndReadsThemBack) {
+  TempInstallation folder(2);
+  SetupFileSettings s;
+  s.g_ResidueFolder = "c:\\pelq\\res\\";
+  s.g_LinesPerPage = 55;
+  s.g_PercentileOrder = "A";
+  s.g_CompanyName = "Acme, Inc.";
+  s.g_SetupItem6 = "six";
+  s.g_PageNumbersYN = "Y";
+  s.g_PrintCommentsYN = "N";
+  ASSERT_TRUE(WriteSetupFile(s).ok());
+  EXPECT_EQ(folder.folder().Read("SetupPELQNH.txt"),
+            "c:\\pelq\\res\\\r\n 55 \r\nA\r\nAcme, Inc.\r\n\r\nsix\r\nY\r\n\r\n\r\nN\r\n");
+  SetupFileSettings back;
+  ASSERT_TRUE(ReadSetupFile(back).ok());
+  EXPECT_EQ(back.g_ResidueFolder, s.g_ResidueFolder);
+  EXPECT_EQ(back.g_LinesPerPage, 55);
+  EXPECT_EQ(back.g_CompanyName, "Acme, Inc.");
+  EXPECT_EQ(back.g_PrintCommentsYN, "N");
+}
+
+TEST(SetupFileTest, NineLinesKeepThePrintCommentsSetting) {
+  TempInstallation folder(2);
+  std::filesystem::remove("SetupPELQNH.txt");
+  folder.folder().Write("setuppelqnh.TXT", "r\\\r\n60\r\nD\r\nCo\r\nc\\\r\n\r\nN\r\n\r\n\r\n");
+  SetupFileSettings s;
+  s.g_PrintCommentsYN = "Y";
+  ASSERT_TRUE(SetupFileExists());
+  ASSERT_TRUE(ReadSetupFile(s).ok());
+  EXPECT_EQ(s.g_PrintCommentsYN, "Y");
+  EXPECT_EQ(s.g_PageNumbersYN, "N");
+  EXPECT_EQ(s.g_LinesPerPage, 60);
+  // The next write replaces the file under its own name, now with ten lines.
+  ASSERT_TRUE(WriteSetupFile(s).ok());
+  EXPECT_FALSE(std::filesystem::exists("SetupPELQNH.txt"));
+  EXPECT_EQ(folder.folder().Read("setuppelqnh.TXT").substr(0, 3), "r\\\r");
+}
+
+}  // namespace
+}  // namespace dietary

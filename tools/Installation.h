@@ -1,0 +1,70 @@
+// A synthetic, self-consistent program folder in the installation's file
+// formats: what a real installation ships (support file, master lists, sort
+// index, names file, survey data) is not ours to ship, so tests, benchmarks
+// and the sample installation use one made here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace installation {
+
+struct Options {
+  std::string folder;
+  int persons = 40;
+  uint32_t seed = 1;
+  int dataSet = 2;  ///< 0 CSFII, 1 NHANES 1-day, 2 NHANES 2-day
+};
+
+struct Foodform {
+  int16_t code = 0;  ///< 100..999, digits within the names file's lists
+  float adj1 = 1;
+};
+
+struct Commodity {
+  int16_t index = 0;
+  std::string code;       ///< as stored in the master list (8 or 10 characters)
+  std::string cropGroup;  ///< code text, up to 3 characters
+  float adj1 = 1;
+  std::string name;
+  int16_t nFoodforms = 0;
+  int16_t firstFoodform = 0;
+};
+
+/// What a folder holds, for tests that need to know it.
+struct Catalogue {
+  int dataSet = 2;
+  std::string versionId;
+  std::vector<Commodity> commodities;  ///< index order, indices 1..N
+  std::vector<Foodform> foodforms;     ///< record order 1..K
+  std::vector<int16_t> codeOrder;      ///< sort index positions 1..N (entry 0 unused)
+  std::vector<int16_t> alphaOrder;
+  std::vector<std::string> populations;
+  int nCommodities() const { return static_cast<int>(commodities.size()); }
+  int nFoodforms() const { return static_cast<int>(foodforms.size()); }
+};
+
+/// File names written into the support file.
+inline constexpr const char* kNamesFile = "Pelqnames.txt";
+inline constexpr const char* kCommodityMasterFile = "RacMaster.ran";
+inline constexpr const char* kFoodformMasterFile = "FFMaster.ran";
+inline constexpr const char* kSortIndexFile = "RacSort.ran";
+inline constexpr const char* kCommodityMeanFile = "RacMean.ran";
+inline constexpr const char* kFoodformMeanFile = "FFMean.ran";
+inline constexpr const char* kPersonNumberFile = "PersNum.ran";
+
+/// Fixed commodity positions of the water check.
+inline constexpr int kDirectWater = 532;
+inline constexpr int kIndirectWater = 533;
+inline constexpr int kFirstDirectWaterSource = 549;  ///< 549..552
+inline constexpr int kFirstIndirectWaterSource = 553;  ///< 553..556
+
+/// The catalogue of a seed and data set, without writing anything.
+Catalogue MakeCatalogue(const Options& options);
+
+/// Writes the whole folder (created when missing). Returns an empty text on
+/// success, else what failed.
+std::string WriteInstallation(const Options& options);
+
+}  // namespace installation
