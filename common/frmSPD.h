@@ -1,0 +1,55 @@
+// The output chooser: a small modal window that asks whether a report goes
+// to the screen, the printer or a disk file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/ui/Ui.h"
+
+namespace common {
+
+/// Report destinations the chooser answers with.
+inline constexpr int16_t kDestinationCancelled = 0;
+inline constexpr int16_t kDestinationScreen = 1;
+inline constexpr int16_t kDestinationPrinter = 2;
+inline constexpr int16_t kDestinationDiskFile = 3;
+
+/// The chooser's protocol state, kept for the whole process by the program.
+struct ReportOutput {
+  int16_t g_ReportKind = 0;         ///< set by the caller before the chooser is shown
+  int16_t g_ReportDestination = 0;  ///< the answer: 0 cancelled, 1 screen, 2 printer, 3 disk
+  std::string g_ReportFileName;     ///< the file Disk File chose; offered again next time
+};
+
+/// Shown modally by a caller that first sets g_ReportDestination to 0, the
+/// report kind and the caption. Screen, Printer and Cancel answer and
+/// unload the chooser; Disk File runs the program's own command.
+class frmSPD : public ui::Form {
+ public:
+  frmSPD(ui::Host& host, ReportOutput& output);
+
+  ui::CommandButton cmdScreen{*this, "cmdScreen"};
+  ui::CommandButton cmdPrinter{*this, "cmdPrinter"};
+  ui::CommandButton cmdDiskFile{*this, "cmdDiskFile"};
+  ui::CommandButton cmdCancel{*this, "cmdCancel"};
+  ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
+
+  /// The program's Disk File command, fitted to its report kinds: it sets
+  /// g_ReportFileName and destination 3 and unloads the chooser, or leaves
+  /// it open. Without one, Disk File does nothing.
+  std::function<void(frmSPD&)> DiskFileCommand;
+
+  ReportOutput& output() { return output_; }
+  /// Sets the destination and unloads the chooser.
+  void Answer(int16_t destination);
+
+ protected:
+  void Design() override;
+
+ private:
+  ReportOutput& output_;
+};
+
+}  // namespace common

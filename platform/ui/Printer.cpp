@@ -1,0 +1,13 @@
+#include "platform/ui/Printer.h"
+
+#include "platform/ui/Host.h"
+
+namespace ui {
+
+bool Printer::Print(std::string_view line) { return host_.PrintLine(font_, line); }
+
+bool Printer::NewPage() { return host_.PrintNewPage(); }
+
+bool Printer::EndDoc() { return host_.PrintEndDoc(); }
+
+}  // namespace ui

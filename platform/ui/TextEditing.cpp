@@ -1,0 +1,187 @@
+#include "platform/ui/TextEditing.h"
+
+#include <algorithm>
+
+#include "platform/ui/Constants.h"
+
+namespace ui {
+
+namespace {
+
+int32_t Length(const std::string& s) { return static_cast<int32_t>(s.size()); }
+
+}  // namespace
+
+void EditText::Set(std::string_view value) {
+  text = std::string(value);
+  selStart = 0;
+  selLength = 0;
+}
+
+void EditText::SelectAll() {
+  selStart = 0;
+  selLength = Length(text);
+}
+
+void EditText::SetSelStart(int32_t start) {
+  selStart = std::clamp(start, 0, Length(text));
+  selLength = 0;
+}
+
+void EditText::SetSelLength(int32_t length) {
+  selLength = std::clamp(length, 0, Length(text) - selStart);
+}
+
+std::string EditText::SelText() const {
+  return text.substr(static_cast<size_t>(selStart), static_cast<size_t>(selLength));
+}
+
+void EditText::ReplaceSelection(std::string_view value) {
+  text.replace(static_cast<size_t>(selStart), static_cast<size_t>(selLength), value);
+  selStart += static_cast<int32_t>(value.size());
+  selLength = 0;
+}
+
+bool EditText::Type(std::string_view value, int32_t maxLength) {
+  int32_t after = Length(text) - selLength + static_cast<int32_t>(value.size());
+  if (maxLength > 0 && after > maxLength) return false;
+  std::string before = text;
+  ReplaceSelection(value);
+  return text != before;
+}
+
+bool EditText::Backspace() {
+  if (selLength > 0) {
+    ReplaceSelection({});
+    return true;
+  }
+  if (selStart == 0) return false;
+  --selStart;
+  selLength = 1;
+  ReplaceSelection({});
+  return true;
+}
+
+bool EditText::DeleteForward() {
+  if (selLength > 0) {
+    ReplaceSelection({});
+    return true;
+  }
+  if (selStart >= Length(text)) return false;
+  selLength = 1;
+  ReplaceSelection({});
+  return true;
+}
+
+void EditText::MoveCaret(int16_t keyCode) {
+  int32_t caret = selStart;
+  switch (keyCode) {
+    case vbKeyLeft: caret = selLength > 0 ? selStart : caret - 1; break;
+    case vbKeyRight: caret = selLength > 0 ? selStart + selLength : caret + 1; break;
+    case vbKeyHome: caret = 0; break;
+    case vbKeyEnd: caret = Length(text); break;
+    default: return;
+  }
+  SetSelStart(caret);
+}
+
+bool EditText::KeyDown(int16_t keyCode, bool locked) {
+  if (keyCode == vbKeyDelete) return !locked && DeleteForward();
+  MoveCaret(keyCode);
+  return false;
+}
+
+bool EditText::KeyPress(int16_t keyAscii, bool multiLine, bool locked, int32_t maxLength) {
+  if (locked) return false;
+  if (keyAscii == vbKeyBack) return Backspace();
+  if (keyAscii == vbKeyReturn) return multiLine && Type("\r\n", maxLength);
+  if (keyAscii < 32 || keyAscii > 255) return false;
+  char c = static_cast<char>(static_cast<unsigned char>(keyAscii));
+  return Type(std::string_view(&c, 1), maxLength);
+}
+
+// ------------------------------------------------------------ TextControl
+
+const std::string& TextControl::Text() const {
+  EnsureLoaded();
+  return edit_.text;
+}
+
+void TextControl::SetText(std::string_view text) {
+  EnsureLoaded();
+  bool changed = edit_.text != text;
+  edit_.Set(text);
+  Edited(changed);
+}
+
+int32_t TextControl::SelStart() const {
+  EnsureLoaded();
+  return edit_.selStart;
+}
+
+void TextControl::SetSelStart(int32_t start) {
+  EnsureLoaded();
+  edit_.SetSelStart(start);
+  Changed(Property::Selection);
+}
+
+int32_t TextControl::SelLength() const {
+  EnsureLoaded();
+  return edit_.selLength;
+}
+
+void TextControl::SetSelLength(int32_t length) {
+  EnsureLoaded();
+  edit_.SetSelLength(length);
+  Changed(Property::Selection);
+}
+
+std::string TextControl::SelText() const {
+  EnsureLoaded();
+  return edit_.SelText();
+}
+
+void TextControl::SetSelText(std::string_view text) {
+  EnsureLoaded();
+  std::string before = edit_.text;
+  edit_.ReplaceSelection(text);
+  Edited(before != edit_.text);
+}
+
+bool TextControl::Locked() const {
+  EnsureLoaded();
+  return locked_;
+}
+
+void TextControl::SetLocked(bool locked) { Assign(locked_, locked, Property::Locked); }
+
+UserResult TextControl::UserEdit(std::string_view text) {
+  if (!CanReceiveInput() || locked_) return UserResult::Refused;
+  bool changed = edit_.text != text;
+  edit_.Set(text);
+  edit_.SetSelStart(static_cast<int32_t>(text.size()));
+  Edited(changed);
+  return UserResult::Done;
+}
+
+void TextControl::Edited(bool textChanged) {
+  Changed(Property::Selection);
+  if (!textChanged) return;
+  Changed(Property::Text);
+  Raise(Change);
+}
+
+void TextControl::NativeKeyDown(int16_t KeyCode, int16_t /*Shift*/) {
+  Edited(edit_.KeyDown(KeyCode, locked_));
+}
+
+void TextControl::NativeKeyPress(int16_t KeyAscii) {
+  Edited(edit_.KeyPress(KeyAscii, MultiLineText(), locked_, MaxTypedLength()));
+}
+
+void TextControl::BeginTyping() {
+  edit_.SelectAll();
+  Changed(Property::Selection);
+}
+
+}  // namespace ui

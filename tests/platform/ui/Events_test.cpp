@@ -1,0 +1,197 @@
+// The event rules: changes by the program fire the events of a person's
+// change, nested handlers, key events (swallowing, key preview, dialog keys,
+// the control that gets KeyPress) and typing.
+#include <gtest/gtest.h>
+
+#include "platform/ui/ScriptedHost.h"
+#include "platform/ui/Ui.h"
+#include "tests/platform/ui/EventLog.h"
+
+namespace {
+
+using ui_test::EventLog;
+
+class frmEvents : public ui::Form {
+ public:
+  frmEvents(ui::Host& host, EventLog& log) : Form(host, "frmEvents"), log_(log) {
+    chkA.Click = [this] { log_("chkA Click"); };
+    optA.Click = [this] { log_("optA Click"); };
+    txtA.Change = [this] { log_("txtA Change " + txtA.Text()); };
+    cmbA.Click = [this] { log_("cmbA Click"); };
+    cmdOK.Click = [this] { log_("cmdOK Click"); };
+    cmdCancel.Click = [this] { log_("cmdCancel Click"); };
+    cmdOther.Click = [this] { log_("cmdOther Click"); };
+    for (ui::Control* c : {static_cast<ui::Control*>(&txtA), static_cast<ui::Control*>(&txtB),
+                           static_cast<ui::Control*>(&txtMulti)}) {
+      std::string name = c->Name();
+      c->KeyDown = [this, name](int16_t& KeyCode, int16_t) { log_(name + " KeyDown " + std::to_string(KeyCode)); };
+      c->KeyPress = [this, name](int16_t& KeyAscii) { log_(name + " KeyPress " + std::to_string(KeyAscii)); };
+      c->KeyUp = [this, name](int16_t& KeyCode, int16_t) { log_(name + " KeyUp " + std::to_string(KeyCode)); };
+    }
+  }
+
+  ui::TextBox txtA{*this, "txtA"};
+  ui::TextBox txtB{*this, "txtB"};
+  ui::TextBox txtMulti{*this, "txtMulti"};
+  ui::CheckBox chkA{*this, "chkA"};
+  ui::OptionButton optA{*this, "optA"};
+  ui::OptionButton optB{*this, "optB"};
+  ui::ComboBox cmbA{*this, "cmbA"};
+  ui::CommandButton cmdOK{*this, "cmdOK"};
+  ui::CommandButton cmdCancel{*this, "cmdCancel"};
+  ui::CommandButton cmdOther{*this, "cmdOther"};
+  bool preview = false;
+
+ protected:
+  void Design() override {
+    txtMulti.SetMultiLine(true);
+    cmbA.AddItem("one");
+    cmbA.AddItem("two");
+    chkA.SetValue(ui::vbChecked);  // design values fire nothing
+  }
+  void Form_Load() override { log_("Load"); }
+  void Form_KeyDown(int16_t& KeyCode, int16_t) override { log_("form KeyDown " + std::to_string(KeyCode)); }
+  void Form_KeyPress(int16_t& KeyAscii) override {
+    log_("form KeyPress " + std::to_string(KeyAscii));
+    if (KeyAscii == '!') KeyAscii = 0;
+  }
+  void Form_KeyUp(int16_t& KeyCode, int16_t) override { log_("form KeyUp " + std::to_string(KeyCode)); }
+
+ private:
+  EventLog& log_;
+};
+
+struct EventsTest : ::testing::Test {
+  EventsTest() : host(""), form(host, log) {
+    form.Show();
+    log.Clear();
+  }
+  ui::ScriptedHost host;
+  EventLog log;
+  frmEvents form;
+};
+
+TEST_F(EventsTest, ProgramChangesFireClickOrChangeOnlyWhenTheValueChanges) {
+  EXPECT_EQ(form.chkA.Value(), ui::vbChecked);  // set by the design, silently
+  form.chkA.SetValue(ui::vbChecked);
+  form.chkA.SetValue(ui::vbUnchecked);
+  form.optA.SetValue(true);
+  form.optA.SetValue(true);
+  form.txtA.SetText("a");
+  form.txtA.SetText("a");
+  form.cmbA.SetListIndex(1);
+  form.cmbA.SetListIndex(1);
+  form.cmbA.SetListIndex(-1);
+  EXPECT_EQ(log.Text(), "chkA Click, optA Click, txtA Change a, cmbA Click, cmbA Click");
+}
+
+TEST_F(EventsTest, NestedHandlersFinishBeforeTheOuterOneGoesOn) {
+  form.chkA.Click = [&] {
+    log("chkA Click begins");
+    form.txtA.SetText("set by chkA");
+    log("chkA Click ends");
+  };
+  form.chkA.UserClick();
+  EXPECT_EQ(log.Text(), "chkA Click begins, txtA Change set by chkA, chkA Click ends");
+}
+
+TEST_F(EventsTest, KeyPressCanSwallowOrChangeTheCharacter) {
+  form.txtA.KeyPress = [&](int16_t& KeyAscii) {
+    if (KeyAscii == 'x') KeyAscii = 0;
+    if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii = static_cast<int16_t>(KeyAscii - 'a' + 'A');
+  };
+  form.txtA.UserType("axb");
+  EXPECT_EQ(form.txtA.Text(), "AB");
+}
+
+TEST_F(EventsTest, KeyPreviewLetsTheFormSeeEveryKeyFirst) {
+  form.SetKeyPreview(true);
+  form.txtA.UserKey('A', ui::vbShiftMask, 'A');
+  EXPECT_EQ(log.Text(),
+            "form KeyDown 65, txtA KeyDown 65, form KeyPress 65, txtA KeyPress 65, txtA Change A, form KeyUp 65, "
+            "txtA KeyUp 65");
+  log.Clear();
+  form.txtA.UserKey('1', ui::vbShiftMask, '!');  // the form swallows "!"
+  EXPECT_EQ(log.Text(), "form KeyDown 49, txtA KeyDown 49, form KeyPress 33, form KeyUp 49, txtA KeyUp 49");
+  EXPECT_EQ(form.txtA.Text(), "A");
+}
+
+TEST_F(EventsTest, EnterAndEscapeClickTheDefaultAndCancelButtons) {
+  form.cmdOK.SetDefault(true);
+  form.cmdCancel.SetCancel(true);
+  struct Case {
+    ui::Control* focus;
+    int16_t key;
+    const char* log;
+  };
+  const Case cases[] = {
+      {&form.txtA, ui::vbKeyReturn, "cmdOK Click"},
+      {&form.txtA, ui::vbKeyEscape, "cmdCancel Click"},
+      {&form.txtMulti, ui::vbKeyReturn, "txtMulti KeyDown 13, txtMulti KeyPress 13, txtMulti KeyUp 13"},
+      {&form.txtMulti, ui::vbKeyEscape, "cmdCancel Click"},
+      {&form.cmdOther, ui::vbKeyReturn, "cmdOther Click"},
+  };
+  for (const Case& c : cases) {
+    c.focus->SetFocus();
+    log.Clear();
+    c.focus->UserKey(c.key, 0, c.key);
+    EXPECT_EQ(log.Text(), c.log) << c.focus->Name() << " " << c.key;
+  }
+  EXPECT_EQ(form.txtMulti.Text(), "\r\n");
+  form.cmdOther.SetDefault(true);  // one Default button per form
+  EXPECT_FALSE(form.cmdOK.Default());
+}
+
+TEST_F(EventsTest, KeyPressGoesToTheControlThatGotTheKeyDown) {
+  form.txtA.KeyDown = [&](int16_t& KeyCode, int16_t) {
+    log("txtA KeyDown " + std::to_string(KeyCode));
+    if (KeyCode == ui::vbKeyReturn) form.txtB.SetFocus();
+  };
+  form.txtA.UserKey(ui::vbKeyReturn, 0, 13);
+  EXPECT_EQ(log.Text(), "txtA KeyDown 13, txtA KeyPress 13, txtB KeyUp 13");
+}
+
+TEST_F(EventsTest, TypingReplacesTheTextCharacterByCharacter) {
+  form.txtA.SetText("old");
+  log.Clear();
+  form.txtA.UserType("ab");
+  EXPECT_EQ(log.Text(),
+            "txtA KeyDown 65, txtA KeyPress 97, txtA Change a, txtA KeyUp 65, "
+            "txtA KeyDown 66, txtA KeyPress 98, txtA Change ab, txtA KeyUp 66");
+
+  form.txtA.SetMaxLength(3);
+  form.txtA.UserType("abcd");
+  EXPECT_EQ(form.txtA.Text(), "abc");
+
+  form.txtA.SetLocked(true);
+  log.Clear();
+  form.txtA.UserType("z");
+  EXPECT_EQ(form.txtA.Text(), "abc");
+  EXPECT_EQ(log.Text(), "txtA KeyDown 90, txtA KeyPress 122, txtA KeyUp 90");
+
+  form.txtA.SetLocked(false);
+  form.txtA.UserType("");
+  EXPECT_EQ(form.txtA.Text(), "");
+}
+
+TEST_F(EventsTest, TheCaretAndSelectionFollowThePlatformsRules) {
+  form.txtA.SetText("hello");
+  EXPECT_EQ(form.txtA.SelStart(), 0);  // text set by the program: caret at the start
+  form.txtA.SetSelStart(9);
+  EXPECT_EQ(form.txtA.SelStart(), 5);
+  form.txtA.SetSelStart(1);
+  form.txtA.SetSelLength(10);
+  EXPECT_EQ(form.txtA.SelLength(), 4);
+  EXPECT_EQ(form.txtA.SelText(), "ello");
+  form.txtA.SetSelText("i");
+  EXPECT_EQ(form.txtA.Text(), "hi");
+  form.txtA.UserKey(ui::vbKeyHome, 0, 0);
+  form.txtA.UserKey(ui::vbKeyDelete, 0, 0);
+  form.txtA.UserKey(ui::vbKeyEnd, 0, 0);
+  form.txtA.UserKey('!', ui::vbShiftMask, '!');
+  form.txtA.UserKey(ui::vbKeyBack, 0, 8);
+  form.txtA.UserKey('?', ui::vbShiftMask, '?');
+  EXPECT_EQ(form.txtA.Text(), "i?");
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// The scripted host: the transcript of boxes, dialogs, printing and program
+// starts; answers and their mismatches; actions on forms and their
+// failures; DoEvents with `during`; the clock; show and showform.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/ui/ScriptedHost.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+/// The failure that `body` throws (status and transcript), for tests of the
+/// mismatches.
+int FailureStatus(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const ui::ScriptFailure& f) {
+    return f.status();
+  }
+  return -1;
+}
+
+TEST(ScriptedHost, BoxesShowTitleIconButtonsTextAndTheAnswer) {
+  struct Case {
+    int style;
+    const char* answer;
+    const char* line;
+    ui::MsgBoxResult result;
+  };
+  const Case cases[] = {
+      {ui::vbOKOnly, "OK", "box \"T\" none [OK]: P", ui::vbOK},
+      {ui::vbOKCancel | ui::vbCritical, "Cancel", "box \"T\" critical [OK]/Cancel: P", ui::vbCancel},
+      {ui::vbAbortRetryIgnore | ui::vbExclamation | ui::vbDefaultButton3, "Ignore",
+       "box \"T\" exclamation Abort/Retry/[Ignore]: P", ui::vbIgnore},
+      {ui::vbYesNoCancel | ui::vbQuestion | ui::vbDefaultButton2, "no", "box \"T\" question Yes/[No]/Cancel: P",
+       ui::vbNo},
+      {ui::vbYesNo | ui::vbInformation, "Yes", "box \"T\" information [Yes]/No: P", ui::vbYes},
+      {ui::vbRetryCancel, "Retry", "box \"T\" none [Retry]/Cancel: P", ui::vbRetry},
+  };
+  for (const Case& c : cases) {
+    ui::ScriptedHost host(std::string("answer ") + c.answer);
+    EXPECT_EQ(host.MsgBox("P", c.style, "T"), c.result);
+    EXPECT_EQ(host.Transcript(), std::string(c.line) + "\nanswer " + ui::ButtonName(c.result) + "\n");
+  }
+  ui::ScriptedHost host("answer OK");
+  host.MsgBox("Line one\r\nline \"two\"\nthree", ui::vbOKOnly, "Say \"hi\"");
+  EXPECT_EQ(host.Transcript(), "box \"Say \"\"hi\"\"\" none [OK]: Line one\\nline \"two\"\\nthree\nanswer OK\n");
+}
+
+TEST(ScriptedHost, ABoxTheScriptDoesNotAnswerFails) {
+  struct Case {
+    const char* script;
+    const char* transcript;
+  };
+  const Case cases[] = {
+      {"", "unexpected box \"Quit\" question [Yes]/No: Sure?\n  at the end of the script\n"},
+      {"click frmMain.cmdOK",
+       "unexpected box \"Quit\" question [Yes]/No: Sure?\n  at script line 1: click frmMain.cmdOK\n"},
+      {"answer OK",
+       "unexpected box \"Quit\" question [Yes]/No: Sure?\n  answer OK is not a button of this box (script line 1)\n"},
+      {"input \"x\"", "unexpected box \"Quit\" question [Yes]/No: Sure?\n  at script line 1: input \"x\"\n"},
+  };
+  for (const Case& c : cases) {
+    ui::ScriptedHost host(c.script);
+    EXPECT_EQ(FailureStatus([&] { host.MsgBox("Sure?", ui::vbYesNo | ui::vbQuestion, "Quit"); }),
+              ui::kScriptUnexpected)
+        << c.script;
+    EXPECT_EQ(host.Transcript(), c.transcript) << c.script;
+  }
+}
+
+TEST(ScriptedHost, TheRunnersScriptEndAlsoEndsTheProgramAtABox) {
+  ui::ScriptedHost::Options options;
+  options.endOfScriptEndsProgram = true;
+  ui::ScriptedHost host("", options);
+  EXPECT_THROW(host.MsgBox("Save changes?", ui::vbYesNo, "Exit"), ui::ScriptEnded);
+  EXPECT_EQ(host.Transcript(), "box \"Exit\" none [Yes]/No: Save changes?\n");
+}
+
+TEST(ScriptedHost, InputBoxes) {
+  ui::ScriptedHost host("input \"c:\\pelq\"\ninput cancel\ninput \"\"");
+  EXPECT_EQ(host.InputBox("Where?", "Directory problem", "c:\\pelq"), "c:\\pelq");
+  EXPECT_EQ(host.InputBox("Name:", "", "", 100, 200), "");
+  EXPECT_EQ(host.InputBox("Name:"), "");
+  EXPECT_EQ(host.Transcript(),
+            "inputbox \"Directory problem\" default \"c:\\pelq\": Where?\n"
+            "input \"c:\\pelq\"\n"
+            "inputbox \"\" default \"\" at 100,200: Name:\n"
+            "input cancel\n"
+            "inputbox \"\" default \"\": Name:\n"
+            "input \"\"\n");
+}
+
+TEST(ScriptedHost, FileAndFolderDialogs) {
+  ui::ScriptedHost host(
+      "file \"sub\\x.R08\"\n"
+      "file \"c:\\data\\y.R08\"\n"
+      "file cancel\n"
+      "file \"/reports\"\n");
+  ui::FileDialogRequest request;
+  request.title = "Open Residue File";
+  request.filter = "Residue files (*.R08)|*.R08|All files|*.*";
+  request.filterIndex = 2;
+  request.initialFolder = "/home/user/res/";
+  request.fileMustExist = true;
+  ui::FileDialogResult r = host.ShowOpen(request);
+  EXPECT_FALSE(r.cancelled);
+  EXPECT_EQ(r.fileName, "/home/user/res/sub/x.R08");
+  EXPECT_EQ(r.fileTitle, "x.R08");
+  EXPECT_EQ(r.filterIndex, 2);
+  EXPECT_EQ(host.ShowSave(request).fileName, "/data/y.R08");  // a full name, in host form
+  EXPECT_TRUE(host.ShowOpen(request).cancelled);
+  ui::FileDialogResult folder = host.ChooseFolder({"Select path", "/home"});
+  EXPECT_EQ(folder.fileName, "/reports");
+  EXPECT_EQ(host.Transcript(),
+            "open \"Open Residue File\" folder \"/home/user/res/\" file \"\" filter "
+            "\"Residue files (*.R08)|*.R08|All files|*.*\" index 2 mustexist\n"
+            "file \"sub\\x.R08\"\n"
+            "save \"Open Residue File\" folder \"/home/user/res/\" file \"\" filter "
+            "\"Residue files (*.R08)|*.R08|All files|*.*\" index 2 mustexist\n"
+            "file \"c:\\data\\y.R08\"\n"
+            "open \"Open Residue File\" folder \"/home/user/res/\" file \"\" filter "
+            "\"Residue files (*.R08)|*.R08|All files|*.*\" index 2 mustexist\n"
+            "file cancel\n"
+            "folder \"Select path\" in \"/home\"\n"
+            "file \"/reports\"\n");
+}
+
+TEST(ScriptedHost, ThePrinterPrintsIntoTheTranscriptUntilItIsOff) {
+  ui::ScriptedHost host("printer on");
+  ui::Printer& p = host.printer();
+  p.SetFontName("Courier New");
+  p.SetFontSize(8.25f);
+  EXPECT_TRUE(p.Print("first"));
+  EXPECT_TRUE(p.Print(""));
+  EXPECT_TRUE(p.NewPage());
+  p.SetFontBold(true);
+  EXPECT_TRUE(p.Print("second"));
+  EXPECT_TRUE(p.EndDoc());
+  EXPECT_EQ(host.Transcript(),
+            "print: font \"Courier New\" 8.25\n"
+            "print: first\n"
+            "print: \n"
+            "print: newpage\n"
+            "print: font \"Courier New\" 8.25 bold\n"
+            "print: second\n"
+            "print: end\n");
+
+  ui::ScriptedHost off("printer off");  // settings at the top apply at once
+  EXPECT_FALSE(off.printer().Print("lost"));
+  EXPECT_FALSE(off.printer().EndDoc());
+  EXPECT_EQ(off.Transcript(), "print failed: lost\nprint failed: end\n");
+}
+
+TEST(ScriptedHost, StartsBeepsAndProgramErrorsAreLogged) {
+  ui::ScriptedHost host("");
+  EXPECT_TRUE(host.StartProgram("/pelq", "kavrin31").started);
+  host.Beep();
+  host.ProgramError("frmX.cmbA.ListIndex: invalid property value");
+  EXPECT_EQ(host.Transcript(), "start kavrin31\nbeep\nerror: frmX.cmbA.ListIndex: invalid property value\n");
+}
+
+// ---------------------------------------------------------------- actions
+
+class frmLoop : public ui::Form {
+ public:
+  explicit frmLoop(ui::Host& host) : Form(host, "frmLoop") {
+    cmdRun.Click = [this] {
+      for (steps = 0; steps < 5 && !stop; ++steps) {
+        DoEvents();
+      }
+    };
+    cmdStop.Click = [this] {
+      if (MsgBox("Stop?", ui::vbYesNo) == ui::vbYes) stop = true;
+    };
+    cmdTime.Click = [this] {
+      ui::DateTime t = this->host().Now();
+      lblTotal.SetCaption(std::to_string(t.Year) + "-" + std::to_string(t.Month) + "-" + std::to_string(t.Day) +
+                          " " + std::to_string(this->host().Timer()));
+    };
+  }
+  ui::Label lblTotal{*this, "lblTotal"};
+  ui::TextBox txtDoc{*this, "txtDoc"};
+  ui::CheckBox chkA{*this, "chkA"};
+  ui::Frame fraOpt{*this, "fraOpt"};
+  ui::OptionButton optA{fraOpt, "optA"};
+  ui::OptionButton optB{fraOpt, "optB"};
+  ui::ComboBox cmbA{*this, "cmbA"};
+  ui::FlexGrid grdA{*this, "grdA"};
+  ui::CommandButton cmdRun{*this, "cmdRun"};
+  ui::CommandButton cmdStop{*this, "cmdStop"};
+  ui::CommandButton cmdTime{*this, "cmdTime"};
+  ui::Menu mnuView{*this, "mnuView"};
+  ui::Line Line1{*this, "Line1"};
+  int steps = 0;
+  bool stop = false;
+
+ protected:
+  void Design() override {
+    SetCaption("Loop");
+    lblTotal.SetCaption("Total: 3");
+    txtDoc.SetMultiLine(true);
+    txtDoc.SetText("a\r\nb");
+    chkA.SetCaption("Check");
+    chkA.SetValue(ui::vbChecked);
+    optA.SetCaption("One");
+    optB.SetCaption("Two");
+    optB.SetValue(true);
+    cmbA.AddItem("x");
+    cmbA.AddItem("y");
+    cmbA.SetListIndex(1);
+    grdA.SetTextMatrix(0, 1, "Head");
+    grdA.SetTextMatrix(1, 0, "1");
+    grdA.SetTextMatrix(1, 1, "v");
+    cmdRun.SetCaption("&Run");
+    cmdStop.SetCaption("&Stop");
+    cmdTime.SetCaption("&Time");
+    cmdTime.SetVisible(false);
+    mnuView.SetCaption("&View");
+    mnuView.SetChecked(true);
+  }
+};
+
+TEST(ScriptedHost, DuringActionsRunAtTheNextDoEvents) {
+  ui::ScriptedHost host(
+      "click frmLoop.cmdRun\n"
+      "during click frmLoop.cmdStop\n"
+      "answer Yes\n");
+  frmLoop form(host);
+  form.Show();
+  host.Play();
+  EXPECT_TRUE(form.stop);
+  EXPECT_EQ(form.steps, 1);
+  EXPECT_EQ(host.Transcript(), "box \"\" none [Yes]/No: Stop?\nanswer Yes\n");
+}
+
+TEST(ScriptedHost, TheClockStandsStillUntilTheScriptSetsIt) {
+  ui::ScriptedHost host(
+      "show frmLoop.lblTotal\n"
+      "clock \"2010-06-07 08:09:10\"\n"
+      "wait\n");
+  frmLoop form(host);
+  form.Show();
+  EXPECT_EQ(host.Now(), (ui::DateTime{2001, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(host.Timer(), 4 * 3600 + 5 * 60 + 6);
+  host.Play();
+  EXPECT_EQ(host.Now(), (ui::DateTime{2010, 6, 7, 8, 9, 10}));
+}
+
+TEST(ScriptedHost, ShowAndShowFormWriteWhatThePersonSees) {
+  ui::ScriptedHost host(
+      "show frmLoop.txtDoc\n"
+      "show frmLoop.cmdTime\n"
+      "showform frmLoop\n");
+  frmLoop form(host);
+  form.Show();
+  form.cmdStop.SetEnabled(false);
+  host.Play();
+  EXPECT_EQ(host.Transcript(),
+            "frmLoop.txtDoc:\n"
+            "  | a\n"
+            "  | b\n"
+            "frmLoop.cmdTime: &Time (hidden)\n"
+            "form frmLoop \"Loop\"\n"
+            "  lblTotal: Total: 3\n"
+            "  txtDoc:\n"
+            "    | a\n"
+            "    | b\n"
+            "  chkA: [x] Check\n"
+            "  fraOpt:\n"
+            "  optA: ( ) One\n"
+            "  optB: (*) Two\n"
+            "  cmbA: y\n"
+            "    | x\n"
+            "    > y\n"
+            "  grdA: current 1,1\n"
+            "    | \tHead\n"
+            "    | 1\tv\n"
+            "  cmdRun: &Run\n"
+            "  cmdStop: &Stop (disabled)\n"
+            "  mnuView: &View (checked)\n");
+}
+
+TEST(ScriptedHost, ActionsOnUnknownOrUnseenControlsFail) {
+  struct Case {
+    const char* script;
+    const char* transcript;
+  };
+  const Case cases[] = {
+      {"click frmNone.cmdRun", "unknown form frmNone\n  at script line 1: click frmNone.cmdRun\n"},
+      {"click frmLoop.cmdNone", "unknown control frmLoop.cmdNone\n  at script line 1: click frmLoop.cmdNone\n"},
+      {"click frmLoop.cmdTime", "frmLoop.cmdTime is not shown\n  at script line 1: click frmLoop.cmdTime\n"},
+      {"type frmLoop.lblTotal \"x\"",
+       "frmLoop.lblTotal cannot be typed into\n  at script line 1: type frmLoop.lblTotal \"x\"\n"},
+      {"select frmLoop.cmbA \"z\"", "frmLoop.cmbA has no such item\n  at script line 1: select frmLoop.cmbA \"z\"\n"},
+      {"cell frmLoop.grdA 5 0", "frmLoop.grdA has no such cell\n  at script line 1: cell frmLoop.grdA 5 0\n"},
+      {"cell frmLoop.cmbA 1 1", "frmLoop.cmbA is not a grid\n  at script line 1: cell frmLoop.cmbA 1 1\n"},
+  };
+  for (const Case& c : cases) {
+    ui::ScriptedHost host(c.script);
+    frmLoop form(host);
+    form.Show();
+    EXPECT_EQ(FailureStatus([&] { host.Play(); }), ui::kScriptUnknownControl) << c.script;
+    EXPECT_EQ(host.Transcript(), c.transcript) << c.script;
+  }
+  ui::ScriptedHost host("show frmLoop.lblTotal");
+  frmLoop unloaded(host);
+  EXPECT_EQ(FailureStatus([&] { host.Play(); }), ui::kScriptUnknownControl);
+  EXPECT_EQ(host.Transcript(), "frmLoop is not loaded\n  at script line 1: show frmLoop.lblTotal\n");
+}
+
+TEST(ScriptedHost, ActionsOnDisabledControlsAreNotedAndTheScriptGoesOn) {
+  ui::ScriptedHost host(
+      "click frmLoop.cmdStop\n"
+      "select frmLoop.cmbA #0\n"
+      "key frmLoop.txtDoc x\n");
+  frmLoop form(host);
+  form.Show();
+  form.cmdStop.SetEnabled(false);
+  host.Play();
+  EXPECT_EQ(host.Transcript(), "disabled: click frmLoop.cmdStop\n");
+  EXPECT_EQ(form.cmbA.Text(), "x");
+  EXPECT_EQ(form.txtDoc.Text(), "xa\r\nb");  // text set by the program left the caret at the start
+}
+
+TEST(ScriptedHost, AnAnswerWhereTheProgramWaitsForAnActionFails) {
+  ui::ScriptedHost host("answer Yes");
+  frmLoop form(host);
+  form.Show();
+  EXPECT_EQ(FailureStatus([&] { host.Play(); }), ui::kScriptUnexpected);
+  EXPECT_EQ(host.Transcript(), "unexpected answer: no box or dialog is open\n  at script line 1: answer Yes\n");
+}
+
+}  // namespace
