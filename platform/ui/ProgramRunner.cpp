@@ -28,10 +28,25 @@ int RunScripted(const std::string& path, const std::function<void(Host&)>& progr
     std::cerr << "UI script " << path << ", " << parsed.error << "\n";
     return kScriptMalformed;
   }
+  return RunParsedScript(std::move(parsed), program, &std::cout).status;
+}
+
+ScriptedRun RunScriptText(std::string_view script, const std::function<void(Host&)>& program) {
+  ParsedScript parsed = ParseScript(script);
+  if (!parsed.ok()) return {kScriptMalformed, "malformed script: " + parsed.error + "\n"};
+  return RunParsedScript(std::move(parsed), program, nullptr);
+}
+
+ScriptedRun RunParsedScript(ParsedScript parsed, const std::function<void(Host&)>& program, std::ostream* echo) {
   ScriptedHost::Options options;
   options.endOfScriptEndsProgram = true;
-  options.echo = &std::cout;
+  options.echo = echo;
   ScriptedHost host(std::move(parsed), options);
+  const int status = RunOnHost(host, program);
+  return {status, host.Transcript()};
+}
+
+int RunOnHost(ScriptedHost& host, const std::function<void(Host&)>& program) {
   try {
     program(host);
     host.Note("end");

@@ -14,9 +14,12 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Host.h"
+#include "platform/ui/UiScript.h"
 
 namespace ui {
 
@@ -33,5 +36,22 @@ std::optional<std::string> ScriptFromEnvironment();
 /// on one that is not shown; 5 when the program ends before the script does
 /// (the lines left over are printed); 1 when the program throws.
 int RunScripted(const std::string& path, const std::function<void(Host&)>& program);
+
+/// The exit status of a scripted run and its whole transcript.
+struct ScriptedRun {
+  int status = 0;
+  std::string transcript;
+};
+
+/// RunScripted on script text, keeping the transcript (for tests).
+ScriptedRun RunScriptText(std::string_view script, const std::function<void(Host&)>& program);
+
+/// RunScripted on a parsed script; each transcript line also goes to `echo`
+/// when it is not null.
+ScriptedRun RunParsedScript(ParsedScript parsed, const std::function<void(Host&)>& program, std::ostream* echo);
+
+class ScriptedHost;
+/// Runs `program` on `host` with the runner's endings; returns the status.
+int RunOnHost(ScriptedHost& host, const std::function<void(Host&)>& program);
 
 }  // namespace ui

@@ -1,0 +1,59 @@
+// One run of the dietary main program: the module data of its procedures
+// and its windows, on the host that shows them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/frmReport2.h"
+#include "common/frmSPD.h"
+#include "dietary/Catalogue.h"
+#include "dietary/ResidueDataSet.h"
+#include "dietary/SupportFile.h"
+#include "dietary/frmStartUp.h"
+#include "platform/ui/Host.h"
+
+namespace dietary {
+
+/// State of the start-up, alive for the whole process.
+struct StartUpState {
+  std::string g_ProgramFolder;
+  std::string g_VersionText;
+  int16_t g_ChronicAvailable = 0;
+  int16_t g_AcuteAvailable = 0;
+};
+
+/// The program's version (major, minor, revision).
+inline constexpr ui::ProgramVersion kPelqVersion{3, 1, 6};
+
+class PelqContext {
+ public:
+  explicit PelqContext(ui::Host& host);
+  PelqContext(const PelqContext&) = delete;
+  PelqContext& operator=(const PelqContext&) = delete;
+
+  ui::Host& host;
+
+  // Module data.
+  SupportFileSettings support;
+  SetupFileSettings setup;
+  Catalogue catalogue;
+  ResidueDataSet data;
+  StartUpState startUp;
+  common::ReportOutput report;
+
+  // Windows, constructed once; each loads on first use.
+  frmStartUp startUpForm;
+  common::frmSPD spdForm;
+  common::frmReport2 reportForm;
+
+  /// Makes the program folder the current folder again, as every file
+  /// dialog must when it closes.
+  void RestoreProgramFolder() const;
+};
+
+/// The whole run of the program on a host: the main window, then the
+/// host's event loop.
+void RunPelq(ui::Host& host);
+
+}  // namespace dietary

@@ -1,0 +1,183 @@
+#include "dietary/frmStartUp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "dietary/PelqContext.h"
+#include "platform/ui/ProgramRunner.h"
+#include "platform/ui/ScriptedHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace dietary {
+namespace {
+
+using testing_support::TempFolder;
+using testing_support::TempInstallation;
+
+ui::ScriptedRun RunPelqScript(const std::string& script) { return ui::RunScriptText(script, RunPelq); }
+
+void MakeProgramFile(const TempFolder& folder, const std::string& name) {
+  folder.Write(name, "#!/bin/sh\nexit 0\n");
+  chmod(folder.File(name).c_str(), 0755);
+}
+
+TEST(frmStartUpTest, StartsInItsFolderAndShowsTheVersionLine) {
+  TempInstallation folder(2);
+  const ui::ScriptedRun run = RunPelqScript(
+      "show frmStartUp.Label12\n"
+      "show frmStartUp.Label11\n"
+      "show frmStartUp.mnuDistview\n"
+      "show frmStartUp.mnuExp4\n");
+  EXPECT_EQ(run.status, ui::kScriptOk) << run.transcript;
+  EXPECT_EQ(run.transcript,
+            "frmStartUp.Label12:  Ver. 3.16, 05-10-a\n"
+            "frmStartUp.Label11: Based on NHANES 2-day food consumption data for 2003-2008\n"
+            "frmStartUp.mnuDistview: &Distview (disabled)\n"
+            "frmStartUp.mnuExp4: Run &Acute... (disabled)\n"
+            "end of script\n");
+}
+
+TEST(frmStartUpTest, AsksForTheProgramFolderUntilItHasOne) {
+  TempInstallation installation(2);
+  TempFolder elsewhere;
+  std::filesystem::current_path(elsewhere.path());
+  const ui::ScriptedRun run = RunPelqScript(
+      "input \"pelq\"\n"
+      "answer OK\n"
+      "input \"c:\\no\\such\\folder\"\n"
+      "answer OK\n"
+      "input \"c:" + installation.folder().path() + "\"\n"
+      "show frmStartUp.Label12\n");
+  const std::string question =
+      "inputbox \"Directory problem\" default \"c:\\pelq\": File PelqSupport.txt is not in the PELQ-VIVU "
+      "directory (folder). Enter directory location of PELQ and its supporting files or press cancel to end.\n";
+  EXPECT_EQ(run.status, ui::kScriptOk) << run.transcript;
+  EXPECT_EQ(run.transcript,
+            question + "input \"pelq\"\n"
+            "box \"Directory path error\" information [OK]: Please include drive with PELQ directory path (e.g.,\\PELQ)\n"
+            "answer OK\n" +
+            question + "input \"c:\\no\\such\\folder\"\n"
+            "box \"Error\" information [OK]: Invalid directory\n"
+            "answer OK\n" +
+            question + "input \"c:" + installation.folder().path() + "\"\n"
+            "frmStartUp.Label12:  Ver. 3.16, 05-10-a\n"
+            "end of script\n");
+}
+
+TEST(frmStartUpTest, CancelledFolderQuestionEndsTheProgram) {
+  TempFolder elsewhere;
+  const std::string previous = std::filesystem::current_path();
+  std::filesystem::current_path(elsewhere.path());
+  const ui::ScriptedRun run = RunPelqScript("input cancel\n");
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(run.status, ui::kScriptOk) << run.transcript;
+  EXPECT_NE(run.transcript.find("input cancel\nend\n"), std::string::npos) << run.transcript;
+}
+
+TEST(frmStartUpTest, MissingDataFilesAreFatal) {
+  TempInstallation folder(0);
+  std::filesystem::remove("RacSort.ran");
+  std::filesystem::remove("FFMean.ran");
+  const ui::ScriptedRun run = RunPelqScript("answer OK\n");
+  EXPECT_EQ(run.transcript,
+            "box \"Fatal error!\" critical [OK]: The following support file(s) are missing from the PELQ "
+            "directory:  RacSort.ran FFMean.ran.   Can't continue.\n"
+            "answer OK\n"
+            "end\n");
+}
+
+TEST(frmStartUpTest, DamagedMasterListIsFatalAndNamesTheFile) {
+  TempInstallation folder(2);
+  std::filesystem::resize_file("RacMaster.ran", 62 * 10);
+  const ui::ScriptedRun run = RunPelqScript("answer OK\n");
+  EXPECT_NE(run.transcript.find("box \"Fatal error!\" critical [OK]: The installation data are damaged: "
+                                "RacMaster.ran"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("answer OK\nend\n"), std::string::npos);
+}
+
+TEST(frmStartUpTest, WithoutSetUpFileItSaysSoAndGoesOn) {
+  TempInstallation folder(2);
+  std::filesystem::remove("SetupPELQNH.txt");
+  const ui::ScriptedRun run = RunPelqScript("answer OK\nshow frmStartUp.Label12\n");
+  EXPECT_EQ(run.transcript,
+            "box \"PELQ VIVU\" information [OK]: There is no setup file (SetupNH.fil) available in the current "
+            "PELQ-VIVU folder. The first thing you should do is create this file by using the 'File|Setup' tab "
+            "in the main menu.\n"
+            "answer OK\n"
+            "frmStartUp.Label12:  Ver. 3.16, 05-10-a\n"
+            "end of script\n");
+}
+
+TEST(frmStartUpTest, SetUpPanelChecksLinesPerPageAndWritesTheFile) {
+  TempInstallation folder(2);
+  const ui::ScriptedRun run = RunPelqScript(
+      "click frmStartUp.mnudefaultdir\n"
+      "show frmStartUp.mnuEditor\n"
+      "type frmStartUp.txtNLines \"49\"\n"
+      "click frmStartUp.cmdOkay\n"
+      "answer OK\n"
+      "type frmStartUp.txtNLines \"100000\"\n"
+      "click frmStartUp.cmdOkay\n"
+      "answer OK\n"
+      "type frmStartUp.txtPgBrk \"q\"\n"
+      "show frmStartUp.txtPgBrk\n"
+      "type frmStartUp.txtPgBrk \"n\"\n"
+      "type frmStartUp.txtNLines \"70\"\n"
+      "type frmStartUp.txtCompanyName \"  Acme  \"\n"
+      "click frmStartUp.cmdOkay\n"
+      "show frmStartUp.fraSetUp\n"
+      "show frmStartUp.mnuEditor\n");
+  const std::string lines = "box \"Warning\" information [OK]: Lines per page for reports must be between 50 and 70.\n"
+                            "answer OK\n";
+  EXPECT_EQ(run.transcript,
+            "frmStartUp.mnuEditor: &Residue File Editor... (disabled)\n" + lines + lines +
+                "frmStartUp.txtPgBrk:\n"
+                "frmStartUp.fraSetUp: Setup variables: (hidden)\n"
+                "frmStartUp.mnuEditor: &Residue File Editor...\n"
+                "end of script\n");
+  const std::string written = folder.folder().Read("SetupPELQNH.txt");
+  EXPECT_EQ(written, folder.folder().path() + "/residues/\r\n 70 \r\nD\r\nAcme\r\n" + folder.folder().path() +
+                         "/consumption/\r\n\r\nN\r\n\r\n\r\nY\r\n");
+}
+
+TEST(frmStartUpTest, RunAcuteStartsTheAcuteProgramWhenItIsThere) {
+  TempInstallation folder(2);
+  MakeProgramFile(folder.folder(), "kavrin31");
+  const ui::ScriptedRun run = RunPelqScript("click frmStartUp.mnuExp4\nclick frmStartUp.mnuExp1\n");
+  EXPECT_EQ(run.transcript, "start kavrin31\ndisabled: click frmStartUp.mnuExp1\nend of script\n");
+}
+
+TEST(frmStartUpTest, DistviewPresentAtStartUpEnablesItsMenu) {
+  TempInstallation folder(2);
+  MakeProgramFile(folder.folder(), "distview3");
+  const ui::ScriptedRun run = RunPelqScript(
+      "show frmStartUp.mnuDistview\n"
+      "click frmStartUp.mnuHelp\n"
+      "answer OK\n");
+  EXPECT_NE(run.transcript.find("frmStartUp.mnuDistview: &Distview\n"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("box \"Help for Main Menu\" information [OK]: Main menu features:\\nUse 'File-Set "
+                                "Up'"),
+            std::string::npos)
+      << run.transcript;
+}
+
+TEST(frmStartUpTest, AboutNamesTheDataSetsExtension) {
+  TempInstallation folder(1);
+  const ui::ScriptedRun run = RunPelqScript("click frmStartUp.mnuAboutPelq\nanswer OK\nshow frmStartUp.Label11\n");
+  EXPECT_NE(run.transcript.find("(extension = '.R1D')"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("Based on NHANES 1-day food consumption data for 1999-2008"), std::string::npos);
+}
+
+TEST(frmStartUpTest, ExitEndsTheProgram) {
+  TempInstallation folder(2);
+  const ui::ScriptedRun run = RunPelqScript("click frmStartUp.mnuExit\n");
+  EXPECT_EQ(run.transcript, "end\n");
+  EXPECT_EQ(run.status, ui::kScriptOk);
+}
+
+}  // namespace
+}  // namespace dietary
