@@ -6,10 +6,29 @@
 namespace dietary {
 
 PelqContext::PelqContext(ui::Host& h)
-    : host(h), startUpForm(*this), spdForm(h, report), reportForm(h) {
+    : host(h),
+      startUpForm(*this),
+      spdForm(h, report),
+      reportForm(h),
+      residueORV(*this, false, "frmResidueORV"),
+      residueNH(*this, true, "frmResidueNH"),
+      headerForm(*this),
+      cropGroupORV(*this, false, "frmCropGroupORV"),
+      cropGroupNH(*this, true, "frmCropGroupNH"),
+      gridForm(*this),
+      resHelpForm(*this),
+      rdlForm(*this),
+      distHelpForm(*this),
+      distTypeForm(*this),
+      printOptionForm(*this),
+      progressForm(*this) {
   host.SetVersion(kPelqVersion);
   spdForm.DiskFileCommand = [this](common::frmSPD& chooser) { DietaryDiskFile(*this, chooser); };
 }
+
+frmResidue& PelqContext::Editor() { return support.g_DataSetFlag == 0 ? residueORV : residueNH; }
+
+frmCropGroup& PelqContext::CropGroupTool() { return support.g_DataSetFlag == 0 ? cropGroupORV : cropGroupNH; }
 
 void PelqContext::RestoreProgramFolder() const {
   if (!startUp.g_ProgramFolder.empty()) files::SetCurrentFolder(startUp.g_ProgramFolder);

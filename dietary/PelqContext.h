@@ -10,6 +10,16 @@
 #include "dietary/Catalogue.h"
 #include "dietary/ResidueDataSet.h"
 #include "dietary/SupportFile.h"
+#include "dietary/frmCropGroup.h"
+#include "dietary/frmDistHelp.h"
+#include "dietary/frmDistType.h"
+#include "dietary/frmHeader.h"
+#include "dietary/frmPrintOption.h"
+#include "dietary/frmProgress.h"
+#include "dietary/frmRDL.h"
+#include "dietary/frmResGrid.h"
+#include "dietary/frmResHelp.h"
+#include "dietary/frmResidue.h"
 #include "dietary/frmStartUp.h"
 #include "platform/ui/Host.h"
 
@@ -46,6 +56,23 @@ class PelqContext {
   frmStartUp startUpForm;
   common::frmSPD spdForm;
   common::frmReport2 reportForm;
+  frmResidue residueORV;
+  frmResidue residueNH;
+  frmHeader headerForm;
+  frmCropGroup cropGroupORV;
+  frmCropGroup cropGroupNH;
+  frmResGrid gridForm;
+  frmResHelp resHelpForm;
+  frmRDL rdlForm;
+  frmDistHelp distHelpForm;
+  frmDistType distTypeForm;
+  frmPrintOption printOptionForm;
+  frmProgress progressForm;
+
+  /// The editor window and crop-group tool of the installation's data set:
+  /// the CSFII variants for data set 0, else the NHANES ones.
+  frmResidue& Editor();
+  frmCropGroup& CropGroupTool();
 
   /// Makes the program folder the current folder again, as every file
   /// dialog must when it closes.

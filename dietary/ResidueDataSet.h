@@ -72,6 +72,13 @@ struct ResidueDataSet {
   std::string g_ResidueFileFolder;
   int16_t g_RdlFormOpen = 0;
 
+  // View flags of the editor, read by the grid window when it builds its rows.
+  int16_t g_ViewIncludedOnly = 0;
+  int16_t g_ViewAlphabetic = 0;
+  int16_t g_ViewByCropGroup = 0;
+  int16_t g_CropGroupAction = 0;    ///< crop-group tool mode: 0 add, 1 drop
+  int16_t g_GridNothingToShow = 0;  ///< set by the grid when no commodity qualifies
+
   /// Sizes the commodity tables to [0..nCommodities] and the food-form
   /// tables to [0..nFoodforms], all empty.
   void SizeTables(int nCommodities, int nFoodforms);

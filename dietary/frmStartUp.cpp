@@ -248,7 +248,7 @@ void frmStartUp::ReadInstallationData() {
 // ------------------------------------------------------------ menu
 
 void frmStartUp::mnuEditor_Click() {
-  // The residue file editor comes with the residue editing windows.
+  context_.Editor().Show();
   context_.data.g_FileSaved = 1;
 }
 
@@ -318,7 +318,11 @@ void frmStartUp::ExitProgram() {
   exiting_ = true;
   // Every other window of the program, in the program's order; a window
   // that is not loaded is skipped.
-  for (ui::Form* form : {static_cast<ui::Form*>(&context_.reportForm)}) form->Unload();
+  PelqContext& c = context_;
+  for (ui::Form* form : std::initializer_list<ui::Form*>{
+           &c.cropGroupORV, &c.cropGroupNH, &c.headerForm, &c.rdlForm, &c.distHelpForm, &c.distTypeForm,
+           &c.reportForm, &c.gridForm, &c.resHelpForm, &c.residueORV, &c.residueNH, &c.printOptionForm})
+    form->Unload();
   Unload();
   End();
 }
