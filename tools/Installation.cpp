@@ -181,6 +181,9 @@ class Writer {
     SortIndex();
     MeanFiles();
     if (options_.dataSet == 0) PersonNumberFile();
+    ResidueFile(false);
+    ResidueFile(true);
+    DistributionFiles();
     return failure_;
   }
 
@@ -337,6 +340,95 @@ class Writer {
       Check(file.Write(p, r.bytes()), kPersonNumberFile);
     }
     Check(file.Close(), kPersonNumberFile);
+  }
+
+  // A residue file to start from, in the residue folder of the set-up file:
+  // a few commodities with and without their food forms; the Monte Carlo
+  // file adds a distribution list and two pointer pairs per row. Written
+  // here with the print layout alone, so that the sample does not depend on
+  // the program that reads it.
+  void ResidueFile(bool monteCarlo) {
+    static const char* const extensions[] = {".R98", ".R1D", ".R08"};
+    const std::string name =
+        std::string(monteCarlo ? "SampleMC" : "Sample") + extensions[std::clamp(options_.dataSet, 0, 2)];
+    const std::string mc = monteCarlo ? "MC" : "";
+    const std::string token = options_.dataSet == 0 ? "VIVU" + mc + "1"
+                              : c_.versionId + mc + (options_.dataSet == 1 ? "NH1" : "NH2");
+    files::PrintWriter out;
+    out.Open(folder_ + "/residues/" + name);
+    out.Quoted(monteCarlo ? "Samplechlor (Monte Carlo)" : "Samplechlor").EndLine();
+    out.Number(0.005f).EndLine();
+    out.Text(token).Text(",").Number(0.05f).EndLine();
+    out.Text("NOEL").Text(",").Zone().Number(0.5f).Number(5.0f).Number(0.0f).EndLine();
+    out.Text("01-15-2024/09:30:00").EndLine();
+    const int16_t pairs = monteCarlo ? 2 : 1;
+    if (monteCarlo) {
+      out.Number(int16_t{3}).EndLine();
+      out.Number(int16_t{1}).Number(int16_t{1}).Number(0.01f).Number(0.1f).Number(int16_t{1}).EndLine();
+      out.Text("Uniform between the detection limit and the tolerance").EndLine();
+      out.Number(int16_t{2}).Number(int16_t{5}).Number(0.02f).Number(0.01f).Number(0.5f).Number(int16_t{0}).EndLine();
+      out.Number(int16_t{4}).Number(int16_t{-1}).Number(0.03f).Number(int16_t{0}).EndLine();
+    }
+    out.Text("-1  ").Quoted("Sample residue file of the synthetic installation").EndLine();
+    out.Number(int16_t{999}).Number(pairs).EndLine();
+    // Indices: with all food forms, without food forms (11 has none in the
+    // master list), one whose 7-character code is written with its "0".
+    const struct { int index; float residue; bool foodforms; } rows[] = {
+        {1, 0.25f, true}, {2, 1.5f, false}, {11, 0.01f, false}, {12, 0.3f, true}, {40, 2.0f, false}};
+    for (const auto& row : rows) {
+      const Commodity& m = c_.commodities[row.index - 1];
+      std::string code = m.code.substr(0, m.code.find_last_not_of(' ') + 1);
+      if (code.size() == 7) code = "0" + code;
+      const int16_t nff = row.foodforms ? m.nFoodforms : int16_t{0};
+      out.Number(m.index).Quoted(code).Text(",").Quoted(m.cropGroup).Text(",").Number(row.residue);
+      if (monteCarlo) out.Number(int16_t{1}).Number(0.6f).Number(int16_t{2}).Number(0.4f);
+      const char* comment = row.index == 2 ? "Field trials" : "";
+      out.Number(m.adj1).Number(1.0f).Number(nff).Quoted(m.name).Text(", ").Quoted(comment).EndLine();
+      for (int16_t f = 0; f < nff; ++f) {
+        const Foodform& form = c_.foodforms[m.firstFoodform - 1 + f];
+        // Every other food form keeps residue 0; its pairs are then zeros.
+        const float residue = f % 2 == 0 ? row.residue / 2 : 0.0f;
+        out.Tab(5).Number(form.code).Quoted(FoodformDescription(form.code)).Text(",").Number(residue);
+        for (int k = 0; monteCarlo && k < pairs; ++k) {
+          if (residue == 0) {
+            out.Number(int16_t{0}).Zone().Number(int16_t{0});
+          } else {
+            out.Number(static_cast<int16_t>(k == 0 ? 4 : 0)).Number(k == 0 ? 1.0f : 0.0f);
+          }
+        }
+        out.Number(form.adj1).Number(1.0f).Quoted("").EndLine();
+      }
+    }
+    Check(out.Commit(), "residue file");
+  }
+
+  // Residue distribution files to start from, in the residue folder: plain
+  // values, values with frequencies, and zeros and LOD residues declared by
+  // counts beside listed values. Lines 1 to 4 are the header.
+  void DistributionFiles() {
+    auto write = [this](const char* name, const std::vector<std::string>& lines) {
+      files::PrintWriter out;
+      out.Open(folder_ + "/residues/" + name);
+      for (const std::string& line : lines) out.Text(line).EndLine();
+      Check(out.Commit(), name);
+    };
+    std::vector<std::string> plain = {"Sample residue distribution: plain values (ppm)",
+                                      "' one residue value a line", "", ""};
+    for (int i = 1; i <= 25; ++i) plain.push_back(numtext::ShortText(0.004f * static_cast<float>(i * i)));
+    write(kPlainDistributionFile, plain);
+    write(kFrequencyDistributionFile, {"Sample residue distribution: frequency, residue (ppm)", "TOTALFREQ = 5", "",
+                                       "", "12, 0.01", "8, 0.05 ' field trial 2", "5, 0.2", "2, 0.6", "1, 1.2"});
+    std::vector<std::string> counted = {"Sample residue distribution: zeros and residues at the LOD",
+                                        "TOTALZ = 20", "TOTALLOD = 10  LODRES = 0.01", "TOTALNZ = 70"};
+    for (int i = 1; i <= 70; ++i) counted.push_back(numtext::ShortText(0.01f + 0.005f * static_cast<float>(i)));
+    write(kZerosLodDistributionFile, counted);
+  }
+
+  // The words of a food-form code's three digits, as the names file gives
+  // them (lists 2 and 3 have no word for digit 0).
+  static std::string FoodformDescription(int16_t code) {
+    const int d1 = code / 100, d2 = code / 10 % 10, d3 = code % 10;
+    return kAttr1[d1] + " " + (d2 == 0 ? "" : kAttr2[d2]) + " " + (d3 == 0 ? "" : kAttr3[d3]);
   }
 
   std::string folder_;

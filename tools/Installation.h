@@ -54,6 +54,11 @@ inline constexpr const char* kCommodityMeanFile = "RacMean.ran";
 inline constexpr const char* kFoodformMeanFile = "FFMean.ran";
 inline constexpr const char* kPersonNumberFile = "PersNum.ran";
 
+/// Residue distribution files written into the residue folder.
+inline constexpr const char* kPlainDistributionFile = "Plain.RDF";         ///< 25 values
+inline constexpr const char* kFrequencyDistributionFile = "Freq.RDF";     ///< 5 pairs, 28 values
+inline constexpr const char* kZerosLodDistributionFile = "ZerosLod.RDF";  ///< 20 zeros, 10 at 0.01, 70 values
+
 /// Fixed commodity positions of the water check.
 inline constexpr int kDirectWater = 532;
 inline constexpr int kIndirectWater = 533;

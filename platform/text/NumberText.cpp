@@ -469,4 +469,11 @@ std::optional<int32_t> ToInt32(double v) {
 double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 
+double LenientNumber(std::string_view s) {
+  std::string packed;
+  for (char c : s)
+    if (c != ' ' && c != '\t') packed += c;
+  return LeadingNumber(packed);
+}
+
 }  // namespace numtext

@@ -117,6 +117,11 @@ double LeadingNumber(std::string_view s);
 /// v rounded to the nearest whole value, an exact half to the even one
 /// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever the floating rounding mode.
 double RoundHalfEven(double v);
+/// The platform's lenient reading of a number typed into a box: blanks and
+/// tabs anywhere are ignored, then LeadingNumber ("1,5" is 1, "abc" is 0,
+/// " 1 2" is 12).
+double LenientNumber(std::string_view s);
+
 /// Conversion to a 16-bit and a 32-bit integer, rounded by RoundHalfEven;
 /// nullopt when the rounded value does not fit or v is NaN (the platform's
 /// "Overflow"): 32767.4 -> 32767, 32767.5 -> nullopt, -32768.5 -> -32768.

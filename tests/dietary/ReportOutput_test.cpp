@@ -15,6 +15,7 @@ using testing_support::TempFolder;
 // program: a caller sets the kind and caption and shows it modally.
 struct ChooserTest : ::testing::Test {
   int16_t Choose(const std::string& script) {
+    context.reset();  // its windows belong to the old host
     host = std::make_unique<ui::ScriptedHost>(script);
     context = std::make_unique<PelqContext>(*host);
     context->setup.g_ResidueFolder = folder.path() + "/";
@@ -33,7 +34,7 @@ struct ChooserTest : ::testing::Test {
   TempFolder folder;
   std::string previousName;
   std::unique_ptr<ui::ScriptedHost> host;
-  std::unique_ptr<PelqContext> context;
+  std::unique_ptr<PelqContext> context;  // destroyed before its host
 };
 
 TEST_F(ChooserTest, ScreenPrinterAndCancelAnswer) {

@@ -420,3 +420,17 @@ TEST(IntAndFix, FloorAndTruncation) {
 
 }  // namespace
 }  // namespace numtext
+
+namespace numtext {
+namespace {
+
+TEST(LenientNumberTest, IgnoresBlanksAnywhere) {
+  EXPECT_EQ(LenientNumber(" 1 2"), 12.0);
+  EXPECT_EQ(LenientNumber("2 5"), 25.0);
+  EXPECT_EQ(LenientNumber("1,5"), 1.0);
+  EXPECT_EQ(LenientNumber("abc"), 0.0);
+  EXPECT_EQ(LenientNumber(" - . 5"), -0.5);
+}
+
+}  // namespace
+}  // namespace numtext

@@ -1,0 +1,38 @@
+#include "dietary/ReportCopies.h"
+
+#include <string_view>
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/WholeFile.h"
+
+namespace dietary {
+
+bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize) {
+  std::string text;
+  if (!files::ReadWholeFile(fileName, text).ok()) return false;
+  printer.SetFontName("Courier New");
+  printer.SetFontSize(fontSize);
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!printer.Print(line)) {
+      printer.EndDoc();
+      return false;
+    }
+  }
+  return printer.EndDoc();
+}
+
+files::Status CopyReportFile(const std::string& fileName, const std::string& target) {
+  std::string text;
+  if (files::Status read = files::ReadWholeFile(fileName, text); !read.ok()) return read;
+  files::AtomicFile out;
+  if (files::Status opened = out.Open(target); !opened.ok()) return opened;
+  out.Write(text);
+  return out.Commit();
+}
+
+}  // namespace dietary

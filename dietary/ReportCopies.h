@@ -1,0 +1,22 @@
+// Sending a finished report file on: to the printer line by line, or as a
+// copy to the file the person chose.
+#pragma once
+
+#include <string>
+
+#include "platform/files/FileStatus.h"
+#include "platform/ui/Printer.h"
+
+namespace dietary {
+
+/// Prints every line of the text file (CR LF or LF ends) in "Courier New" of
+/// the given size and ends the document. False when the file cannot be read
+/// (nothing is printed) or the printer failed (printing stops at the failed
+/// line and the document is ended so that the next report starts afresh).
+bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize);
+
+/// Copies the file to `target`, replacing it whole or not at all; a failure
+/// leaves an existing target as it was.
+files::Status CopyReportFile(const std::string& fileName, const std::string& target);
+
+}  // namespace dietary
