@@ -1,7 +1,5 @@
 // pelqmain31: the dietary main program.
-#include <cstdio>
+#include "dietary/PelqContext.h"
+#include "platform/qt/QtRunner.h"
 
-int main() {
-  std::puts("pelqmain31: the dietary main program is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return qtui::RunProgram(argc, argv, dietary::RunPelq); }

@@ -1,0 +1,57 @@
+// The widget of each control kind, and how a change of the model shows on
+// it.  Model to widget only: what a person does to a widget reaches the
+// model through the form's window (FormWindow), never from here.
+//
+//   label -> QLabel                 text box -> QLineEdit, multi-line QPlainTextEdit
+//   command button -> QPushButton   check box -> QCheckBox, option button -> QRadioButton
+//   frame -> QGroupBox              combo box -> ComboWidget, list box -> QListWidget
+//   line, shape -> painted widgets  grid -> GridView, rich-text box -> QPlainTextEdit
+// Menus live on the window's menu bar and the dialog control shows nothing.
+//
+// Every widget is named (objectName and accessibleName) as the control,
+// "NAME(INDEX)" for an element of a control array, and takes no focus of
+// its own: the model decides where the focus is.
+#pragma once
+
+#include <functional>
+
+#include <QComboBox>
+#include <QString>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Observer.h"
+
+class QWidget;
+
+namespace qtui {
+
+/// A combo box that asks before its list opens, so that the program's
+/// DropDown runs first (and may refill the list).
+class ComboWidget : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  /// Runs before the list opens; false keeps it closed.
+  std::function<bool()> BeforePopup;
+  void showPopup() override;
+};
+
+/// "NAME" or "NAME(INDEX)".
+QString WidgetName(const ui::Control& control);
+
+/// The widget that shows `control` in `parent`, in the control's present
+/// state; nullptr for menus and the dialog control.
+QWidget* CreateControlWidget(ui::Control& control, QWidget* parent);
+
+/// Shows one changed property of `control` on its widget.
+void UpdateControlWidget(ui::Control& control, QWidget& widget, ui::Property property);
+
+/// Puts the model's caret and selection on a text widget (text box,
+/// rich-text box, the edit part of a combo box); nothing when the widget
+/// shows them already.
+void PushSelection(ui::Control& control, QWidget& widget);
+
+/// True for the kinds drawn on their container rather than being windows
+/// of their own (labels, lines, shapes): they lie beneath the others.
+bool IsGraphical(const ui::Control& control);
+
+}  // namespace qtui

@@ -1,0 +1,877 @@
+#include "platform/qt/FormWindow.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/Convert.h"
+#include "platform/qt/GridView.h"
+#include "platform/qt/QtHost.h"
+#include "platform/ui/Ui.h"
+
+namespace qtui {
+
+/// Hands every event of the window's widgets to the window while it exists.
+class InputFilter : public QObject {
+ public:
+  explicit InputFilter(QObject* parent) : QObject(parent) {}
+  FormWindow* owner = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return owner ? owner->Input(watched, event) : false;
+  }
+};
+
+namespace {
+
+// ------------------------------------------------------------ editable texts
+
+bool IsTextKind(const ui::Control& c) {
+  return c.kind() == ui::ControlKind::TextBox || c.kind() == ui::ControlKind::RichTextBox ||
+         (c.kind() == ui::ControlKind::ComboBox &&
+          static_cast<const ui::ComboBox&>(c).Style() != ui::vbComboDropdownList);
+}
+
+bool IsMultiLine(const ui::Control& c) {
+  return c.kind() == ui::ControlKind::RichTextBox ||
+         (c.kind() == ui::ControlKind::TextBox && static_cast<const ui::TextBox&>(c).MultiLine());
+}
+
+struct EditState {
+  std::string text;
+  int32_t start = 0;
+  int32_t length = 0;
+};
+
+EditState StateOf(const ui::Control& c) {
+  if (c.kind() == ui::ControlKind::ComboBox) {
+    const auto& combo = static_cast<const ui::ComboBox&>(c);
+    return {combo.Text(), combo.SelStart(), combo.SelLength()};
+  }
+  const auto& text = static_cast<const ui::TextControl&>(c);
+  return {text.Text(), text.SelStart(), text.SelLength()};
+}
+
+void SetSelection(ui::Control& c, int32_t start, int32_t length) {
+  if (c.kind() == ui::ControlKind::ComboBox) {
+    auto& combo = static_cast<ui::ComboBox&>(c);
+    combo.SetSelStart(start);
+    combo.SetSelLength(length);
+    return;
+  }
+  auto& text = static_cast<ui::TextControl&>(c);
+  text.SetSelStart(start);
+  text.SetSelLength(length);
+}
+
+ui::UserResult UserEditText(ui::Control& c, const std::string& text) {
+  if (c.kind() == ui::ControlKind::ComboBox) return static_cast<ui::ComboBox&>(c).UserEdit(text);
+  return static_cast<ui::TextControl&>(c).UserEdit(text);
+}
+
+/// A press, release or the second press of a double click, as the model
+/// takes them on any control.
+void PlainMouse(ui::Control& c, QEvent::Type type, int16_t button, int16_t shift, float x, float y) {
+  if (type == QEvent::MouseButtonPress) {
+    c.UserMouseDown(button, shift, x, y);
+  } else if (type == QEvent::MouseButtonRelease) {
+    c.UserMouseUp(button, shift, x, y);
+  } else {
+    c.UserDblPress(button, shift, x, y);
+  }
+}
+
+int32_t MaxTyped(const ui::Control& c) {
+  return c.kind() == ui::ControlKind::TextBox ? static_cast<const ui::TextBox&>(c).MaxLength() : 0;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ building
+
+FormWindow::FormWindow(QtHost& host, ui::Form& form)
+    : host_(host), form_(form), alive_(std::make_shared<bool>(true)) {
+  bool hasMenus = std::any_of(form.controls().begin(), form.controls().end(),
+                              [](const ui::Control* c) { return c->kind() == ui::ControlKind::Menu; });
+  if (hasMenus) {
+    auto* main = new QMainWindow;
+    client_ = new QWidget(main);
+    main->setCentralWidget(client_);
+    menuBar_ = main->menuBar();
+    window_ = main;
+  } else {
+    window_ = new QWidget;
+    client_ = window_;
+  }
+  window_->setObjectName(FromModel(form.Name()));
+  window_->setAccessibleName(FromModel(form.Name()));
+  filter_ = new InputFilter(window_);
+  filter_->owner = this;
+  window_->installEventFilter(filter_);
+  if (client_ != window_.data()) client_->installEventFilter(filter_);
+  client_->setAutoFillBackground(true);
+  window_->setWindowTitle(FromModel(form.Caption()));
+  ApplyWindowFlags();
+  ApplyColors();
+  ApplyGeometry();
+  Build();
+}
+
+FormWindow::~FormWindow() {
+  *alive_ = false;
+  if (!window_) return;  // deleted with its widgets and filter already
+  filter_->owner = nullptr;
+  // Widgets that read the model while they paint or open must stop now:
+  // the form may be gone by the time Qt deletes them.
+  for (auto& [control, widget] : widgets_) {
+    if (auto* grid = dynamic_cast<GridView*>(widget)) grid->Detach();
+    if (auto* combo = dynamic_cast<ComboWidget*>(widget)) combo->BeforePopup = nullptr;
+  }
+  window_->hide();
+  host_.Retire(window_.data());
+}
+
+void FormWindow::Build() {
+  for (ui::Control* c : form_.controls()) {
+    if (c->kind() != ui::ControlKind::Menu) AddControl(*c);
+  }
+  Stack(client_);
+  for (auto& [control, widget] : widgets_) {
+    if (control->kind() == ui::ControlKind::Frame) Stack(widget);
+  }
+  BuildMenus();
+}
+
+QWidget* FormWindow::ContainerOf(const ui::Control& control) const {
+  ui::Control* container = control.Container();
+  if (container && container->kind() == ui::ControlKind::Frame) {
+    if (QWidget* w = WidgetOf(*container)) return w;
+  }
+  return client_;
+}
+
+void FormWindow::AddControl(ui::Control& control) {
+  QWidget* w = CreateControlWidget(control, ContainerOf(control));
+  if (!w) return;
+  widgets_[&control] = w;
+  Watch(w, control);
+  if (auto* area = dynamic_cast<QAbstractScrollArea*>(w)) Watch(area->viewport(), control);
+  if (auto* combo = dynamic_cast<ComboWidget*>(w)) {
+    if (combo->lineEdit()) Watch(combo->lineEdit(), control);
+  }
+  Connect(control, *w);
+}
+
+void FormWindow::Watch(QObject* object, ui::Control& control) {
+  object->installEventFilter(filter_);
+  owners_[object] = &control;
+}
+
+void FormWindow::Connect(ui::Control& control, QWidget& widget) {
+  InputFilter* f = filter_;
+  ui::Control* c = &control;
+  auto pull = [f, c] {
+    if (f->owner) f->owner->PullSelection(*c);
+  };
+  auto connectLine = [&](QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, f, [f, c, edit](const QString& text) {
+      if (f->owner) f->owner->Edited(*c, ToModel(text), edit->cursorPosition());
+    });
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, f, pull);
+    QObject::connect(edit, &QLineEdit::selectionChanged, f, pull);
+  };
+  if (auto* edit = dynamic_cast<QLineEdit*>(&widget)) connectLine(edit);
+  if (auto* text = dynamic_cast<QPlainTextEdit*>(&widget)) {
+    QObject::connect(text, &QPlainTextEdit::textChanged, f, [f, c, text] {
+      if (f->owner) f->owner->Edited(*c, FromDisplay(text->toPlainText()), text->textCursor().position());
+    });
+    QObject::connect(text, &QPlainTextEdit::cursorPositionChanged, f, pull);
+    QObject::connect(text, &QPlainTextEdit::selectionChanged, f, pull);
+  }
+  if (auto* combo = dynamic_cast<ComboWidget*>(&widget)) {
+    if (combo->lineEdit()) connectLine(combo->lineEdit());
+    QObject::connect(combo, &QComboBox::activated, f, [f, c](int index) {
+      if (f->owner) f->owner->Picked(*c, index);
+    });
+    combo->BeforePopup = [f, c] { return f->owner && f->owner->DropDown(*c); };
+  }
+  if (auto* grid = dynamic_cast<GridView*>(&widget)) {
+    grid->Scrolled = [f, c](int32_t top, int32_t left) {
+      if (f->owner) f->owner->Scrolled(*c, top, left);
+    };
+  }
+}
+
+void FormWindow::Unhook(ui::Control& control) {
+  for (auto it = owners_.begin(); it != owners_.end();) {
+    if (it->second == &control) {
+      QObject::disconnect(it->first, nullptr, filter_, nullptr);
+      it->first->removeEventFilter(filter_);
+      it = owners_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (QWidget* w = WidgetOf(control)) {
+    if (auto* grid = dynamic_cast<GridView*>(w)) grid->Detach();
+    if (auto* combo = dynamic_cast<ComboWidget*>(w)) combo->BeforePopup = nullptr;
+  }
+}
+
+void FormWindow::Stack(QWidget* container) {
+  // Labels, lines and shapes were drawn on their container, beneath every
+  // control that is a window of its own; grids lie under the other windowed
+  // controls so that the text box a program floats over a cell shows.
+  std::vector<QWidget*> graphical, grids, others;
+  for (ui::Control* c : form_.controls()) {
+    QWidget* w = WidgetOf(*c);
+    if (!w || w->parentWidget() != container) continue;
+    if (IsGraphical(*c)) {
+      graphical.push_back(w);
+    } else if (c->kind() == ui::ControlKind::FlexGrid) {
+      grids.push_back(w);
+    } else {
+      others.push_back(w);
+    }
+  }
+  for (const auto* layer : {&graphical, &grids, &others}) {
+    for (QWidget* w : *layer) w->raise();
+  }
+}
+
+QWidget* FormWindow::WidgetOf(const ui::Control& control) const {
+  auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* FormWindow::ActionOf(const ui::Menu& menu) const {
+  auto it = menus_.find(&menu);
+  return it == menus_.end() ? nullptr : it->second.action;
+}
+
+ui::Control* FormWindow::ControlOf(QObject* watched) const {
+  auto it = owners_.find(watched);
+  return it == owners_.end() ? nullptr : it->second;
+}
+
+// ------------------------------------------------------------ the window
+
+void FormWindow::ApplyWindowFlags() {
+  Qt::WindowFlags flags = Qt::Window;
+  if (form_.BorderStyle() == ui::vbBSNone) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form_.ControlBox()) {
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
+      if (form_.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  if (window_->windowFlags() == flags) return;
+  bool visible = window_->isVisible();
+  window_->setWindowFlags(flags);  // hides the window
+  if (visible) window_->show();
+}
+
+void FormWindow::ApplyGeometry() {
+  QSize client = ClientSize(form_.Width(), form_.Height(), form_.BorderStyle());
+  int16_t border = form_.BorderStyle();
+  if (border == ui::vbSizable || border == 5) {
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_->resize(client);
+  } else {
+    window_->setFixedSize(client);
+  }
+  // The window moves where the program puts it; a size change alone
+  // leaves it where the start-up position or the person put it.
+  QPoint at(form_.Left(), form_.Top());
+  bool first = placedAt_ == QPoint(-1, -1);
+  if (!first && at != placedAt_) moved_ = true;
+  if ((first || at != placedAt_) && (placed_ || form_.StartUpPosition() == ui::vbStartUpManual)) {
+    window_->move(Pixels(at.x()), Pixels(at.y()));
+  }
+  placedAt_ = at;
+}
+
+void FormWindow::ApplyColors() {
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, ToQColor(form_.BackColor(), QGuiApplication::palette()));
+  client_->setPalette(pal);
+}
+
+void FormWindow::Place() {
+  QSize size = window_->frameGeometry().size();
+  auto centreOn = [&](const QRect& area) {
+    window_->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+  };
+  QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  switch (form_.StartUpPosition()) {
+    case ui::vbStartUpManual: window_->move(Pixels(form_.Left()), Pixels(form_.Top())); break;
+    case ui::vbStartUpOwner: {
+      ui::Form* owner = form_.Owner();
+      QWidget* ownerWindow = owner && owner->Loaded() ? host_.WindowOf(*owner) : nullptr;
+      if (ownerWindow && ownerWindow->isVisible()) {
+        centreOn(ownerWindow->frameGeometry());
+      } else if (screen) {
+        centreOn(screen->availableGeometry());
+      }
+      break;
+    }
+    case ui::vbStartUpScreen:
+      if (screen) centreOn(screen->availableGeometry());
+      break;
+    default:  // where the window system puts it, unless the program moved it
+      if (moved_) window_->move(Pixels(form_.Left()), Pixels(form_.Top()));
+      break;
+  }
+}
+
+void FormWindow::Shown(bool modal) {
+  window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  if (!placed_) {
+    Place();
+    placed_ = true;
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void FormWindow::Hidden() { window_->hide(); }
+
+void FormWindow::FormChanged(ui::Property property) {
+  switch (property) {
+    case ui::Property::Caption: window_->setWindowTitle(FromModel(form_.Caption())); break;
+    case ui::Property::Geometry: ApplyGeometry(); break;
+    case ui::Property::Colors:
+      ApplyColors();
+      // Controls drawn in the form's colour follow it.
+      for (auto& [control, widget] : widgets_) UpdateControlWidget(*control, *widget, property);
+      break;
+    case ui::Property::Appearance:
+      ApplyWindowFlags();
+      ApplyGeometry();
+      break;
+    case ui::Property::Refresh: window_->repaint(); break;
+    default: break;  // Enabled: the model refuses the input itself
+  }
+}
+
+void FormWindow::ControlChanged(ui::Control& control, ui::Property property) {
+  if (control.kind() == ui::ControlKind::Menu) {
+    auto& menu = static_cast<ui::Menu&>(control);
+    auto it = menus_.find(&menu);
+    if (it == menus_.end()) return;
+    if (property == ui::Property::Caption && it->second.action->isSeparator() != (menu.Caption() == "-")) {
+      BuildMenus();
+      return;
+    }
+    ApplyMenu(menu);
+    if (property == ui::Property::Visible && !menu.Parent()) ApplyMenuBarVisibility();
+    return;
+  }
+  QWidget* w = WidgetOf(control);
+  if (!w) return;
+  UpdateControlWidget(control, *w, property);
+  if (property == ui::Property::Colors && control.kind() == ui::ControlKind::Frame) {
+    for (auto& [child, widget] : widgets_) {
+      if (child->Container() == &control) UpdateControlWidget(*child, *widget, property);
+    }
+  }
+}
+
+void FormWindow::ControlAdded(ui::Control& control) {
+  if (control.kind() == ui::ControlKind::Menu) {
+    auto& menu = static_cast<ui::Menu&>(control);
+    ui::Menu* parent = menu.Parent();
+    auto parentEntry = parent ? menus_.find(parent) : menus_.end();
+    if (!menuBar_ || (parent && (parentEntry == menus_.end() || !parentEntry->second.menu))) {
+      BuildMenus();  // a new title, or an item under what was a plain item
+      return;
+    }
+    QWidget* into = parent ? static_cast<QWidget*>(parentEntry->second.menu) : menuBar_;
+    AddMenu(into, menu, nullptr);
+    // A new element goes after the others of its array, before the next
+    // sibling that is shown already.
+    std::vector<ui::Menu*> siblings = MenuChildren(parent, nullptr);
+    auto at = std::find(siblings.begin(), siblings.end(), &menu);
+    QAction* before = nullptr;
+    for (auto it = at == siblings.end() ? at : std::next(at); it != siblings.end() && !before; ++it) {
+      if (*it != &menu) before = ActionOf(**it);
+    }
+    if (before) {
+      QAction* action = ActionOf(menu);
+      into->removeAction(action);
+      into->insertAction(before, action);
+    }
+    ApplyMenuBarVisibility();
+    return;
+  }
+  AddControl(control);
+  if (QWidget* w = WidgetOf(control)) {
+    if (IsGraphical(control)) {
+      w->lower();
+    } else {
+      w->raise();
+    }
+  }
+}
+
+void FormWindow::ControlRemoved(ui::Control& control) {
+  if (control.kind() == ui::ControlKind::Menu) {
+    auto& menu = static_cast<ui::Menu&>(control);
+    auto it = menus_.find(&menu);
+    if (it == menus_.end()) return;
+    ui::Menu* parent = menu.Parent();
+    auto parentEntry = parent ? menus_.find(parent) : menus_.end();
+    QWidget* from = parentEntry != menus_.end() ? static_cast<QWidget*>(parentEntry->second.menu)
+                                                : static_cast<QWidget*>(menuBar_);
+    if (from) from->removeAction(it->second.action);
+    host_.Retire(it->second.menu ? static_cast<QObject*>(it->second.menu) : it->second.action);
+    menus_.erase(it);
+    ApplyMenuBarVisibility(&control);
+    return;
+  }
+  QWidget* w = WidgetOf(control);
+  if (!w) return;
+  Unhook(control);
+  widgets_.erase(&control);
+  w->hide();
+  host_.Retire(w);
+}
+
+void FormWindow::Focus(ui::Control& control) {
+  QWidget* w = WidgetOf(control);
+  if (!w) return;
+  if (window_->isVisible() && !window_->isActiveWindow()) window_->activateWindow();
+  w->setFocus(Qt::OtherFocusReason);
+  // Qt drops the selection shown when a text loses the focus; the model
+  // keeps it, and shows it again here.
+  PushSelection(control, *w);
+  if (auto* grid = dynamic_cast<GridView*>(w)) grid->viewport()->update();
+}
+
+// ------------------------------------------------------------ menus
+
+std::vector<ui::Menu*> FormWindow::MenuChildren(const ui::Menu* parent, const ui::Control* leaving) const {
+  std::vector<ui::Menu*> out;
+  for (ui::Control* c : form_.controls()) {
+    if (c->kind() != ui::ControlKind::Menu || c == leaving) continue;
+    auto* menu = static_cast<ui::Menu*>(c);
+    if (menu->Parent() != parent) continue;
+    // An element loaded at run time joins the other elements of its array.
+    auto last = std::find_if(out.rbegin(), out.rend(), [&](const ui::Menu* m) { return m->Name() == menu->Name(); });
+    if (menu->Index() >= 0 && last != out.rend()) {
+      out.insert(last.base(), menu);
+    } else {
+      out.push_back(menu);
+    }
+  }
+  return out;
+}
+
+void FormWindow::BuildMenus(const ui::Control* leaving) {
+  if (!menuBar_) return;
+  menuBar_->clear();
+  for (auto& [menu, entry] : menus_) {
+    host_.Retire(entry.menu ? static_cast<QObject*>(entry.menu) : entry.action);
+  }
+  menus_.clear();
+  for (ui::Menu* menu : MenuChildren(nullptr, leaving)) AddMenu(menuBar_, *menu, leaving);
+  ApplyMenuBarVisibility(leaving);
+}
+
+void FormWindow::AddMenu(QWidget* into, ui::Menu& menu, const ui::Control* leaving) {
+  InputFilter* f = filter_;
+  ui::Menu* m = &menu;
+  MenuEntry entry;
+  std::vector<ui::Menu*> children = MenuChildren(&menu, leaving);
+  if (menu.Caption() == "-") {
+    entry.action = new QAction(window_);
+    entry.action->setSeparator(true);
+  } else if (children.empty()) {
+    entry.action = new QAction(window_);
+    QObject::connect(entry.action, &QAction::triggered, f, [f, m] {
+      if (f->owner) f->owner->Chosen(*m);
+    });
+  } else {
+    entry.menu = new QMenu(window_);
+    entry.action = entry.menu->menuAction();
+    // The platform ran a menu title's Click as it opened, before its items
+    // showed: the program sets them up there.
+    QObject::connect(entry.menu, &QMenu::aboutToShow, f, [f, m] {
+      if (f->owner) f->owner->Chosen(*m);
+    });
+  }
+  entry.action->setObjectName(WidgetName(menu));
+  if (entry.menu) entry.menu->setObjectName(WidgetName(menu));
+  menus_[&menu] = entry;
+  into->addAction(entry.action);
+  for (ui::Menu* child : children) AddMenu(entry.menu, *child, leaving);
+  ApplyMenu(menu);
+}
+
+void FormWindow::ApplyMenu(ui::Menu& menu) {
+  auto it = menus_.find(&menu);
+  if (it == menus_.end()) return;
+  QAction* action = it->second.action;
+  action->setVisible(menu.Visible());
+  if (action->isSeparator()) return;
+  action->setText(FromModel(menu.Caption()));
+  if (it->second.menu) it->second.menu->setTitle(FromModel(menu.Caption()));
+  action->setEnabled(menu.Enabled());
+  // Only a checked item shows the room for its mark, as the platform's did.
+  action->setCheckable(menu.Checked());
+  action->setChecked(menu.Checked());
+}
+
+void FormWindow::ApplyMenuBarVisibility(const ui::Control* leaving) {
+  if (!menuBar_) return;
+  bool any = false;
+  for (ui::Menu* menu : MenuChildren(nullptr, leaving)) any = any || menu->Visible();
+  menuBar_->setVisible(any);
+}
+
+void FormWindow::Chosen(ui::Menu& menu) {
+  auto alive = alive_;
+  // Only this menu's Click: the titles above ran theirs as they opened.
+  host_.Deliver([&menu] { menu.ui::Control::UserClick(); });
+  if (!*alive) return;
+  host_.Showing([&] { ApplyMenu(menu); });  // Qt toggled a checkable item itself
+}
+
+// ------------------------------------------------------------ input
+
+bool FormWindow::Input(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Close:
+      if (watched != window_.data()) return false;
+      event->ignore();
+      host_.Deliver([this] { form_.UserClose(); });  // the model unloads the form, or not
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: return Mouse(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress: return Key(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return ControlOf(watched) != nullptr;  // KeyUp ran with the press
+    case QEvent::Shortcut: {
+      // An access key of a caption ("&OK"): the platform clicked the button
+      // or box it names.
+      ui::Control* c = ControlOf(watched);
+      if (!c) return false;
+      if (c->kind() == ui::ControlKind::CommandButton || c->kind() == ui::ControlKind::CheckBox ||
+          c->kind() == ui::ControlKind::OptionButton) {
+        host_.Deliver([c] { c->UserClick(); });
+      }
+      return true;
+    }
+    case QEvent::ContextMenu: {
+      ui::Control* c = ControlOf(watched);
+      return c && !IsTextKind(*c);  // a text's own menu: cut, copy, paste
+    }
+    case QEvent::Wheel: {
+      // A closed combo box does not change its item under the wheel: the
+      // model would not know.
+      ui::Control* c = ControlOf(watched);
+      return c && c->kind() == ui::ControlKind::ComboBox;
+    }
+    default: return false;
+  }
+}
+
+bool FormWindow::Mouse(QObject* watched, QMouseEvent* event) {
+  auto alive = alive_;
+  ui::Control* c = ControlOf(watched);
+  if (!c) {
+    if (event->type() == QEvent::MouseButtonPress) ActivateByPerson();
+    return false;
+  }
+  int16_t button = MouseButton(event->button());
+  if (button == 0) return true;
+  int16_t shift = ShiftState(event->modifiers());
+  QPoint pos = event->position().toPoint();
+  QWidget* widget = WidgetOf(*c);
+  auto* watchedWidget = static_cast<QWidget*>(watched);
+  QPoint inControl = watchedWidget != widget && widget ? watchedWidget->mapTo(widget, pos) : pos;
+  float x = Twips(inControl.x());
+  float y = Twips(inControl.y());
+  const QEvent::Type type = event->type();
+  const bool press = type == QEvent::MouseButtonPress;
+  const bool release = type == QEvent::MouseButtonRelease;
+  ui::Screen& screen = form_.host().screen();
+  const uint64_t boxesBefore = screen.modalRequests();
+
+  switch (c->kind()) {
+    case ui::ControlKind::FlexGrid: {
+      auto* view = dynamic_cast<GridView*>(widget);
+      auto& grid = static_cast<ui::FlexGrid&>(*c);
+      int32_t row = -1, col = -1;
+      if (press || (type == QEvent::MouseButtonDblClick && button != ui::vbLeftButton)) {
+        gridCellPress_ = view && view->CellAt(pos, false, row, col);
+        host_.Deliver([&] {
+          if (gridCellPress_) {
+            grid.UserCellMouseDown(row, col, button, shift);
+          } else {
+            grid.UserMouseDown(button, shift, x, y);
+          }
+        });
+      } else if (release) {
+        bool onCell = gridCellPress_ && view && view->CellAt(pos, true, row, col);
+        gridCellPress_ = false;
+        host_.Deliver([&] {
+          if (onCell) {
+            grid.UserCellMouseUp(row, col, button, shift);
+          } else {
+            grid.UserMouseUp(button, shift, x, y);
+          }
+        });
+      } else {
+        gridCellPress_ = view && view->CellAt(pos, false, row, col);
+        host_.Deliver([&] {
+          if (gridCellPress_) {
+            grid.UserCellDblPress(row, col);
+          } else {
+            grid.UserDblPress(button, shift, x, y);
+          }
+        });
+      }
+      return true;
+    }
+    case ui::ControlKind::ListBox: {
+      auto* view = dynamic_cast<QListWidget*>(widget);
+      auto& list = static_cast<ui::ListBox&>(*c);
+      if (press && button == ui::vbLeftButton && view) {
+        // A click on an item: the selection moves with the press, and the
+        // platform ran the whole click then.
+        int row = view->indexAt(pos).row();
+        listPressTaken_ = row >= 0;
+        host_.Deliver([&] {
+          if (row >= 0) {
+            list.UserSelect(static_cast<int16_t>(row));
+          } else {
+            list.UserMouseDown(button, shift, x, y);
+          }
+        });
+      } else if (press) {
+        host_.Deliver([&] { list.UserMouseDown(button, shift, x, y); });
+      } else if (release) {
+        bool taken = listPressTaken_ && button == ui::vbLeftButton;
+        listPressTaken_ = false;
+        if (!taken) host_.Deliver([&] { list.UserMouseUp(button, shift, x, y); });
+      } else {
+        host_.Deliver([&] { list.UserDblPress(button, shift, x, y); });
+      }
+      return true;
+    }
+    case ui::ControlKind::ComboBox: {
+      // The combo box opens its list itself (ComboWidget asks the model
+      // first); a press only brings the focus.
+      if (!press) return false;
+      if (button != ui::vbLeftButton) return true;
+      if (!c->HasFocus()) {
+        host_.Deliver([c] { c->UserFocus(); });
+        if (!*alive) return true;
+      }
+      return !c->HasFocus() || screen.modalRequests() != boxesBefore;
+    }
+    case ui::ControlKind::TextBox:
+    case ui::ControlKind::RichTextBox: {
+      // The model runs the events; the widget then places the caret or
+      // selects as the press, release or double click does.
+      host_.Deliver([&] { PlainMouse(*c, type, button, shift, x, y); });
+      if (!*alive) return true;
+      if (press && button == ui::vbLeftButton) return !c->HasFocus() || screen.modalRequests() != boxesBefore;
+      return false;
+    }
+    default: {
+      auto* pushed = dynamic_cast<QAbstractButton*>(widget);
+      QPointer<QAbstractButton> guard(pushed);
+      if (pushed && button == ui::vbLeftButton) pushed->setDown(press || type == QEvent::MouseButtonDblClick);
+      host_.Deliver([&] { PlainMouse(*c, type, button, shift, x, y); });
+      // A box that came up took the release: the button is up again.
+      if (guard && screen.modalRequests() != boxesBefore) guard->setDown(false);
+      return true;
+    }
+  }
+}
+
+bool FormWindow::Key(QObject* watched, QKeyEvent* event) {
+  ui::Control* c = ControlOf(watched);
+  if (!c) return false;
+  ui::KeyStroke k = KeyStroke(event->key(), event->modifiers(), event->text());
+  if (k.KeyCode == 0 && k.KeyAscii == 0) return true;
+  auto alive = alive_;
+  bool delivered = false;
+  // The press and the release as the model takes a key stroke: KeyUp goes
+  // with the press, to the control that has the focus after it.
+  host_.Deliver([&] {
+    if (!c->HasFocus() && (c->UserFocus() != ui::UserResult::Done || !c->HasFocus())) return;
+    c->UserKey(k.KeyCode, k.Shift, k.KeyAscii);
+    delivered = true;
+  });
+  if (!*alive || !delivered || ControlOf(watched) != c) return true;
+  return AfterKey(*c, *event);
+}
+
+bool FormWindow::AfterKey(ui::Control& control, const QKeyEvent& event) {
+  if (!control.HasFocus()) return true;
+  const int key = event.key();
+  const bool ctrl = (event.modifiers() & Qt::ControlModifier) != 0;
+  const bool alt = (event.modifiers() & Qt::AltModifier) != 0;
+  const bool shift = (event.modifiers() & Qt::ShiftModifier) != 0;
+  if (IsTextKind(control)) {
+    // The edit keys the platform's text boxes handled themselves.  The edit
+    // may unload the form (a Change handler): nothing of it is used after.
+    std::optional<ClipboardAction> action;
+    if (ctrl && !alt && (key == Qt::Key_C || key == Qt::Key_Insert)) action = ClipboardAction::Copy;
+    if (ctrl && !alt && key == Qt::Key_X) action = ClipboardAction::Cut;
+    if (ctrl && !alt && key == Qt::Key_V) action = ClipboardAction::Paste;
+    if (ctrl && !alt && key == Qt::Key_A) action = ClipboardAction::SelectAll;
+    if (shift && !ctrl && key == Qt::Key_Insert) action = ClipboardAction::Paste;
+    if (shift && !ctrl && key == Qt::Key_Delete) action = ClipboardAction::Cut;
+    if (action) {
+      Clipboard(control, *action);
+      return true;
+    }
+    // Moving between lines is the editor's own: the model's caret follows.
+    if (IsMultiLine(control) && !ctrl && !alt &&
+        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+      return false;
+    }
+  }
+  if (control.kind() == ui::ControlKind::ComboBox &&
+      (key == Qt::Key_F4 || (alt && (key == Qt::Key_Down || key == Qt::Key_Up)))) {
+    if (auto* combo = dynamic_cast<ComboWidget*>(WidgetOf(control))) combo->showPopup();
+  }
+  return true;
+}
+
+void FormWindow::Clipboard(ui::Control& control, ClipboardAction action) {
+  EditState s = StateOf(control);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (action == ClipboardAction::SelectAll) {
+    host_.Deliver([&] { SetSelection(control, 0, static_cast<int32_t>(s.text.size())); });
+    return;
+  }
+  std::string selected = s.text.substr(static_cast<size_t>(s.start), static_cast<size_t>(s.length));
+  if (action == ClipboardAction::Copy || action == ClipboardAction::Cut) {
+    if (s.length == 0) return;
+    clipboard->setText(IsMultiLine(control) ? ToDisplay(selected) : FromModel(selected));
+  }
+  std::string insert;
+  if (action == ClipboardAction::Paste) {
+    QString text = clipboard->text();
+    if (IsMultiLine(control)) {
+      insert = FromDisplay(text);
+    } else {
+      insert = ToModel(text.section(QChar('\n'), 0, 0).remove(QChar('\r')));
+    }
+    int32_t max = MaxTyped(control);
+    if (max > 0) {
+      int32_t room = std::max(0, max - (static_cast<int32_t>(s.text.size()) - s.length));
+      if (static_cast<int32_t>(insert.size()) > room) insert.resize(static_cast<size_t>(room));
+    }
+  } else if (action == ClipboardAction::Copy) {
+    return;
+  }
+  std::string edited = s.text.substr(0, static_cast<size_t>(s.start)) + insert +
+                       s.text.substr(static_cast<size_t>(s.start + s.length));
+  host_.Deliver([&] {
+    if (UserEditText(control, edited) == ui::UserResult::Done) {
+      SetSelection(control, s.start + static_cast<int32_t>(insert.size()), 0);
+    }
+  });
+}
+
+void FormWindow::PullSelection(ui::Control& control) {
+  if (host_.Syncing()) return;
+  QWidget* w = WidgetOf(control);
+  if (!w || !IsTextKind(control)) return;
+  EditState s = StateOf(control);
+  int32_t start = 0;
+  int32_t length = 0;
+  QLineEdit* edit = dynamic_cast<QLineEdit*>(w);
+  if (auto* combo = dynamic_cast<ComboWidget*>(w)) edit = combo->lineEdit();
+  if (edit) {
+    start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    length = static_cast<int32_t>(edit->selectedText().size());
+  } else if (auto* text = dynamic_cast<QPlainTextEdit*>(w)) {
+    QTextCursor cursor = text->textCursor();
+    start = ModelPos(s.text, std::min(cursor.anchor(), cursor.position()));
+    length = ModelPos(s.text, std::max(cursor.anchor(), cursor.position())) - start;
+  } else {
+    return;
+  }
+  if (start == s.start && length == s.length) return;
+  host_.Deliver([&] { SetSelection(control, start, length); });
+}
+
+void FormWindow::Edited(ui::Control& control, const std::string& text, int caret) {
+  if (host_.Syncing()) return;
+  auto alive = alive_;
+  ui::UserResult result = ui::UserResult::Refused;
+  host_.Deliver([&] { result = UserEditText(control, text); });
+  if (!*alive) return;
+  if (result == ui::UserResult::Done) {
+    // The caret stays where the person left it.
+    int32_t at = IsMultiLine(control) ? ModelPos(StateOf(control).text, caret) : caret;
+    host_.Deliver([&] { SetSelection(control, at, 0); });
+    return;
+  }
+  // Refused (locked, disabled): the widget shows the model's text again.
+  if (QWidget* w = WidgetOf(control)) host_.Showing([&] { UpdateControlWidget(control, *w, ui::Property::Text); });
+}
+
+void FormWindow::Picked(ui::Control& control, int index) {
+  auto alive = alive_;
+  host_.Deliver([&] { static_cast<ui::ComboBox&>(control).UserPick(static_cast<int16_t>(index)); });
+  if (!*alive) return;
+  // The widget shows what the model chose (nothing changes when refused).
+  if (QWidget* w = WidgetOf(control)) host_.Showing([&] { UpdateControlWidget(control, *w, ui::Property::List); });
+}
+
+bool FormWindow::DropDown(ui::Control& control) {
+  auto alive = alive_;
+  ui::Screen& screen = form_.host().screen();
+  uint64_t boxesBefore = screen.modalRequests();
+  host_.Deliver([&] { static_cast<ui::ComboBox&>(control).UserDropDown(); });
+  return *alive && control.HasFocus() && control.CanReceiveInput() && screen.modalRequests() == boxesBefore;
+}
+
+void FormWindow::Scrolled(ui::Control& control, int32_t topRow, int32_t leftCol) {
+  host_.Deliver([&] { static_cast<ui::FlexGrid&>(control).UserScroll(topRow, leftCol); });
+}
+
+void FormWindow::ActivateByPerson() {
+  // A press on the window itself: the person brings the form forward, and
+  // the focus goes to its control as it would by a click there.
+  ui::Screen& screen = form_.host().screen();
+  if (screen.ActiveForm() == &form_ || screen.Blocked(form_) || !form_.Visible()) return;
+  ui::Control* target = form_.ActiveControl();
+  if (!target || !target->CanTakeFocus()) {
+    target = nullptr;
+    for (ui::Control* c : form_.controls()) {
+      if (c->CanTakeFocus() && c->TabStop() && (!target || c->TabIndex() < target->TabIndex())) target = c;
+    }
+  }
+  if (target) host_.Deliver([target] { target->UserFocus(); });
+}
+
+}  // namespace qtui

@@ -1,0 +1,140 @@
+// One loaded form on the screen: its top-level window (a QMainWindow when
+// it has menus), a widget for each of its controls placed in its container,
+// and its menu bar.
+//
+// Model to window: the host forwards what the observer reports and the
+// window shows it.  Window to model: an event filter on every widget turns
+// the person's mouse, keys, menu choices and close box into the model's
+// User... calls; Qt's own handling of the input follows only where the
+// model leaves it a part (placing a text caret, opening a combo box's
+// list, scrolling).  Each call into the model goes through the host's
+// Deliver, and nothing of the window is used after it unless the window
+// still exists.
+//
+// The window is created when the form loads and goes when it unloads; its
+// widgets are deleted later, when Qt has finished with the event that
+// unloaded the form.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPoint>
+#include <QPointer>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Observer.h"
+
+class QAction;
+class QEvent;
+class QKeyEvent;
+class QMenu;
+class QMenuBar;
+class QMouseEvent;
+class QObject;
+class QWidget;
+
+namespace qtui {
+
+class InputFilter;
+class QtHost;
+
+class FormWindow {
+ public:
+  /// Builds the window (hidden) from the form as it is now.
+  FormWindow(QtHost& host, ui::Form& form);
+  /// Hides the window and lets Qt delete it; touches nothing of the model.
+  ~FormWindow();
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  ui::Form& form() const { return form_; }
+  QWidget* window() const { return window_; }
+  /// The widget of a control; nullptr for none (menus, the dialog control).
+  QWidget* WidgetOf(const ui::Control& control) const;
+  /// The menu bar's action of a menu or menu item.
+  QAction* ActionOf(const ui::Menu& menu) const;
+
+  void Shown(bool modal);
+  void Hidden();
+  void FormChanged(ui::Property property);
+  void ControlChanged(ui::Control& control, ui::Property property);
+  void ControlAdded(ui::Control& control);
+  void ControlRemoved(ui::Control& control);
+  /// The model gave `control` the focus: so does Qt.
+  void Focus(ui::Control& control);
+
+  /// The person's input on one of the window's widgets; true when it is
+  /// taken (Qt's own handling does not follow).
+  bool Input(QObject* watched, QEvent* event);
+
+ private:
+  struct MenuEntry {
+    QAction* action = nullptr;
+    QMenu* menu = nullptr;  // a title with items
+  };
+
+  void Build();
+  void AddControl(ui::Control& control);
+  void Watch(QObject* object, ui::Control& control);
+  void Connect(ui::Control& control, QWidget& widget);
+  void Unhook(ui::Control& control);
+  void Stack(QWidget* container);
+  QWidget* ContainerOf(const ui::Control& control) const;
+  ui::Control* ControlOf(QObject* watched) const;
+
+  void ApplyWindowFlags();
+  void ApplyGeometry();
+  void ApplyColors();
+  void Place();
+
+  void BuildMenus(const ui::Control* leaving = nullptr);
+  void AddMenu(QWidget* into, ui::Menu& menu, const ui::Control* leaving);
+  std::vector<ui::Menu*> MenuChildren(const ui::Menu* parent, const ui::Control* leaving) const;
+  void ApplyMenu(ui::Menu& menu);
+  void ApplyMenuBarVisibility(const ui::Control* leaving = nullptr);
+
+  enum class ClipboardAction { Copy, Cut, Paste, SelectAll };
+
+  bool Mouse(QObject* watched, QMouseEvent* event);
+  bool Key(QObject* watched, QKeyEvent* event);
+  /// What Qt's own editors do after the model took a key: the clipboard
+  /// keys, moving between lines, opening a combo box's list.
+  bool AfterKey(ui::Control& control, const QKeyEvent& event);
+  void Clipboard(ui::Control& control, ClipboardAction action);
+  /// The caret or selection the person set on a text widget, into the model.
+  void PullSelection(ui::Control& control);
+  /// A text the widget changed itself (a paste from its menu, a drop); the
+  /// caret at `caret` of the widget's text.
+  void Edited(ui::Control& control, const std::string& text, int caret);
+  void Picked(ui::Control& control, int index);
+  /// Before a combo box's list opens: true when it may.
+  bool DropDown(ui::Control& control);
+  void Scrolled(ui::Control& control, int32_t topRow, int32_t leftCol);
+  /// A menu title opened or an item chosen.
+  void Chosen(ui::Menu& menu);
+  void ActivateByPerson();
+
+  QtHost& host_;
+  ui::Form& form_;
+  std::shared_ptr<bool> alive_;   // false once the window is gone
+  QPointer<QWidget> window_;
+  QWidget* client_ = nullptr;     // where the form's own controls sit
+  QMenuBar* menuBar_ = nullptr;   // nullptr: the form has no menus
+  InputFilter* filter_ = nullptr;
+  bool placed_ = false;           // the start-up position was applied
+  QPoint placedAt_{-1, -1};       // the form's Left and Top (twips) shown last
+  bool moved_ = false;            // the program set Left or Top after the design
+  std::map<ui::Control*, QWidget*, std::less<>> widgets_;
+  std::map<QObject*, ui::Control*> owners_;  // widget or part of one -> its control
+  std::map<const ui::Menu*, MenuEntry> menus_;
+  bool listPressTaken_ = false;   // a list box press chose an item, release included
+  bool gridCellPress_ = false;    // the grid's press was on a cell
+};
+
+}  // namespace qtui

@@ -1,0 +1,545 @@
+// The Qt host's smoke test: a form with one control of each kind shown
+// offscreen, its widgets, the model's changes showing on them, and the
+// person's clicks, keys, menus, boxes and close box reaching the model.
+#include "platform/qt/QtHost.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcutEvent>
+#include <gtest/gtest.h>
+
+#include "platform/qt/GridView.h"
+#include "platform/ui/Ui.h"
+#include "tests/platform/qt/QtTestApp.h"
+#include "tests/platform/qt/QtTestHelpers.h"
+#include "tests/platform/ui/EventLog.h"
+
+namespace {
+
+using qt_test::Click;
+using qt_test::Key;
+using qt_test::WhenModal;
+using ui_test::EventLog;
+
+class frmAsk : public ui::Form {
+ public:
+  frmAsk(ui::Host& host, EventLog& log) : Form(host, "frmAsk"), log_(log) {
+    cmdOK.Click = [this] {
+      log_("ask cmdOK Click");
+      Hide();
+    };
+  }
+  ui::CommandButton cmdOK{*this, "cmdOK"};
+
+ protected:
+  void Design() override {
+    SetCaption("Ask");
+    SetBorderStyle(ui::vbFixedDouble);
+    cmdOK.SetCaption("OK");
+    cmdOK.Move(120, 120, 1215, 375);
+  }
+  void Form_Load() override { log_("ask Load"); }
+
+ private:
+  EventLog& log_;
+};
+
+class frmSmoke : public ui::Form {
+ public:
+  frmSmoke(ui::Host& host, EventLog& log, frmAsk& ask) : Form(host, "frmSmoke"), log_(log), ask_(ask) {
+    lblName.Click = [this] { log_("lblName Click"); };
+    txtName.GotFocus = [this] { log_("txtName GotFocus"); };
+    txtName.LostFocus = [this] { log_("txtName LostFocus"); };
+    txtName.Change = [this] { log_("txtName Change " + txtName.Text()); };
+    txtName.KeyPress = [this](int16_t& KeyAscii) {
+      if (KeyAscii >= '0' && KeyAscii <= '9') KeyAscii = 0;  // no digits in a name
+    };
+    cmdGreet.GotFocus = [this] { log_("cmdGreet GotFocus"); };
+    cmdGreet.Click = [this] {
+      log_("cmdGreet Click");
+      if (!greetAsks) return;
+      ui::MsgBoxResult answer = MsgBox("Hello " + txtName.Text() + "!\r\nGreet again?",
+                                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Greeting");
+      log_(answer == ui::vbYes ? "answer Yes" : "answer No");
+    };
+    cmdOff.Click = [this] { log_("cmdOff Click"); };
+    cmdRun.Click = [this] {
+      log_("cmdRun Click");
+      // A long run that lets the person's Stop through.
+      for (int i = 0; i < 1000 && !stopped; ++i) DoEvents();
+      log_(stopped ? "run stopped" : "run finished");
+    };
+    cmdStop.Click = [this] {
+      log_("cmdStop Click");
+      stopped = true;
+    };
+    chkLoud.Click = [this] { log_("chkLoud Click " + std::to_string(chkLoud.Value())); };
+    optLarge.Click = [this] { log_("optLarge Click"); };
+    cboFruit.Click = [this] { log_("cboFruit Click " + cboFruit.Text()); };
+    cboFruit.DropDown = [this] {
+      log_("cboFruit DropDown");
+      if (cboFruit.ListCount() == 2) cboFruit.AddItem("Plum");  // filled as it opens
+    };
+    lstDays.Click = [this] { log_("lstDays Click " + lstDays.Text()); };
+    grdCells.EnterCell = [this] {
+      log_("grdCells EnterCell " + std::to_string(grdCells.Row()) + "," + std::to_string(grdCells.Col()));
+    };
+    grdCells.Click = [this] { log_("grdCells Click"); };
+    mnuFile.Click = [this] {
+      log_("mnuFile Click");
+      mnuExit.SetEnabled(!mnuExit.Enabled());  // a title sets up its items as it opens
+    };
+    mnuOpen.Click = [this] {
+      log_("mnuOpen Click");
+      ask_.Show(ui::vbModal);
+      log_("after modal");
+    };
+    mnuExit.Click = [this] { log_("mnuExit Click"); };
+  }
+
+  ui::Label lblName{*this, "lblName"};
+  ui::TextBox txtName{*this, "txtName"};
+  ui::CommandButton cmdGreet{*this, "cmdGreet"};
+  ui::CommandButton cmdOff{*this, "cmdOff"};
+  ui::CommandButton cmdRun{*this, "cmdRun"};
+  ui::CommandButton cmdStop{*this, "cmdStop"};
+  ui::CheckBox chkLoud{*this, "chkLoud"};
+  ui::Frame fraSize{*this, "fraSize"};
+  ui::OptionButton optSmall{fraSize, "optSmall"};
+  ui::OptionButton optLarge{fraSize, "optLarge"};
+  ui::ComboBox cboFruit{*this, "cboFruit"};
+  ui::ListBox lstDays{*this, "lstDays"};
+  ui::Line linRule{*this, "linRule"};
+  ui::Shape shpBox{*this, "shpBox"};
+  ui::FlexGrid grdCells{*this, "grdCells"};
+  ui::RichTextBox rtbNotes{*this, "rtbNotes"};
+  ui::CommonDialog dlgFile{*this, "dlgFile"};
+  ui::ControlArray<ui::Label> lblCell{*this, "lblCell", 2};
+  ui::Menu mnuFile{*this, "mnuFile"};
+  ui::Menu mnuOpen{mnuFile, "mnuOpen"};
+  ui::Menu mnuSep{mnuFile, "mnuSep"};
+  ui::Menu mnuExit{mnuFile, "mnuExit"};
+
+  bool greetAsks = false;
+  bool cancelClose = false;
+  bool stopped = false;
+
+ protected:
+  void Design() override {
+    SetCaption("Smoke test");
+    Move(0, 0, 9000, 7200);
+    lblName.SetCaption("&Name:");
+    lblName.Move(120, 120, 1095, 255);
+    txtName.Move(1320, 90, 2400, 315);
+    txtName.SetText("Ann");
+    cmdGreet.SetCaption("&Greet");
+    cmdGreet.SetDefault(true);
+    cmdGreet.Move(3840, 90, 1215, 375);
+    cmdOff.SetCaption("Off");
+    cmdOff.SetEnabled(false);
+    cmdOff.Move(5160, 90, 1215, 375);
+    cmdRun.SetCaption("Run");
+    cmdRun.Move(6480, 90, 1215, 375);
+    cmdStop.SetCaption("Stop");
+    cmdStop.Move(7680, 90, 1215, 375);
+    chkLoud.SetCaption("Loud");
+    chkLoud.Move(120, 600, 1500, 255);
+    fraSize.SetCaption("Size");
+    fraSize.Move(120, 960, 2400, 1000);
+    optSmall.SetCaption("Small");
+    optSmall.Move(120, 240, 1000, 255);
+    optSmall.SetValue(true);
+    optLarge.SetCaption("Large");
+    optLarge.Move(120, 600, 1000, 255);
+    cboFruit.SetStyle(ui::vbComboDropdownList);
+    cboFruit.AddItem("Apple");
+    cboFruit.AddItem("Pear");
+    cboFruit.Move(2640, 960, 1800, 315);
+    lstDays.AddItem("Mon");
+    lstDays.AddItem("Tue");
+    lstDays.AddItem("Wed");
+    lstDays.Move(4560, 960, 1200, 1000);
+    linRule.SetX1(120);
+    linRule.SetY1(2100);
+    linRule.SetX2(5700);
+    linRule.SetY2(2100);
+    shpBox.Move(6000, 960, 900, 900);
+    shpBox.SetShapeKind(3);
+    shpBox.SetFillStyle(0);
+    shpBox.SetFillColor(ui::vbYellow);
+    grdCells.Move(120, 2280, 4800, 2000);
+    grdCells.SetRows(30);
+    grdCells.SetCols(4);
+    grdCells.SetColWidth(0, 600);
+    grdCells.SetTextMatrix(0, 1, "Food");
+    grdCells.SetTextMatrix(1, 1, "12.5");
+    rtbNotes.Move(5040, 2280, 2400, 2000);
+    rtbNotes.SetText("line 1\r\nline 2");
+    lblCell(0).SetCaption("cell 0");
+    lblCell(0).Move(120, 4440, 1000, 255);
+    lblCell(1).SetCaption("cell 1");
+    lblCell(1).Move(1200, 4440, 1000, 255);
+    mnuFile.SetCaption("&File");
+    mnuOpen.SetCaption("&Open...");
+    mnuSep.SetCaption("-");
+    mnuExit.SetCaption("E&xit");
+  }
+  void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override {
+    log_("QueryUnload " + std::to_string(UnloadMode));
+    if (cancelClose) Cancel = 1;
+  }
+
+ private:
+  EventLog& log_;
+  frmAsk& ask_;
+};
+
+class QtHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.Show();
+    log.Clear();
+  }
+
+  template <typename T>
+  T* Widget(const char* name) const {
+    QWidget* window = host.WindowOf(form);
+    return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  }
+  QWidget* Client() const { return static_cast<QMainWindow*>(host.WindowOf(form))->centralWidget(); }
+
+  qtui::QtHost host;
+  EventLog log;
+  frmAsk ask{host, log};
+  frmSmoke form{host, log, ask};
+};
+
+TEST_F(QtHostTest, EachControlIsItsWidgetNamedAndPlacedAsTheModelSays) {
+  QWidget* window = host.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Smoke test");
+  EXPECT_NE(qobject_cast<QMainWindow*>(window), nullptr);  // it has menus
+  EXPECT_EQ(window->size(), QSize(592, 453));             // 9000 x 7200 twips less caption and borders
+
+  auto* label = Widget<QLabel>("lblName");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Name:");
+  EXPECT_EQ(label->accessibleName(), "lblName");
+  EXPECT_EQ(label->geometry(), QRect(8, 8, 73, 17));
+  auto* text = Widget<QLineEdit>("txtName");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "Ann");
+  auto* greet = Widget<QPushButton>("cmdGreet");
+  ASSERT_NE(greet, nullptr);
+  EXPECT_EQ(greet->text(), "&Greet");
+  EXPECT_TRUE(greet->isDefault());
+  EXPECT_FALSE(Widget<QPushButton>("cmdOff")->isEnabled());
+  EXPECT_EQ(Widget<QCheckBox>("chkLoud")->checkState(), Qt::Unchecked);
+  auto* frame = Widget<QGroupBox>("fraSize");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title(), "Size");
+  auto* small = Widget<QRadioButton>("optSmall");
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->parentWidget(), frame);  // placed in its container
+  EXPECT_EQ(small->geometry().topLeft(), QPoint(8, 16));
+  EXPECT_TRUE(small->isChecked());
+  auto* combo = Widget<QComboBox>("cboFruit");
+  ASSERT_NE(combo, nullptr);
+  EXPECT_FALSE(combo->isEditable());
+  EXPECT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->currentIndex(), -1);
+  EXPECT_EQ(Widget<QListWidget>("lstDays")->count(), 3);
+  ASSERT_NE(Widget<QWidget>("linRule"), nullptr);
+  ASSERT_NE(Widget<QWidget>("shpBox"), nullptr);
+  auto* grid = Widget<qtui::GridView>("grdCells");
+  ASSERT_NE(grid, nullptr);
+  // Column 0 is 600 twips, the others and the rows the grid's defaults.
+  EXPECT_EQ(grid->CellRect(1, 1), QRect(40, 16, 64, 16));
+  EXPECT_EQ(Widget<QPlainTextEdit>("rtbNotes")->toPlainText(), "line 1\nline 2");
+  EXPECT_EQ(Widget<QWidget>("dlgFile"), nullptr);  // the dialog control shows nothing
+  EXPECT_EQ(Widget<QLabel>("lblCell(1)")->text(), "cell 1");
+  QAction* exit = host.ActionOf(form.mnuExit);
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->text(), "E&xit");
+  ASSERT_NE(host.ActionOf(form.mnuSep), nullptr);
+  EXPECT_TRUE(host.ActionOf(form.mnuSep)->isSeparator());
+
+  QCoreApplication::processEvents();  // the scroll bars settle as on a screen
+  QImage shot = window->grab().toImage();
+  EXPECT_TRUE(shot.save(QString::fromUtf8(TEST_BINARY_DIR "/tests/platform/qt/platform_qt_smoke.png")));
+  QImage client = Client()->grab().toImage();
+  EXPECT_EQ(client.pixelColor(430, 94), QColor(255, 255, 0));  // the middle of the yellow circle
+  EXPECT_EQ(client.pixelColor(200, 140), QColor(Qt::black));  // on the line
+}
+
+TEST_F(QtHostTest, ChangesOfTheModelShowOnTheWidgets) {
+  form.SetCaption("Renamed");
+  form.txtName.SetText("Bea");
+  form.lblName.SetCaption("Who:");
+  form.cmdGreet.SetEnabled(false);
+  form.chkLoud.SetVisible(false);
+  form.optLarge.SetValue(true);
+  form.cboFruit.SetListIndex(1);
+  form.lstDays.AddItem("Thu");
+  form.lstDays.SetListIndex(3);
+  form.rtbNotes.SetText("one\r\ntwo\r\nthree");
+  form.grdCells.SetTopRow(5);
+  form.mnuExit.SetChecked(true);
+  form.mnuOpen.SetVisible(false);
+  form.fraSize.SetCaption("Dimension");
+
+  EXPECT_EQ(host.WindowOf(form)->windowTitle(), "Renamed");
+  EXPECT_EQ(Widget<QLineEdit>("txtName")->text(), "Bea");
+  EXPECT_EQ(Widget<QLabel>("lblName")->text(), "Who:");
+  EXPECT_FALSE(Widget<QPushButton>("cmdGreet")->isEnabled());
+  EXPECT_FALSE(Widget<QCheckBox>("chkLoud")->isVisible());
+  EXPECT_TRUE(Widget<QRadioButton>("optLarge")->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>("optSmall")->isChecked());  // the model cleared its group
+  EXPECT_EQ(Widget<QComboBox>("cboFruit")->currentText(), "Pear");
+  EXPECT_EQ(Widget<QListWidget>("lstDays")->count(), 4);
+  EXPECT_EQ(Widget<QListWidget>("lstDays")->currentRow(), 3);
+  EXPECT_EQ(Widget<QPlainTextEdit>("rtbNotes")->toPlainText(), "one\ntwo\nthree");
+  EXPECT_EQ(Widget<qtui::GridView>("grdCells")->verticalScrollBar()->value(), 5);
+  EXPECT_TRUE(host.ActionOf(form.mnuExit)->isChecked());
+  EXPECT_FALSE(host.ActionOf(form.mnuOpen)->isVisible());
+  EXPECT_EQ(Widget<QGroupBox>("fraSize")->title(), "Dimension");
+
+  // A run-time element of a control array gets its widget, hidden as the
+  // model loads it, and loses it again.
+  form.lblCell.Load(2);
+  auto* added = Widget<QLabel>("lblCell(2)");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->text(), "cell 0");
+  EXPECT_FALSE(added->isVisible());
+  form.lblCell(2).SetVisible(true);
+  EXPECT_TRUE(added->isVisible());
+  form.lblCell.Unload(2);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Widget<QLabel>("lblCell(2)"), nullptr);
+}
+
+TEST_F(QtHostTest, ClicksOnWidgetsRunTheModelsEvents) {
+  form.txtName.SetFocus();
+  log.Clear();
+  Click(Widget<QPushButton>("cmdGreet"));
+  EXPECT_EQ(log.Text(), "txtName LostFocus, cmdGreet GotFocus, cmdGreet Click");
+  EXPECT_TRUE(form.cmdGreet.HasFocus());
+  EXPECT_EQ(host.WindowOf(form)->focusWidget(), Widget<QPushButton>("cmdGreet"));  // Qt's focus follows
+
+  log.Clear();
+  Click(Widget<QCheckBox>("chkLoud"));
+  Click(Widget<QRadioButton>("optLarge"));
+  Click(Widget<QRadioButton>("optLarge"));  // chosen already: no Click
+  Click(Widget<QPushButton>("cmdOff"));     // disabled: nothing
+  Click(Widget<QLabel>("lblName"));
+  EXPECT_EQ(log.Text(), "chkLoud Click 1, optLarge Click, lblName Click");
+  EXPECT_EQ(Widget<QCheckBox>("chkLoud")->checkState(), Qt::Checked);
+  EXPECT_TRUE(Widget<QRadioButton>("optLarge")->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>("optSmall")->isChecked());
+
+  log.Clear();
+  auto* days = Widget<QListWidget>("lstDays");
+  Click(days->viewport(), days->visualItemRect(days->item(1)).center());
+  EXPECT_EQ(form.lstDays.ListIndex(), 1);
+  EXPECT_EQ(days->currentRow(), 1);
+  // The person picks from the combo box's open list.
+  auto* fruit = Widget<QComboBox>("cboFruit");
+  Q_EMIT fruit->activated(1);
+  EXPECT_EQ(form.cboFruit.Text(), "Pear");
+  EXPECT_EQ(fruit->currentIndex(), 1);
+  EXPECT_EQ(log.Text(), "lstDays Click Tue, cboFruit Click Pear");
+
+  // The list opens after the program's DropDown, which may fill it.
+  log.Clear();
+  fruit->showPopup();
+  EXPECT_EQ(fruit->count(), 3);
+  EXPECT_TRUE(fruit->view()->isVisible());
+  fruit->hidePopup();
+  // A caption's access key clicks its button.
+  QShortcutEvent accessKey(QKeySequence(QStringLiteral("Alt+G")), 0);
+  QApplication::sendEvent(Widget<QPushButton>("cmdGreet"), &accessKey);
+  EXPECT_EQ(log.Text(), "cboFruit DropDown, cmdGreet GotFocus, cmdGreet Click");
+}
+
+TEST_F(QtHostTest, DoEventsLetsTheNextClickRunWhileAHandlerWorks) {
+  QWidget* stop = Widget<QPushButton>("cmdStop");
+  QPoint at = stop->rect().center();
+  QCoreApplication::postEvent(stop, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), QPointF(stop->mapToGlobal(at)),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(stop, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), QPointF(stop->mapToGlobal(at)),
+                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  form.cmdRun.SetFocus();
+  log.Clear();
+  form.cmdRun.UserClick();
+  EXPECT_EQ(log.Text(), "cmdRun Click, cmdStop Click, run stopped");
+}
+
+TEST_F(QtHostTest, KeysTypedIntoATextBoxGoThroughTheModel) {
+  auto* text = Widget<QLineEdit>("txtName");
+  form.txtName.SetFocus();
+  form.txtName.SetSelStart(3);
+  log.Clear();
+  qt_test::Type(text, "b1");  // the KeyPress handler swallows the digit
+  EXPECT_EQ(form.txtName.Text(), "Annb");
+  EXPECT_EQ(text->text(), "Annb");
+  Key(text, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(form.txtName.Text(), "Ann");
+  EXPECT_EQ(log.Text(), "txtName Change Annb, txtName Change Ann");
+
+  // A selection the person makes on the widget is the model's.
+  text->setSelection(0, 2);
+  EXPECT_EQ(form.txtName.SelStart(), 0);
+  EXPECT_EQ(form.txtName.SelLength(), 2);
+  qt_test::Type(text, "J");
+  EXPECT_EQ(form.txtName.Text(), "Jn");
+  EXPECT_EQ(text->text(), "Jn");
+  EXPECT_EQ(text->cursorPosition(), 1);
+
+  // Enter clicks the Default button, with no focus move.
+  log.Clear();
+  Key(text, Qt::Key_Return, "\r");
+  EXPECT_EQ(log.Text(), "cmdGreet Click");
+  EXPECT_TRUE(form.txtName.HasFocus());
+
+  // Locked: keys still run their events, the text stays.
+  form.txtName.SetLocked(true);
+  qt_test::Type(text, "x");
+  EXPECT_EQ(form.txtName.Text(), "Jn");
+  EXPECT_TRUE(text->isReadOnly());
+}
+
+TEST_F(QtHostTest, EditKeysAndLineMovesWorkAsInThePlatformsTextBoxes) {
+  auto* text = Widget<QLineEdit>("txtName");
+  form.txtName.SetMaxLength(6);
+  form.txtName.SetFocus();
+  Key(text, Qt::Key_A, "\x01", Qt::ControlModifier);
+  EXPECT_EQ(form.txtName.SelLength(), 3);
+  Key(text, Qt::Key_C, "\x03", Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Ann");
+  form.txtName.SetSelStart(1);
+  log.Clear();
+  Key(text, Qt::Key_V, "\x16", Qt::ControlModifier);  // room for three of the six characters
+  EXPECT_EQ(form.txtName.Text(), "AAnnnn");
+  EXPECT_EQ(form.txtName.SelStart(), 4);
+  EXPECT_EQ(text->cursorPosition(), 4);
+  EXPECT_EQ(log.Text(), "txtName Change AAnnnn");
+
+  // Up and down are the editor's own; the model's caret follows.
+  auto* notes = Widget<QPlainTextEdit>("rtbNotes");
+  form.rtbNotes.SetFocus();
+  form.rtbNotes.SetSelStart(2);
+  Key(notes, Qt::Key_Down);
+  EXPECT_EQ(form.rtbNotes.SelStart(), 10);  // "line 1" CR LF "li": a CR LF is two characters of the text
+  Key(notes, Qt::Key_End);
+  EXPECT_EQ(form.rtbNotes.SelStart(), 14);
+}
+
+TEST_F(QtHostTest, AMessageBoxShowsTheStyleAndReturnsTheButtonPressed) {
+  form.greetAsks = true;
+  bool checked = false;
+  WhenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Greeting");
+    EXPECT_EQ(box->text(), "Hello Ann!\nGreet again?");
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+    Key(box, Qt::Key_Escape, "\x1b");  // a Yes/No box has no Cancel: Escape answers nothing
+    EXPECT_TRUE(box->isVisible());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);  // not the hourglass over a box
+    checked = true;
+    box->button(QMessageBox::Yes)->click();
+  });
+  log.Clear();
+  host.screen().SetMousePointer(ui::vbHourglass);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Click(Widget<QPushButton>("cmdGreet"));
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  host.screen().SetMousePointer(ui::vbDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(log.Text(), "txtName LostFocus, cmdGreet GotFocus, cmdGreet Click, answer Yes");
+}
+
+TEST_F(QtHostTest, MenusRunTitleAndItemClicksAndAModalFormRunsUntilHidden) {
+  auto* fileMenu = host.ActionOf(form.mnuFile)->menu();
+  ASSERT_NE(fileMenu, nullptr);
+  fileMenu->popup(QPoint(0, 0));  // the person opens the menu: the title's Click
+  EXPECT_FALSE(host.ActionOf(form.mnuExit)->isEnabled());
+  fileMenu->hide();
+
+  WhenModal([&](QWidget* modal) {
+    EXPECT_EQ(modal, host.WindowOf(ask));
+    EXPECT_EQ(modal->windowModality(), Qt::ApplicationModal);
+    Click(modal->findChild<QPushButton*>("cmdOK"));
+  });
+  host.ActionOf(form.mnuOpen)->trigger();
+  // The modal form takes the focus and gives it back when it hides.
+  EXPECT_EQ(log.Text(),
+            "mnuFile Click, mnuOpen Click, ask Load, txtName LostFocus, ask cmdOK Click, txtName GotFocus, "
+            "after modal");
+  EXPECT_FALSE(host.WindowOf(ask)->isVisible());
+}
+
+TEST_F(QtHostTest, TheGridTakesClicksDragsKeysAndScrolling) {
+  auto* grid = Widget<qtui::GridView>("grdCells");
+  log.Clear();
+  Click(grid->viewport(), grid->CellRect(3, 2).center());
+  EXPECT_EQ(log.Text(), "txtName LostFocus, grdCells EnterCell 3,2, grdCells Click");
+  EXPECT_TRUE(form.grdCells.HasFocus());
+  Key(grid, Qt::Key_Down);
+  EXPECT_EQ(form.grdCells.Row(), 4);
+  Click(grid->viewport(), grid->CellRect(0, 1).center());  // a heading: the current cell stays
+  EXPECT_EQ(form.grdCells.Row(), 4);
+
+  qt_test::Mouse(grid->viewport(), QEvent::MouseButtonPress, grid->CellRect(2, 1).center(), Qt::LeftButton);
+  qt_test::Mouse(grid->viewport(), QEvent::MouseButtonRelease, grid->CellRect(5, 3).center(), Qt::LeftButton);
+  EXPECT_EQ(form.grdCells.Row(), 2);
+  EXPECT_EQ(form.grdCells.RowSel(), 5);
+  EXPECT_EQ(form.grdCells.ColSel(), 3);
+
+  grid->verticalScrollBar()->setValue(10);  // the person drags the scroll bar
+  EXPECT_EQ(form.grdCells.TopRow(), 10);
+  EXPECT_EQ(grid->CellRect(10, 1).top(), 16);  // right under the heading row
+}
+
+TEST_F(QtHostTest, TheCloseBoxAsksTheModel) {
+  form.cancelClose = true;
+  QCloseEvent refused;
+  QApplication::sendEvent(host.WindowOf(form), &refused);
+  EXPECT_TRUE(form.Loaded());
+  EXPECT_TRUE(host.WindowOf(form)->isVisible());
+  form.cancelClose = false;
+  QCloseEvent accepted;
+  QApplication::sendEvent(host.WindowOf(form), &accepted);
+  EXPECT_FALSE(form.Loaded());
+  EXPECT_EQ(host.WindowOf(form), nullptr);
+  EXPECT_EQ(log.events.front(), "QueryUnload " + std::to_string(ui::vbFormControlMenu));
+  EXPECT_EQ(log.events.back(), "QueryUnload " + std::to_string(ui::vbFormControlMenu));
+
+  form.Show();  // loads again, as designed
+  form.SetControlBox(false);
+  EXPECT_FALSE(host.WindowOf(form)->windowFlags() & Qt::WindowCloseButtonHint);
+  QCloseEvent noBox;
+  QApplication::sendEvent(host.WindowOf(form), &noBox);
+  EXPECT_TRUE(form.Loaded());
+}
+
+}  // namespace
