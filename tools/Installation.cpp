@@ -167,7 +167,7 @@ namespace {
 class Writer {
  public:
   Writer(const Options& options, const Catalogue& catalogue)
-      : folder_(options.folder), options_(options), c_(catalogue) {}
+      : folder_(std::filesystem::absolute(options.folder).lexically_normal().string()), options_(options), c_(catalogue) {}
 
   std::string Run() {
     std::error_code error;
