@@ -41,13 +41,17 @@ void EditKeyCode(ui::FlexGrid& MSFlexGrid, ui::TextBox& Edt, int16_t KeyCode, in
     case kKeyEnter:
       MSFlexGrid.SetFocus();
       break;
+    // A box whose entry check refuses the text keeps the focus (the check
+    // sends it back): the entry stays open on its cell and the row stays.
     case kKeyUp:
       MSFlexGrid.SetFocus();
+      if (!MSFlexGrid.HasFocus()) break;
       MSFlexGrid.form().DoEvents();
       if (MSFlexGrid.Row() > MSFlexGrid.FixedRows()) MSFlexGrid.SetRow(MSFlexGrid.Row() - 1);
       break;
     case kKeyDown:
       MSFlexGrid.SetFocus();
+      if (!MSFlexGrid.HasFocus()) break;
       MSFlexGrid.form().DoEvents();
       if (MSFlexGrid.Row() < MSFlexGrid.Rows() - 1) MSFlexGrid.SetRow(MSFlexGrid.Row() + 1);
       break;

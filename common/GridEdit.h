@@ -20,8 +20,9 @@ void MsFlexGridEdit(ui::FlexGrid& MSFlexGrid, ui::TextBox& Edt, int16_t KeyAscii
 /// The box's keys: Escape hides it and returns the focus to the grid (the
 /// entry is not committed); Enter returns the focus (the grid's GotFocus
 /// commits); Up and Down return the focus, let pending events run and move
-/// the current row by one within the grid's scrolling rows. Other keys are
-/// the box's own. `Shift` is accepted and not used.
+/// the current row by one within the grid's scrolling rows, unless the
+/// box's LostFocus kept the focus (a refused entry). Other keys are the
+/// box's own. `Shift` is accepted and not used.
 void EditKeyCode(ui::FlexGrid& MSFlexGrid, ui::TextBox& Edt, int16_t KeyCode, int16_t Shift);
 
 }  // namespace common

@@ -51,6 +51,7 @@ class PelqContext {
   ResidueDataSet data;
   StartUpState startUp;
   common::ReportOutput report;
+  int16_t g_CancelRun = 0;  ///< set by the progress window's Cancel while distribution files load
 
   // Windows, constructed once; each loads on first use.
   frmStartUp startUpForm;

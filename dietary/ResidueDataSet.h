@@ -63,6 +63,8 @@ struct ResidueDataSet {
 
   // Counters and file state.
   int16_t g_NIncludedCommodities = 0;
+  int16_t g_NIncludedWithFF = 0;     ///< grid window: included commodities whose food forms are shown
+  int16_t g_NIncludedWithoutFF = 0;  ///< grid window: included commodities without food-form rows
   int16_t g_NPointerColumns = 0;
   int16_t g_NPointerColumnsShown = 0;
   int16_t g_FileOpen = 0;

@@ -1,4 +1,5 @@
-// The legend of the distribution type codes of the residue distribution list.
+// The legend of the distribution type codes of the residue distribution
+// list: what each type code means and which parameters it takes.
 #pragma once
 
 #include "platform/ui/Ui.h"
@@ -10,6 +11,14 @@ class PelqContext;
 class frmDistType : public ui::Form {
  public:
   explicit frmDistType(PelqContext& context);
+
+  ui::Label lblHeading{*this, "lblHeading"};
+  ui::Label lblUnits{*this, "lblUnits"};
+  /// Line k explains type code k; line 7 (the cumulative library type,
+  /// which the list does not offer) is hidden.
+  ui::ControlArray<ui::Label> lblType{*this, "lblType", 8};
+  ui::Label lblNote{*this, "lblNote"};
+  ui::CommandButton cmdClose{*this, "cmdClose"};
 
  protected:
   void Design() override;

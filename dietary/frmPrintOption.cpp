@@ -4,8 +4,43 @@
 
 namespace dietary {
 
-frmPrintOption::frmPrintOption(PelqContext& context) : ui::Form(context.host, "frmPrintOption"), context_(context) {}
+frmPrintOption::frmPrintOption(PelqContext& context) : ui::Form(context.host, "frmPrintOption"), context_(context) {
+  cmdPrint.Click = [this] { Hide(); };
+  cmdCancel.Click = [this] { Unload(); };
+}
 
-void frmPrintOption::Design() {}
+void frmPrintOption::Design() {
+  SetCaption("Distribution Computations");
+  SetMinButton(false);
+  SetMaxButton(false);
+  SetBorderStyle(ui::vbFixedSingle);
+  SetStartUpPosition(ui::vbStartUpOwner);
+  SetWidth(4200);
+  SetHeight(2700);
+  Frame1.SetCaption("Select print option and press 'Print'");
+  Frame1.Move(120, 120, 3855, 1455);
+  optPrinter.SetCaption("Send to &printer");
+  optPrinter.Move(240, 300, 3400, 285);
+  optTextFile.SetCaption("Save to &text file ");
+  optTextFile.Move(240, 660, 3400, 285);
+  optScreen.SetCaption("Display to &screen (view only)");
+  optScreen.Move(240, 1020, 3400, 285);
+  cmdPrint.SetCaption("P&rint");
+  cmdPrint.SetDefault(true);
+  cmdPrint.Move(600, 1740, 1215, 375);
+  cmdCancel.SetCaption("&Cancel");
+  cmdCancel.SetCancel(true);
+  cmdCancel.Move(2280, 1740, 1215, 375);
+}
+
+int16_t frmPrintOption::Choose() {
+  optScreen.SetValue(true);
+  Show(ui::vbModal);
+  if (!Loaded()) return kPrintNothing;
+  if (optPrinter.Value()) return kPrintToPrinter;
+  if (optTextFile.Value()) return kPrintToTextFile;
+  if (optScreen.Value()) return kPrintToScreen;
+  return kPrintNothing;
+}
 
 }  // namespace dietary

@@ -4,8 +4,28 @@
 
 namespace dietary {
 
-frmProgress::frmProgress(PelqContext& context) : ui::Form(context.host, "frmProgress"), context_(context) {}
+frmProgress::frmProgress(PelqContext& context) : ui::Form(context.host, "frmProgress"), context_(context) {
+  cmdCancel.Click = [this] { cmdCancel_Click(); };
+}
 
-void frmProgress::Design() {}
+void frmProgress::Design() {
+  SetCaption("Progress");
+  SetControlBox(false);
+  SetBorderStyle(ui::vbFixedDouble);
+  SetStartUpPosition(ui::vbStartUpOwner);
+  SetWidth(4800);
+  SetHeight(2400);
+  txtProgress.SetMultiLine(true);
+  txtProgress.SetLocked(true);
+  txtProgress.Move(120, 120, 4440, 1215);
+  cmdCancel.SetCaption("Cancel");
+  cmdCancel.Move(1800, 1440, 1200, 375);
+}
+
+void frmProgress::cmdCancel_Click() {
+  if (MsgBox("Are you sure that you want to cancel this distribution calculation", ui::vbYesNo | ui::vbQuestion,
+             "Cancel Confirmation") == ui::vbYes)
+    context_.g_CancelRun = 1;
+}
 
 }  // namespace dietary

@@ -1,5 +1,9 @@
-// The progress window of the distribution loading, with its Cancel.
+// The progress window of the distribution loading: the loader's and the
+// computation's progress texts, and a Cancel that asks first and then sets
+// the program's cancel flag, which the loader tests at its next update.
 #pragma once
+
+#include <string_view>
 
 #include "platform/ui/Ui.h"
 
@@ -11,10 +15,18 @@ class frmProgress : public ui::Form {
  public:
   explicit frmProgress(PelqContext& context);
 
+  ui::TextBox txtProgress{*this, "txtProgress"};
+  ui::CommandButton cmdCancel{*this, "cmdCancel"};
+
+  /// Replaces the progress text.
+  void Report(std::string_view text) { txtProgress.SetText(text); }
+
  protected:
   void Design() override;
 
  private:
+  void cmdCancel_Click();
+
   PelqContext& context_;
 };
 

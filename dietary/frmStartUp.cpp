@@ -315,10 +315,40 @@ void frmStartUp::mnuAboutPelq_Click() {
 
 void frmStartUp::ExitProgram() {
   if (exiting_) return;
+  PelqContext& c = context_;
+  ResidueDataSet& data = c.data;
+  // The distribution list goes at once, without its check; with its flag
+  // cleared the grid's close guard asks its own question, and a No there
+  // keeps the program running with the grid and its edits.
+  data.g_RdlFormOpen = 0;
+  c.rdlForm.Unload();
+  c.gridForm.Unload();
+  if (c.gridForm.Loaded()) return;
+  // An open file with unsaved changes is offered for saving, through Save
+  // As as the editor's own Exit does; Cancel, a refused or a cancelled save
+  // keep the program running.
+  if (data.g_FileOpen == 1 && data.g_FileSaved == 0) {
+    const ui::MsgBoxResult answer =
+        MsgBox("Save changes to this file?", ui::vbYesNoCancel | ui::vbQuestion, "Exiting PELQ-VIVU");
+    if (answer == ui::vbCancel) return;
+    if (answer == ui::vbYes) {
+      if (Trim(data.g_ChemicalName).empty()) {
+        MsgBox("You can't save this file until you have entered at least the chemical name in the 'header' form.",
+               ui::vbInformation, "Warning");
+        return;
+      }
+      int16_t refused = 0;
+      if (c.support.g_DataSetFlag == 0) c.Editor().CheckWater(refused);
+      if (refused != 0) return;
+      std::string name = data.g_ResidueFileName;
+      c.Editor().SaveAs(name, 1, refused);
+      if (refused != 0) return;
+      data.g_ResidueFileName = name;
+    }
+  }
   exiting_ = true;
   // Every other window of the program, in the program's order; a window
   // that is not loaded is skipped.
-  PelqContext& c = context_;
   for (ui::Form* form : std::initializer_list<ui::Form*>{
            &c.cropGroupORV, &c.cropGroupNH, &c.headerForm, &c.rdlForm, &c.distHelpForm, &c.distTypeForm,
            &c.reportForm, &c.gridForm, &c.resHelpForm, &c.residueORV, &c.residueNH, &c.printOptionForm})
@@ -327,7 +357,11 @@ void frmStartUp::ExitProgram() {
   End();
 }
 
-void frmStartUp::Form_QueryUnload(int16_t& /*Cancel*/, int16_t /*UnloadMode*/) { ExitProgram(); }
+void frmStartUp::Form_QueryUnload(int16_t& Cancel, int16_t /*UnloadMode*/) {
+  if (exiting_) return;
+  ExitProgram();
+  Cancel = 1;  // reached only when the exit was stopped
+}
 
 void frmStartUp::Form_Terminate() { ExitProgram(); }
 

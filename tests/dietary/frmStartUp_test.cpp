@@ -179,5 +179,45 @@ TEST(frmStartUpTest, ExitEndsTheProgram) {
   EXPECT_EQ(run.status, ui::kScriptOk);
 }
 
+const std::string kExitQuestion =
+    "box \"Exiting PELQ-VIVU\" question [Yes]/No/Cancel: Save changes to this file?\n";
+const std::string kGridQuestion =
+    "box \"Closing Residue Data Screen\" question [Yes]/No: If you close this screen by clicking the X in the upper "
+    "right corner, changes made since the last time the screen was redrawn will not be checked or saved "
+    "internally. Are you sure you want to do this?\n";
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(frmStartUpTest, ExitAsksToSaveAFileWithChanges) {
+  TempInstallation folder(2);
+  const ui::ScriptedRun run = RunPelqScript(
+      "click frmStartUp.mnuEditor\nclick frmResidueNH.mnuNew\nfile \"chem.R08\"\n"
+      "click frmStartUp.mnuExit\nanswer Cancel\n"
+      "click frmStartUp.mnuExit\nanswer Yes\nanswer OK\n"
+      "click frmStartUp.mnuExit\nanswer No\n");
+  EXPECT_EQ(run.status, ui::kScriptOk) << run.transcript;
+  EXPECT_TRUE(EndsWith(run.transcript,
+                       kExitQuestion + "answer Cancel\n" + kExitQuestion + "answer Yes\n" +
+                           "box \"Warning\" information [OK]: You can't save this file until you have entered at "
+                           "least the chemical name in the 'header' form.\nanswer OK\n" +
+                           kExitQuestion + "answer No\nend\n"))
+      << run.transcript;
+}
+
+TEST(frmStartUpTest, ExitClosesTheDistributionListAndTheGridAsksItsQuestion) {
+  TempInstallation folder(2);
+  const ui::ScriptedRun run = RunPelqScript(
+      "click frmStartUp.mnuEditor\nclick frmResidueNH.mnuNew\nfile \"chem.R08\"\n"
+      "click frmResidueNH.mnuFoodSelTAS\nclick frmResGrid.cmdShowDist\n"
+      "click frmStartUp.mnuExit\nanswer No\nshow frmResGrid.cmdOkay\n"
+      "click frmStartUp.mnuExit\nanswer Yes\nanswer No\n");
+  EXPECT_EQ(run.status, ui::kScriptOk) << run.transcript;
+  EXPECT_TRUE(EndsWith(run.transcript, kGridQuestion + "answer No\nfrmResGrid.cmdOkay: &Close (Exit)\n" +
+                                           kGridQuestion + "answer Yes\n" + kExitQuestion + "answer No\nend\n"))
+      << run.transcript;
+}
+
 }  // namespace
 }  // namespace dietary

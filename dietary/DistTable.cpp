@@ -1,0 +1,144 @@
+#include "dietary/DistTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Distributions.h"
+#include "platform/files/PrintWriter.h"
+#include "platform/text/NumberText.h"
+
+namespace dietary {
+namespace {
+
+constexpr float kLastRsv = 0.9999999f;
+
+float Sample(int16_t type, float u, float p1, float p2, float p3) {
+  switch (type) {
+    case 1:
+      return common::UniformQuantile(u, p1, p2);
+    case 2:
+      return common::ParetoQuantile(u, p2, p1, p3);
+    case 3:
+      return common::TriangularQuantile(u, p1, p2, p3);
+    case 4:
+      return common::NormalQuantile(u, p1, p2, p3);
+    case 5:
+      return common::LognormalQuantile(u, p1, p2, p3);
+    default:
+      return 0;
+  }
+}
+
+std::string Plain(float v) { return numtext::PlainText(v); }
+
+std::string RsvText(int k) {
+  const std::string digits = std::to_string(k);
+  return "0." + (k < 10 ? "0" + digits : digits);
+}
+
+}  // namespace
+
+float DistRsv(int k) { return static_cast<float>(k / 100.0); }
+
+bool ParametricTable(int16_t type, float p1, float p2, float p3, DistTable& table) {
+  for (int k = 0; k < 100; ++k) {
+    float v = Sample(type, DistRsv(k), p1, p2, p3);
+    if (type == 4 && v < 0) v = 0;
+    table[static_cast<size_t>(k)] = v;
+  }
+  table[100] = Sample(type, kLastRsv, p1, p2, p3);
+  return std::all_of(table.begin(), table.end(), [](float v) { return std::isfinite(v); });
+}
+
+void RdfTable(const common::RdfCounts& counts, const std::vector<float>& sorted, int32_t n, DistTable& table) {
+  n = std::clamp<int32_t>(n, 0, static_cast<int32_t>(sorted.size()) - 1);
+  table.fill(0);
+  if (counts.NValuesAll <= 0) return;
+  const double all = counts.NValuesAll;
+  const float z = static_cast<float>(counts.NZeros / all);
+  const float d = static_cast<float>(counts.NLOD / all);
+  const float zd = z + d;
+  const float step = n > 0 ? static_cast<float>((1.0f - z - d) / static_cast<double>(n)) : 0.0f;
+  // What the rows take when the RSVs reach past the listed values (only
+  // when there are none, or through rounding at the top).
+  const float last = n > 0 ? sorted[static_cast<size_t>(n)] : (counts.NLOD != 0 ? counts.LODValue : 0.0f);
+  int k = 0;
+  for (; k < 100 && DistRsv(k) < z; ++k) table[static_cast<size_t>(k)] = 0;
+  for (; k < 100 && zd > DistRsv(k); ++k) table[static_cast<size_t>(k)] = counts.LODValue;
+  int32_t j = 1;
+  for (; k < 100; ++k) {
+    const float u = DistRsv(k);
+    while (j < n && !(static_cast<float>(zd + static_cast<double>(step) * j) > u)) ++j;
+    table[static_cast<size_t>(k)] = n > 0 ? sorted[static_cast<size_t>(j)] : last;
+  }
+  table[100] = last;
+}
+
+std::vector<std::string> ParametricHeading(int16_t type, int row, float p1, float p2, float p3) {
+  static const char* const kNames[] = {"", "Uniform", "Pareto", "Triangular", "Normal", "Log-Normal"};
+  const std::string first = std::string(kNames[std::clamp<int>(type, 0, 5)]) +
+                            " Distribution computed from parameters in row" + std::to_string(row) + " of the RDL";
+  std::vector<std::string> lines{first};
+  switch (type) {
+    case 1:
+      lines.push_back("Lower bound =" + Plain(p1));
+      if (p2 != 0) lines.push_back("Upper bound =" + Plain(p2));
+      break;
+    case 2:
+      lines.push_back("Location =" + Plain(p1));
+      lines.push_back("Shape =" + Plain(p2));
+      if (p3 != 0) lines.push_back("Upper bound =" + Plain(p3));
+      break;
+    case 3:
+      lines.push_back("Lower bound =" + Plain(p1));
+      lines.push_back("Most likely observation =" + Plain(p2));
+      lines.push_back("Upper bound =" + Plain(p3));
+      break;
+    default:
+      lines.push_back("Mean =" + Plain(p1));
+      lines.push_back("Standard Deviation =" + Plain(p2));
+      if (p3 != 0) lines.push_back("Upper bound =" + Plain(p3));
+      break;
+  }
+  return lines;
+}
+
+std::vector<std::string> RdfHeading(const std::string& name, int row, const common::RdfCounts& counts) {
+  std::vector<std::string> lines{
+      "Distribution computed from RDF file " + name + " as designated in row" + std::to_string(row) + " of the RDL",
+      "TOTALZ =" + std::to_string(counts.NZeros),
+      "TOTALNZ =" + std::to_string(counts.NNonZero),
+  };
+  if (counts.NChemicals == 0) {
+    lines.push_back("TOTALFREQ =" + std::to_string(counts.NFreqPairs));
+    lines.push_back("TOTALLOD =" + std::to_string(counts.NLOD) + "  LODRES =" + Plain(counts.LODValue) + " ppm");
+  } else {
+    lines.push_back("This RDF file contains cumulative residue data for" + std::to_string(counts.NChemicals) +
+                    " chemicals. Only the cumulative (total)");
+    lines.push_back("   residue distribution is displayed here. (Note: If this residue file is used in a non-");
+    lines.push_back("   cumulative analysis, the chemical-specific (component) residue amounts will be ignored.)");
+  }
+  return lines;
+}
+
+std::string ComposeDistReport(const std::vector<std::string>& heading, const DistTable& table) {
+  files::PrintWriter out;
+  for (const std::string& line : heading) out.Text(line).EndLine();
+  out.EndLine();
+  out.Text("Random sampling values (RSV) from 0 to 1.00* and resulting residue values").EndLine();
+  out.Tab(5).Text("RSV,").Tab(17).Text("Residue Val").EndLine();
+  out.Tab(5).Text("---,").Tab(17).Text("-----------").EndLine();
+  for (int k = 0; k < 100; ++k)
+    out.Tab(5).Text(RsvText(k) + ",").Tab(17).Number(table[static_cast<size_t>(k)]).EndLine();
+  out.Tab(5).Text("1.00,").Tab(17).Number(table[100]).EndLine();
+  out.EndLine();
+  if (std::any_of(table.begin(), table.end(), [](float v) { return v > 1000; })) {
+    out.Text("WARNING!! The higher residue values derived from this distribution appear to be too high (>1000 ppm).")
+        .EndLine();
+    out.EndLine();
+  }
+  out.Text("*highest RSV is actually 0.9999999; 1.0 cannot be generated.").EndLine();
+  return out.text();
+}
+
+}  // namespace dietary
