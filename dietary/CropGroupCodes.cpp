@@ -1,4 +1,5 @@
 #include "dietary/CropGroupCodes.h"
+#include "platform/text/Strings.h"
 
 #include <string_view>
 
@@ -94,12 +95,6 @@ void Mark(std::vector<int16_t>& FlagCG, int16_t group) {
   if (group >= 0 && static_cast<size_t>(group) < FlagCG.size()) FlagCG[group] = 1;
 }
 
-std::string Trim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 int CropGroupCount(int16_t dataSetFlag) {
@@ -114,7 +109,7 @@ std::string CropGroupCodeLabel(int16_t dataSetFlag, int k) {
 
 void getcg(int16_t dataSetFlag, std::string& catx, std::vector<int16_t>& FlagCG, int16_t i,
            CropGroupMembership& g_CatNo) {
-  catx = Trim(catx);
+  catx = strings::Trim(catx);
   const CodeTable& table = TableFor(dataSetFlag);
   const bool record = i > 0 && static_cast<size_t>(i) < g_CatNo.slots.size();
 

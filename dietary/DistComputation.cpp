@@ -12,6 +12,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
@@ -56,7 +57,7 @@ void Computation::Run() {
 }
 
 bool Computation::ReadType() {
-  const std::string text = RdlTrim(grid_.TextMatrix(row_, kRdlColType));
+  const std::string text = strings::Trim(grid_.TextMatrix(row_, kRdlColType));
   const double value = numtext::LeadingNumber(text);
   const double type = numtext::RoundHalfEven(value);
   if (text.empty()) {
@@ -76,7 +77,7 @@ bool Computation::ReadType() {
 std::optional<float> Computation::Checked(int col, bool optional) {
   grid_.SetRow(row_);
   grid_.SetCol(col);
-  const std::string text = RdlTrim(grid_.TextMatrix(row_, col));
+  const std::string text = strings::Trim(grid_.TextMatrix(row_, col));
   if (text.empty() && optional) return 0.0f;
   const std::optional<float> value = RdlSingle(text);
   const char* problem = text.empty() ? "Mandatory data entry field."
@@ -136,7 +137,7 @@ bool Computation::ParametricRows() {
 }
 
 bool Computation::FileRows() {
-  std::string name = RdlUpper(RdlTrim(grid_.TextMatrix(row_, kRdlColParam1)));
+  std::string name = strings::UpperCase(strings::Trim(grid_.TextMatrix(row_, kRdlColParam1)));
   if (name.size() < 4 || name.substr(name.size() - 4) != ".RDF") {
     name += ".RDF";
     grid_.SetTextMatrix(row_, kRdlColParam1, name);

@@ -6,6 +6,7 @@
 #include "dietary/PelqContext.h"
 #include "dietary/ResGridLayout.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
@@ -15,12 +16,6 @@ namespace {
 constexpr double kSmallestCode = 1000;
 /// Pointer columns from this one on lie beyond a screen's width.
 constexpr int kFirstFarColumn = 15;
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
 
 /// Brings a found row into view: the top row becomes the row above it,
 /// within 1 .. Rows - 23.
@@ -88,12 +83,12 @@ void QuickFindCommodityName(PelqContext& context) {
   ui::FlexGrid& grid = form.grdRes;
   const std::optional<std::string> typed = StartFind(form, form.txtQuickWord);
   if (!typed) return;
-  const std::string word = Upper(*typed);
+  const std::string word = strings::UpperCase(*typed);
   const int32_t current = grid.Row();
   grid.SetCol(kNameColumn);
   auto search = [&](int32_t from, int32_t to) {
     for (int32_t r = from; r <= to; ++r)
-      if (Upper(grid.TextMatrix(r, kNameColumn)).find(word) != std::string::npos) return r;
+      if (strings::UpperCase(grid.TextMatrix(r, kNameColumn)).find(word) != std::string::npos) return r;
     return 0;
   };
   int32_t found = search(current + 1, grid.Rows() - 1);

@@ -10,11 +10,12 @@
 #include "dietary/frmRDL.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
 
-bool EndsInRdl(const std::string& name) { return name.size() >= 4 && RdlUpper(name.substr(name.size() - 4)) == ".RDL"; }
+bool EndsInRdl(const std::string& name) { return name.size() >= 4 && strings::UpperCase(name.substr(name.size() - 4)) == ".RDL"; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "dietary/frmRDL.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
@@ -42,7 +43,7 @@ void frmRDL::grdExposLib_Click() {
     Remember();
     return;
   }
-  if (grid.Col() == kRdlColParam1 && RdlTrim(grid.TextMatrix(grid.Row(), kRdlColType)) == "6") {
+  if (grid.Col() == kRdlColParam1 && strings::Trim(grid.TextMatrix(grid.Row(), kRdlColType)) == "6") {
     PickRdfFile();
   } else {
     OpenEditor(0);
@@ -138,7 +139,7 @@ void frmRDL::txtEdit1_Change() {
 // The type cell is evaluated as it is typed: the number at its start,
 // rounded; the cells the type does not use are cleared at once.
 void frmRDL::CheckTypeText(const std::string& text) {
-  if (RdlTrim(text).empty()) return;
+  if (strings::Trim(text).empty()) return;
   const double type = numtext::RoundHalfEven(numtext::LeadingNumber(text));
   const auto clear = [this](int col) { grdExposLib.SetTextMatrix(editRow_, col, ""); };
   reverting_ = true;
@@ -181,7 +182,7 @@ void frmRDL::PickRdfFile() {
     name = files::FilePart(name);
   const int32_t current = grdExposLib.Row();
   for (int row = 1; row <= kRdlSlots; ++row) {
-    if (RdlTrim(grdExposLib.TextMatrix(row, kRdlColType)) == "6" &&
+    if (strings::Trim(grdExposLib.TextMatrix(row, kRdlColType)) == "6" &&
         grdExposLib.TextMatrix(row, kRdlColParam1) == name) {
       MsgBox("File " + name + " is already used in row " + std::to_string(row) + ".", ui::vbInformation,
              "Pelq Residue Distribution List");

@@ -5,6 +5,7 @@
 #include "platform/files/ItemReader.h"
 #include "platform/files/ItemWriter.h"
 #include "platform/files/PrintWriter.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
@@ -84,7 +85,7 @@ bool ReadEntry(const std::string& line, RdlImport& import, bool& ended) {
     }
     if (!fields.ok()) return false;
   }
-  row.comment = fields.AtEnd() ? "" : WithoutOuterQuotes(RdlTrim(fields.ReadLine()));
+  row.comment = fields.AtEnd() ? "" : WithoutOuterQuotes(strings::Trim(fields.ReadLine()));
   import.rows.push_back(std::move(row));
   return true;
 }
@@ -92,8 +93,8 @@ bool ReadEntry(const std::string& line, RdlImport& import, bool& ended) {
 }  // namespace
 
 std::string ComposeRdlFile(const std::string& documentation, const ResidueDataSet& data) {
-  std::string doc = RdlTrim(documentation);
-  if (RdlUpper(doc) == "START") doc.clear();
+  std::string doc = strings::Trim(documentation);
+  if (strings::UpperCase(doc) == "START") doc.clear();
   std::string text = doc + kCrLf + "START" + kCrLf;
   for (size_t i = 1; i <= static_cast<size_t>(kRdlSlots); ++i) {
     const int16_t type = data.g_RdlType[i];
@@ -124,12 +125,12 @@ RdlImport ReadRdlFile(const std::string& path) {
       import.end = RdlImportEnd::kNoStart;
       return import;
     }
-    if (RdlUpper(file.ReadLine()) == "START") break;
+    if (strings::UpperCase(file.ReadLine()) == "START") break;
   }
   bool ended = false;
   while (!ended && !file.AtEnd()) {
     const std::string line = file.ReadLine();
-    if (RdlTrim(line).empty()) continue;
+    if (strings::Trim(line).empty()) continue;
     if (!ReadEntry(line, import, ended)) {
       import.end = RdlImportEnd::kReadFailure;
       return import;

@@ -7,11 +7,12 @@
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
 
-bool EndsInRdf(const std::string& name) { return name.size() >= 4 && RdlUpper(name.substr(name.size() - 4)) == ".RDF"; }
+bool EndsInRdf(const std::string& name) { return name.size() >= 4 && strings::UpperCase(name.substr(name.size() - 4)) == ".RDF"; }
 
 class RowCheck {
  public:
@@ -27,7 +28,7 @@ class RowCheck {
   std::string AtIndex() const { return "In Residue Distribution List, at index " + n_; }
   /// Trims the cell in place and reads it.
   std::optional<float> Cell(int col) {
-    cells_[col] = RdlTrim(cells_[col]);
+    cells_[col] = strings::Trim(cells_[col]);
     return RdlSingle(cells_[col]);
   }
   RdlRowFailure FileName(const std::string& folder);
@@ -42,7 +43,7 @@ class RowCheck {
 
 RdlRowFailure RowCheck::Run(const std::string& folder) {
   slot_ = RdlSlot();
-  cells_[kRdlColType] = RdlTrim(cells_[kRdlColType]);
+  cells_[kRdlColType] = strings::Trim(cells_[kRdlColType]);
   if (cells_[kRdlColType].empty()) {
     for (int col = kRdlColParam1; col <= kRdlColComment; ++col) cells_[col].clear();
     return {};
@@ -56,14 +57,14 @@ RdlRowFailure RowCheck::Run(const std::string& folder) {
   ClearUnused();
   if (type_ != 0) {
     slot_.type = type_;
-    slot_.comment = RdlTrim(cells_[kRdlColComment]);
+    slot_.comment = strings::Trim(cells_[kRdlColComment]);
   }
   return {};
 }
 
 RdlRowFailure RowCheck::FileName(const std::string& folder) {
   std::string& name = cells_[kRdlColParam1];
-  name = RdlTrim(name);
+  name = strings::Trim(name);
   if (name.empty()) return Fail(2, kRdlColParam1, Index() + ", Param #1, a valid RDF filename must be provided.");
   if (numtext::IsNumeric(name))
     return Fail(2, kRdlColParam1, Index() + ", a valid filename (with extension .RDF) must be provided.");
@@ -95,7 +96,7 @@ RdlRowFailure RowCheck::Parameters() {
     return {};
   }
 
-  const bool blank = RdlTrim(cells_[kRdlColParam3]).empty();
+  const bool blank = strings::Trim(cells_[kRdlColParam3]).empty();
   const std::optional<float> p3 = Cell(kRdlColParam3);
   if (type_ == 3) {
     if (!p3 || *p3 <= 0)
@@ -185,18 +186,6 @@ std::optional<float> RdlSingle(std::string_view text) {
   const float v = reader.ReadSingle();
   if (!reader.ok()) return std::nullopt;
   return v;
-}
-
-std::string RdlUpper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-std::string RdlTrim(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace dietary

@@ -76,9 +76,4 @@ std::string RdlNumberText(float v, bool leadingZero);
 /// it spells none or one beyond the single's range.
 std::optional<float> RdlSingle(std::string_view text);
 
-/// The text without blanks at either end.
-std::string RdlTrim(std::string_view text);
-/// The text with its letters a to z in capitals.
-std::string RdlUpper(std::string text);
-
 }  // namespace dietary

@@ -2,16 +2,10 @@
 
 #include "dietary/PelqContext.h"
 #include "platform/files/Paths.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
-
-std::string UpperTail(const std::string& name, size_t count) {
-  std::string tail = name.size() >= count ? name.substr(name.size() - count) : name;
-  for (char& c : tail)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return tail;
-}
 
 }  // namespace
 
@@ -25,7 +19,7 @@ void DietaryDiskFile(PelqContext& context, common::frmSPD& chooser) {
     dialog.SetCancelError(true);
     if (cropGroupList) {
       dialog.SetFilter("Crop Group List (*.CGL)|*.CGL");
-      if (UpperTail(out.g_ReportFileName, 3) != "CGL") out.g_ReportFileName.clear();
+      if (!strings::EndsWithUpper(out.g_ReportFileName, "CGL")) out.g_ReportFileName.clear();
     }
     dialog.SetFileName(out.g_ReportFileName);
     dialog.SetFilterIndex(1);

@@ -1,18 +1,13 @@
 #include "dietary/ResGridEntry.h"
 
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
 
 constexpr size_t kCommentLength = 50;
 constexpr size_t kResidueDecimals = 6;
-
-std::string Trim(std::string_view s) {
-  const size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  return std::string(s.substr(first, s.find_last_not_of(" \t") - first + 1));
-}
 
 bool InRange(std::string_view t, double low, double high) {
   const std::optional<double> value = numtext::ParseNumber(t);
@@ -56,7 +51,7 @@ std::optional<EntryRefusal> CheckRatio(const std::string& t) {
 }  // namespace
 
 std::optional<EntryRefusal> CheckCellEntry(int column, int commentColumn, std::string_view text) {
-  const std::string t = Trim(text);
+  const std::string t = strings::Trim(text);
   if (column == 5) return CheckResidue(t);
   if (column == 6 || column == 7) {
     if (InRange(t, 0, 1000)) return std::nullopt;

@@ -5,6 +5,7 @@
 #include "platform/files/ItemReader.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
@@ -274,12 +275,6 @@ std::string WithApostrophes(std::string text) {
   return text;
 }
 
-std::string Trim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 bool HasFoodformResidue(const Catalogue& catalogue, const ResidueDataSet& data, int c) {
   const int first = catalogue.g_CommodityFirstFF[c];
   for (int i = 0; i < catalogue.g_CommodityNFFMaster[c]; ++i)
@@ -393,7 +388,7 @@ std::string ComposeResidueFile(const SupportFileSettings& support, Catalogue& ca
   for (int c = 1; c <= support.g_NCommodities; ++c) {
     if (data.g_CommodityResidue[c] == 0) continue;
     data.g_CommodityComment[c] = WithApostrophes(data.g_CommodityComment[c]);
-    std::string code = Trim(catalogue.g_CommodityCode[c]);
+    std::string code = strings::Trim(catalogue.g_CommodityCode[c]);
     if (code.size() == 7) code = "0" + code;
     catalogue.g_CommodityCode[c] = code;
     out.Number(static_cast<int16_t>(c)).Quoted(code).Text(",").Quoted(catalogue.g_CommodityCropGroup[c]).Text(",");

@@ -7,6 +7,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
@@ -149,12 +150,6 @@ std::string Masked(std::string_view mask, float v) {
 }
 std::string MaskedPointer(int16_t v) {
   return common::AlignNumberText(kPointerMask, numtext::FormatMask(v, kPointerMask));
-}
-
-std::string TrimBlanks(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 // The values printed on a commodity or food-form row.
@@ -406,7 +401,7 @@ class ListingComposer {
   /// The comment of layout C on a line of its own, when it holds more than
   /// blanks.
   void WriteCommentLine(const std::string& comment, int column) {
-    if (!comments_ || TrimBlanks(comment).empty()) return;
+    if (!comments_ || strings::Trim(comment).empty()) return;
     At(column).Text("Comment: ").Text(comment).EndLine();
   }
 

@@ -10,6 +10,7 @@
 #include "dietary/SelectAllOnFocus.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
@@ -17,20 +18,14 @@ namespace {
 const char* const kCropGroupListFile = "cropgrp.tmp";
 constexpr ui::Color kLightYellow = ui::RGB(255, 255, 192);
 
-std::string Trim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 /// The check box caption of a crop-group name: CSFII names carry their
 /// number in the first five characters, NHANES names before a ")".
 std::string RowCaption(bool nhanes, const std::string& name) {
   if (!nhanes) return name.size() > 5 ? name.substr(5) : "";
-  const std::string trimmed = Trim(name);
+  const std::string trimmed = strings::Trim(name);
   const size_t bracket = trimmed.find(')');
   // A name without ")" is shown whole.
-  return bracket == std::string::npos ? trimmed : Trim(trimmed.substr(bracket + 1));
+  return bracket == std::string::npos ? trimmed : strings::Trim(trimmed.substr(bracket + 1));
 }
 
 /// The geometry of one variant: rows per column and the column offsets.
@@ -243,7 +238,7 @@ void frmCropGroup::txtdefres_Change(int16_t Index) {
            "Warning");
     box.SetText(lastAccepted_);
   }
-  const std::string text = Trim(box.Text());
+  const std::string text = strings::Trim(box.Text());
   if (const size_t dot = text.find('.'); dot != std::string::npos && text.size() - dot - 1 > 6) {
     MsgBox("Residue value cannot have more than six digits to the right of the decimal point.", ui::vbInformation,
            "Warning");

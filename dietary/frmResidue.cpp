@@ -6,29 +6,13 @@
 #include "dietary/ResidueFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
 
 const char* const kNoFileCaption = "PELQ Residue File Editor";
 constexpr ui::Color kPaleYellow = ui::RGB(255, 255, 192);
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-std::string Trim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-/// The last `count` characters, upper-cased (the whole text when shorter).
-std::string UpperTail(const std::string& name, size_t count) {
-  return Upper(name.size() > count ? name.substr(name.size() - count) : name);
-}
 
 int DataSetSlot(int16_t flag) { return flag == 0 ? 0 : flag == 1 ? 1 : 2; }
 
@@ -310,7 +294,7 @@ void frmResidue::mnuOpen_Click() {
   data.g_FileOpen = 0;
   for (;;) {
     CommonDialog1.SetFilter(kOpenFilter[DataSetSlot(context_.support.g_DataSetFlag)]);
-    if (UpperTail(data.g_ResidueFileName, 4) != Extension()) data.g_ResidueFileName.clear();
+    if (!strings::EndsWithUpper(data.g_ResidueFileName, Extension())) data.g_ResidueFileName.clear();
     CommonDialog1.SetDialogTitle("Open residue file");
     if (!ShowFileDialog(context_, CommonDialog1, false, data.g_ResidueFileName)) return;
     if (files::FileExists(data.g_ResidueFileName)) break;
@@ -339,7 +323,7 @@ void frmResidue::mnuOpen_Click() {
 }
 
 bool frmResidue::MaySave() {
-  if (Trim(context_.data.g_ChemicalName).empty()) {
+  if (strings::Trim(context_.data.g_ChemicalName).empty()) {
     MsgBox("You can't save this file until you have entered at least the chemical name in the 'header' form.",
            ui::vbInformation, "Warning");
     return false;
@@ -462,7 +446,7 @@ void frmResidue::SaveAs(std::string& FileName, int16_t FileType, int16_t& Bu) {
   for (;;) {
     Bu = 0;
     CommonDialog1.SetFilter(residueFile ? kSaveAsFilter[DataSetSlot(context_.support.g_DataSetFlag)] : kReportFilter);
-    if (UpperTail(FileName, 4) != "." + wanted) FileName.clear();
+    if (!strings::EndsWithUpper(FileName, "." + wanted)) FileName.clear();
     CommonDialog1.SetDialogTitle(titles[type]);
     if (!ShowFileDialog(context_, CommonDialog1, true, FileName)) {
       Bu = 1;
@@ -472,7 +456,7 @@ void frmResidue::SaveAs(std::string& FileName, int16_t FileType, int16_t& Bu) {
     if (const size_t colon = bare.find(':'); colon != std::string::npos) bare = bare.substr(colon + 1);
     if (const size_t dot = bare.find('.'); dot == std::string::npos) {
       if (FileType != kSaveDistributionListing) FileName += "." + wanted;
-    } else if (Upper(bare.substr(dot + 1)) != wanted) {
+    } else if (strings::UpperCase(bare.substr(dot + 1)) != wanted) {
       MsgBox("File name extension must be ." + wanted, ui::vbOKOnly, "Warning");
       continue;
     }
@@ -529,12 +513,12 @@ void AskSaveFileName(PelqContext& context, std::string& name, int16_t mode, int1
   if (mode == 2) {
     dialog.SetDialogTitle("Residue distribution list (RDL) file name");
     dialog.SetFilter("RDL files (*.RDL)|*.RDL");
-    if (UpperTail(name, 4) != ".RDL") name.clear();
+    if (!strings::EndsWithUpper(name, ".RDL")) name.clear();
   } else {
     const int16_t flag = context.support.g_DataSetFlag;
     dialog.SetDialogTitle("New residue file name");
     dialog.SetFilter(kNewFilter[DataSetSlot(flag)]);
-    if (UpperTail(name, 4) != ResidueExtension(flag)) name.clear();
+    if (!strings::EndsWithUpper(name, ResidueExtension(flag))) name.clear();
   }
   for (;;) {
     if (!ShowFileDialog(context, dialog, true, name)) {

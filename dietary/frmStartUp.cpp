@@ -7,23 +7,12 @@
 #include "platform/files/Paths.h"
 #include "platform/process/Process.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
 
 const char* const kCrLf = "\r\n";
-
-std::string Trim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
 
 std::string Join(const std::vector<std::string>& lines, const std::string& separator) {
   std::string text;
@@ -332,7 +321,7 @@ void frmStartUp::ExitProgram() {
         MsgBox("Save changes to this file?", ui::vbYesNoCancel | ui::vbQuestion, "Exiting PELQ-VIVU");
     if (answer == ui::vbCancel) return;
     if (answer == ui::vbYes) {
-      if (Trim(data.g_ChemicalName).empty()) {
+      if (strings::Trim(data.g_ChemicalName).empty()) {
         MsgBox("You can't save this file until you have entered at least the chemical name in the 'header' form.",
                ui::vbInformation, "Warning");
         return;
@@ -380,9 +369,9 @@ void frmStartUp::FillSetUpPanel() {
   txtresfiles.SetText(s.g_ResidueFolder);
   txtConsumptionFiles.SetText(s.g_ConsumptionFolder);
   txtNLines.SetText(numtext::ShortText(s.g_LinesPerPage));
-  txtPgBrk.SetText(Upper(s.g_PageNumbersYN));
-  txtSourceYN.SetText(Upper(s.g_PrintCommentsYN));
-  txtPercOrder.SetText(Upper(s.g_PercentileOrder));
+  txtPgBrk.SetText(strings::UpperCase(s.g_PageNumbersYN));
+  txtSourceYN.SetText(strings::UpperCase(s.g_PrintCommentsYN));
+  txtPercOrder.SetText(strings::UpperCase(s.g_PercentileOrder));
   txtCompanyName.SetText(s.g_CompanyName);
 }
 
@@ -395,7 +384,7 @@ void frmStartUp::CloseSetUpPanel() {
 }
 
 void frmStartUp::KeepLetter(ui::TextBox& box, char first, char second) {
-  const std::string text = Upper(box.Text());
+  const std::string text = strings::UpperCase(box.Text());
   if (text != std::string(1, first) && text != std::string(1, second)) box.SetText("");
 }
 
@@ -434,8 +423,8 @@ void frmStartUp::Refuse(const std::string& message, const std::string& title, ui
 // focus on its box and ends the command without writing anything.
 bool frmStartUp::TakeSetUpPanel() {
   SetupFileSettings& s = context_.setup;
-  const std::string residueFolder = Trim(txtresfiles.Text());
-  const std::string consumptionFolder = Trim(txtConsumptionFiles.Text());
+  const std::string residueFolder = strings::Trim(txtresfiles.Text());
+  const std::string consumptionFolder = strings::Trim(txtConsumptionFiles.Text());
   const std::optional<int16_t> lines = numtext::ToInt16(numtext::RoundHalfEven(numtext::LeadingNumber(txtNLines.Text())));
 
   const bool residueOk = residueFolder.empty() || files::FolderExists(residueFolder);
@@ -454,22 +443,22 @@ bool frmStartUp::TakeSetUpPanel() {
     return false;
   }
   s.g_LinesPerPage = *lines;
-  s.g_PrintCommentsYN = Upper(Trim(txtSourceYN.Text()));
+  s.g_PrintCommentsYN = strings::UpperCase(strings::Trim(txtSourceYN.Text()));
   if (s.g_PrintCommentsYN != "N" && s.g_PrintCommentsYN != "Y") {
     Refuse("Print Comments...  must be either Y(es) or N(o).", "Setup Warning", txtSourceYN);
     return false;
   }
-  s.g_PercentileOrder = Upper(Trim(txtPercOrder.Text()));
+  s.g_PercentileOrder = strings::UpperCase(strings::Trim(txtPercOrder.Text()));
   if (s.g_PercentileOrder != "D" && s.g_PercentileOrder != "A") {
     Refuse("Percentile order must be either D(escending) or A(scending).", "Setup Warning", txtPercOrder);
     return false;
   }
-  s.g_CompanyName = Trim(txtCompanyName.Text());
+  s.g_CompanyName = strings::Trim(txtCompanyName.Text());
   // The folders are stored as they were checked: trimmed, so a blank around
   // a valid folder does not end up inside every path built from it.
   s.g_ResidueFolder = files::WithFinalSeparator(residueFolder);
   s.g_ConsumptionFolder = files::WithFinalSeparator(consumptionFolder);
-  s.g_PageNumbersYN = Upper(Trim(txtPgBrk.Text()));
+  s.g_PageNumbersYN = strings::UpperCase(strings::Trim(txtPgBrk.Text()));
   if (s.g_PageNumbersYN != "N" && s.g_PageNumbersYN != "Y") {
     Refuse("Include page numbers and page breaks... must be either Y(es) or N(o).", "Setup Warning", txtPgBrk);
     return false;

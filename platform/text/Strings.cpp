@@ -1,0 +1,22 @@
+#include "platform/text/Strings.h"
+
+namespace strings {
+
+std::string Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+bool EndsWithUpper(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && UpperCase(text.substr(text.size() - tail.size())) == tail;
+}
+
+}  // namespace strings

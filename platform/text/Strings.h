@@ -1,0 +1,19 @@
+// Text helpers as the platform's own string functions behaved.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace strings {
+
+/// The text without its leading and trailing blanks (spaces only: the
+/// platform's Trim left tabs in place).
+std::string Trim(std::string_view text);
+
+/// The text with the letters a to z in upper case; other bytes unchanged.
+std::string UpperCase(std::string_view text);
+
+/// True when the text's last `count` characters, in upper case, are `tail`.
+bool EndsWithUpper(std::string_view text, std::string_view tail);
+
+}  // namespace strings

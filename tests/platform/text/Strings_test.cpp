@@ -1,0 +1,22 @@
+#include "platform/text/Strings.h"
+
+#include <gtest/gtest.h>
+
+namespace strings {
+namespace {
+
+TEST(StringsTest, TrimTakesBlanksOnly) {
+  EXPECT_EQ(Trim("  a b  "), "a b");
+  EXPECT_EQ(Trim("   "), "");
+  EXPECT_EQ(Trim("\ta\t"), "\ta\t");
+}
+
+TEST(StringsTest, UpperCaseAndTails) {
+  EXPECT_EQ(UpperCase("ab.R08 \xe9"), "AB.R08 \xe9");
+  EXPECT_TRUE(EndsWithUpper("old.cgl", "CGL"));
+  EXPECT_FALSE(EndsWithUpper("gl", "CGL"));
+  EXPECT_FALSE(EndsWithUpper("a.TXT", "CGL"));
+}
+
+}  // namespace
+}  // namespace strings
