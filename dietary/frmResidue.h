@@ -61,6 +61,12 @@ class frmResidue : public ui::Form {
   /// g_FileSaved. Returns 0 when written, 1 when the write failed (a message
   /// was shown, the file on disk and g_FileSaved unchanged).
   int16_t SaveResidueFile();
+  /// The checks before any save: a chemical name, and for CSFII the water
+  /// commodities; false (after the message) when the save must stop.
+  bool MaySave();
+  /// SaveAs with g_ResidueFileName and file type 1, taking the chosen name;
+  /// false when cancelled or not written.
+  bool SaveAsResidueFile();
   /// The residue file listing in PrintOrder, to the destination chosen in
   /// fraPrintOptions. The CSFII variant first runs CheckWater.
   void PrintResidueReport();
@@ -149,11 +155,6 @@ class frmResidue : public ui::Form {
   /// InitResidueArrays with the message for a damaged master list; false
   /// when it failed.
   bool EmptyDataSet();
-  /// Guards G1 and G2 of the save paths; false when the save must stop.
-  bool MaySave();
-  /// SaveAs with g_ResidueFileName and file type 1, taking the chosen name;
-  /// false when cancelled or not written.
-  bool SaveAsResidueFile();
   void TakeFolderOfFileName();
 
   // Views, chooser, crop-group actions, print and help (frmResidueViews.cpp).

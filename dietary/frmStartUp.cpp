@@ -320,20 +320,7 @@ void frmStartUp::ExitProgram() {
     const ui::MsgBoxResult answer =
         MsgBox("Save changes to this file?", ui::vbYesNoCancel | ui::vbQuestion, "Exiting PELQ-VIVU");
     if (answer == ui::vbCancel) return;
-    if (answer == ui::vbYes) {
-      if (strings::Trim(data.g_ChemicalName).empty()) {
-        MsgBox("You can't save this file until you have entered at least the chemical name in the 'header' form.",
-               ui::vbInformation, "Warning");
-        return;
-      }
-      int16_t refused = 0;
-      if (c.support.g_DataSetFlag == 0) c.Editor().CheckWater(refused);
-      if (refused != 0) return;
-      std::string name = data.g_ResidueFileName;
-      c.Editor().SaveAs(name, 1, refused);
-      if (refused != 0) return;
-      data.g_ResidueFileName = name;
-    }
+    if (answer == ui::vbYes && (!c.Editor().MaySave() || !c.Editor().SaveAsResidueFile())) return;
   }
   exiting_ = true;
   // Every other window of the program, in the program's order; a window
