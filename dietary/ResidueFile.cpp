@@ -53,6 +53,16 @@ class ResidueReader {
 
   ResidueFileReadOutcome Read() {
     if (!in_.Open(data_.g_ResidueFileName).ok()) return Refused();
+    return ReadOpened();
+  }
+
+  ResidueFileReadOutcome Read(files::ItemReader text) {
+    in_ = std::move(text);
+    return ReadOpened();
+  }
+
+ private:
+  ResidueFileReadOutcome ReadOpened() {
     data_.g_FileVersionBase.clear();
     data_.g_ChemicalName = in_.ReadItem();
     data_.g_RfDChronic = in_.ReadSingle();
@@ -69,7 +79,6 @@ class ResidueReader {
     return std::move(outcome_);
   }
 
- private:
   ResidueFileReadOutcome Refused() {
     outcome_.result = 1;
     return std::move(outcome_);
@@ -358,6 +367,11 @@ std::string SaveTimeText(const SaveTime& t) {
 ResidueFileReadOutcome ReadResidueFile(const SupportFileSettings& support, const Catalogue& catalogue,
                                        ResidueDataSet& data) {
   return ResidueReader(support, catalogue, data).Read();
+}
+
+ResidueFileReadOutcome ReadResidueText(const SupportFileSettings& support, const Catalogue& catalogue,
+                                       ResidueDataSet& data, files::ItemReader text) {
+  return ResidueReader(support, catalogue, data).Read(std::move(text));
 }
 
 std::string ResidueVersionToken(const SupportFileSettings& support, int16_t nRdlEntries) {

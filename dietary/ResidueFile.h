@@ -12,6 +12,7 @@
 #include "dietary/ResidueDataSet.h"
 #include "dietary/SupportFile.h"
 #include "platform/files/FileStatus.h"
+#include "platform/files/ItemReader.h"
 
 namespace dietary {
 
@@ -41,6 +42,10 @@ struct SaveTime {
 /// with result 1 and no summary; the caller shows its invalid-file message.
 ResidueFileReadOutcome ReadResidueFile(const SupportFileSettings& support, const Catalogue& catalogue,
                                        ResidueDataSet& data);
+
+/// ReadResidueFile on a text already in a reader (tests, fuzzing).
+ResidueFileReadOutcome ReadResidueText(const SupportFileSettings& support, const Catalogue& catalogue,
+                                       ResidueDataSet& data, files::ItemReader text);
 
 /// Prepares the data set for writing (slot count, food-form counts, pointer
 /// columns, the quote normalisation, and the commodity codes of the

@@ -17,7 +17,7 @@ std::string Paragraphs(std::initializer_list<const char*> texts) {
 
 }  // namespace
 
-frmDistHelp::frmDistHelp(PelqContext& context) : ui::Form(context.host, "frmDistHelp"), context_(context) {
+frmDistHelp::frmDistHelp(PelqContext& context) : ui::Form(context.host, "frmDistHelp") {
   cmdShow.Click = [this] { cmdShow_Click(); };
 }
 

@@ -24,8 +24,6 @@ class frmDistHelp : public ui::Form {
 
  private:
   void cmdShow_Click();
-
-  PelqContext& context_;
 };
 
 }  // namespace dietary

@@ -4,7 +4,7 @@
 
 namespace dietary {
 
-frmDistType::frmDistType(PelqContext& context) : ui::Form(context.host, "frmDistType"), context_(context) {
+frmDistType::frmDistType(PelqContext& context) : ui::Form(context.host, "frmDistType") {
   cmdClose.Click = [this] { Unload(); };
 }
 

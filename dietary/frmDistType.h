@@ -23,8 +23,6 @@ class frmDistType : public ui::Form {
  protected:
   void Design() override;
 
- private:
-  PelqContext& context_;
 };
 
 }  // namespace dietary

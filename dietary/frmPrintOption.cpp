@@ -4,7 +4,7 @@
 
 namespace dietary {
 
-frmPrintOption::frmPrintOption(PelqContext& context) : ui::Form(context.host, "frmPrintOption"), context_(context) {
+frmPrintOption::frmPrintOption(PelqContext& context) : ui::Form(context.host, "frmPrintOption") {
   cmdPrint.Click = [this] { Hide(); };
   cmdCancel.Click = [this] { Unload(); };
 }

@@ -36,8 +36,6 @@ class frmPrintOption : public ui::Form {
  protected:
   void Design() override;
 
- private:
-  PelqContext& context_;
 };
 
 }  // namespace dietary
