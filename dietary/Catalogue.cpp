@@ -9,11 +9,12 @@
 #include "platform/text/NumberText.h"
 
 namespace dietary {
-namespace {
 
 files::Status Damaged(const std::string& fileName, const std::string& what) {
   return files::Status::Error(files::ErrorKind::kBadArgument, fileName + ": " + what);
 }
+
+namespace {
 
 // One attribute list of the names file: title, count, then (digit, word)
 // pairs into entries 0..last.

@@ -56,6 +56,10 @@ struct CommodityMasterRecord {
 };
 CommodityMasterRecord DecodeCommodityRecord(int16_t dataSetFlag, const std::vector<uint8_t>& bytes);
 
+/// The status of an installation file whose contents are damaged: the
+/// message names the file and says what is wrong.
+files::Status Damaged(const std::string& fileName, const std::string& what);
+
 /// Reads the names file. The digits of the attribute lists must lie in
 /// their ranges and the crop-group count must be the data set's (38 or 72);
 /// anything else is refused with a status that says what is wrong.

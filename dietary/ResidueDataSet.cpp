@@ -32,10 +32,6 @@ void ResidueDataSet::SizeTables(int nCommodities, int nFoodforms) {
 namespace dietary {
 namespace {
 
-files::Status Damaged(const std::string& fileName, const std::string& what) {
-  return files::Status::Error(files::ErrorKind::kBadArgument, fileName + ": " + what);
-}
-
 void EmptyHeaderAndList(ResidueDataSet& d) {
   d.g_ChemicalName.clear();
   d.g_ResidueComment.clear();
