@@ -20,10 +20,19 @@ function(suite_program name library)
   target_link_libraries(${name} PRIVATE ${library} platform_host)
 endfunction()
 
+# Every test ends within this many seconds, hung or not, so that a hang
+# fails with the test's name instead of at the CI limit.  A test that needs
+# longer says so with TIMEOUT.
+set(SUITE_TEST_TIMEOUT 60)
+
 # One test executable per test folder: every *_test.cpp of the folder.
-# suite_tests(<target> DEPS <targets>...)
+# suite_tests(<target> [TIMEOUT <seconds>] [LABEL <label>] DEPS <targets>...)
+# LABEL qt marks the tests of real Qt windows, which CI repeats.
 function(suite_tests target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;LABEL" "DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${SUITE_TEST_TIMEOUT})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT sources)
     return()
@@ -34,6 +43,20 @@ function(suite_tests target)
     TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_LABEL)
+    list(APPEND properties LABELS ${ARG_LABEL})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()
+
+# A test that runs a command (a program under a UI script, say).
+# suite_command_test(<name> [TIMEOUT <seconds>] COMMAND <command> <args>...)
+function(suite_command_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${SUITE_TEST_TIMEOUT})
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -68,7 +68,8 @@ void RdfTable(const common::RdfCounts& counts, const std::vector<float>& sorted,
   int32_t j = 1;
   for (; k < 100; ++k) {
     const float u = DistRsv(k);
-    while (j < n && !(static_cast<float>(zd + static_cast<double>(step) * j) > u)) ++j;
+    // One rounding of the whole sum: z + d is not rounded on its own first.
+    while (j < n && !(static_cast<float>(static_cast<double>(z) + d + static_cast<double>(step) * j) > u)) ++j;
     table[static_cast<size_t>(k)] = n > 0 ? sorted[static_cast<size_t>(j)] : last;
   }
   table[100] = last;

@@ -164,30 +164,4 @@ RdlImportMessage ImportMessage(const RdlImport& import, const std::string& name)
   return {};
 }
 
-std::string ComposeRdlListing(const ResidueDataSet& data) {
-  files::PrintWriter out;
-  out.Text("RDL indices and parameters for Monte Carlo Analysis:").EndLine();
-  out.Text("Index").Tab(7).Text("Dist").Tab(12).Text("Parameter #1").Tab(32).Text("Param #2").Tab(42);
-  out.Text("Param #3").Tab(52).Text("Comment").EndLine();
-  out.Text("  #  ").Tab(7).Text("Code").EndLine();
-  out.Text("-----").Tab(7).Text("----").Tab(12).Text("------------").Tab(32).Text("--------").Tab(42);
-  out.Text("--------").Tab(52).Text("-------").EndLine();
-  for (size_t i = 1; i <= static_cast<size_t>(kRdlSlots); ++i) {
-    const int16_t type = data.g_RdlType[i];
-    if (type == 0) continue;
-    const std::array<float, 4>& p = data.g_RdlParam[i];
-    out.Number(static_cast<int16_t>(i)).Tab(7).Number(type == -1 ? int16_t{0} : type).Tab(12);
-    if (type == 6) {
-      out.Text(data.g_RdlFileName[i]);
-    } else {
-      out.Number(p[1]);
-    }
-    if (type >= 1 && type <= 5) out.Tab(32).Number(p[2]);
-    if (type >= 2 && type <= 5) out.Tab(42).Number(p[3]);
-    out.Tab(52).Text(data.g_RdlComment[i]).EndLine();
-  }
-  out.EndLine();
-  return out.text();
-}
-
 }  // namespace dietary

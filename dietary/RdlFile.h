@@ -73,10 +73,8 @@ struct RdlImportMessage {
 };
 RdlImportMessage ImportMessage(const RdlImport& import, const std::string& name);
 
-/// The printed list, written to "RDL.tmp" in the program folder before it
-/// is printed: a title, three heading lines and one line per defined slot
-/// in fixed columns, then an empty line; lines end in CR LF.
+/// The printed list (ComposeRdlListing) goes through this file in the
+/// program folder on its way to the printer.
 inline constexpr const char* kRdlPrintFileName = "RDL.tmp";
-std::string ComposeRdlListing(const ResidueDataSet& data);
 
 }  // namespace dietary

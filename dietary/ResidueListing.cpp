@@ -152,6 +152,44 @@ std::string MaskedPointer(int16_t v) {
   return common::AlignNumberText(kPointerMask, numtext::FormatMask(v, kPointerMask));
 }
 
+// The residue distribution list: heading, one line per defined slot in
+// fixed columns, an empty line.
+void WriteRdlListing(files::PrintWriter& out, const ResidueDataSet& d, bool comments) {
+  if (d.g_NRdlEntries == 0) return;
+  out.Text("RDL indices and parameters for Monte Carlo Analysis:").EndLine();
+  out.Text("Index").Tab(7).Text("Dist").Tab(12).Text("Parameter #1").Tab(32).Text("Param #2");
+  out.Tab(42).Text("Param #3");
+  if (comments) out.Tab(52).Text("Comment");
+  out.EndLine();
+  out.Text("  #  ").Tab(7).Text("Code").EndLine();
+  out.Text("-----").Tab(7).Text("----").Tab(12).Text("------------").Tab(32).Text("--------");
+  out.Tab(42).Text("--------");
+  if (comments) out.Tab(52).Text("-------");
+  out.EndLine();
+  for (int slot = 1; slot <= kRdlSlots; ++slot) {
+    if (!InTables(slot, d.g_RdlType, d.g_RdlParam, d.g_RdlFileName, d.g_RdlComment)) break;
+    if (d.g_RdlType[slot] == 0) continue;
+    const int16_t type = d.g_RdlType[slot];
+    const std::array<float, 4>& p = d.g_RdlParam[slot];
+    // The single value is type 0 to the user (the list window shows it so);
+    // -1 only marks it in the stored file.
+    const int nParams = type == -1 ? 1 : type == 1 ? 2 : (type >= 2 && type <= 5) ? 3 : 0;
+    if (nParams > 0) {
+      out.Tab(2).Text(numtext::LeadingBlankText(slot));
+      out.Tab(8).Text(type == -1 ? "0" : numtext::ShortText(type));
+      out.Tab(12).Text(FieldText(p[1]));
+      if (nParams >= 2) out.Tab(32).Text(FieldText(p[2]));
+      if (nParams >= 3) out.Tab(42).Text(FieldText(p[3]));
+    } else if (type == 6) {
+      out.Tab(2).Text(numtext::LeadingBlankText(slot)).Tab(8).Text("6").Tab(12).Text(d.g_RdlFileName[slot]);
+    }
+    // Library-index slots (type 7) have no field layout: only their comment.
+    if (comments && !d.g_RdlComment[slot].empty()) out.Tab(52).Text(d.g_RdlComment[slot]);
+    out.EndLine();
+  }
+  out.EndLine();
+}
+
 // The values printed on a commodity or food-form row.
 struct RowValues {
   float residue;
@@ -219,46 +257,7 @@ class ListingComposer {
     out_.Text(std::string(83, '-')).EndLine();
   }
 
-  // ---- residue distribution list
-
-  void WriteRdlSection() {
-    if (d_.g_NRdlEntries == 0) return;
-    out_.Text("RDL indices and parameters for Monte Carlo Analysis:").EndLine();
-    out_.Text("Index").Tab(7).Text("Dist").Tab(12).Text("Parameter #1").Tab(32).Text("Param #2");
-    out_.Tab(42).Text("Param #3");
-    if (comments_) out_.Tab(52).Text("Comment");
-    out_.EndLine();
-    out_.Text("  #  ").Tab(7).Text("Code").Tab(11).EndLine();
-    out_.Text("-----").Tab(7).Text("----").Tab(12).Text("------------").Tab(32).Text("--------");
-    out_.Tab(42).Text("--------");
-    if (comments_) out_.Tab(52).Text("-------");
-    out_.EndLine();
-    for (int slot = 1; slot <= kRdlSlots; ++slot) {
-      if (!InTables(slot, d_.g_RdlType, d_.g_RdlParam, d_.g_RdlFileName, d_.g_RdlComment)) break;
-      if (d_.g_RdlType[slot] != 0) WriteSlotLine(slot);
-    }
-    out_.EndLine();
-  }
-
-  void WriteSlotLine(int slot) {
-    const int16_t type = d_.g_RdlType[slot];
-    const std::array<float, 4>& p = d_.g_RdlParam[slot];
-    // The single value is type 0 to the user (the list window shows it so);
-    // -1 only marks it in the stored file.
-    const int nParams = type == -1 ? 1 : type == 1 ? 2 : (type >= 2 && type <= 5) ? 3 : 0;
-    if (nParams > 0) {
-      out_.Tab(2).Text(numtext::LeadingBlankText(slot));
-      out_.Tab(8).Text(type == -1 ? "0" : numtext::ShortText(type));
-      out_.Tab(12).Text(FieldText(p[1]));
-      if (nParams >= 2) out_.Tab(32).Text(FieldText(p[2]));
-      if (nParams >= 3) out_.Tab(42).Text(FieldText(p[3]));
-    } else if (type == 6) {
-      out_.Tab(2).Text(numtext::LeadingBlankText(slot)).Tab(8).Text("6").Tab(12).Text(d_.g_RdlFileName[slot]);
-    }
-    // Library-index slots (type 7) have no field layout: only their comment.
-    if (comments_ && !d_.g_RdlComment[slot].empty()) out_.Tab(52).Text(d_.g_RdlComment[slot]);
-    out_.EndLine();
-  }
+  void WriteRdlSection() { WriteRdlListing(out_, d_, comments_); }
 
   void WriteUnassignedNote() {
     if (d_.g_NRdlEntries < 1 || d_.g_NPointerColumns != 0) return;
@@ -438,6 +437,12 @@ files::Status WriteResidueListing(const ResidueListingInputs& in) {
   if (!status.ok()) return status;
   file.Write(text);  // a failure is kept and returned by Commit()
   return file.Commit();
+}
+
+std::string ComposeRdlListing(const ResidueDataSet& data) {
+  files::PrintWriter out;
+  WriteRdlListing(out, data, true);
+  return out.text();
 }
 
 }  // namespace dietary

@@ -52,6 +52,11 @@ std::vector<int16_t> ListedCommodities(const ResidueListingInputs& in);
 /// tables is passed over.
 std::string ComposeResidueListing(const ResidueListingInputs& in);
 
+/// The printed residue distribution list: a title, three heading lines and
+/// one line per defined slot in the listing's columns (comments included),
+/// then an empty line; lines end in CR LF.  Empty when the list is.
+std::string ComposeRdlListing(const ResidueDataSet& data);
+
 /// Writes ComposeResidueListing to "pelq.tmp" in the current folder,
 /// replacing an older file whole or not at all. A failure status names the
 /// file; the caller reports it and leaves the data set as it was.

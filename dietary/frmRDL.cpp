@@ -8,6 +8,7 @@
 #include "dietary/PelqContext.h"
 #include "dietary/RdlFile.h"
 #include "dietary/RdlRows.h"
+#include "dietary/ResidueListing.h"
 #include "dietary/ReportCopies.h"
 #include "platform/files/PrintWriter.h"
 

@@ -151,7 +151,7 @@ void frmStartUp::LocateProgramFolder() {
                                             "location of PELQ and its supporting files or press cancel to end.",
                                         "Directory problem", "c:\\pelq");
     if (answer.empty()) End();
-    if (answer.size() < 2 || answer[1] != ':') {
+    if (!files::IsFullPath(answer)) {
       MsgBox("Please include drive with PELQ directory path (e.g.,\\PELQ)", ui::vbInformation,
              "Directory path error");
       continue;

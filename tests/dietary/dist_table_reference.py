@@ -38,7 +38,7 @@ def rdf_rows(zeros, lod, n):
             if zd > u:
                 rows.append('L')
                 continue
-        while j < n and not f32(zd + step * j) > u:
+        while j < n and not f32(z + d + step * j) > u:  # one rounding of the whole sum
             j += 1
         rows.append(j)
     return rows

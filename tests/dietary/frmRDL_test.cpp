@@ -235,9 +235,10 @@ TEST(frmRDLPrintTest, PrintsTheCheckedListInItsColumns) {
             "print: Index Dist Parameter #1        Param #2  Param #3  Comment\n"
             "print:   #   Code\n"
             "print: ----- ---- ------------        --------  --------  -------\n"
-            "print:  2     1    2                   6                  uniform\n"
-            "print:  12    0    2.5                                    \n"
-            "print:  20    2    1                   .5        3        \n"
+            // The slot number's sign position at column 2, as in the listing.
+            "print:   2    1    2                   6                  uniform\n"
+            "print:   12   0    2.5 \n"
+            "print:   20   2    1                   .5        3 \n"
             "print: \n"
             "print: end\n" +
                 RdlBox("Progress report:", kWarning, "Distribution sent to printer.") + "answer OK\n");

@@ -48,7 +48,7 @@ TEST(frmStartUpTest, AsksForTheProgramFolderUntilItHasOne) {
       "answer OK\n"
       "input \"c:\\no\\such\\folder\"\n"
       "answer OK\n"
-      "input \"c:" + installation.folder().path() + "\"\n"
+      "input \"" + installation.folder().path() + "\"\n"
       "show frmStartUp.Label12\n");
   const std::string question =
       "inputbox \"Directory problem\" default \"c:\\pelq\": File PelqSupport.txt is not in the PELQ-VIVU "
@@ -61,7 +61,7 @@ TEST(frmStartUpTest, AsksForTheProgramFolderUntilItHasOne) {
             question + "input \"c:\\no\\such\\folder\"\n"
             "box \"Error\" information [OK]: Invalid directory\n"
             "answer OK\n" +
-            question + "input \"c:" + installation.folder().path() + "\"\n"
+            question + "input \"" + installation.folder().path() + "\"\n"
             "frmStartUp.Label12:  Ver. 3.16, 05-10-a\n"
             "end of script\n");
 }

@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Runs one program of the suite on a fresh generated installation under a
 # UI script and compares its transcript with the expected one.
-#   run_ui_script.sh MAKE_INSTALLATION PROGRAM DATA_SET SCRIPT EXPECTED
+#   run_ui_script.sh MAKE_INSTALLATION PROGRAM DATA_SET SCRIPT EXPECTED [elsewhere]
+# With "elsewhere" the program starts in an empty folder, so that it asks
+# for its program folder; "@INSTALLATION@" in the script stands for the
+# installation's folder, and the transcript shows it so.
 set -euo pipefail
-make_installation=$1 program=$2 data_set=$3 script=$4 expected=$5
+make_installation=$1 program=$2 data_set=$3 script=$4 expected=$5 start=${6:-}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-"$make_installation" "$folder" --data-set "$data_set" >/dev/null
-cd "$folder"
-status=0
-UI_SCRIPT="$script" "$program" > transcript.txt 2> errors.txt || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "exit status $status"; cat transcript.txt errors.txt; exit 1
+"$make_installation" "$folder/pelq" --data-set "$data_set" >/dev/null
+cd "$folder/pelq"
+if [ "$start" = elsewhere ]; then
+  mkdir "$folder/elsewhere"
+  cd "$folder/elsewhere"
 fi
-diff -u "$expected" transcript.txt
+sed "s|@INSTALLATION@|$folder/pelq|g" "$script" > "$folder/script.uis"
+status=0
+UI_SCRIPT="$folder/script.uis" "$program" > "$folder/transcript.txt" 2> "$folder/errors.txt" || status=$?
+sed -i "s|$folder/pelq|@INSTALLATION@|g" "$folder/transcript.txt"
+if [ "$status" -ne 0 ]; then
+  echo "exit status $status"; cat "$folder/transcript.txt" "$folder/errors.txt"; exit 1
+fi
+diff -u "$expected" "$folder/transcript.txt"

@@ -1,6 +1,8 @@
 #include "platform/files/PrintWriter.h"
 
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,6 +171,7 @@ TEST(PrintWriterTest, WithoutCommitTheOldFileStays) {
 TEST(PrintWriterTest, FailedCommitKeepsTheOldFile) {
   testing_support::TempFolder dir;
   dir.Write("taken/inside.txt", "old");
+  dir.Write("plain.txt", "old");
   struct Case {
     const char* what;
     std::string target;
@@ -176,6 +179,7 @@ TEST(PrintWriterTest, FailedCommitKeepsTheOldFile) {
   const Case cases[] = {
       {"a folder of that name", dir / "taken"},
       {"a folder that does not exist", dir / "nowhere/a.txt"},
+      {"a folder that is a file", dir / "plain.txt/a.txt"},
   };
   for (const Case& c : cases) {
     PrintWriter w;
@@ -186,7 +190,8 @@ TEST(PrintWriterTest, FailedCommitKeepsTheOldFile) {
     EXPECT_FALSE(committed.message().empty());
   }
   EXPECT_EQ(dir.Read("taken/inside.txt"), "old");
-  EXPECT_EQ(dir.Listing(), "taken;");
+  EXPECT_EQ(dir.Read("plain.txt"), "old");
+  EXPECT_EQ(dir.Listing(), "plain.txt;taken;");
 
   // The rename itself fails: a folder took the name after Open().
   PrintWriter late;
@@ -196,20 +201,46 @@ TEST(PrintWriterTest, FailedCommitKeepsTheOldFile) {
   Status committed = late.Commit();
   EXPECT_EQ(committed.kind(), ErrorKind::kWriteFailed);
   EXPECT_EQ(late.Commit().message(), committed.message());  // reported again
-  EXPECT_EQ(dir.Listing(), "late;taken;");  // no temporary file left behind
+  EXPECT_EQ(dir.Listing(), "late;plain.txt;taken;");  // no temporary file left behind
 }
 
-TEST(PrintWriterTest, FailedCommitInAReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+/// Lets files of this process grow to `bytes` at most while it lives, as
+/// a full disk would; a write past it fails (EFBIG) instead of raising
+/// SIGXFSZ.  Binds the super-user too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    struct rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  struct rlimit previous_{};
+  void (*previousHandler_)(int) = SIG_DFL;
+};
+
+TEST(PrintWriterTest, AWriteThatFailsKeepsTheOldFile) {
   testing_support::TempFolder dir;
-  dir.Write("ro/a.txt", "old");
-  ::chmod((dir / "ro").c_str(), 0555);
-  PrintWriter w;
-  EXPECT_FALSE(w.Open(dir / "ro/a.txt").ok());
-  w.Text("new");
-  EXPECT_FALSE(w.Commit().ok());
-  ::chmod((dir / "ro").c_str(), 0755);
-  EXPECT_EQ(dir.Read("ro/a.txt"), "old");
+  dir.Write("a.txt", "old");
+  Status committed;
+  {
+    FileSizeLimit full(8);
+    PrintWriter w;
+    ASSERT_TRUE(w.Open(dir / "a.txt").ok());
+    w.Text("more than eight bytes").EndLine();
+    committed = w.Commit();
+  }
+  EXPECT_EQ(committed.kind(), ErrorKind::kWriteFailed);
+  EXPECT_FALSE(committed.message().empty());
+  EXPECT_EQ(dir.Read("a.txt"), "old");
+  EXPECT_EQ(dir.Listing(), "a.txt;");  // no temporary file left behind
 }
 
 }  // namespace

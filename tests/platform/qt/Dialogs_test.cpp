@@ -8,10 +8,13 @@
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/qt/Fonts.h"
@@ -21,6 +24,8 @@
 
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using qt_test::WhenModal;
 
 /// A test run in a fresh current folder.
@@ -62,7 +67,11 @@ TEST_F(DialogsTest, AnOpenDialogShowsTheRequestAndReturnsTheChoice) {
     EXPECT_TRUE(readOnly->isChecked());
     readOnly->setChecked(false);
     dialog->selectNameFilter("Residue files (*.r08)");
-    dialog->selectFile("b.r08");
+    // Typed as the person types it: selectFile leaves the name box alone
+    // while that box has the focus.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("b.r08");
     static_cast<QDialog*>(dialog)->accept();  // the person's Open
   });
   ui::FileDialogResult chosen = host.ShowOpen(request);
@@ -75,6 +84,40 @@ TEST_F(DialogsTest, AnOpenDialogShowsTheRequestAndReturnsTheChoice) {
 
   WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
   EXPECT_TRUE(host.ShowSave(request).cancelled);
+}
+
+/// The messages of the failures that `run` reports, kept from the test's
+/// own result.
+template <typename Run>
+std::vector<std::string> FailuresOf(Run run) {
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    run();
+  }
+  std::vector<std::string> messages;
+  for (int i = 0; i < failures.size(); ++i) messages.push_back(failures.GetTestPartResult(i).message());
+  return messages;
+}
+
+TEST_F(DialogsTest, AnAnswerThatLeavesTheDialogOpenFailsAndTheDialogCloses) {
+  // An answer that forgets to close the box.
+  std::vector<std::string> failures = FailuresOf([&] {
+    WhenModal([](QWidget*) {});
+    EXPECT_EQ(host.InputBox("Your name:", "Name", "Ann"), "");
+  });
+  EXPECT_THAT(failures, ElementsAre(HasSubstr("left \"Name\" open")));
+
+  // An Open that names the folder itself: the dialog only changes folder.
+  ui::FileDialogRequest request;
+  request.title = "Open a residue file";
+  request.initialFolder = folder.path().toStdString();
+  failures = FailuresOf([&] {
+    WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    EXPECT_TRUE(host.ShowOpen(request).cancelled);
+  });
+  EXPECT_THAT(failures, ElementsAre(HasSubstr("left \"Open a residue file\" open")));
 }
 
 TEST_F(DialogsTest, AnInputBoxGivesTheTextOrNothingForCancel) {

@@ -2,12 +2,17 @@
 // widgets, and answers to the next modal box or dialog.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -45,9 +50,30 @@ inline void Type(QWidget* w, const QString& text) {
   }
 }
 
+/// Closes what an answer left open on top of `asked`, topmost first: a
+/// dialog is rejected, any other window is closed.  Returns whether
+/// `asked` is closed now.
+inline bool CloseWhatIsLeft(const QPointer<QWidget>& asked) {
+  for (int round = 0; round < 20 && asked && asked->isVisible(); ++round) {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top) top = asked;
+    if (auto* dialog = qobject_cast<QDialog*>(top)) {
+      dialog->reject();
+    } else {
+      top->close();
+      if (top->isVisible()) top->hide();
+    }
+    QApplication::processEvents();
+  }
+  return !asked || !asked->isVisible();
+}
+
 /// Runs `answer` on the next modal widget (box, dialog or modal form) as
 /// soon as it shows, from the event loop it runs in.  After five seconds
-/// without one the test fails.
+/// without one the test fails.  The answer must close the widget: when it
+/// is still open two seconds after the answer (the answer failed, or left
+/// a box of its own open) the test fails with the widget's title and the
+/// widget is closed, so that the waiting call returns and the test ends.
 inline void WhenModal(std::function<void(QWidget*)> answer) {
   auto* timer = new QTimer;
   auto waited = std::make_shared<int>(0);
@@ -61,7 +87,28 @@ inline void WhenModal(std::function<void(QWidget*)> answer) {
       ADD_FAILURE() << "no modal box or dialog came up";
       return;
     }
+    QPointer<QWidget> asked(modal);
+    const std::string title = modal->windowTitle().toStdString();
     answer(modal);
+    if (!asked || !asked->isVisible()) return;
+    auto* watch = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    watch->setInterval(10);
+    QObject::connect(watch, &QTimer::timeout, [watch, ticks, asked, title] {
+      if (asked && asked->isVisible() && ++*ticks < 200) return;
+      watch->stop();
+      watch->deleteLater();
+      if (!asked || !asked->isVisible()) return;
+      QWidget* top = QApplication::activeModalWidget();
+      ADD_FAILURE() << "the answer left \"" << title << "\" open"
+                    << (top && top != asked ? " under \"" + top->windowTitle().toStdString() + "\"" : std::string());
+      if (!CloseWhatIsLeft(asked)) {
+        std::fprintf(stderr, "\"%s\" cannot be closed: the test stops here\n", title.c_str());
+        std::fflush(nullptr);
+        std::_Exit(1);
+      }
+    });
+    watch->start();
   });
   timer->start();
 }
