@@ -16,11 +16,11 @@ using dietary::PelqContext;
 /// all with residues, the pointer pairs 3, 4, 5, 6, 7 with ratios .2 each.
 struct FullGrid {
   FullGrid(int commodities, int forms) : host(""), context(host) {
-    dietary::SupportFileSettings& s = context.support;
+    common::SupportFileSettings& s = context.support;
     s.g_DataSetFlag = 2;
     s.g_NCommodities = s.g_NMasterCommodities = static_cast<int16_t>(commodities);
     s.g_NFoodforms = static_cast<int16_t>(commodities * forms);
-    dietary::Catalogue& cat = context.catalogue;
+    common::Catalogue& cat = context.catalogue;
     cat.g_FoodformAttr1 = {"Uncooked", "Cooked", "Baked", "Boiled", "Fried", "Canned", "Frozen", "Smoked", "Dried", "Other"};
     cat.g_FoodformAttr2 = {"", "Dried", "Juice", "Puree", "Paste", "Oil", "Flour", "Raw", "Cut", "Whole"};
     cat.g_FoodformAttr3 = cat.g_FoodformAttr2;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "dietary/CropGroupCodes.h"
+#include "common/CropGroupCodes.h"
 
 namespace dietary {
 namespace {
@@ -67,8 +67,8 @@ int16_t TableFlag(bool nhanes) { return nhanes ? 2 : 0; }
 
 int16_t GroupOfCode(bool nhanes, std::string_view code) {
   const int16_t flag = TableFlag(nhanes);
-  for (int k = 1; k <= CropGroupCount(flag); ++k)
-    if (CropGroupCodeLabel(flag, k) == code) return static_cast<int16_t>(k);
+  for (int k = 1; k <= common::CropGroupCount(flag); ++k)
+    if (common::CropGroupCodeLabel(flag, k) == code) return static_cast<int16_t>(k);
   return 0;
 }
 
@@ -91,7 +91,7 @@ const std::vector<int16_t>& ChooserExclusions(bool nhanes, int box) {
 }
 
 std::vector<int16_t> ToolSubgroupRule(bool nhanes, int group) {
-  const std::string code = CropGroupCodeLabel(TableFlag(nhanes), group);
+  const std::string code = common::CropGroupCodeLabel(TableFlag(nhanes), group);
   for (const auto* rules : {&kCommonToolRules, nhanes ? &kNhanesToolRules : &kCsfiiToolRules})
     for (const CodeRule& rule : *rules)
       if (rule.checked == code) return GroupsOfCodes(nhanes, rule.unchecked);

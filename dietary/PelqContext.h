@@ -7,9 +7,10 @@
 
 #include "common/frmReport2.h"
 #include "common/frmSPD.h"
-#include "dietary/Catalogue.h"
+#include "common/MasterLists.h"
 #include "dietary/ResidueDataSet.h"
-#include "dietary/SupportFile.h"
+#include "common/SetupFile.h"
+#include "common/SupportFile.h"
 #include "dietary/frmCropGroup.h"
 #include "dietary/frmDistHelp.h"
 #include "dietary/frmDistType.h"
@@ -45,9 +46,9 @@ class PelqContext {
   ui::Host& host;
 
   // Module data.
-  SupportFileSettings support;
-  SetupFileSettings setup;
-  Catalogue catalogue;
+  common::SupportFileSettings support;
+  common::SetupFileSettings setup;
+  common::Catalogue catalogue;
   ResidueDataSet data;
   StartUpState startUp;
   common::ReportOutput report;

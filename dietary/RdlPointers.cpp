@@ -19,7 +19,7 @@ void Renumber(PointerArray& pointers, int shown, double from, int16_t to) {
 
 }  // namespace
 
-void RenumberPointers(ResidueDataSet& data, const Catalogue& catalogue, int nCommodities, double from, int16_t to) {
+void RenumberPointers(ResidueDataSet& data, const common::Catalogue& catalogue, int nCommodities, double from, int16_t to) {
   const int shown = std::clamp<int>(data.g_NPointerColumnsShown, 0, kPointerPairs);
   for (int c = 1; c <= nCommodities; ++c) {
     if (!Has(data.g_CommodityResidue, c) || !Has(data.g_CommodityRdlPointer, c)) break;

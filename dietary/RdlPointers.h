@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dietary/Catalogue.h"
+#include "common/MasterLists.h"
 #include "dietary/ResidueDataSet.h"
 
 namespace dietary {
@@ -19,7 +19,7 @@ namespace dietary {
 /// is above 0 and, when it has food forms in use, of each of its food forms
 /// in the master list. `from` is compared as entered: a fraction matches
 /// nothing.
-void RenumberPointers(ResidueDataSet& data, const Catalogue& catalogue, int nCommodities, double from, int16_t to);
+void RenumberPointers(ResidueDataSet& data, const common::Catalogue& catalogue, int nCommodities, double from, int16_t to);
 
 /// The close-up of the stored list: the k-th defined slot becomes slot k.
 struct RdlCloseUp {

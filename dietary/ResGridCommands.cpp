@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "dietary/CropGroupCodes.h"
+#include "common/CropGroupCodes.h"
 #include "dietary/PelqContext.h"
 #include "dietary/ResGridLayout.h"
 #include "dietary/frmResGrid.h"
@@ -273,7 +273,7 @@ void frmResGrid::cmdSort2_Click() {
 
 void frmResGrid::HandOverToCropGroupChooser() {
   ResidueDataSet& d = context_.data;
-  Catalogue& cat = context_.catalogue;
+  common::Catalogue& cat = context_.catalogue;
   d.g_ViewByCropGroup = 1;
   frmResidue& editor = context_.Editor();
   editor.Load();
@@ -285,12 +285,12 @@ void frmResGrid::HandOverToCropGroupChooser() {
   // The groups that hold a commodity with a residue.
   const int16_t dataSet = context_.support.g_DataSetFlag;
   const int groups = cat.g_NCropGroups;
-  std::vector<int16_t> inUse(static_cast<size_t>(std::max(groups, CropGroupCount(dataSet))) + 1, 0);
+  std::vector<int16_t> inUse(static_cast<size_t>(std::max(groups, common::CropGroupCount(dataSet))) + 1, 0);
   const int last = std::min<int>(context_.support.g_NMasterCommodities, static_cast<int>(d.g_CommodityResidue.size()) - 1);
   for (int c = 1; c <= last; ++c) {
     if (d.g_CommodityResidue[c] == 0) continue;
     std::string code = cat.g_CommodityCropGroup[c];
-    getcg(dataSet, code, inUse, 0, cat.g_CatNo);
+    common::getcg(dataSet, code, inUse, 0, cat.g_CatNo);
   }
   auto name = [&cat](int g) {
     return static_cast<size_t>(g) < cat.g_CropGroupName.size() ? cat.g_CropGroupName[static_cast<size_t>(g)] : "";

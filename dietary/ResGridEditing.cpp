@@ -223,7 +223,7 @@ void frmResGrid::grdRes_MouseDown(int16_t Button) {
 
 void frmResGrid::IncludeOrRemoveFoodforms() {
   ResidueDataSet& d = context_.data;
-  const Catalogue& cat = context_.catalogue;
+  const common::Catalogue& cat = context_.catalogue;
   CurRow = static_cast<int16_t>(grdRes.Row());
   const int c = CellWholeNumber(grdRes.TextMatrix(CurRow, kIndexColumn));
   grdRes.SetCol(kResidueColumn);

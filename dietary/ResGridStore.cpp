@@ -153,7 +153,7 @@ std::vector<int32_t> frmResGrid::StoredCopies() {
 
 void frmResGrid::GridToArray(int16_t& Status) {
   ResidueDataSet& d = context_.data;
-  const Catalogue& cat = context_.catalogue;
+  const common::Catalogue& cat = context_.catalogue;
   const bool full = Status == 0;
   const int shown = std::clamp<int>(d.g_NPointerColumnsShown, 1, kPointerPairs);
   grdRes.SetVisible(false);

@@ -1,7 +1,8 @@
 #include "dietary/ResidueDataSet.h"
 
-#include "dietary/Catalogue.h"
-#include "dietary/SupportFile.h"
+#include "common/MasterLists.h"
+#include "common/SetupFile.h"
+#include "common/SupportFile.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
 
@@ -27,9 +28,16 @@ void ResidueDataSet::SizeTables(int nCommodities, int nFoodforms) {
   g_FoodformRdlRatio.assign(k, RatioArray{});
 }
 
-}  // namespace dietary
+void SizeResidueTables(const common::SupportFileSettings& support, const common::Catalogue& catalogue,
+                       ResidueDataSet& data) {
+  data.SizeTables(support.g_NCommodities, support.g_NFoodforms);
+  for (size_t c = 0; c < data.g_CommodityAdj1.size() && c < catalogue.g_CommodityInMaster.size(); ++c) {
+    if (catalogue.g_CommodityInMaster[c] == 0) continue;
+    data.g_CommodityAdj1[c] = catalogue.g_CommodityAdj1Master[c];
+    data.g_CommodityAdj2[c] = 1.0f;
+  }
+}
 
-namespace dietary {
 namespace {
 
 void EmptyHeaderAndList(ResidueDataSet& d) {
@@ -48,17 +56,17 @@ void EmptyHeaderAndList(ResidueDataSet& d) {
   }
 }
 
-files::Status ReadCommodityFactors(const SupportFileSettings& support, ResidueDataSet& d) {
+files::Status ReadCommodityFactors(const common::SupportFileSettings& support, ResidueDataSet& d) {
   const int n = support.g_NCommodities;
   if (n == 0) return files::Status::Ok();
   const std::string& name = support.g_CommodityMasterFileName;
-  const size_t length = CommodityRecordLength(support.g_DataSetFlag);
+  const size_t length = common::CommodityRecordLength(support.g_DataSetFlag);
   files::RecordFile file;
   if (files::Status s = file.Open(name, length, files::RecordMode::kRead); !s.ok()) return s;
   std::vector<uint8_t> bytes(length);
   for (int64_t r = 1;; ++r) {
-    if (!file.Read(r, bytes).ok()) return Damaged(name, "the list ends before the commodity of index " + std::to_string(n));
-    const CommodityMasterRecord m = DecodeCommodityRecord(support.g_DataSetFlag, bytes);
+    if (!file.Read(r, bytes).ok()) return common::Damaged(name, "the list ends before the commodity of index " + std::to_string(n));
+    const common::CommodityMasterRecord m = common::DecodeCommodityRecord(support.g_DataSetFlag, bytes);
     if (m.index >= 1 && m.index <= n) {
       d.g_CommodityAdj1[m.index] = m.adj1;
       d.g_CommodityAdj2[m.index] = 1.0f;
@@ -67,26 +75,26 @@ files::Status ReadCommodityFactors(const SupportFileSettings& support, ResidueDa
   }
 }
 
-files::Status ReadFoodformDefaults(const SupportFileSettings& support, ResidueDataSet& d) {
+files::Status ReadFoodformDefaults(const common::SupportFileSettings& support, ResidueDataSet& d) {
   const std::string& name = support.g_FoodformMasterFileName;
   files::RecordFile file;
-  if (files::Status s = file.Open(name, kFoodformRecordLength, files::RecordMode::kRead); !s.ok()) return s;
-  std::vector<uint8_t> bytes(kFoodformRecordLength);
+  if (files::Status s = file.Open(name, common::kFoodformRecordLength, files::RecordMode::kRead); !s.ok()) return s;
+  std::vector<uint8_t> bytes(common::kFoodformRecordLength);
   for (int f = 1; f <= support.g_NFoodforms; ++f) {
     d.g_FoodformAdj2[f] = 1.0f;
-    if (!file.Read(f, bytes).ok()) return Damaged(name, "the list ends before record " + std::to_string(f));
-    const files::RecordView view(bytes);
-    d.g_FoodformCode[f] = view.Integer(0);
-    d.g_FoodformAdj1[f] = view.Single(2);
+    if (!file.Read(f, bytes).ok()) return common::Damaged(name, "the list ends before record " + std::to_string(f));
+    const common::FoodformMasterRecord record = common::DecodeFoodformRecord(bytes);
+    d.g_FoodformCode[f] = record.code;
+    d.g_FoodformAdj1[f] = record.adj1;
     if (d.g_FoodformAdj1[f] == 0)
-      return Damaged(name, "record " + std::to_string(f) + " has a default factor of 0");
+      return common::Damaged(name, "record " + std::to_string(f) + " has a default factor of 0");
   }
   return files::Status::Ok();
 }
 
 }  // namespace
 
-files::Status InitResidueArrays(const SupportFileSettings& support, ResidueDataSet& d) {
+files::Status InitResidueArrays(const common::SupportFileSettings& support, ResidueDataSet& d) {
   EmptyHeaderAndList(d);
   for (size_t c = 0; c < d.g_CommodityResidue.size(); ++c) {
     d.g_CommodityResidue[c] = 0;

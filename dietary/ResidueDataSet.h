@@ -9,19 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "common/MasterLists.h"
+#include "common/ResidueFileLayout.h"
+#include "common/SupportFile.h"
 #include "platform/files/FileStatus.h"
 
 namespace dietary {
 
-struct SupportFileSettings;
-struct Catalogue;
-
-constexpr int kRdlSlots = 500;
-constexpr int kPointerPairs = 5;
-
-/// Pointer/ratio pairs 1..5 of one commodity or food form (index 0 unused).
-using PointerArray = std::array<int16_t, kPointerPairs + 1>;
-using RatioArray = std::array<float, kPointerPairs + 1>;
+// The list and the pairs are sized as the residue file holds them.
+using common::kPointerPairs;
+using common::kRdlSlots;
+using common::PointerArray;
+using common::RatioArray;
 
 struct ResidueDataSet {
   // Header values.
@@ -86,6 +85,18 @@ struct ResidueDataSet {
   void SizeTables(int nCommodities, int nFoodforms);
 };
 
+/// Sizes the data set's tables to the installation (commodities [0..N],
+/// food forms [0..K]) and gives the commodities of the master list their
+/// default factors (#1 from the list, #2 of 1).
+void SizeResidueTables(const common::SupportFileSettings& support, const common::Catalogue& catalogue,
+                       ResidueDataSet& data);
+
+/// Sizes the data set's tables to the installation (commodities [0..N],
+/// food forms [0..K]) and gives the commodities of the master list their
+/// default factors (#1 from the list, #2 of 1).
+void SizeResidueTables(const common::SupportFileSettings& support, const common::Catalogue& catalogue,
+                       ResidueDataSet& data);
+
 /// Empties the residue values before a file is created or opened: header,
 /// distribution list, commodity and food-form values, with the default
 /// factors read again from the master lists. Fails (the master list closed,
@@ -94,6 +105,6 @@ struct ResidueDataSet {
 /// on a food-form master list shorter than K records; the status names the
 /// file. Leaves alone the catalogue, the pointer column counts, the file
 /// state flags, the file name and the view flags.
-files::Status InitResidueArrays(const SupportFileSettings& support, ResidueDataSet& data);
+files::Status InitResidueArrays(const common::SupportFileSettings& support, ResidueDataSet& data);
 
 }  // namespace dietary

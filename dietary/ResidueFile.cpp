@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "common/DataSet.h"
+#include "common/ResidueFileLayout.h"
+
 #include "platform/files/ItemReader.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
@@ -48,7 +51,7 @@ bool Contains(const std::string& text, const std::string& part) {
 // makes ok() false.
 class ResidueReader {
  public:
-  ResidueReader(const SupportFileSettings& support, const Catalogue& catalogue, ResidueDataSet& data)
+  ResidueReader(const common::SupportFileSettings& support, const common::Catalogue& catalogue, ResidueDataSet& data)
       : support_(support), catalogue_(catalogue), data_(data) {}
 
   ResidueFileReadOutcome Read() {
@@ -64,13 +67,20 @@ class ResidueReader {
  private:
   ResidueFileReadOutcome ReadOpened() {
     data_.g_FileVersionBase.clear();
-    data_.g_ChemicalName = in_.ReadItem();
-    data_.g_RfDChronic = in_.ReadSingle();
-    std::string token = in_.ReadItem();
+    common::ResidueFileHeader header;
+    common::ReadResidueFileStart(in_, header);
+    data_.g_ChemicalName = header.chemicalName;
+    data_.g_RfDChronic = header.rfdChronic;
+    std::string token = header.versionToken;
     if (!in_.ok() || !AcceptToken(token)) return Refused();
-    ReadHeaderValues();
+    common::ReadResidueFileHeaderRest(in_, header);
+    data_.g_RfDAcute = header.rfdAcute;
+    data_.g_NOELChronic = header.noelChronic;
+    data_.g_NOELAcute = header.noelAcute;
+    data_.g_QStar = header.qStar;
+    data_.g_ResidueFileDate = header.date;
     data_.g_NRdlEntries = 0;
-    if (Contains(token, "MC") && !ReadDistributionList()) return Refused();
+    if (common::IsMonteCarloToken(token) && !ReadDistributionList()) return Refused();
     ReadCommentAndPairCount();
     data_.g_NIncludedCommodities = 0;
     while (ok_ && in_.ok() && !in_.AtEnd()) ReadCommodity();
@@ -84,8 +94,8 @@ class ResidueReader {
     return std::move(outcome_);
   }
 
-  // Steps 3 to 6 of the reader: the version token decides whether the file
-  // belongs to this installation's data set.
+  // The version token decides whether the file belongs to this
+  // installation's data set.
   bool AcceptToken(std::string& token) {
     const int16_t flag = support_.g_DataSetFlag;
     if (flag == 2) {
@@ -120,64 +130,32 @@ class ResidueReader {
     return true;
   }
 
-  void ReadHeaderValues() {
-    data_.g_RfDAcute = in_.ReadSingle();
-    std::string item = in_.ReadItem();
-    // Older files have no NOEL line: their fourth line is the date.
-    if (item == "NOEL") {
-      data_.g_NOELChronic = in_.ReadSingle();
-      data_.g_NOELAcute = in_.ReadSingle();
-      data_.g_QStar = in_.ReadSingle();
-      item = in_.ReadItem();
-    }
-    data_.g_ResidueFileDate = item;
-  }
-
   bool ReadDistributionList() {
-    const int16_t count = in_.ReadInteger();
+    const int16_t count = common::ReadRdlCount(in_);
     if (!in_.ok() || count < 0 || count > kRdlSlots) return false;
     data_.g_NRdlEntries = count;
+    common::RdlEntry entry;
     for (int e = 0; e < count; ++e) {
-      const int16_t slot = in_.ReadInteger();
-      const int16_t type = in_.ReadInteger();
-      if (!in_.ok() || slot < 1 || slot > kRdlSlots) return false;
-      data_.g_RdlType[slot] = type;
-      auto& param = data_.g_RdlParam[slot];
-      if (type >= 1 && type <= 5) {
-        param[1] = in_.ReadSingle();
-        param[2] = in_.ReadSingle();
-        if (type >= 2) param[3] = in_.ReadSingle();
-      } else if (type == -1 || type == 7) {
-        param[1] = in_.ReadSingle();
-      } else if (type == 6) {
-        data_.g_RdlFileName[slot] = in_.ReadItem();
-      }
-      if (in_.ReadInteger() != 0) data_.g_RdlComment[slot] = in_.ReadLine();
-      if (!in_.ok()) return false;
+      common::ReadRdlEntry(in_, entry);
+      if (!in_.ok() || entry.slot < 1 || entry.slot > kRdlSlots) return false;
+      const size_t slot = static_cast<size_t>(entry.slot);
+      data_.g_RdlType[slot] = entry.type;
+      data_.g_RdlParam[slot] = entry.param;
+      if (entry.type == 6) data_.g_RdlFileName[slot] = entry.fileName;
+      if (entry.hasComment) data_.g_RdlComment[slot] = entry.comment;
     }
     return true;
   }
 
   void ReadCommentAndPairCount() {
-    data_.g_ResidueComment.clear();
-    if (in_.ReadNumber() == -1) {
-      data_.g_ResidueComment = in_.ReadItem();
-      in_.ReadNumber();  // the 999, whose value does not matter
-    }
-    const int16_t pairs = in_.ReadInteger();
+    const int16_t pairs = common::ReadCommentAndMarker(in_, data_.g_ResidueComment);
     if (pairs < 0 || pairs > kPointerPairs) ok_ = false;
     data_.g_NPointerColumns = pairs;
     data_.g_NPointerColumnsShown = pairs;
   }
 
-  // The pointer pairs of one line, when the file carries them.
-  void ReadPairs(PointerArray& pointers, RatioArray& ratios) {
-    if (data_.g_NRdlEntries == 0) return;
-    for (int k = 1; k <= data_.g_NPointerColumns; ++k) {
-      pointers[k] = in_.ReadInteger();
-      ratios[k] = in_.ReadSingle();
-    }
-  }
+  // Rows carry pointer pairs only when the file has a distribution list.
+  int PairsPerRow() const { return data_.g_NRdlEntries == 0 ? 0 : data_.g_NPointerColumns; }
 
   void ReadCommodity() {
     const double index = in_.ReadNumber();
@@ -188,22 +166,20 @@ class ResidueReader {
       return;
     }
     const int c = static_cast<int>(index);
-    in_.ReadItem();  // code
-    in_.ReadItem();  // crop-group code
-    data_.g_CommodityResidue[c] = in_.ReadSingle();
-    ReadPairs(data_.g_CommodityRdlPointer[c], data_.g_CommodityRdlRatio[c]);
-    data_.g_CommodityAdj1[c] = in_.ReadSingle();
-    data_.g_CommodityAdj2[c] = in_.ReadSingle();
-    const int16_t nff = in_.ReadInteger();
-    in_.ReadItem();  // name
-    data_.g_CommodityComment[c] = in_.ReadItem();
-    if (!in_.ok() || nff < 0) {
+    common::CommodityResidueRow row;
+    common::ReadCommodityRowRest(in_, PairsPerRow(), row);
+    if (!in_.ok() || row.nFoodforms < 0) {
       ok_ = false;
       return;
     }
-    data_.g_CommodityNFF[c] = nff;
+    const int16_t nff = row.nFoodforms;
+    if (PairsPerRow() > 0) {
+      data_.g_CommodityRdlPointer[c] = row.pointers;
+      data_.g_CommodityRdlRatio[c] = row.ratios;
+    }
 
-    // These positions hold commodities that the analyses no longer take.
+    // These positions hold commodities that the analyses no longer take:
+    // their food-form lines are passed over whole.
     if (c == 531 || c == 534 || c == 535) {
       for (int line = 0; line < nff; ++line) in_.ReadLine();
       data_.g_CommodityResidue[c] = 0;
@@ -213,6 +189,11 @@ class ResidueReader {
       data_.g_CommodityComment[c].clear();
       return;
     }
+    data_.g_CommodityResidue[c] = row.residue;
+    data_.g_CommodityAdj1[c] = row.adj1;
+    data_.g_CommodityAdj2[c] = row.adj2;
+    data_.g_CommodityNFF[c] = nff;
+    data_.g_CommodityComment[c] = row.comment;
     ++data_.g_NIncludedCommodities;
     if (nff > catalogue_.g_CommodityNFFMaster[c]) {
       ok_ = false;
@@ -230,31 +211,19 @@ class ResidueReader {
   // code that is not one of its food forms is read and discarded); returns
   // the residue stored, 0 for a discarded line.
   float ReadFoodform(int c) {
-    const int16_t code = in_.ReadInteger();
-    in_.ReadItem();  // description
-    int f = 0;
+    common::FoodformResidueRow row;
+    common::ReadFoodformRow(in_, PairsPerRow(), row);
     const int first = catalogue_.g_CommodityFirstFF[c];
     for (int i = 0; i < catalogue_.g_CommodityNFFMaster[c]; ++i) {
-      if (data_.g_FoodformCode[first + i] == code) {
-        f = first + i;
-        break;
-      }
-    }
-    const float residue = in_.ReadSingle();
-    PointerArray pointers{};
-    RatioArray ratios{};
-    ReadPairs(pointers, ratios);
-    const float adj1 = in_.ReadSingle();
-    const float adj2 = in_.ReadSingle();
-    std::string comment = in_.ReadItem();
-    if (f != 0) {
-      data_.g_FoodformResidue[f] = residue;
-      data_.g_FoodformRdlPointer[f] = pointers;
-      data_.g_FoodformRdlRatio[f] = ratios;
-      data_.g_FoodformAdj1[f] = adj1;
-      data_.g_FoodformAdj2[f] = adj2;
-      data_.g_FoodformComment[f] = std::move(comment);
-      return residue;
+      const int f = first + i;
+      if (data_.g_FoodformCode[f] != row.code) continue;
+      data_.g_FoodformResidue[f] = row.residue;
+      data_.g_FoodformRdlPointer[f] = row.pointers;
+      data_.g_FoodformRdlRatio[f] = row.ratios;
+      data_.g_FoodformAdj1[f] = row.adj1;
+      data_.g_FoodformAdj2[f] = row.adj2;
+      data_.g_FoodformComment[f] = std::move(row.comment);
+      return row.residue;
     }
     return 0;
   }
@@ -270,8 +239,8 @@ class ResidueReader {
     return {"Current Residue file:", text, false};
   }
 
-  const SupportFileSettings& support_;
-  const Catalogue& catalogue_;
+  const common::SupportFileSettings& support_;
+  const common::Catalogue& catalogue_;
   ResidueDataSet& data_;
   files::ItemReader in_;
   ResidueFileReadOutcome outcome_;
@@ -284,15 +253,16 @@ std::string WithApostrophes(std::string text) {
   return text;
 }
 
-bool HasFoodformResidue(const Catalogue& catalogue, const ResidueDataSet& data, int c) {
+bool HasFoodformResidue(const common::Catalogue& catalogue, const ResidueDataSet& data, int c) {
   const int first = catalogue.g_CommodityFirstFF[c];
   for (int i = 0; i < catalogue.g_CommodityNFFMaster[c]; ++i)
     if (data.g_FoodformResidue[first + i] != 0) return true;
   return false;
 }
 
-// Steps 1 to 3 of the writer: the counts that the file's layout depends on.
-void PrepareCounts(const SupportFileSettings& support, const Catalogue& catalogue, ResidueDataSet& data) {
+// The counts that the file's layout depends on: the list entries, which
+// commodities carry their food forms, and the pointer pairs in use.
+void PrepareCounts(const common::SupportFileSettings& support, const common::Catalogue& catalogue, ResidueDataSet& data) {
   int16_t entries = 0;
   for (int i = 1; i <= kRdlSlots; ++i)
     if (data.g_RdlType[i] != 0) ++entries;
@@ -322,36 +292,17 @@ void PrepareCounts(const SupportFileSettings& support, const Catalogue& catalogu
 }
 
 void WriteDistributionList(files::PrintWriter& out, const ResidueDataSet& data) {
-  out.Number(data.g_NRdlEntries).EndLine();
+  common::WriteRdlCount(out, data.g_NRdlEntries);
   for (int i = 1; i <= kRdlSlots; ++i) {
-    const int16_t type = data.g_RdlType[i];
-    if (type == 0) continue;
-    const auto& param = data.g_RdlParam[i];
-    out.Number(static_cast<int16_t>(i)).Number(type);
-    if (type == 1) {
-      out.Number(param[1]).Number(param[2]);
-    } else if (type >= 2 && type <= 5) {
-      out.Number(param[1]).Number(param[2]).Number(param[3]);
-    } else if (type == 6) {
-      out.Quoted(data.g_RdlFileName[i]).Text(",");
-    } else if (type == -1 || type == 7) {
-      out.Number(param[1]);
-    }
-    const bool commented = !data.g_RdlComment[i].empty();
-    out.Number(static_cast<int16_t>(commented ? 1 : 0)).EndLine();
-    if (commented) out.Text(data.g_RdlComment[i]).EndLine();
-  }
-}
-
-void WritePairs(files::PrintWriter& out, const ResidueDataSet& data, const PointerArray& pointers,
-                const RatioArray& ratios, bool zeros) {
-  if (data.g_NRdlEntries == 0) return;
-  for (int k = 1; k <= data.g_NPointerColumns; ++k) {
-    if (zeros) {
-      out.Number(int16_t{0}).Zone().Number(int16_t{0});
-    } else {
-      out.Number(pointers[k]).Number(ratios[k]);
-    }
+    if (data.g_RdlType[i] == 0) continue;
+    common::RdlEntry entry;
+    entry.slot = static_cast<int16_t>(i);
+    entry.type = data.g_RdlType[i];
+    entry.param = data.g_RdlParam[i];
+    entry.fileName = data.g_RdlFileName[i];
+    entry.hasComment = !data.g_RdlComment[i].empty();
+    entry.comment = data.g_RdlComment[i];
+    common::WriteRdlEntry(out, entry);
   }
 }
 
@@ -364,67 +315,82 @@ std::string SaveTimeText(const SaveTime& t) {
 
 }  // namespace
 
-ResidueFileReadOutcome ReadResidueFile(const SupportFileSettings& support, const Catalogue& catalogue,
+ResidueFileReadOutcome ReadResidueFile(const common::SupportFileSettings& support, const common::Catalogue& catalogue,
                                        ResidueDataSet& data) {
   return ResidueReader(support, catalogue, data).Read();
 }
 
-ResidueFileReadOutcome ReadResidueText(const SupportFileSettings& support, const Catalogue& catalogue,
+ResidueFileReadOutcome ReadResidueText(const common::SupportFileSettings& support, const common::Catalogue& catalogue,
                                        ResidueDataSet& data, files::ItemReader text) {
   return ResidueReader(support, catalogue, data).Read(std::move(text));
 }
 
-std::string ResidueVersionToken(const SupportFileSettings& support, int16_t nRdlEntries) {
-  const bool mc = nRdlEntries != 0;
-  switch (support.g_DataSetFlag) {
-    case 0: return mc ? "VIVUMC1" : "VIVU1";
-    case 1: return support.g_DataBaseVersionId + (mc ? "MCNH1" : "NH1");
-    default: return support.g_DataBaseVersionId + (mc ? "MCNH2" : "NH2");
-  }
+std::string ResidueVersionToken(const common::SupportFileSettings& support, int16_t nRdlEntries) {
+  return common::ResidueVersionToken(common::DataSetOf(support.g_DataSetFlag), support.g_DataBaseVersionId,
+                                     nRdlEntries != 0);
 }
 
-std::string ComposeResidueFile(const SupportFileSettings& support, Catalogue& catalogue,
+std::string ComposeResidueFile(const common::SupportFileSettings& support, common::Catalogue& catalogue,
                                ResidueDataSet& data, const SaveTime& now) {
   PrepareCounts(support, catalogue, data);
   files::PrintWriter out;
   data.g_ChemicalName = WithApostrophes(data.g_ChemicalName);
-  out.Quoted(data.g_ChemicalName).EndLine();
-  out.Number(data.g_RfDChronic).EndLine();
-  out.Text(ResidueVersionToken(support, data.g_NRdlEntries)).Text(",").Number(data.g_RfDAcute).EndLine();
-  out.Text("NOEL").Text(",").Zone().Number(data.g_NOELChronic).Number(data.g_NOELAcute).Number(data.g_QStar).EndLine();
-  out.Text(SaveTimeText(now)).EndLine();
+  common::ResidueFileHeader header;
+  header.chemicalName = data.g_ChemicalName;
+  header.rfdChronic = data.g_RfDChronic;
+  header.versionToken = ResidueVersionToken(support, data.g_NRdlEntries);
+  header.rfdAcute = data.g_RfDAcute;
+  header.noelChronic = data.g_NOELChronic;
+  header.noelAcute = data.g_NOELAcute;
+  header.qStar = data.g_QStar;
+  header.date = SaveTimeText(now);
+  common::WriteResidueFileHeader(out, header);
   if (data.g_NRdlEntries != 0) WriteDistributionList(out, data);
   data.g_ResidueComment = WithApostrophes(data.g_ResidueComment);
-  if (!data.g_ResidueComment.empty()) out.Text("-1  ").Quoted(data.g_ResidueComment).EndLine();
-  out.Number(int16_t{999}).Number(data.g_NPointerColumns).EndLine();
+  common::WriteCommentAndMarker(out, data.g_ResidueComment, data.g_NPointerColumns);
 
-  std::vector<std::string> descriptions;
+  const int pairs = data.g_NRdlEntries == 0 ? 0 : data.g_NPointerColumns;
   for (int c = 1; c <= support.g_NCommodities; ++c) {
     if (data.g_CommodityResidue[c] == 0) continue;
     data.g_CommodityComment[c] = WithApostrophes(data.g_CommodityComment[c]);
+    // A 7-character CSFII code lost its leading zero in older master lists.
     std::string code = strings::Trim(catalogue.g_CommodityCode[c]);
     if (code.size() == 7) code = "0" + code;
     catalogue.g_CommodityCode[c] = code;
-    out.Number(static_cast<int16_t>(c)).Quoted(code).Text(",").Quoted(catalogue.g_CommodityCropGroup[c]).Text(",");
-    out.Number(data.g_CommodityResidue[c]);
-    WritePairs(out, data, data.g_CommodityRdlPointer[c], data.g_CommodityRdlRatio[c], false);
-    out.Number(data.g_CommodityAdj1[c]).Number(data.g_CommodityAdj2[c]).Number(data.g_CommodityNFF[c]);
-    out.Quoted(catalogue.g_CommodityName[c]).Text(", ").Quoted(data.g_CommodityComment[c]).EndLine();
+    common::CommodityResidueRow row;
+    row.index = static_cast<int16_t>(c);
+    row.code = code;
+    row.cropGroup = catalogue.g_CommodityCropGroup[c];
+    row.residue = data.g_CommodityResidue[c];
+    row.pointers = data.g_CommodityRdlPointer[c];
+    row.ratios = data.g_CommodityRdlRatio[c];
+    row.adj1 = data.g_CommodityAdj1[c];
+    row.adj2 = data.g_CommodityAdj2[c];
+    row.nFoodforms = data.g_CommodityNFF[c];
+    row.name = catalogue.g_CommodityName[c];
+    row.comment = data.g_CommodityComment[c];
+    common::WriteCommodityRow(out, row, pairs);
     if (data.g_CommodityNFF[c] <= 0) continue;
     const int first = catalogue.g_CommodityFirstFF[c];
     for (int f = first; f < first + catalogue.g_CommodityNFFMaster[c]; ++f) {
       data.g_FoodformComment[f] = WithApostrophes(data.g_FoodformComment[f]);
       std::string ffCode = numtext::ShortText(data.g_FoodformCode[f]);
-      const std::string description = DescribeFoodForm(catalogue, ffCode);
-      out.Tab(5).Number(data.g_FoodformCode[f]).Quoted(description).Text(",").Number(data.g_FoodformResidue[f]);
-      WritePairs(out, data, data.g_FoodformRdlPointer[f], data.g_FoodformRdlRatio[f], data.g_FoodformResidue[f] == 0);
-      out.Number(data.g_FoodformAdj1[f]).Number(data.g_FoodformAdj2[f]).Quoted(data.g_FoodformComment[f]).EndLine();
+      common::FoodformResidueRow line;
+      line.code = data.g_FoodformCode[f];
+      line.description = common::DescribeFoodForm(catalogue, ffCode);
+      line.residue = data.g_FoodformResidue[f];
+      line.pointers = data.g_FoodformRdlPointer[f];
+      line.ratios = data.g_FoodformRdlRatio[f];
+      line.adj1 = data.g_FoodformAdj1[f];
+      line.adj2 = data.g_FoodformAdj2[f];
+      line.comment = data.g_FoodformComment[f];
+      common::WriteFoodformRow(out, line, pairs);
     }
   }
   return out.text();
 }
 
-files::Status WriteResidueFile(const SupportFileSettings& support, Catalogue& catalogue,
+files::Status WriteResidueFile(const common::SupportFileSettings& support, common::Catalogue& catalogue,
                                ResidueDataSet& data, const SaveTime& now) {
   files::PrintWriter out;
   out.Open(data.g_ResidueFileName);

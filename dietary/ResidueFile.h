@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "dietary/Catalogue.h"
+#include "common/MasterLists.h"
 #include "dietary/ResidueDataSet.h"
-#include "dietary/SupportFile.h"
+#include "common/SetupFile.h"
+#include "common/SupportFile.h"
 #include "platform/files/FileStatus.h"
 #include "platform/files/ItemReader.h"
 
@@ -40,27 +41,27 @@ struct SaveTime {
 /// due, a commodity outside 1..N, a slot outside 1..500, a food-form count
 /// above the commodity's, a file that ends inside an entry) refuses the file
 /// with result 1 and no summary; the caller shows its invalid-file message.
-ResidueFileReadOutcome ReadResidueFile(const SupportFileSettings& support, const Catalogue& catalogue,
+ResidueFileReadOutcome ReadResidueFile(const common::SupportFileSettings& support, const common::Catalogue& catalogue,
                                        ResidueDataSet& data);
 
 /// ReadResidueFile on a text already in a reader (tests, fuzzing).
-ResidueFileReadOutcome ReadResidueText(const SupportFileSettings& support, const Catalogue& catalogue,
+ResidueFileReadOutcome ReadResidueText(const common::SupportFileSettings& support, const common::Catalogue& catalogue,
                                        ResidueDataSet& data, files::ItemReader text);
 
 /// Prepares the data set for writing (slot count, food-form counts, pointer
 /// columns, the quote normalisation, and the commodity codes of the
 /// catalogue trimmed with a 7-character code given its leading "0"; all kept
 /// in memory) and returns the file's text.
-std::string ComposeResidueFile(const SupportFileSettings& support, Catalogue& catalogue,
+std::string ComposeResidueFile(const common::SupportFileSettings& support, common::Catalogue& catalogue,
                                ResidueDataSet& data, const SaveTime& now);
 
 /// ComposeResidueFile written to g_ResidueFileName, replacing the file whole
 /// or not at all. The caller sets the captions, shows the confirmation and
 /// sets g_FileSaved on success, and reports a failure.
-files::Status WriteResidueFile(const SupportFileSettings& support, Catalogue& catalogue,
+files::Status WriteResidueFile(const common::SupportFileSettings& support, common::Catalogue& catalogue,
                                ResidueDataSet& data, const SaveTime& now);
 
 /// The version token that the writer puts on line 3.
-std::string ResidueVersionToken(const SupportFileSettings& support, int16_t nRdlEntries);
+std::string ResidueVersionToken(const common::SupportFileSettings& support, int16_t nRdlEntries);
 
 }  // namespace dietary

@@ -80,7 +80,7 @@ bool InTables(int i, const Tables&... tables) {
 }
 
 bool HasCommodity(const ResidueListingInputs& in, int c) {
-  const Catalogue& k = in.catalogue;
+  const common::Catalogue& k = in.catalogue;
   const ResidueDataSet& d = in.data;
   return InTables(c, k.g_CommodityCode, k.g_CommodityCropGroup, k.g_CommodityName, k.g_CommodityFirstFF,
                   d.g_CommodityResidue, d.g_CommodityAdj1, d.g_CommodityAdj2, d.g_CommodityNFF,
@@ -112,7 +112,7 @@ std::vector<int16_t> DisplayOrder(const ResidueListingInputs& in) {
   return commodities;
 }
 
-bool InCropGroup(const CropGroupMembership& g_CatNo, int c, int g) {
+bool InCropGroup(const common::CropGroupMembership& g_CatNo, int c, int g) {
   if (static_cast<size_t>(c) >= g_CatNo.slots.size()) return false;
   const int count = g_CatNo.at(0, c);
   for (int slot = 1; slot <= count && slot <= 3; ++slot) {
@@ -121,7 +121,7 @@ bool InCropGroup(const CropGroupMembership& g_CatNo, int c, int g) {
   return false;
 }
 
-std::vector<int16_t> ByCropGroup(const Catalogue& k, const std::vector<int16_t>& alphabetical) {
+std::vector<int16_t> ByCropGroup(const common::Catalogue& k, const std::vector<int16_t>& alphabetical) {
   std::vector<int16_t> commodities;
   for (int g = 1; g <= k.g_NCropGroups && static_cast<size_t>(g) < k.g_CropGroupInAll.size(); ++g) {
     if (k.g_CropGroupInAll[g] == 0) continue;
@@ -340,7 +340,7 @@ class ListingComposer {
 
   /// Code, crop-group code and name (first 32 characters) of a commodity.
   void WriteCommodityTitle(int c) {
-    const Catalogue& k = in_.catalogue;
+    const common::Catalogue& k = in_.catalogue;
     At(1).Text(k.g_CommodityCode[c]);
     At(10).Text(k.g_CommodityCropGroup[c]);
     At(15).Text(std::string_view(k.g_CommodityName[c]).substr(0, 32));
@@ -357,7 +357,7 @@ class ListingComposer {
       return;
     }
     std::string digits = numtext::ShortText(d_.g_FoodformCode[f]);
-    At(17).Text(code).Text("-").Text(DescribeFoodForm(in_.catalogue, digits));
+    At(17).Text(code).Text("-").Text(common::DescribeFoodForm(in_.catalogue, digits));
     WriteWideRowValues(values);
     WriteFullComment(values.comment, "Full comment: ", 11);
   }

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "dietary/Catalogue.h"
+#include "common/MasterLists.h"
 #include "dietary/ResidueDataSet.h"
-#include "dietary/SupportFile.h"
+#include "common/SetupFile.h"
+#include "common/SupportFile.h"
 #include "platform/files/FileStatus.h"
 
 namespace dietary {
@@ -25,10 +26,10 @@ inline constexpr const char* kResidueListingFileName = "pelq.tmp";
 struct ResidueListingInputs {
   /// g_DataSetFlag (0: the CSFII listing, else the NHANES one),
   /// g_DataBaseVersionId (the CSFII version id), g_NCommodities.
-  const SupportFileSettings& support;
+  const common::SupportFileSettings& support;
   /// g_PrintCommentsYN: comments are listed only when it is "Y" exactly.
-  const SetupFileSettings& setup;
-  const Catalogue& catalogue;
+  const common::SetupFileSettings& setup;
+  const common::Catalogue& catalogue;
   /// The NHANES version id is its g_FileVersionBase.
   const ResidueDataSet& data;
   std::string g_VersionText;

@@ -43,9 +43,9 @@ Layout LayoutOf(bool nhanes) { return nhanes ? Layout{36, 6400, 4400} : Layout{1
 
 frmCropGroup::frmCropGroup(PelqContext& context, bool nhanes, std::string_view name)
     : ui::Form(context.host, name),
-      lblShowFds(*this, "lblShowFds", nhanes ? kNhanesCropGroups : kCsfiiCropGroups),
-      chkCategory(*this, "chkCategory", nhanes ? kNhanesCropGroups : kCsfiiCropGroups),
-      txtdefres(*this, "txtdefres", nhanes ? kNhanesCropGroups : kCsfiiCropGroups),
+      lblShowFds(*this, "lblShowFds", nhanes ? common::kNhanesCropGroups : common::kCsfiiCropGroups),
+      chkCategory(*this, "chkCategory", nhanes ? common::kNhanesCropGroups : common::kCsfiiCropGroups),
+      txtdefres(*this, "txtdefres", nhanes ? common::kNhanesCropGroups : common::kCsfiiCropGroups),
       context_(context),
       nhanes_(nhanes) {
   chkCategory.SetHandlers([this](ui::CheckBox& box) { box.Click = [this, &box] { chkCategory_Click(box.Index()); }; });
@@ -61,7 +61,7 @@ frmCropGroup::frmCropGroup(PelqContext& context, bool nhanes, std::string_view n
   cmdcategorycancel.Click = [this] { BackToEditor(); };
 }
 
-int16_t frmCropGroup::Rows() const { return nhanes_ ? kNhanesCropGroups : kCsfiiCropGroups; }
+int16_t frmCropGroup::Rows() const { return nhanes_ ? common::kNhanesCropGroups : common::kCsfiiCropGroups; }
 
 void frmCropGroup::Design() {
   SetCaption("Available Crop Groups");
@@ -79,7 +79,7 @@ void frmCropGroup::Design() {
     const int32_t x = left ? 0 : layout.columnWidth;
     const int32_t top = kFirstRowTop + kRowHeight * (left ? row - 1 : row - 1 - layout.leftRows);
     ui::Label& code = lblShowFds(row - 1);
-    std::string label = CropGroupCodeLabel(TableFlag(), row);
+    std::string label = common::CropGroupCodeLabel(TableFlag(), row);
     if (nhanes_ && row == 1) label = "'O'";
     if (!nhanes_ && row <= 18) label.insert(0, 3 - std::min<size_t>(label.size(), 2), ' ');
     code.SetCaption(label);
@@ -134,7 +134,7 @@ void frmCropGroup::Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
 void frmCropGroup::ResetDefaults() { g_CropGroupDefaultResidue.assign(static_cast<size_t>(Rows()) + 1, 0.0f); }
 
 int frmCropGroup::CommodityBound(int limit) const {
-  const Catalogue& k = context_.catalogue;
+  const common::Catalogue& k = context_.catalogue;
   const ResidueDataSet& d = context_.data;
   for (size_t size : {d.g_CommodityResidue.size(), d.g_CommodityNFF.size(), k.g_CatNo.slots.size(),
                       k.g_CommodityCropGroup.size(), k.g_CommodityCode.size(), k.g_CommodityName.size()})
@@ -143,7 +143,7 @@ int frmCropGroup::CommodityBound(int limit) const {
 }
 
 std::vector<int16_t> frmCropGroup::GroupsOf(int c) const {
-  const CropGroupMembership& catNo = context_.catalogue.g_CatNo;
+  const common::CropGroupMembership& catNo = context_.catalogue.g_CatNo;
   std::vector<int16_t> groups;
   for (int s = 1; s <= std::min<int>(catNo.at(0, c), 3); ++s) groups.push_back(catNo.at(s, c));
   return groups;
@@ -293,12 +293,12 @@ void frmCropGroup::Drop() {
     return;
   }
   ResidueDataSet& data = context_.data;
-  Catalogue& catalogue = context_.catalogue;
-  std::vector<int16_t> scratch(static_cast<size_t>(CropGroupCount(TableFlag())) + 1, 0);
+  common::Catalogue& catalogue = context_.catalogue;
+  std::vector<int16_t> scratch(static_cast<size_t>(common::CropGroupCount(TableFlag())) + 1, 0);
   for (int16_t c = 1; c <= CommodityBound(context_.support.g_LastCommodityIndex); ++c) {
     std::string code = catalogue.g_CommodityCropGroup[c];
     if (code.empty()) continue;
-    getcg(TableFlag(), code, scratch, c, catalogue.g_CatNo);
+    common::getcg(TableFlag(), code, scratch, c, catalogue.g_CatNo);
     const std::vector<int16_t> groups = GroupsOf(c);
     if (std::none_of(groups.begin(), groups.end(), [this](int16_t g) { return Checked(g); })) continue;
     data.g_CommodityResidue[c] = 0;
@@ -315,7 +315,7 @@ void frmCropGroup::Drop() {
 
 void frmCropGroup::Add() {
   ResidueDataSet& data = context_.data;
-  const Catalogue& catalogue = context_.catalogue;
+  const common::Catalogue& catalogue = context_.catalogue;
   const int n = CommodityBound(context_.support.g_NCommodities);
   // The first checked group of a commodity, in its g_CatNo order; 0: none.
   auto firstChecked = [this](int c) -> int16_t {
@@ -375,7 +375,7 @@ void frmCropGroup::lblShowFds_Click(int16_t Index) {
 }
 
 bool frmCropGroup::WriteCropGroupList(int16_t group, int& count) {
-  const Catalogue& catalogue = context_.catalogue;
+  const common::Catalogue& catalogue = context_.catalogue;
   const std::vector<std::string>& names = catalogue.g_CropGroupName;
   files::PrintWriter out;
   out.Open(kCropGroupListFile);

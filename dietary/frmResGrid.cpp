@@ -274,7 +274,7 @@ std::vector<bool> frmResGrid::CheckedCropGroups() {
 
 std::vector<frmResGrid::ShownRow> frmResGrid::SelectRows() {
   ResidueDataSet& d = context_.data;
-  const Catalogue& cat = context_.catalogue;
+  const common::Catalogue& cat = context_.catalogue;
   const int n = static_cast<int>(d.g_CommodityResidue.size()) - 1;
   const int k = static_cast<int>(d.g_FoodformResidue.size()) - 1;
   const std::vector<int16_t>& order = d.g_ViewAlphabetic != 0 ? cat.g_AlphaOrder : cat.g_CodeOrder;
@@ -326,7 +326,7 @@ std::vector<frmResGrid::ShownRow> frmResGrid::SelectRows() {
 
 void frmResGrid::WriteRow(int32_t row, const ShownRow& shown) {
   ResidueDataSet& d = context_.data;
-  const Catalogue& cat = context_.catalogue;
+  const common::Catalogue& cat = context_.catalogue;
   const int c = shown.commodity;
   const int f = shown.foodform;
   if (f == 0) {
@@ -343,7 +343,7 @@ void frmResGrid::WriteRow(int32_t row, const ShownRow& shown) {
     return;
   }
   std::string code = NumberText(d.g_FoodformCode[f]);
-  const std::string text = " " + code + "-" + DescribeFoodForm(cat, code);
+  const std::string text = " " + code + "-" + common::DescribeFoodForm(cat, code);
   for (int col : {kIndexColumn, kCodeColumn, kCropGroupColumn, kNffColumn}) grdRes.SetTextMatrix(row, col, "");
   grdRes.SetTextMatrix(row, kNameColumn, text);
   grdRes.SetTextMatrix(row, kResidueColumn, NumberText(d.g_FoodformResidue[f]));

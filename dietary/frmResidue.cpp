@@ -175,7 +175,7 @@ void frmResidue::DesignChooser() {
     return;
   }
   // Two columns: "All crop groups" and groups 1 to 18 left, 19 to 38 right.
-  for (int16_t i = 0; i <= kCsfiiCropGroups; ++i) {
+  for (int16_t i = 0; i <= common::kCsfiiCropGroups; ++i) {
     const bool left = i <= 18;
     chkCG(i).SetBackColor(kPaleYellow);
     chkCG(i).Move(left ? 120 : 5760, 240 + 300 * (left ? i : i - 19), 5520, 255);
@@ -217,7 +217,7 @@ void frmResidue::BuildNhanesBoxes() {
   ui::CheckBox& first = chkCG(0);
   const int32_t L = first.Left(), T = first.Top(), W = first.Width(), H = first.Height();
   first.SetVisible(true);
-  for (int16_t i = 1; i <= kNhanesCropGroups; ++i) {
+  for (int16_t i = 1; i <= common::kNhanesCropGroups; ++i) {
     if (!chkCG.Exists(i)) chkCG.Load(i);
     ui::CheckBox& box = chkCG(i);
     box.SetHeight(H);

@@ -80,16 +80,16 @@ void frmResidue::SetEditorMenusEnabled(bool enabled) {
 }
 
 std::vector<int16_t> frmResidue::GroupsWithResidues() const {
-  const Catalogue& catalogue = context_.catalogue;
+  const common::Catalogue& catalogue = context_.catalogue;
   const ResidueDataSet& data = context_.data;
-  std::vector<int16_t> marked(static_cast<size_t>(CropGroupCount(nhanes_ ? 2 : 0)) + 1, 0);
-  CropGroupMembership unused;
+  std::vector<int16_t> marked(static_cast<size_t>(common::CropGroupCount(nhanes_ ? 2 : 0)) + 1, 0);
+  common::CropGroupMembership unused;
   const size_t n = std::min({static_cast<size_t>(context_.support.g_NCommodities) + 1, data.g_CommodityResidue.size(),
                              catalogue.g_CommodityCropGroup.size()});
   for (size_t c = 1; c < n; ++c) {
     if (data.g_CommodityResidue[c] == 0) continue;
     std::string code = catalogue.g_CommodityCropGroup[c];
-    getcg(nhanes_ ? 2 : 0, code, marked, 0, unused);
+    common::getcg(nhanes_ ? 2 : 0, code, marked, 0, unused);
   }
   return marked;
 }

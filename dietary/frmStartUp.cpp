@@ -145,8 +145,8 @@ void frmStartUp::Form_Load() {
 }
 
 void frmStartUp::LocateProgramFolder() {
-  while (!files::FileExists(kSupportFileName)) {
-    const std::string answer = InputBox(std::string("File ") + kSupportFileName +
+  while (!files::FileExists(common::kSupportFileName)) {
+    const std::string answer = InputBox(std::string("File ") + common::kSupportFileName +
                                             " is not in the PELQ-VIVU directory (folder). Enter directory "
                                             "location of PELQ and its supporting files or press cancel to end.",
                                         "Directory problem", "c:\\pelq");
@@ -166,25 +166,25 @@ void frmStartUp::FatalError(const std::string& text) {
 }
 
 void frmStartUp::ReadSupportFile() {
-  SupportFileSettings& support = context_.support;
-  if (!files::FileExists(kSupportFileName)) {
-    MsgBox(std::string("File ") + kSupportFileName +
+  common::SupportFileSettings& support = context_.support;
+  if (!files::FileExists(common::kSupportFileName)) {
+    MsgBox(std::string("File ") + common::kSupportFileName +
                " is not located in the current directory, can't proceed without this file.",
            ui::vbInformation, "Starting PELQ-VIVU");
     End();
   }
-  if (files::Status read = ReadSupportSettings(kSupportFileName, support); !read.ok())
-    FatalError(std::string("The support file ") + kSupportFileName + " cannot be used: " + read.message() +
+  if (files::Status read = common::ReadSupportSettings(common::kSupportFileName, support); !read.ok())
+    FatalError(std::string("The support file ") + common::kSupportFileName + " cannot be used: " + read.message() +
                ".   Can't continue.");
-  const std::vector<std::string> missing = MissingDataFiles(support);
+  const std::vector<std::string> missing = common::MissingDataFiles(support);
   if (!missing.empty()) {
     std::string list;
     for (const std::string& name : missing) list += " " + name;
     FatalError("The following support file(s) are missing from the PELQ directory: " + list +
                ".   Can't continue.");
   }
-  if (SetupFileExists()) {
-    ReadSetupFile(context_.setup);
+  if (common::SetupFileExists()) {
+    common::ReadSetupFile(context_.setup);
   } else {
     MsgBox("There is no setup file (SetupNH.fil) available in the current PELQ-VIVU folder. The first thing "
            "you should do is create this file by using the 'File|Setup' tab in the main menu.",
@@ -227,11 +227,9 @@ void frmStartUp::DecideProgramMenus() {
 }
 
 void frmStartUp::ReadInstallationData() {
-  files::Status status = ReadCropGroupNames(context_.support, context_.catalogue);
-  if (status.ok()) status = LoadSortIndex(context_.support, context_.catalogue);
-  if (status.ok()) status = LoadCommodityMasterList(context_.support, context_.catalogue, context_.data);
+  const files::Status status = common::LoadCatalogue(context_.support, context_.catalogue);
   if (!status.ok()) FatalError("The installation data are damaged: " + status.message() + ".   Can't continue.");
-  CountCropGroupMembers(context_.support, context_.catalogue);
+  SizeResidueTables(context_.support, context_.catalogue, context_.data);
 }
 
 // ------------------------------------------------------------ menu
@@ -344,14 +342,14 @@ void frmStartUp::Form_Terminate() { ExitProgram(); }
 // ------------------------------------------------------------ set-up panel
 
 void frmStartUp::mnudefaultdir_Click() {
-  if (SetupFileExists()) ReadSetupFile(context_.setup);
+  if (common::SetupFileExists()) common::ReadSetupFile(context_.setup);
   FillSetUpPanel();
   for (ui::Menu* item : {&mnuEditor, &mnuExit, &mnuExp1, &mnuExp4}) item->SetEnabled(false);
   cmdOkay.SetFocus();
 }
 
 void frmStartUp::FillSetUpPanel() {
-  const SetupFileSettings& s = context_.setup;
+  const common::SetupFileSettings& s = context_.setup;
   fraSetUp.SetVisible(true);
   txtresfiles.SetText(s.g_ResidueFolder);
   txtConsumptionFiles.SetText(s.g_ConsumptionFolder);
@@ -409,7 +407,7 @@ void frmStartUp::Refuse(const std::string& message, const std::string& title, ui
 // Steps 1 to 9 of OK: the first check that fails shows its message, puts the
 // focus on its box and ends the command without writing anything.
 bool frmStartUp::TakeSetUpPanel() {
-  SetupFileSettings& s = context_.setup;
+  common::SetupFileSettings& s = context_.setup;
   const std::string residueFolder = strings::Trim(txtresfiles.Text());
   const std::string consumptionFolder = strings::Trim(txtConsumptionFiles.Text());
   const std::optional<int16_t> lines = numtext::ToInt16(numtext::RoundHalfEven(numtext::LeadingNumber(txtNLines.Text())));
@@ -455,8 +453,8 @@ bool frmStartUp::TakeSetUpPanel() {
 
 void frmStartUp::cmdOkay_Click() {
   if (!TakeSetUpPanel()) return;
-  if (files::Status written = WriteSetupFile(context_.setup); !written.ok()) {
-    MsgBox(std::string("The set-up file ") + kSetupFileName + " could not be written (" + written.message() +
+  if (files::Status written = common::WriteSetupFile(context_.setup); !written.ok()) {
+    MsgBox(std::string("The set-up file ") + common::kSetupFileName + " could not be written (" + written.message() +
                "). The previous settings file is kept.",
            ui::vbExclamation, "Warning");
     return;

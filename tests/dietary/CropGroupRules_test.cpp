@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dietary/CropGroupCodes.h"
+#include "common/CropGroupCodes.h"
 
 namespace dietary {
 namespace {
@@ -53,7 +53,7 @@ TEST(CropGroupRulesTest, ToolTablesByCode) {
 
 TEST(CropGroupRulesTest, EveryRuleNamesOtherGroupsOfItsTable) {
   for (bool nhanes : {false, true}) {
-    const int groups = CropGroupCount(nhanes ? 2 : 0);
+    const int groups = common::CropGroupCount(nhanes ? 2 : 0);
     for (int g = 1; g <= groups; ++g) {
       for (const Groups& targets : {ChooserExclusions(nhanes, g), ToolSubgroupRule(nhanes, g)}) {
         for (int16_t target : targets) {

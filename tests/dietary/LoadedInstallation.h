@@ -2,21 +2,20 @@
 // start-up, for tests of the modules that work on the catalogue.
 #pragma once
 
-#include "dietary/Catalogue.h"
+#include "common/MasterLists.h"
 #include "dietary/ResidueDataSet.h"
-#include "dietary/SupportFile.h"
+#include "common/SetupFile.h"
+#include "common/SupportFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace dietary {
 
 /// Reads the installation of the current folder in start-up order.
-inline files::Status LoadInstallation(SupportFileSettings& support, Catalogue& catalogue,
+inline files::Status LoadInstallation(common::SupportFileSettings& support, common::Catalogue& catalogue,
                                       ResidueDataSet& data) {
-  files::Status status = ReadSupportSettings(kSupportFileName, support);
-  if (status.ok()) status = ReadCropGroupNames(support, catalogue);
-  if (status.ok()) status = LoadSortIndex(support, catalogue);
-  if (status.ok()) status = LoadCommodityMasterList(support, catalogue, data);
-  if (status.ok()) CountCropGroupMembers(support, catalogue);
+  files::Status status = common::ReadSupportSettings(common::kSupportFileName, support);
+  if (status.ok()) status = common::LoadCatalogue(support, catalogue);
+  if (status.ok()) SizeResidueTables(support, catalogue, data);
   return status;
 }
 
@@ -25,8 +24,8 @@ struct LoadedInstallation {
       : folder(dataSet), status(LoadInstallation(support, catalogue, data)) {}
 
   testing_support::TempInstallation folder;
-  SupportFileSettings support;
-  Catalogue catalogue;
+  common::SupportFileSettings support;
+  common::Catalogue catalogue;
   ResidueDataSet data;
   files::Status status;  // declared last: initialised once the tables exist
 };

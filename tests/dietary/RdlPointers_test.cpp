@@ -48,7 +48,7 @@ TEST(CloseUpTest, NoGapWhenTheDefinedSlotsAreTogether) {
 TEST(RenumberPointersTest, OnlyCommoditiesWithAResidueAndTheirFoodForms) {
   ResidueDataSet data;
   data.SizeTables(3, 6);
-  Catalogue catalogue;
+  common::Catalogue catalogue;
   catalogue.g_CommodityFirstFF = {0, 1, 3, 5};
   catalogue.g_CommodityNFFMaster = {0, 2, 2, 2};
   data.g_NPointerColumnsShown = 2;

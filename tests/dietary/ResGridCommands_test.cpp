@@ -2,7 +2,7 @@
 // actions.
 #include <gtest/gtest.h>
 
-#include "dietary/CropGroupCodes.h"
+#include "common/CropGroupCodes.h"
 #include "tests/dietary/ResGridFixture.h"
 
 namespace dietary {
@@ -262,9 +262,9 @@ TEST(GridCropGroupTest, TurningGroupsOnHandsOverToTheEditorsChooser) {
   // The group of commodity 1, for the box the person checks afterwards.
   const installation::Catalogue master = MasterList(0);
   std::string code = master.commodities[0].cropGroup;
-  std::vector<int16_t> flags(kCsfiiCropGroups + 1, 0);
-  CropGroupMembership none;
-  getcg(0, code, flags, 0, none);
+  std::vector<int16_t> flags(common::kCsfiiCropGroups + 1, 0);
+  common::CropGroupMembership none;
+  common::getcg(0, code, flags, 0, none);
   int group = 1;
   while (flags[group] == 0) ++group;
   GridFixture f("click frmResGrid.cmdSort2\n"
@@ -281,7 +281,7 @@ TEST(GridCropGroupTest, TurningGroupsOnHandsOverToTheEditorsChooser) {
   EXPECT_TRUE(f.grid.Loaded());  // opened again by Display
   EXPECT_EQ(f.Cell(1, 0), "1");
   EXPECT_EQ(f.grid.cmdSort2.Caption(), "Turn CropGrps &Off");
-  for (int g = 1; g <= kCsfiiCropGroups; ++g) EXPECT_EQ(editor.chkCG(g).Enabled(), flags[g] != 0) << g;
+  for (int g = 1; g <= common::kCsfiiCropGroups; ++g) EXPECT_EQ(editor.chkCG(g).Enabled(), flags[g] != 0) << g;
   EXPECT_EQ(editor.chkCG(group).Caption(), f.context.catalogue.g_CropGroupName[group]);
 }
 

@@ -48,7 +48,7 @@ struct GridFixture {
   /// its subgroup exclude each other) and returns a commodity of two checked
   /// groups, with food forms when asked.
   int CheckAllCropGroups(bool withFoodforms) {
-    const Catalogue& cat = context.catalogue;
+    const common::Catalogue& cat = context.catalogue;
     frmResidue& editor = context.Editor();
     editor.chkCG(0).SetValue(ui::vbChecked);
     auto checked = [&](int slot, int c) { return editor.chkCG(cat.g_CatNo.at(slot, c)).Value() == ui::vbChecked; };

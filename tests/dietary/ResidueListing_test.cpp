@@ -33,7 +33,7 @@ struct SmallInstallation {
     support.g_NFoodforms = 4;
     setup.g_PrintCommentsYN = "Y";
 
-    Catalogue& k = catalogue;
+    common::Catalogue& k = catalogue;
     k.g_FoodformAttr1 = {"Uncooked", "Cooked", "Baked", "Boiled", "Fried",
                          "Canned",   "Frozen", "Smoked", "Dried", "Other"};
     k.g_FoodformAttr2 = {"Fresh", "Dried", "Juice"};
@@ -94,9 +94,9 @@ struct SmallInstallation {
     ++data.g_NRdlEntries;
   }
 
-  SupportFileSettings support;
-  SetupFileSettings setup;
-  Catalogue catalogue;
+  common::SupportFileSettings support;
+  common::SetupFileSettings setup;
+  common::Catalogue catalogue;
   ResidueDataSet data;
 };
 
@@ -330,7 +330,7 @@ TEST(ResidueListingTest, EmptyDataSetOfAnInstallation) {
   LoadedInstallation loaded(0);
   ASSERT_TRUE(loaded.status.ok()) << loaded.status.message();
   ASSERT_TRUE(InitResidueArrays(loaded.support, loaded.data).ok());
-  SetupFileSettings setup;
+  common::SetupFileSettings setup;
   setup.g_PrintCommentsYN = "Y";
   const ResidueListingInputs in{loaded.support, setup, loaded.catalogue, loaded.data, "3.16", 6};
   const std::string expected =
@@ -361,7 +361,7 @@ TEST(ResidueListingTest, WriteReplacesAnOlderListingWhole) {
   ASSERT_TRUE(loaded.status.ok()) << loaded.status.message();
   ASSERT_TRUE(InitResidueArrays(loaded.support, loaded.data).ok());
   loaded.folder.folder().Write(kResidueListingFileName, std::string(100000, 'x'));
-  SetupFileSettings setup;
+  common::SetupFileSettings setup;
   loaded.data.g_ChemicalName = "C";
   loaded.data.g_CommodityResidue[2] = 1.5f;
   const ResidueListingInputs in{loaded.support, setup, loaded.catalogue, loaded.data, "3.16", 3};
@@ -378,7 +378,7 @@ TEST(ResidueListingTest, WriteFailureLeavesNoFile) {
   ASSERT_TRUE(loaded.status.ok()) << loaded.status.message();
   // A folder of the listing's name cannot be replaced by the file.
   std::filesystem::create_directory(loaded.folder.folder().File(kResidueListingFileName));
-  SetupFileSettings setup;
+  common::SetupFileSettings setup;
   const ResidueListingInputs in{loaded.support, setup, loaded.catalogue, loaded.data, "3.16", 3};
   const files::Status status = WriteResidueListing(in);
   EXPECT_FALSE(status.ok());

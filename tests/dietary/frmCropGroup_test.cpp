@@ -30,26 +30,26 @@ struct CropGroupTool {
   CropGroupTool(int16_t dataSet, const std::string& script) : host(script), context(host) {
     previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    SupportFileSettings& s = context.support;
+    common::SupportFileSettings& s = context.support;
     s.g_DataSetFlag = dataSet;
     s.g_NCommodities = s.g_NMasterCommodities = s.g_LastCommodityIndex = 5;
     s.g_NFoodforms = 3;
     context.setup.g_ResidueFolder = folder.path() + "/";
-    Catalogue& k = context.catalogue;
-    const int groups = CropGroupCount(dataSet);
+    common::Catalogue& k = context.catalogue;
+    const int groups = common::CropGroupCount(dataSet);
     k.g_NCropGroups = static_cast<int16_t>(groups);
     k.g_CropGroupName.assign(groups + 2, "");
     k.g_CropGroupName[0] = "All crop groups";
     for (int g = 1; g <= groups; ++g)
       k.g_CropGroupName[g] = dataSet == 0 ? "Crop Group " + std::to_string(g)
-                                          : "(" + CropGroupCodeLabel(dataSet, g) + ") Group " + std::to_string(g);
+                                          : "(" + common::CropGroupCodeLabel(dataSet, g) + ") Group " + std::to_string(g);
     k.g_CropGroupInAll.assign(groups + 1, 1);
     k.g_CommodityCode = {"", "01010000", "01020000", "01030000", "01040000", "0105000 "};
     k.g_CommodityCropGroup = {"", "1A", "4A", "O", "", "13B"};
     k.g_CommodityName = {"", "Carrot", "Apple", "Beef", "Water", "Rice"};
     k.g_CommodityNFFMaster = {0, 2, 1, 0, 0, 0};
     k.g_CommodityFirstFF = {0, 1, 3, 0, 0, 0};
-    CountCropGroupMembers(s, k);
+    common::CountCropGroupMembers(s, k);
     context.data.SizeTables(5, 3);
     context.data.g_FoodformCode = {0, 100, 121, 12};
     context.Editor().Show();  // its creation resets the file state

@@ -194,7 +194,7 @@ TEST(frmResGridDisplayTest, ACommodityOfTwoCheckedGroupsIsListedUnderEach) {
   f.d.g_FoodformResidue[f.Master(c).firstFoodform] = 1;
   f.d.g_ViewByCropGroup = 1;
   f.ShowIncluded();
-  const Catalogue& cat = f.context.catalogue;
+  const common::Catalogue& cat = f.context.catalogue;
   int copies = 0;
   for (int j = 1; j <= cat.g_CatNo.at(0, c); ++j)
     copies += f.context.Editor().chkCG(cat.g_CatNo.at(j, c)).Value() == ui::vbChecked;

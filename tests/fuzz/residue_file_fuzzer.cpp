@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dietary/Catalogue.h"
+#include "common/MasterLists.h"
 #include "dietary/ResidueDataSet.h"
 #include "dietary/ResidueFile.h"
 #include "platform/files/ItemReader.h"
@@ -17,8 +17,8 @@ constexpr int kCommodities = 600;
 constexpr int kFoodforms = 1200;
 
 struct Installation {
-  dietary::SupportFileSettings support;
-  dietary::Catalogue catalogue;
+  common::SupportFileSettings support;
+  common::Catalogue catalogue;
 
   explicit Installation(int16_t dataSet) {
     support.g_DataSetFlag = dataSet;

@@ -1,11 +1,11 @@
-#include "dietary/CropGroupCodes.h"
+#include "common/CropGroupCodes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-namespace dietary {
+namespace common {
 namespace {
 
 struct Case {
@@ -90,4 +90,4 @@ TEST(GetcgTest, CodeLabelsMatchTheTables) {
 }
 
 }  // namespace
-}  // namespace dietary
+}  // namespace common

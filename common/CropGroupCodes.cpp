@@ -1,9 +1,11 @@
-#include "dietary/CropGroupCodes.h"
-#include "platform/text/Strings.h"
+#include "common/CropGroupCodes.h"
 
 #include <string_view>
 
-namespace dietary {
+#include "common/DataSet.h"
+#include "platform/text/Strings.h"
+
+namespace common {
 namespace {
 
 struct SingleCode {
@@ -81,7 +83,7 @@ const CodeTable& NhanesTable() {
 }
 
 const CodeTable& TableFor(int16_t dataSetFlag) {
-  return dataSetFlag == 0 ? CsfiiTable() : NhanesTable();
+  return FactsOf(dataSetFlag).nhanesCropGroups ? NhanesTable() : CsfiiTable();
 }
 
 bool RuleHolds(const Rule& rule, std::string_view code) {
@@ -98,7 +100,7 @@ void Mark(std::vector<int16_t>& FlagCG, int16_t group) {
 }  // namespace
 
 int CropGroupCount(int16_t dataSetFlag) {
-  return dataSetFlag == 0 ? kCsfiiCropGroups : kNhanesCropGroups;
+  return FactsOf(dataSetFlag).cropGroups;
 }
 
 std::string CropGroupCodeLabel(int16_t dataSetFlag, int k) {
@@ -142,4 +144,4 @@ void getcg(int16_t dataSetFlag, std::string& catx, std::vector<int16_t>& FlagCG,
   }
 }
 
-}  // namespace dietary
+}  // namespace common

@@ -1,6 +1,7 @@
-// The dietary programs' configuration: the support file "PelqSupport.txt"
-// that comes with an installation, and the user's set-up file
-// "SetupPELQNH.txt", both in the program folder.
+// The support file "PelqSupport.txt" that comes with an installation of the
+// dietary programs, in the program folder: the data set, the data-base
+// version, the names of the data files and their counts, the standard
+// populations.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,9 @@
 
 #include "platform/files/FileStatus.h"
 
-namespace dietary {
+namespace common {
 
 inline constexpr const char* kSupportFileName = "PelqSupport.txt";
-inline constexpr const char* kSetupFileName = "SetupPELQNH.txt";
 
 struct SupportFileSettings {
   int16_t g_DataSetFlag = 0;  ///< 0 CSFII, 1 NHANES 1-day, 2 NHANES 2-day
@@ -48,29 +48,10 @@ files::Status ReadSupportSettings(const std::string& fileName, SupportFileSettin
 /// food-form master lists, sort index, the two mean-consumption files).
 std::vector<std::string> MissingDataFiles(const SupportFileSettings& settings);
 
-struct SetupFileSettings {
-  std::string g_ResidueFolder;       ///< 1: ends with "\" (or "/") unless empty
-  int16_t g_LinesPerPage = 0;        ///< 2: 50..70
-  std::string g_PercentileOrder;     ///< 3: "A" or "D"
-  std::string g_CompanyName;         ///< 4
-  std::string g_ConsumptionFolder;   ///< 5
-  std::string g_SetupItem6;          ///< 6: carried through
-  std::string g_PageNumbersYN;       ///< 7: "Y" or "N"
-  std::string g_SetupItem8;          ///< 8: carried through
-  std::string g_SetupItem9;          ///< 9: carried through
-  std::string g_PrintCommentsYN;     ///< 10: "Y" or "N"
-};
+/// The support file's text for `settings`, lines ended by CR LF, in the
+/// form the reader takes: the title, keyword lines such as "DataSet=2" for
+/// the counts, the data file names three to a line, the two lists of
+/// consumption files under their headings, one quoted population a line.
+std::string ComposeSupportFile(const SupportFileSettings& settings, const std::string& title);
 
-/// True when the set-up file is in the current folder (any case).
-bool SetupFileExists();
-
-/// Reads the set-up file when it exists (nothing happens otherwise): lines
-/// 1 and 3 to 9 whole, line 2 as a number item, line 10 only when the file
-/// goes on after line 9. A line-2 value outside the 16-bit range reads 0.
-files::Status ReadSetupFile(SetupFileSettings& settings);
-
-/// Writes all ten lines, beside the old file and then over it (whatever the
-/// case of its name), so a failed write keeps the old file.
-files::Status WriteSetupFile(const SetupFileSettings& settings);
-
-}  // namespace dietary
+}  // namespace common

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace dietary {
+namespace common {
 
 /// Membership table: slot 0 of commodity c is its number of crop groups
 /// (0 to 3), slots 1 to 3 its crop-group numbers in the order found.
@@ -37,4 +37,4 @@ std::string CropGroupCodeLabel(int16_t dataSetFlag, int k);
 void getcg(int16_t dataSetFlag, std::string& catx, std::vector<int16_t>& FlagCG, int16_t i,
            CropGroupMembership& g_CatNo);
 
-}  // namespace dietary
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "dietary/SupportFile.h"
+#include "common/SupportFile.h"
 
 #include <optional>
 
@@ -7,7 +7,7 @@
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
 
-namespace dietary {
+namespace common {
 namespace {
 
 // Reads the support file's elements in order and keeps the first thing that
@@ -119,42 +119,37 @@ std::vector<std::string> MissingDataFiles(const SupportFileSettings& s) {
   return missing;
 }
 
-}  // namespace dietary
+namespace {
 
-namespace dietary {
-
-bool SetupFileExists() { return files::FileExists(kSetupFileName); }
-
-files::Status ReadSetupFile(SetupFileSettings& s) {
-  if (!SetupFileExists()) return files::Status::Ok();
-  files::ItemReader reader;
-  if (files::Status opened = reader.Open(kSetupFileName); !opened.ok()) return opened;
-  s.g_ResidueFolder = reader.ReadLine();
-  s.g_LinesPerPage = numtext::ToInt16(reader.ReadNumber()).value_or(0);
-  // A damaged line 2 must not stop the other settings from being read.
-  reader.ClearStatus();
-  s.g_PercentileOrder = reader.ReadLine();
-  s.g_CompanyName = reader.ReadLine();
-  s.g_ConsumptionFolder = reader.ReadLine();
-  s.g_SetupItem6 = reader.ReadLine();
-  s.g_PageNumbersYN = reader.ReadLine();
-  s.g_SetupItem8 = reader.ReadLine();
-  s.g_SetupItem9 = reader.ReadLine();
-  // Older set-up files have nine lines; they keep the print-comments setting.
-  if (!reader.AtEnd()) s.g_PrintCommentsYN = reader.ReadLine();
-  return files::Status::Ok();
+std::string Joined(const std::vector<std::string>& names) {
+  std::string line;
+  for (const std::string& name : names) line += (line.empty() ? "" : ", ") + name;
+  return line;
 }
 
-files::Status WriteSetupFile(const SetupFileSettings& s) {
+}  // namespace
+
+std::string ComposeSupportFile(const SupportFileSettings& s, const std::string& title) {
   files::PrintWriter out;
-  out.Open(files::ResolveForWrite(kSetupFileName));
-  out.Text(s.g_ResidueFolder).EndLine();
-  out.Number(s.g_LinesPerPage).EndLine();
-  for (const std::string* line : {&s.g_PercentileOrder, &s.g_CompanyName, &s.g_ConsumptionFolder,
-                                  &s.g_SetupItem6, &s.g_PageNumbersYN, &s.g_SetupItem8,
-                                  &s.g_SetupItem9, &s.g_PrintCommentsYN})
-    out.Text(*line).EndLine();
-  return out.Commit();
+  out.Text(title).EndLine();
+  out.Text("DataSet=" + std::to_string(s.g_DataSetFlag)).EndLine();
+  out.Text(s.g_DataBaseVersionId).EndLine();
+  out.Text(s.g_SurveyLabel).EndLine();
+  out.Text(Joined({s.g_NamesFileName, s.g_CommodityMasterFileName, s.g_FoodformMasterFileName})).EndLine();
+  out.Text(Joined({s.g_SortIndexFileName, s.g_CommodityMeanFileName, s.g_FoodformMeanFileName})).EndLine();
+  if (s.g_DataSetFlag == 0) out.Text(s.g_PersonNumberFileName).EndLine();
+  out.Text("First=" + std::to_string(s.g_ConsumptionFirst)).EndLine();
+  out.Text("Last=" + std::to_string(s.g_ConsumptionLast)).EndLine();
+  out.Text("Consumption files, daily totals:").EndLine();
+  out.Text(Joined(s.g_ConsumptionFilesDaily)).EndLine();
+  out.Text("Consumption files, eating occasions:").EndLine();
+  out.Text(Joined(s.g_ConsumptionFilesOccasion)).EndLine();
+  out.Text("NCommodities=" + std::to_string(s.g_NCommodities)).EndLine();
+  out.Text("NMasterCommodities=" + std::to_string(s.g_NMasterCommodities)).EndLine();
+  out.Text("NFoodforms=" + std::to_string(s.g_NFoodforms)).EndLine();
+  out.Text("NPopulations=" + std::to_string(s.g_NStdPopulations)).EndLine();
+  for (size_t p = 1; p < s.g_StdPopulationName.size(); ++p) out.Quoted(s.g_StdPopulationName[p]).EndLine();
+  return out.text();
 }
 
-}  // namespace dietary
+}  // namespace common

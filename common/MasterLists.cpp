@@ -1,14 +1,15 @@
-#include "dietary/Catalogue.h"
+#include "common/MasterLists.h"
 
 #include <optional>
 
-#include "dietary/ResidueDataSet.h"
+#include "common/DataSet.h"
 #include "platform/files/ItemReader.h"
+#include "platform/files/ItemWriter.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
 #include "platform/text/NumberText.h"
 
-namespace dietary {
+namespace common {
 
 files::Status Damaged(const std::string& fileName, const std::string& what) {
   return files::Status::Error(files::ErrorKind::kBadArgument, fileName + ": " + what);
@@ -39,9 +40,7 @@ files::Status ReadAttributeList(files::ItemReader& reader, int last, std::string
 
 }  // namespace
 
-size_t CommodityRecordLength(int16_t dataSetFlag) {
-  return dataSetFlag != 0 ? kNhanesCommodityRecordLength : kCsfiiCommodityRecordLength;
-}
+size_t CommodityRecordLength(int16_t dataSetFlag) { return FactsOf(dataSetFlag).commodityRecordLength; }
 
 files::Status ReadCropGroupNames(const SupportFileSettings& support, Catalogue& c) {
   files::ItemReader reader;
@@ -79,23 +78,82 @@ files::Status ReadCropGroupNames(const SupportFileSettings& support, Catalogue& 
   return files::Status::Ok();
 }
 
+namespace {
+
+// Offsets of the commodity record's fields after the code: the NHANES code
+// field is two bytes wider (10-digit codes) and moves them by two.
+struct CommodityFields {
+  size_t codeWidth;
+  size_t shift;
+};
+CommodityFields CommodityFieldsOf(int16_t dataSetFlag) {
+  const size_t width = FactsOf(dataSetFlag).codeWidth;
+  return {width, width - 8};
+}
+
+}  // namespace
+
 CommodityMasterRecord DecodeCommodityRecord(int16_t dataSetFlag, const std::vector<uint8_t>& bytes) {
-  // The NHANES record's code field is two bytes wider (10-digit codes); every
-  // field after it moves by two.
-  const size_t codeWidth = dataSetFlag != 0 ? 10 : 8;
-  const size_t shift = codeWidth - 8;
+  const CommodityFields at = CommodityFieldsOf(dataSetFlag);
   const files::RecordView view(bytes);
   CommodityMasterRecord r;
   r.index = view.Integer(0);
-  r.code = view.Text(2, codeWidth);
-  const std::string crop = view.Text(10 + shift, 3);
+  r.code = view.Text(2, at.codeWidth);
+  const std::string crop = view.Text(10 + at.shift, 3);
   const size_t first = crop.find_first_not_of(' ');
   r.cropGroupCode = first == std::string::npos ? "" : crop.substr(first, crop.find_last_not_of(' ') - first + 1);
-  r.adj1 = view.Single(13 + shift);
-  r.name = view.TrimmedText(17 + shift, 39);
-  r.nFoodforms = view.Integer(56 + shift);
-  r.firstFoodform = view.Integer(58 + shift);
+  r.adj1 = view.Single(13 + at.shift);
+  r.name = view.TrimmedText(17 + at.shift, 39);
+  r.nFoodforms = view.Integer(56 + at.shift);
+  r.firstFoodform = view.Integer(58 + at.shift);
   return r;
+}
+
+std::vector<uint8_t> EncodeCommodityRecord(int16_t dataSetFlag, const CommodityMasterRecord& m) {
+  const CommodityFields at = CommodityFieldsOf(dataSetFlag);
+  files::RecordBuilder r(CommodityRecordLength(dataSetFlag));
+  r.SetInteger(0, m.index)
+      .SetText(2, at.codeWidth, m.code)
+      .SetText(10 + at.shift, 3, m.cropGroupCode)
+      .SetSingle(13 + at.shift, m.adj1)
+      .SetText(17 + at.shift, 39, m.name)
+      .SetInteger(56 + at.shift, m.nFoodforms)
+      .SetInteger(58 + at.shift, m.firstFoodform);
+  return r.bytes();
+}
+
+FoodformMasterRecord DecodeFoodformRecord(const std::vector<uint8_t>& bytes) {
+  const files::RecordView view(bytes);
+  return {view.Integer(0), view.Single(2)};
+}
+
+std::vector<uint8_t> EncodeFoodformRecord(const FoodformMasterRecord& f) {
+  files::RecordBuilder r(kFoodformRecordLength);
+  r.SetInteger(0, f.code).SetSingle(2, f.adj1);
+  return r.bytes();
+}
+
+SortIndexRecord DecodeSortIndexRecord(const std::vector<uint8_t>& bytes) {
+  const files::RecordView view(bytes);
+  return {view.Integer(0), view.Integer(2)};
+}
+
+std::vector<uint8_t> EncodeSortIndexRecord(const SortIndexRecord& s) {
+  files::RecordBuilder r(kSortIndexRecordLength);
+  r.SetInteger(0, s.byCode).SetInteger(2, s.byName);
+  return r.bytes();
+}
+
+std::string ComposeNamesFile(const std::array<NamesFileList, 3>& lists,
+                             const std::vector<NamesFileCropGroup>& cropGroups) {
+  files::ItemWriter out;
+  for (const NamesFileList& list : lists) {
+    out.Text(list.title).Number(static_cast<int64_t>(list.words.size())).EndLine();
+    for (const auto& [digit, word] : list.words) out.Number(digit).Text(word).EndLine();
+  }
+  out.Number(static_cast<int64_t>(cropGroups.size())).EndLine();
+  for (const NamesFileCropGroup& g : cropGroups) out.Number(g.number).Number(g.inAll).Text(g.name).EndLine();
+  return out.text();
 }
 
 files::Status LoadSortIndex(const SupportFileSettings& support, Catalogue& c) {
@@ -110,8 +168,8 @@ files::Status LoadSortIndex(const SupportFileSettings& support, Catalogue& c) {
   for (int r = 1; r <= n; ++r) {
     if (!file.Read(r, bytes).ok())
       return Damaged(support.g_SortIndexFileName, "the sort index ends before record " + std::to_string(r));
-    const files::RecordView view(bytes);
-    const int16_t code = view.Integer(0), alpha = view.Integer(2);
+    const SortIndexRecord record = DecodeSortIndexRecord(bytes);
+    const int16_t code = record.byCode, alpha = record.byName;
     if (code < 1 || code > n || alpha < 1 || alpha > n)
       return Damaged(support.g_SortIndexFileName,
                      "record " + std::to_string(r) + " names a commodity outside 1.." + std::to_string(n));
@@ -121,8 +179,7 @@ files::Status LoadSortIndex(const SupportFileSettings& support, Catalogue& c) {
   return files::Status::Ok();
 }
 
-files::Status LoadCommodityMasterList(const SupportFileSettings& support, Catalogue& c,
-                                      ResidueDataSet& data) {
+files::Status LoadCommodityMasterList(const SupportFileSettings& support, Catalogue& c) {
   const int n = support.g_NCommodities, k = support.g_NFoodforms;
   const size_t size = static_cast<size_t>(n) + 1;
   c.g_CommodityCode.assign(size, "");
@@ -130,7 +187,8 @@ files::Status LoadCommodityMasterList(const SupportFileSettings& support, Catalo
   c.g_CommodityName.assign(size, "");
   c.g_CommodityNFFMaster.assign(size, 0);
   c.g_CommodityFirstFF.assign(size, 0);
-  data.SizeTables(n, k);
+  c.g_CommodityAdj1Master.assign(size, 0);
+  c.g_CommodityInMaster.assign(size, 0);
 
   const std::string& name = support.g_CommodityMasterFileName;
   files::RecordFile file;
@@ -154,8 +212,8 @@ files::Status LoadCommodityMasterList(const SupportFileSettings& support, Catalo
     c.g_CommodityName[m.index] = m.name;
     c.g_CommodityNFFMaster[m.index] = m.nFoodforms;
     c.g_CommodityFirstFF[m.index] = m.firstFoodform;
-    data.g_CommodityAdj1[m.index] = m.adj1;
-    data.g_CommodityAdj2[m.index] = 1.0f;
+    c.g_CommodityAdj1Master[m.index] = m.adj1;
+    c.g_CommodityInMaster[m.index] = 1;
     ++counted;
   }
   return files::Status::Ok();
@@ -178,6 +236,14 @@ void CountCropGroupMembers(const SupportFileSettings& support, Catalogue& c) {
   }
 }
 
+files::Status LoadCatalogue(const SupportFileSettings& support, Catalogue& catalogue) {
+  files::Status status = ReadCropGroupNames(support, catalogue);
+  if (status.ok()) status = LoadSortIndex(support, catalogue);
+  if (status.ok()) status = LoadCommodityMasterList(support, catalogue);
+  if (status.ok()) CountCropGroupMembers(support, catalogue);
+  return status;
+}
+
 std::string DescribeFoodForm(const Catalogue& c, std::string& code) {
   const double value = numtext::LeadingNumber(code);
   if (value < 10) {
@@ -195,4 +261,4 @@ std::string DescribeFoodForm(const Catalogue& c, std::string& code) {
          word(c.g_FoodformAttr3, 2);
 }
 
-}  // namespace dietary
+}  // namespace common

@@ -1,17 +1,16 @@
-#include "dietary/Catalogue.h"
+#include "common/MasterLists.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "dietary/ResidueDataSet.h"
-#include "dietary/SupportFile.h"
+#include "common/SupportFile.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
-#include "tests/dietary/LoadedInstallation.h"
+#include "tests/common/LoadedCatalogue.h"
 #include "tests/support/TempFolder.h"
 
-namespace dietary {
+namespace common {
 namespace {
 
 using testing_support::TempInstallation;
@@ -19,13 +18,11 @@ using testing_support::TempInstallation;
 files::Status LoadAll() {
   SupportFileSettings support;
   Catalogue catalogue;
-  ResidueDataSet data;
-  return LoadInstallation(support, catalogue, data);
+  files::Status status = ReadSupportSettings(kSupportFileName, support);
+  return status.ok() ? LoadCatalogue(support, catalogue) : status;
 }
 
-struct Loaded : LoadedInstallation {
-  using LoadedInstallation::LoadedInstallation;
-};
+using Loaded = LoadedCatalogue;
 
 class CatalogueTest : public ::testing::TestWithParam<int> {};
 
@@ -46,8 +43,8 @@ TEST_P(CatalogueTest, ReadsTheGeneratedInstallation) {
     EXPECT_EQ(l.catalogue.g_CommodityName[m.index], m.name) << m.index;
     EXPECT_EQ(l.catalogue.g_CommodityNFFMaster[m.index], m.nFoodforms) << m.index;
     EXPECT_EQ(l.catalogue.g_CommodityFirstFF[m.index], m.firstFoodform) << m.index;
-    EXPECT_EQ(l.data.g_CommodityAdj1[m.index], m.adj1) << m.index;
-    EXPECT_EQ(l.data.g_CommodityAdj2[m.index], 1.0f) << m.index;
+    EXPECT_EQ(l.catalogue.g_CommodityAdj1Master[m.index], m.adj1) << m.index;
+    EXPECT_EQ(l.catalogue.g_CommodityInMaster[m.index], 1) << m.index;
   }
   EXPECT_EQ(l.catalogue.g_CodeOrder, expected.codeOrder);
   EXPECT_EQ(l.catalogue.g_AlphaOrder, expected.alphaOrder);
@@ -144,4 +141,4 @@ TEST(CatalogueTest, NamesFileDigitOutsideItsList) {
 }
 
 }  // namespace
-}  // namespace dietary
+}  // namespace common

@@ -1,0 +1,28 @@
+#include "common/DataSet.h"
+
+namespace common {
+
+namespace {
+
+const DataSetFacts kFacts[] = {
+    {DataSet::kCsfii, 8, 60, 38, false, "R98", ""},
+    {DataSet::kNhanesOneDay, 10, 62, 72, true, "R1D", "NH1"},
+    {DataSet::kNhanesTwoDay, 10, 62, 72, true, "R08", "NH2"},
+};
+
+}  // namespace
+
+DataSet DataSetOf(int16_t dataSetFlag) {
+  if (dataSetFlag == 0) return DataSet::kCsfii;
+  if (dataSetFlag == 1) return DataSet::kNhanesOneDay;
+  return DataSet::kNhanesTwoDay;
+}
+
+const DataSetFacts& FactsOf(DataSet dataSet) { return kFacts[static_cast<int>(dataSet)]; }
+
+std::string ResidueVersionToken(DataSet dataSet, const std::string& dataBaseVersionId, bool monteCarlo) {
+  if (dataSet == DataSet::kCsfii) return monteCarlo ? "VIVUMC1" : "VIVU1";
+  return dataBaseVersionId + (monteCarlo ? "MC" : "") + FactsOf(dataSet).versionTokenSuffix;
+}
+
+}  // namespace common

@@ -1,0 +1,44 @@
+#include "common/SetupFile.h"
+
+#include "platform/files/ItemReader.h"
+#include "platform/files/Paths.h"
+#include "platform/files/PrintWriter.h"
+#include "platform/text/NumberText.h"
+
+namespace common {
+
+bool SetupFileExists() { return files::FileExists(kSetupFileName); }
+
+files::Status ReadSetupFile(SetupFileSettings& s) {
+  if (!SetupFileExists()) return files::Status::Ok();
+  files::ItemReader reader;
+  if (files::Status opened = reader.Open(kSetupFileName); !opened.ok()) return opened;
+  s.g_ResidueFolder = reader.ReadLine();
+  s.g_LinesPerPage = numtext::ToInt16(reader.ReadNumber()).value_or(0);
+  // A damaged line 2 must not stop the other settings from being read.
+  reader.ClearStatus();
+  s.g_PercentileOrder = reader.ReadLine();
+  s.g_CompanyName = reader.ReadLine();
+  s.g_ConsumptionFolder = reader.ReadLine();
+  s.g_SetupItem6 = reader.ReadLine();
+  s.g_PageNumbersYN = reader.ReadLine();
+  s.g_SetupItem8 = reader.ReadLine();
+  s.g_SetupItem9 = reader.ReadLine();
+  // Older set-up files have nine lines; they keep the print-comments setting.
+  if (!reader.AtEnd()) s.g_PrintCommentsYN = reader.ReadLine();
+  return files::Status::Ok();
+}
+
+files::Status WriteSetupFile(const SetupFileSettings& s) {
+  files::PrintWriter out;
+  out.Open(files::ResolveForWrite(kSetupFileName));
+  out.Text(s.g_ResidueFolder).EndLine();
+  out.Number(s.g_LinesPerPage).EndLine();
+  for (const std::string* line : {&s.g_PercentileOrder, &s.g_CompanyName, &s.g_ConsumptionFolder,
+                                  &s.g_SetupItem6, &s.g_PageNumbersYN, &s.g_SetupItem8,
+                                  &s.g_SetupItem9, &s.g_PrintCommentsYN})
+    out.Text(*line).EndLine();
+  return out.Commit();
+}
+
+}  // namespace common
