@@ -29,15 +29,21 @@ files::Status ReadSetupFile(SetupFileSettings& s) {
   return files::Status::Ok();
 }
 
-files::Status WriteSetupFile(const SetupFileSettings& s) {
+std::string ComposeSetupFile(const SetupFileSettings& s) {
   files::PrintWriter out;
-  out.Open(files::ResolveForWrite(kSetupFileName));
   out.Text(s.g_ResidueFolder).EndLine();
   out.Number(s.g_LinesPerPage).EndLine();
   for (const std::string* line : {&s.g_PercentileOrder, &s.g_CompanyName, &s.g_ConsumptionFolder,
                                   &s.g_SetupItem6, &s.g_PageNumbersYN, &s.g_SetupItem8,
                                   &s.g_SetupItem9, &s.g_PrintCommentsYN})
     out.Text(*line).EndLine();
+  return out.text();
+}
+
+files::Status WriteSetupFile(const SetupFileSettings& s) {
+  files::PrintWriter out;
+  out.Open(files::ResolveForWrite(kSetupFileName));
+  out.Text(ComposeSetupFile(s));
   return out.Commit();
 }
 

@@ -33,6 +33,9 @@ bool SetupFileExists();
 /// goes on after line 9. A line-2 value outside the 16-bit range reads 0.
 files::Status ReadSetupFile(SetupFileSettings& settings);
 
+/// The ten lines of the file, each ended by CR LF.
+std::string ComposeSetupFile(const SetupFileSettings& settings);
+
 /// Writes all ten lines, beside the old file and then over it (whatever the
 /// case of its name), so a failed write keeps the old file.
 files::Status WriteSetupFile(const SetupFileSettings& settings);

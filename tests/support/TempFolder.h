@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/Installation.h"
+#include "tools/make-installation/Installation.h"
 
 namespace testing_support {
 

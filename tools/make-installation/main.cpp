@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/Installation.h"
+#include "tools/make-installation/Installation.h"
 
 namespace {
 

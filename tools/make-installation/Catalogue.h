@@ -1,15 +1,16 @@
-// A synthetic, self-consistent program folder in the installation's file
-// formats: what a real installation ships (support file, master lists, sort
-// index, names file, survey data) is not ours to ship, so tests, benchmarks
-// and the sample installation use one made here.
+// The synthetic catalogue of a generated installation: the commodities and
+// food forms of its master lists, the words of its names file, its
+// populations and orders, made from a seed without writing anything.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace installation {
 
+/// What a generated folder is made from.
 struct Options {
   std::string folder;
   int persons = 40;
@@ -32,6 +33,14 @@ struct Commodity {
   int16_t firstFoodform = 0;
 };
 
+/// One attribute list of the names file: its title and the word of each
+/// digit (lists 2 and 3 have no word for digit 0).
+struct AttributeList {
+  std::string title;
+  std::vector<std::string> words;
+  size_t firstDigit = 0;
+};
+
 /// What a folder holds, for tests that need to know it.
 struct Catalogue {
   int dataSet = 2;
@@ -41,8 +50,11 @@ struct Catalogue {
   std::vector<int16_t> codeOrder;      ///< sort index positions 1..N (entry 0 unused)
   std::vector<int16_t> alphaOrder;
   std::vector<std::string> populations;
+  std::array<AttributeList, 3> attributes;
   int nCommodities() const { return static_cast<int>(commodities.size()); }
   int nFoodforms() const { return static_cast<int>(foodforms.size()); }
+  /// The words of a food-form code's three digits, joined by single blanks.
+  std::string FoodformDescription(int16_t code) const;
 };
 
 /// File names written into the support file.
@@ -65,11 +77,7 @@ inline constexpr int kIndirectWater = 533;
 inline constexpr int kFirstDirectWaterSource = 549;  ///< 549..552
 inline constexpr int kFirstIndirectWaterSource = 553;  ///< 553..556
 
-/// The catalogue of a seed and data set, without writing anything.
+/// The catalogue of a seed and data set.
 Catalogue MakeCatalogue(const Options& options);
-
-/// Writes the whole folder (created when missing). Returns an empty text on
-/// success, else what failed.
-std::string WriteInstallation(const Options& options);
 
 }  // namespace installation

@@ -1,5 +1,5 @@
-// The residue files the sample installation starts with, read by the
-// program's own reader and written again by its writer.
+// The residue family of the generated installation: the sample files read
+// by the dietary program's reader and written again by its writer.
 #include <gtest/gtest.h>
 
 #include "dietary/ResidueFile.h"

@@ -1,0 +1,25 @@
+#include "tools/make-installation/Installation.h"
+
+#include "tools/make-installation/DistributionFiles.h"
+#include "tools/make-installation/MasterLists.h"
+#include "tools/make-installation/Output.h"
+#include "tools/make-installation/ResidueFiles.h"
+#include "tools/make-installation/SupportFiles.h"
+#include "tools/make-installation/SurveyFiles.h"
+
+namespace installation {
+
+std::string WriteInstallation(const Options& options) {
+  const Catalogue catalogue = MakeCatalogue(options);
+  Output out(options.folder);
+  out.CreateFolder();
+  if (!out.failure().empty()) return out.failure();
+  WriteSupportFiles(out, options, catalogue);
+  WriteMasterLists(out, options, catalogue);
+  WriteSurveyFiles(out, options, catalogue);
+  WriteResidueFiles(out, options, catalogue);
+  WriteDistributionFiles(out);
+  return out.failure();
+}
+
+}  // namespace installation

@@ -1,0 +1,43 @@
+// The folder a generated installation is written to, and the first failure
+// met while writing it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/files/FileStatus.h"
+
+namespace installation {
+
+class Output {
+ public:
+  explicit Output(const std::string& folder)
+      : folder_(std::filesystem::absolute(folder).lexically_normal().string()) {}
+
+  /// The folder, absolute.
+  const std::string& folder() const { return folder_; }
+  /// A file of the folder, or of one of its subfolders ("residues/x.RDF").
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+
+  /// Creates the folder or a subfolder; a failure is kept.
+  void CreateFolder(const std::string& name = "") {
+    std::error_code error;
+    const std::string path = name.empty() ? folder_ : Path(name);
+    std::filesystem::create_directories(path, error);
+    if (error && failure_.empty()) failure_ = "cannot create " + path + ": " + error.message();
+  }
+
+  /// Keeps the first failure, named by `what`.
+  void Check(const files::Status& status, const std::string& what) {
+    if (!status.ok() && failure_.empty()) failure_ = what + ": " + status.message();
+  }
+
+  /// Empty while everything was written.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  std::string folder_;
+  std::string failure_;
+};
+
+}  // namespace installation
