@@ -1,9 +1,9 @@
 // The residue grid on a full commodity list: drawing it (SetUpGrid and
 // ShowFoods) and storing it with all checks (GridToArray), every commodity
 // and food form in the file and five pointer pairs shown.
-#include <benchmark/benchmark.h>
-
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "dietary/PelqContext.h"
 #include "platform/ui/ScriptedHost.h"

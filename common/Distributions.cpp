@@ -7,12 +7,12 @@ namespace common {
 namespace {
 
 // Storing a double into a single must round to nearest and overflow to
-// infinity, as the original's single variables did.
+// infinity, as the samplers' single-precision results require.
 static_assert(std::numeric_limits<float>::is_iec559);
 
 // The sampling values that stand for 0 and 1 in the normal approximation,
 // whose logarithm is undefined at the ends.  They are not symmetric: each is
-// the single nearest the decimal the original used.
+// the single nearest its decimal (1E-07 and 0.9999999).
 constexpr float kLowestNormalU = 1e-7f;
 constexpr float kHighestNormalU = 0.9999999f;
 

@@ -6,22 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "common/ReportOutput.h"
 #include "platform/ui/Ui.h"
 
 namespace common {
-
-/// Report destinations the chooser answers with.
-inline constexpr int16_t kDestinationCancelled = 0;
-inline constexpr int16_t kDestinationScreen = 1;
-inline constexpr int16_t kDestinationPrinter = 2;
-inline constexpr int16_t kDestinationDiskFile = 3;
-
-/// The chooser's protocol state, kept for the whole process by the program.
-struct ReportOutput {
-  int16_t g_ReportKind = 0;         ///< set by the caller before the chooser is shown
-  int16_t g_ReportDestination = 0;  ///< the answer: 0 cancelled, 1 screen, 2 printer, 3 disk
-  std::string g_ReportFileName;     ///< the file Disk File chose; offered again next time
-};
 
 /// Shown modally by a caller that first sets g_ReportDestination to 0, the
 /// report kind and the caption. Screen, Printer and Cancel answer and

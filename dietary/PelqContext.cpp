@@ -1,7 +1,6 @@
 #include "dietary/PelqContext.h"
 
 #include "dietary/ReportOutput.h"
-#include "platform/files/Paths.h"
 
 namespace dietary {
 
@@ -12,16 +11,16 @@ PelqContext::PelqContext(ui::Host& h)
       reportForm(h),
       residueORV(*this, false, "frmResidueORV"),
       residueNH(*this, true, "frmResidueNH"),
-      headerForm(*this),
+      headerForm(h, data),
       cropGroupORV(*this, false, "frmCropGroupORV"),
       cropGroupNH(*this, true, "frmCropGroupNH"),
       gridForm(*this),
       resHelpForm(*this),
       rdlForm(*this),
-      distHelpForm(*this),
-      distTypeForm(*this),
-      printOptionForm(*this),
-      progressForm(*this) {
+      distHelpForm(h),
+      distTypeForm(h),
+      printOptionForm(h),
+      progressForm(h, g_CancelRun) {
   host.SetVersion(kPelqVersion);
   spdForm.DiskFileCommand = [this](common::frmSPD& chooser) { DietaryDiskFile(*this, chooser); };
 }
@@ -29,10 +28,6 @@ PelqContext::PelqContext(ui::Host& h)
 frmResidue& PelqContext::Editor() { return support.g_DataSetFlag == 0 ? residueORV : residueNH; }
 
 frmCropGroup& PelqContext::CropGroupTool() { return support.g_DataSetFlag == 0 ? cropGroupORV : cropGroupNH; }
-
-void PelqContext::RestoreProgramFolder() const {
-  if (!startUp.g_ProgramFolder.empty()) files::SetCurrentFolder(startUp.g_ProgramFolder);
-}
 
 void RunPelq(ui::Host& host) {
   PelqContext context(host);

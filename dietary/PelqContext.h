@@ -1,5 +1,5 @@
-// One run of the dietary main program: the module data of its procedures
-// and its windows, on the host that shows them.
+// One run of the dietary main program: its data (PelqData) and, beside it,
+// its windows on the host that shows them.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,7 @@
 
 #include "common/frmReport2.h"
 #include "common/frmSPD.h"
-#include "common/MasterLists.h"
-#include "dietary/ResidueDataSet.h"
-#include "common/SetupFile.h"
-#include "common/SupportFile.h"
+#include "dietary/PelqData.h"
 #include "dietary/frmCropGroup.h"
 #include "dietary/frmDistHelp.h"
 #include "dietary/frmDistType.h"
@@ -26,33 +23,16 @@
 
 namespace dietary {
 
-/// State of the start-up, alive for the whole process.
-struct StartUpState {
-  std::string g_ProgramFolder;
-  std::string g_VersionText;
-  int16_t g_ChronicAvailable = 0;
-  int16_t g_AcuteAvailable = 0;
-};
-
 /// The program's version (major, minor, revision).
 inline constexpr ui::ProgramVersion kPelqVersion{3, 1, 6};
 
-class PelqContext {
+class PelqContext : public PelqData {
  public:
   explicit PelqContext(ui::Host& host);
   PelqContext(const PelqContext&) = delete;
   PelqContext& operator=(const PelqContext&) = delete;
 
   ui::Host& host;
-
-  // Module data.
-  common::SupportFileSettings support;
-  common::SetupFileSettings setup;
-  common::Catalogue catalogue;
-  ResidueDataSet data;
-  StartUpState startUp;
-  common::ReportOutput report;
-  int16_t g_CancelRun = 0;  ///< set by the progress window's Cancel while distribution files load
 
   // Windows, constructed once; each loads on first use.
   frmStartUp startUpForm;
@@ -76,9 +56,6 @@ class PelqContext {
   frmResidue& Editor();
   frmCropGroup& CropGroupTool();
 
-  /// Makes the program folder the current folder again, as every file
-  /// dialog must when it closes.
-  void RestoreProgramFolder() const;
 };
 
 /// The whole run of the program on a host: the main window, then the

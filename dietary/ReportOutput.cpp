@@ -1,6 +1,6 @@
 #include "dietary/ReportOutput.h"
 
-#include "dietary/PelqContext.h"
+#include "dietary/PelqData.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 }  // namespace
 
-void DietaryDiskFile(PelqContext& context, common::frmSPD& chooser) {
+void DietaryDiskFile(PelqData& context, common::frmSPD& chooser) {
   common::ReportOutput& out = context.report;
   ui::CommonDialog& dialog = chooser.CommonDialog1;
   const bool cropGroupList = out.g_ReportKind == kReportCropGroupList;

@@ -9,7 +9,7 @@
 
 namespace dietary {
 
-class PelqContext;
+struct PelqData;
 
 /// Report kinds of the chooser in this program.
 inline constexpr int16_t kReportCropGroupList = 1;
@@ -17,6 +17,6 @@ inline constexpr int16_t kReportCropGroupList = 1;
 /// The chooser's Disk File command: a save dialog for the report kind that
 /// asks before overwriting; on a choice g_ReportFileName and destination 3,
 /// and the chooser closes. Cancelled or abandoned, the chooser stays open.
-void DietaryDiskFile(PelqContext& context, common::frmSPD& chooser);
+void DietaryDiskFile(PelqData& context, common::frmSPD& chooser);
 
 }  // namespace dietary

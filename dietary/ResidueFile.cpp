@@ -4,7 +4,6 @@
 
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
-
 #include "platform/files/ItemReader.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/MasterLists.h"
-#include "dietary/ResidueDataSet.h"
 #include "common/SetupFile.h"
 #include "common/SupportFile.h"
+#include "dietary/ResidueDataSet.h"
 #include "platform/files/FileStatus.h"
 #include "platform/files/ItemReader.h"
 
@@ -35,9 +35,10 @@ struct SaveTime {
 };
 
 /// Reads the file named by g_ResidueFileName into the data set, which the
-/// caller has emptied (InitResidueArrays). The notices N1 to N4, a refusal
-/// message and the closing summary box come back in order for the caller to
-/// show. Content that does not follow the layout (text where a number is
+/// caller has emptied (InitResidueArrays). The notices (an older CSFII
+/// token, a one-day file, an invalid CSFII token, an earlier commodity and
+/// food-form set), a refusal message and the closing summary box come back
+/// in order for the caller to show. Content that does not follow the layout (text where a number is
 /// due, a commodity outside 1..N, a slot outside 1..500, a food-form count
 /// above the commodity's, a file that ends inside an entry) refuses the file
 /// with result 1 and no summary; the caller shows its invalid-file message.

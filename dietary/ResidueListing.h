@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/MasterLists.h"
-#include "dietary/ResidueDataSet.h"
 #include "common/SetupFile.h"
 #include "common/SupportFile.h"
+#include "dietary/ResidueDataSet.h"
 #include "platform/files/FileStatus.h"
 
 namespace dietary {

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "dietary/PelqContext.h"
 
 namespace dietary {
 namespace {
@@ -17,7 +16,7 @@ std::string Paragraphs(std::initializer_list<const char*> texts) {
 
 }  // namespace
 
-frmDistHelp::frmDistHelp(PelqContext& context) : ui::Form(context.host, "frmDistHelp") {
+frmDistHelp::frmDistHelp(ui::Host& host) : ui::Form(host, "frmDistHelp") {
   cmdShow.Click = [this] { cmdShow_Click(); };
 }
 

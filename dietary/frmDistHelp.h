@@ -6,11 +6,10 @@
 
 namespace dietary {
 
-class PelqContext;
 
 class frmDistHelp : public ui::Form {
  public:
-  explicit frmDistHelp(PelqContext& context);
+  explicit frmDistHelp(ui::Host& host);
 
   ui::Frame Frame1{*this, "Frame1"};
   ui::OptionButton optGeneral{Frame1, "optGeneral"};

@@ -1,10 +1,9 @@
 #include "dietary/frmDistType.h"
 
-#include "dietary/PelqContext.h"
 
 namespace dietary {
 
-frmDistType::frmDistType(PelqContext& context) : ui::Form(context.host, "frmDistType") {
+frmDistType::frmDistType(ui::Host& host) : ui::Form(host, "frmDistType") {
   cmdClose.Click = [this] { Unload(); };
 }
 

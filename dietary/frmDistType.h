@@ -6,11 +6,10 @@
 
 namespace dietary {
 
-class PelqContext;
 
 class frmDistType : public ui::Form {
  public:
-  explicit frmDistType(PelqContext& context);
+  explicit frmDistType(ui::Host& host);
 
   ui::Label lblHeading{*this, "lblHeading"};
   ui::Label lblUnits{*this, "lblUnits"};

@@ -1,8 +1,8 @@
 #include "dietary/frmHeader.h"
 
-#include "dietary/PelqContext.h"
-#include "platform/text/NumberText.h"
+#include "dietary/ResidueDataSet.h"
 #include "dietary/SelectAllOnFocus.h"
+#include "platform/text/NumberText.h"
 
 namespace dietary {
 namespace {
@@ -14,7 +14,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 
 }  // namespace
 
-frmHeader::frmHeader(PelqContext& context) : ui::Form(context.host, "frmHeader"), context_(context) {
+frmHeader::frmHeader(ui::Host& host, ResidueDataSet& data) : ui::Form(host, "frmHeader"), data_(data) {
   for (ui::TextBox* box : {&txtChemName, &txtRDC, &txtRDA, &txtNoelC, &txtNoelA, &txtQStar, &txtComment})
     BindSelectAllOnFocus(*box);
   cmdOK.Click = [this] { cmdOK_Click(); };
@@ -85,7 +85,7 @@ void frmHeader::cmdOK_Click() {
     txtChemName.SetFocus();
     return;
   }
-  ResidueDataSet& data = context_.data;
+  ResidueDataSet& data = data_;
   data.g_ChemicalName = txtChemName.Text();
   data.g_RfDChronic = static_cast<float>(numtext::LenientNumber(txtRDC.Text()));
   data.g_RfDAcute = static_cast<float>(numtext::LenientNumber(txtRDA.Text()));

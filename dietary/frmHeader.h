@@ -13,11 +13,12 @@
 
 namespace dietary {
 
-class PelqContext;
+struct ResidueDataSet;
 
 class frmHeader : public ui::Form {
  public:
-  explicit frmHeader(PelqContext& context);
+  /// The header values are read from and stored into `data`.
+  frmHeader(ui::Host& host, ResidueDataSet& data);
 
   ui::Label lblChemName{*this, "lblChemName"};
   ui::TextBox txtChemName{*this, "txtChemName"};
@@ -50,7 +51,7 @@ class frmHeader : public ui::Form {
   void cmdOK_Click();
   void Leave();
 
-  PelqContext& context_;
+  ResidueDataSet& data_;
   int16_t closePermission_ = 0;  ///< 1 once one of the two buttons was pressed
 };
 

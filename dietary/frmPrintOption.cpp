@@ -1,10 +1,9 @@
 #include "dietary/frmPrintOption.h"
 
-#include "dietary/PelqContext.h"
 
 namespace dietary {
 
-frmPrintOption::frmPrintOption(PelqContext& context) : ui::Form(context.host, "frmPrintOption") {
+frmPrintOption::frmPrintOption(ui::Host& host) : ui::Form(host, "frmPrintOption") {
   cmdPrint.Click = [this] { Hide(); };
   cmdCancel.Click = [this] { Unload(); };
 }

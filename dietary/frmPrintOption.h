@@ -10,7 +10,6 @@
 
 namespace dietary {
 
-class PelqContext;
 
 /// The choices of the window.
 inline constexpr int16_t kPrintNothing = 0;
@@ -20,7 +19,7 @@ inline constexpr int16_t kPrintToScreen = 3;
 
 class frmPrintOption : public ui::Form {
  public:
-  explicit frmPrintOption(PelqContext& context);
+  explicit frmPrintOption(ui::Host& host);
 
   ui::Frame Frame1{*this, "Frame1"};
   ui::OptionButton optPrinter{Frame1, "optPrinter"};

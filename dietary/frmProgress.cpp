@@ -1,10 +1,8 @@
 #include "dietary/frmProgress.h"
 
-#include "dietary/PelqContext.h"
-
 namespace dietary {
 
-frmProgress::frmProgress(PelqContext& context) : ui::Form(context.host, "frmProgress"), context_(context) {
+frmProgress::frmProgress(ui::Host& host, int16_t& cancelRun) : ui::Form(host, "frmProgress"), cancelRun_(cancelRun) {
   cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 
@@ -25,7 +23,7 @@ void frmProgress::Design() {
 void frmProgress::cmdCancel_Click() {
   if (MsgBox("Are you sure that you want to cancel this distribution calculation", ui::vbYesNo | ui::vbQuestion,
              "Cancel Confirmation") == ui::vbYes)
-    context_.g_CancelRun = 1;
+    cancelRun_ = 1;
 }
 
 }  // namespace dietary

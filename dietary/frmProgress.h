@@ -9,11 +9,11 @@
 
 namespace dietary {
 
-class PelqContext;
 
 class frmProgress : public ui::Form {
  public:
-  explicit frmProgress(PelqContext& context);
+  /// `cancelRun` is the program's cancel flag, set to 1 by a confirmed Cancel.
+  frmProgress(ui::Host& host, int16_t& cancelRun);
 
   ui::TextBox txtProgress{*this, "txtProgress"};
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
@@ -27,7 +27,7 @@ class frmProgress : public ui::Form {
  private:
   void cmdCancel_Click();
 
-  PelqContext& context_;
+  int16_t& cancelRun_;
 };
 
 }  // namespace dietary

@@ -8,8 +8,8 @@
 #include "dietary/PelqContext.h"
 #include "dietary/RdlFile.h"
 #include "dietary/RdlRows.h"
-#include "dietary/ResidueListing.h"
 #include "dietary/ReportCopies.h"
+#include "dietary/ResidueListing.h"
 #include "platform/files/PrintWriter.h"
 
 namespace dietary {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/DataSet.h"
 #include "dietary/PelqContext.h"
 #include "dietary/ResidueFile.h"
 #include "platform/files/Paths.h"
@@ -14,13 +15,11 @@ namespace {
 const char* const kNoFileCaption = "PELQ Residue File Editor";
 constexpr ui::Color kPaleYellow = ui::RGB(255, 255, 192);
 
-int DataSetSlot(int16_t flag) { return flag == 0 ? 0 : flag == 1 ? 1 : 2; }
+/// The data set's position in the tables of filters below.
+int DataSetSlot(int16_t flag) { return static_cast<int>(common::DataSetOf(flag)); }
 
-/// The residue file extension of a data set: ".R98", ".R1D", ".R08".
-std::string ResidueExtension(int16_t flag) {
-  static const char* const extensions[] = {".R98", ".R1D", ".R08"};
-  return extensions[DataSetSlot(flag)];
-}
+/// The residue file extension of a data set with its point: ".R98", ".R1D", ".R08".
+std::string ResidueExtension(int16_t flag) { return std::string(".") + common::FactsOf(flag).residueExtension; }
 
 /// Mode 1 of AskSaveFileName, Open and Save As file type 1, by data set.
 const char* const kNewFilter[] = {"Residue files (*.R98)|*.R98", "Residue files (*.R1D)|*.r1d",

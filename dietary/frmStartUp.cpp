@@ -404,8 +404,8 @@ void frmStartUp::Refuse(const std::string& message, const std::string& title, ui
   box.SetFocus();
 }
 
-// Steps 1 to 9 of OK: the first check that fails shows its message, puts the
-// focus on its box and ends the command without writing anything.
+// The panel's checks in order: the first that fails shows its message, puts
+// the focus on its box and ends the command without writing anything.
 bool frmStartUp::TakeSetUpPanel() {
   common::SetupFileSettings& s = context_.setup;
   const std::string residueFolder = strings::Trim(txtresfiles.Text());

@@ -28,8 +28,8 @@ bool IsFullPath(std::string_view name);
 
 /// The host form of a name: "\" becomes "/", a drive prefix is dropped
 /// ("c:\pelq\res" is "/pelq/res", "c:" alone is "."), and trailing blanks of
-/// the last component are dropped, as the original file system dropped them
-/// ("SetupPELQNH.txt " names "SetupPELQNH.txt").
+/// the last component are dropped, so a name stored with trailing blanks
+/// still names its file ("SetupPELQNH.txt " names "SetupPELQNH.txt").
 std::string ToHostPath(std::string_view name);
 
 /// Folder and name joined by one "/": a folder that already ends in "/" or

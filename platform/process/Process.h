@@ -1,7 +1,7 @@
 // Program files of the suite and their start by name.
 //
-// The programs look for each other in the program folder by the names the
-// original platform used ("KAVRIN31.EXE", "distview3.exe"); on this host the
+// The programs look for each other in the program folder by their program
+// file names ("KAVRIN31.EXE", "distview3.exe"); on this host the
 // executables carry no extension and the file system is case-sensitive, so a
 // name matches case-insensitively, with or without ".exe".  Nothing here
 // throws.

@@ -1,4 +1,5 @@
-// The original window platform's own pseudo-random generator.
+// The platform's own pseudo-random generator, which the acute and calendar
+// runs use unless MT19937 is chosen.
 //
 // Runs seeded by the user repeat only when they reproduce this generator and
 // its reset-then-seed protocol exactly, so the arithmetic below is fixed: a

@@ -1,8 +1,9 @@
-// Number <-> text conversions as the original window platform made them.
+// Number <-> text conversions in the suite's own forms: the short form, the
+// leading-blank form and the format masks of its files and reports.
 //
-// The stored files, reports and messages of the suite were written with the
-// platform's own conversions, so files read back and reports line up only
-// when we write numbers exactly as it did.  Every function here is pure,
+// The stored files, reports and messages of the suite hold numbers in these
+// forms, so files read back and reports line up only when numbers are
+// written exactly so.  Every function here is pure,
 // thread-safe, independent of the process locale, and never throws.
 #pragma once
 

@@ -298,7 +298,7 @@ class Control {
   void EnsureLoaded() const;
   Screen& screen() const;
   Host& host() const;
-  /// Reports a call the platform would have refused (see Host::ProgramError).
+  /// Reports a call the platform refuses (see Host::ProgramError).
   void Refuse(std::string_view what) const;
 
   Common common_;

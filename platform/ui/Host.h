@@ -156,7 +156,7 @@ class Host {
   ProgramVersion Version() const { return version_; }
   void SetVersion(ProgramVersion version) { version_ = version; }
 
-  /// A call the platform would have refused with a run-time error (an array
+  /// A call the platform refuses with a run-time error (an array
   /// element that does not exist, a cell outside the grid, the focus sent to
   /// a hidden control...).  The model ignores the call, never crashes, and
   /// reports it here so that a test or a developer sees it.

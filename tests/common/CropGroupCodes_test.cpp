@@ -1,9 +1,9 @@
 #include "common/CropGroupCodes.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace common {
 namespace {

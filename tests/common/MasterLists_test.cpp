@@ -1,8 +1,8 @@
 #include "common/MasterLists.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "common/SupportFile.h"
 #include "platform/files/RecordFile.h"

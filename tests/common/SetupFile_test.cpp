@@ -1,8 +1,8 @@
 #include "common/SetupFile.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/TempFolder.h"
 

@@ -1,10 +1,10 @@
 #include "dietary/DistTable.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/dietary/RdlWindow.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "common/MasterLists.h"
-#include "dietary/ResidueDataSet.h"
 #include "common/SetupFile.h"
 #include "common/SupportFile.h"
+#include "dietary/ResidueDataSet.h"
 #include "tests/support/TempFolder.h"
 
 namespace dietary {

@@ -4,9 +4,9 @@
 // person's actions and answers taken from a UI script.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "dietary/PelqContext.h"
 #include "platform/ui/ScriptedHost.h"

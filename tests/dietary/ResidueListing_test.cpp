@@ -1,11 +1,11 @@
 #include "dietary/ResidueListing.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <tuple>
+
+#include <gtest/gtest.h>
 
 #include "tests/dietary/LoadedInstallation.h"
 

@@ -1,8 +1,8 @@
 #include "dietary/frmCropGroup.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "dietary/PelqContext.h"
 #include "platform/ui/ScriptedHost.h"

@@ -1,12 +1,12 @@
 #include "dietary/frmRDL.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/ui/ProgramRunner.h"
 #include "tests/dietary/RdlWindow.h"

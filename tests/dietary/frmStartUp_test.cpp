@@ -1,9 +1,9 @@
 #include "dietary/frmStartUp.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "dietary/PelqContext.h"
 #include "platform/ui/ProgramRunner.h"

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempFolder.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/ItemWriter.h"
+#include "tests/support/TempFolder.h"
 
 namespace files {
 namespace {

@@ -19,8 +19,8 @@ constexpr int16_t kKeyDelete = 46;
 constexpr size_t kCommentLimit = 80;
 constexpr size_t kCellLimit = 20;
 
-// Folders compared as the original file system compared names: without
-// regard to case, either separator.
+// Folders compared as names of this system compare: without regard to
+// case, either separator.
 bool SameFolder(const std::string& a, const std::string& b) {
   const std::string x = files::ToHostPath(a);
   const std::string y = files::ToHostPath(b);

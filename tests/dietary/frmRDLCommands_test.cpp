@@ -1,7 +1,7 @@
 // Export and import, Renum Pointers and Del Unused Rows of the list window.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "dietary/frmRDL.h"
 #include "tests/dietary/RdlWindow.h"

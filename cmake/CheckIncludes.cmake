@@ -1,0 +1,49 @@
+# Checks that the tree's dependencies point downwards: a program folder
+# includes only its own headers, common/ and platform/; common/ includes no
+# program folder; platform/ includes neither; platform/ui includes no Qt.
+#   cmake -DROOT=<source folder> -P cmake/CheckIncludes.cmake
+# Fails with the list of includes that break the rule.
+cmake_minimum_required(VERSION 3.22)
+
+set(programs dietary acute chronic library treatment matching calendar distdoc convert)
+set(violations "")
+
+function(check_folder folder allowed)
+  file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(source ${sources})
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
+      string(REGEX MATCH "^[^/]+" top "${header}")
+      set(bad FALSE)
+      if(top IN_LIST programs AND NOT top IN_LIST allowed)
+        set(bad TRUE)
+      endif()
+      if(top STREQUAL "common" AND NOT "common" IN_LIST allowed)
+        set(bad TRUE)
+      endif()
+      if(header MATCHES "^Q[A-Za-z]*(/|$)" AND NOT "Qt" IN_LIST allowed)
+        set(bad TRUE)
+      endif()
+      if(bad)
+        file(RELATIVE_PATH where "${ROOT}" "${source}")
+        list(APPEND violations "${where}: #include ${header}")
+        set(violations "${violations}" PARENT_SCOPE)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+foreach(program ${programs})
+  check_folder(${program} "${program};common;Qt")
+endforeach()
+check_folder(common "common")
+foreach(part ui files text rng process)
+  check_folder(platform/${part} "")
+endforeach()
+check_folder(platform/qt "Qt")
+
+if(violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "Includes against the direction of the dependencies:\n  ${text}")
+endif()
