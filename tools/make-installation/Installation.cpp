@@ -2,6 +2,7 @@
 
 #include "tools/make-installation/DistributionFiles.h"
 #include "tools/make-installation/MasterLists.h"
+#include "tools/make-installation/MeanConsumptionFiles.h"
 #include "tools/make-installation/Output.h"
 #include "tools/make-installation/ResidueFiles.h"
 #include "tools/make-installation/SupportFiles.h"
@@ -17,6 +18,7 @@ std::string WriteInstallation(const Options& options) {
   WriteSupportFiles(out, options, catalogue);
   WriteMasterLists(out, options, catalogue);
   WriteSurveyFiles(out, options, catalogue);
+  WriteMeanConsumptionFiles(out, options, catalogue);
   WriteResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
   return out.failure();

@@ -1,5 +1,5 @@
-// The consumption data of a generated installation: the mean-consumption
-// files of the chronic analysis and, for CSFII, the person-number file.
+// The survey data of a generated installation: for CSFII, the
+// person-number file.
 #pragma once
 
 #include "tools/make-installation/Catalogue.h"
