@@ -21,13 +21,13 @@ void frmReport2::Design() {
   rtbreport.SetFontSize(8.25f);
 }
 
-bool frmReport2::ShowReport(const std::string& caption, const std::string& fileName) {
+bool frmReport2::ShowReport(const std::string& caption, const std::string& fileName, int16_t Modal) {
   SetCaption(caption);
   if (files::Status loaded = rtbreport.LoadFile(fileName); !loaded.ok()) {
     MsgBox("The report file " + fileName + " cannot be read.", ui::vbInformation, caption);
     return false;
   }
-  Show(ui::vbModal);
+  Show(Modal);
   return true;
 }
 

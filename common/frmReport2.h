@@ -18,9 +18,11 @@ class frmReport2 : public ui::Form {
   ui::RichTextBox rtbreport{*this, "rtbreport"};
 
   /// Sets the caption, loads the report file into the box and shows the
-  /// viewer modally. A report file that cannot be read shows a message and
-  /// no viewer; the result is then false.
-  bool ShowReport(const std::string& caption, const std::string& fileName);
+  /// viewer, modally unless `Modal` says vbModeless (the viewer then stays
+  /// open beside its caller, and a later report replaces its text). A report
+  /// file that cannot be read shows a message and no viewer; the result is
+  /// then false.
+  bool ShowReport(const std::string& caption, const std::string& fileName, int16_t Modal = ui::vbModal);
 
  protected:
   void Design() override;

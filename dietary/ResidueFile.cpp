@@ -7,31 +7,15 @@
 #include "platform/files/ItemReader.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
-#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
 
 const char* const kCrLf = "\r\n";
 
-const ResidueFileNotice kNoticeOldR98{
-    "R98 File Update Not Completed",
-    "This R98 file has not yet been reviewed and saved using this Residue File Editor.  Your are "
-    "receiving this message for one of two reasons:\r\n\r\n"
-    "This R98 file was created before the final list of VIVU commodities and foodforms was "
-    "finalized. Such files may contain out-of-date commodity codes and foodforms, but will "
-    "automatically be converted to the final R98 format when resaved with this Residue File "
-    "Editor.\r\n\r\n"
-    "This R98 file was generated using the Quarnel conversion utility, and has not yet been "
-    "reviewed and resaved using this Residue File Editor.  Completing the conversion process from "
-    "the commodities available in R97 files to those available in R98 files requires the review "
-    "and discretion of the risk assessor. Therefore, R98 files generated using Quarnel must be "
-    "reviewed and, in some cases manually modified, before saving with this Residue File Editor.",
-    false};
-const ResidueFileNotice kNoticeOneDay{"Reading 1-day NHANES residue file.",
-                                      "Can't read residue files made with 1-day NHANES database at present.",
-                                      false};
-const ResidueFileNotice kNoticeInvalidR98{"Reading R98 file", "This is an invalid R98 file.", true};
+const ResidueFileNotice kNoticeOldR98{common::kUnreviewedR98Title, common::kUnreviewedR98Text, false};
+const ResidueFileNotice kNoticeOneDay{common::kOneDayTitle, common::kOneDayText, false};
+const ResidueFileNotice kNoticeInvalidR98{common::kInvalidR98Title, common::kInvalidR98Text, true};
 
 ResidueFileNotice EarlierSetNotice(const std::string& base) {
   return {"Reading Residue File",
@@ -97,14 +81,9 @@ class ResidueReader {
   // installation's data set.
   bool AcceptToken(std::string& token) {
     const int16_t flag = support_.g_DataSetFlag;
-    if (flag == 2) {
-      if (token == "VIVU3") token = "03-08-dNH2";
-      if (token == "VIVUMC3") token = "03-08-dMCNH2";
-    }
-    if (flag == 0 && (token == "VIVUMC" || token == "VIVU")) {
-      outcome_.notices.push_back(kNoticeOldR98);
-      token += "1";
-    }
+    bool unreviewed = false;
+    token = common::ReadableVersionToken(flag, token, unreviewed);
+    if (unreviewed) outcome_.notices.push_back(kNoticeOldR98);
     if (flag != 0 || (token != "VIVU1" && token != "VIVUMC1")) {
       if (flag == 1) {
         outcome_.notices.push_back(kNoticeOneDay);
@@ -119,9 +98,7 @@ class ResidueReader {
       if (Contains(token, support_.g_DataBaseVersionId)) {
         data_.g_FileVersionBase = support_.g_DataBaseVersionId;
       } else {
-        std::string base = token;
-        if (size_t at = base.find("NH2"); at != std::string::npos) base.resize(at);
-        if (size_t at = base.find("MC"); at != std::string::npos) base.resize(at);
+        const std::string base = common::TokenVersion(token);
         outcome_.notices.push_back(EarlierSetNotice(base));
         data_.g_FileVersionBase = base;
       }
@@ -353,8 +330,7 @@ std::string ComposeResidueFile(const common::SupportFileSettings& support, commo
     if (data.g_CommodityResidue[c] == 0) continue;
     data.g_CommodityComment[c] = WithApostrophes(data.g_CommodityComment[c]);
     // A 7-character CSFII code lost its leading zero in older master lists.
-    std::string code = strings::Trim(catalogue.g_CommodityCode[c]);
-    if (code.size() == 7) code = "0" + code;
+    const std::string code = common::NormalCommodityCode(catalogue.g_CommodityCode[c]);
     catalogue.g_CommodityCode[c] = code;
     common::CommodityResidueRow row;
     row.index = static_cast<int16_t>(c);

@@ -67,6 +67,16 @@ bool FileExists(std::string_view name);
 /// True when a folder of that name exists (case-insensitive fallback).
 bool FolderExists(std::string_view name);
 
+/// A local calendar date and time.
+struct FileTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  bool operator==(const FileTime&) const = default;
+};
+
+/// The local date and time the named file (case-insensitive fallback) was
+/// last changed; nullopt when there is no such file.
+std::optional<FileTime> FileModifiedTime(std::string_view name);
+
 /// The current folder of the process, in host form, without a final "/"
 /// (except for the root).  Empty when the host cannot tell it.
 std::string CurrentFolder();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/DataSet.h"
+#include "common/MasterLists.h"
 #include "common/ResidueFileLayout.h"
 #include "platform/files/PrintWriter.h"
 
@@ -36,8 +37,7 @@ void WriteRows(files::PrintWriter& out, const Catalogue& c, bool monteCarlo) {
     const Commodity& m = c.commodities[static_cast<size_t>(entry.index - 1)];
     common::CommodityResidueRow row;
     row.index = m.index;
-    row.code = m.code.substr(0, m.code.find_last_not_of(' ') + 1);
-    if (row.code.size() == 7) row.code = "0" + row.code;
+    row.code = common::NormalCommodityCode(m.code);
     row.cropGroup = m.cropGroup;
     row.residue = entry.residue;
     row.pointers = {0, 1, 2, 0, 0, 0};

@@ -1,6 +1,9 @@
 #include "platform/files/Paths.h"
 
+#include <ctime>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,22 @@ TEST_F(PathsOnDiskTest, CurrentFolder) {
   EXPECT_EQ(SetCurrentFolder("Sub/File.TXT").kind(), ErrorKind::kNotFound);
   EXPECT_EQ(CurrentFolder(), dir_.path() + "/Data");
   ASSERT_TRUE(SetCurrentFolder(before).ok());
+}
+
+TEST_F(PathsOnDiskTest, ModifiedTimeIsLocalTime) {
+  std::tm local{};
+  local.tm_year = 2003 - 1900;
+  local.tm_mon = 6;
+  local.tm_mday = 4;
+  local.tm_hour = 13;
+  local.tm_min = 5;
+  local.tm_sec = 9;
+  local.tm_isdst = -1;
+  const std::time_t when = std::mktime(&local);
+  const struct timespec times[2] = {{when, 0}, {when, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, dir_.File("Data/Sub/File.TXT").c_str(), times, 0), 0);
+  EXPECT_EQ(FileModifiedTime(dir_.path() + "/data/sub/file.txt"), (FileTime{2003, 7, 4, 13, 5, 9}));
+  EXPECT_FALSE(FileModifiedTime(dir_.path() + "/data/none").has_value());
 }
 
 }  // namespace
