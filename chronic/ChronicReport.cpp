@@ -23,12 +23,6 @@ const char* SurveyLabel(int16_t dataSetFlag) {
   }
 }
 
-bool Is(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
 void Line(files::PrintWriter& out, const std::string& text, int16_t& counter) {
   out.Text(text).EndLine();
   ++counter;
@@ -44,7 +38,7 @@ void PopulationLine(files::PrintWriter& out, const ChronicData& data, int p, con
   const ChronicRunOptions& run = data.run;
   const std::string& code = run.g_EndpointCode;
   const float e = data.g_ExposureByColumn[static_cast<size_t>(data.g_PopulationColumn[static_cast<size_t>(p)])];
-  const bool lowerCase = Is(code, {"R", "P", "NR", "NP"});
+  const bool lowerCase = WithReferenceDose(code);
   out.Text(name).Tab(43);
   if (e == 0) {
     out.Text(lowerCase ? "  no exposure" : "  No Exposure").EndLine();
@@ -54,23 +48,14 @@ void PopulationLine(files::PrintWriter& out, const ChronicData& data, int p, con
   const float pad = PadOf(data, code, p);
   const float percent = 100 * e / (pad > 0 ? pad : run.g_ChronicRfD);
   const float margin = run.g_ChronicNoel / e;
-  const bool capped = static_cast<double>(margin) >= 1000000.0;
-  if (Is(code, {"R", "P"})) {
+  if (ReferenceDoseOnly(code)) {
     out.Tab(64).Text(common::AlignedNumber(kPercentMask, percent) + "%");
   } else if (code == "N") {
     const float percentNoel = 100 * e / run.g_ChronicNoel;
     out.Tab(57).Text(common::AlignedNumber(kNoelPercentMask, percentNoel)).Text("%");
-    if (capped) {
-      out.Tab(67).Text(">1,000,000)");
-    } else {
-      out.Tab(69).Text(common::AlignedNumber(kMarginMask, margin));
-    }
-  } else if (Is(code, {"NR", "NP"})) {
-    if (capped) {
-      out.Tab(55).Text(">1,000,000");
-    } else {
-      out.Tab(57).Text(common::AlignedNumber(kMarginMask, margin));
-    }
+    WriteMargin(out, margin, kMarginMask, 69, ">1,000,000)", 67);
+  } else if (WithNoel(code)) {
+    WriteMargin(out, margin, kMarginMask, 57, ">1,000,000", 55);
     out.Tab(68).Text(common::AlignedNumber(kPercentMask, percent)).Text("%");
   } else {
     out.Tab(60).Text(common::AlignedScientific(kExposureMask, run.g_QStar * e));
@@ -82,8 +67,24 @@ void PopulationLine(files::PrintWriter& out, const ChronicData& data, int p, con
 
 std::string NumberText(float value) { return numtext::LeadingBlankText(value); }
 
+bool WithReferenceDose(const std::string& code) { return code == "R" || code == "P" || code == "NR" || code == "NP"; }
+
+bool ReferenceDoseOnly(const std::string& code) { return code == "R" || code == "P"; }
+
+bool WithNoel(const std::string& code) { return code == "N" || code == "NR" || code == "NP"; }
+
+void WriteMargin(files::PrintWriter& out, float margin, const char* mask, int column, const char* capText,
+                 int capColumn) {
+  // Compared in double: the cap holds from 1,000,000 itself on.
+  if (static_cast<double>(margin) >= 1000000.0) {
+    out.Tab(capColumn).Text(capText);
+  } else {
+    out.Tab(column).Text(common::AlignedNumber(mask, margin));
+  }
+}
+
 float PadOf(const ChronicData& data, const std::string& code, int p) {
-  if (!Is(code, {"P", "NP"}) || p < 0 || static_cast<size_t>(p) >= data.pad.g_PadValue.size()) return 0;
+  if ((code != "P" && code != "NP") || p < 0 || static_cast<size_t>(p) >= data.pad.g_PadValue.size()) return 0;
   const float pad = data.pad.g_PadValue[static_cast<size_t>(p)];
   return pad > 0 ? pad : 0;
 }
@@ -106,7 +107,7 @@ void PrintChronicReportHeader(files::PrintWriter& out, const ChronicData& data, 
   Line(out, run.g_UseSecondAdjustment ? "    Adjustment factor #2 used." : "Adjustment factor #2 NOT used.", counter);
   out.Text("Analysis Date " + ReportDate(now) + "/" + ReportTime(now)).Tab(39);
   Line(out, "Residue file dated: " + data.residue.g_ResidueFileDate, counter);
-  if (Is(code, {"NR", "R", "P", "NP"})) {
+  if (WithReferenceDose(code)) {
     const float pad = PadOf(data, code, population);
     Line(out,
          (pad > 0 ? "Pop Adj dose (PAD, Chronic) =" + NumberText(pad)
@@ -114,7 +115,7 @@ void PrintChronicReportHeader(files::PrintWriter& out, const ChronicData& data, 
              " mg/kg bw/day",
          counter);
   }
-  if (Is(code, {"N", "NR", "NP"})) Line(out, "NOEL (Chronic) =" + NumberText(run.g_ChronicNoel) + " mg/kg bw/day", counter);
+  if (WithNoel(code)) Line(out, "NOEL (Chronic) =" + NumberText(run.g_ChronicNoel) + " mg/kg bw/day", counter);
   if (code == "Q") {
     out.Text("Q* =").Number(run.g_QStar).EndLine();
     ++counter;
@@ -137,7 +138,7 @@ void PrintPopulationHeader(files::PrintWriter& out, const std::string& code, flo
     line1 = "          Population                         mg/kg       Percent   Margin of";
     line2 = "           Subgroup                       body wt/day    of NOEL   Exposure ";
     rule = "--------------------------------------   -------------  ---------  ----------";
-  } else if (Is(code, {"NR", "NP"})) {
+  } else if (code == "NR" || code == "NP") {
     line1 = kNrLine1;
     line2 = code == "NR" ? "           Subgroup                       body wt/day    Exposure    of RfD "
                          : "           Subgroup                       body wt/day    Exposure    of PAD ";

@@ -33,6 +33,17 @@ std::string ComposeChronicReport(ChronicData& data, const ui::DateTime& now);
 /// The general number text of a single with its sign place: " .05".
 std::string NumberText(float value);
 
+/// What an endpoint code takes part with: the RfD or PAD ("R", "P", "NR",
+/// "NP"), the RfD or PAD alone ("R", "P"), the NOEL ("N", "NR", "NP").
+bool WithReferenceDose(const std::string& code);
+bool ReferenceDoseOnly(const std::string& code);
+bool WithNoel(const std::string& code);
+
+/// A margin of exposure at its column with the mask, or, from 1,000,000
+/// on, `capText` at `capColumn`.
+void WriteMargin(files::PrintWriter& out, float margin, const char* mask, int column, const char* capText,
+                 int capColumn);
+
 /// The PAD that replaces the RfD for population p under the endpoint code,
 /// or 0 when the RfD applies ("P" and "NP" only, a PAD above 0 only).
 float PadOf(const ChronicData& data, const std::string& code, int p);

@@ -72,10 +72,12 @@ const char* ResidueFilter(int16_t dataSetFlag) {
   }
 }
 
-// The file name the residue frame shows: without its folder, and cut to
-// its last 47 characters after "..." when it is longer than 50.
+// The file name the residue frame shows: without its folder (and anything
+// up to a colon), and cut to its last 47 characters after "..." when it is
+// longer than 50.
 std::string DisplayName(const std::string& path) {
   std::string name = files::FilePart(path);
+  if (const size_t colon = name.rfind(':'); colon != std::string::npos) name.erase(0, colon + 1);
   if (name.size() > 50) name = "..." + name.substr(name.size() - 47);
   return name;
 }

@@ -158,6 +158,9 @@ class frmChronic : public ui::Form {
   struct ReportOffer;
   void OfferReport(const ReportOffer& offer);
   bool WriteReportFile(const char* fileName, const std::string& text, const std::string& title);
+  bool SummedExposure();
+  void CopyRunReport(const char* fileName, const std::string& reportPath, const char* failureTitle,
+                     const std::string& done, const char* doneTitle, ui::CommandButton& show);
   void SendReport(const std::string& fileName, const std::string& viewerCaption, common::FormFeedLines formFeeds,
                   const std::string& savedText, const std::string& printedText);
   bool TakeListingEndpoints();

@@ -4,6 +4,7 @@
 #include "chronic/ChronicDiskFile.h"
 #include "chronic/ChronicListing.h"
 #include "chronic/ChronicReport.h"
+#include "chronic/CommodityAnalysis.h"
 #include "chronic/ReportDates.h"
 #include "chronic/SumExposure.h"
 #include "chronic/frmChronic.h"
@@ -17,7 +18,6 @@ namespace chronic {
 
 namespace {
 
-constexpr const char* kCommodityReportFile = "tempcomm.txt";
 const char* const kCrLf = "\r\n";
 
 bool Checked(const ui::CheckBox& box) { return box.Value() == ui::vbChecked; }
@@ -39,32 +39,43 @@ bool frmChronic::WriteReportFile(const char* fileName, const std::string& text, 
   return true;
 }
 
-void frmChronic::RunChronicAnalysis(const std::string& reportPath) {
-  ChronicContext& c = context_;
+// The summation that every run starts with; false after its message.
+bool frmChronic::SummedExposure() {
   int16_t status = 0;
   MeanFileError error;
-  SumExposure(c, status, error);
-  if (status != 0) {
-    MsgBox(error.text, ui::vbCritical, "support file error");
+  SumExposure(context_, status, error);
+  if (status != 0) MsgBox(error.text, ui::vbCritical, "support file error");
+  return status == 0;
+}
+
+// A run's report copied to the file the person named, and the run's
+// confirmation; the temporary report stays for the show button.
+void frmChronic::CopyRunReport(const char* fileName, const std::string& reportPath, const char* failureTitle,
+                               const std::string& done, const char* doneTitle, ui::CommandButton& show) {
+  if (!common::CopyReportFile(fileName, reportPath).ok()) {
+    MsgBox("Report file name (or path\\filename) " + reportPath +
+               " is invalid. Specifiy a valid filename or path\\filename.",
+           ui::vbInformation, failureTitle);
+    txtRptFile.SetFocus();
     return;
   }
+  MsgBox(done + reportPath, ui::vbInformation, doneTitle);
+  show.SetFocus();
+}
+
+void frmChronic::RunChronicAnalysis(const std::string& reportPath) {
+  if (!SummedExposure()) return;
+  ChronicContext& c = context_;
   c.report.g_CommentOnEveryPage = 2;
   if (!WriteReportFile(kChronicReportFile, ComposeChronicReport(c, host().Now()), "Chronic Analysis")) return;
   if (reportPath.empty()) {
     cmdPrintChronicAnalysis_Click();
     return;
   }
-  if (!common::CopyReportFile(kChronicReportFile, reportPath).ok()) {
-    MsgBox("Report file name (or path\\filename) " + reportPath +
-               " is invalid. Specifiy a valid filename or path\\filename.",
-           ui::vbInformation, "PELQ-VIVU Chronic");
-    txtRptFile.SetFocus();
-    return;
-  }
-  MsgBox(std::string("Chronic analysis completed. Press 'Show Last Chronic Rpt' to view report. ") + kCrLf +
-             "Chronic analysis report also saved as file " + reportPath,
-         ui::vbInformation, "Chronic Analysis");
-  cmdPrintChronicAnalysis.SetFocus();
+  CopyRunReport(kChronicReportFile, reportPath, "PELQ-VIVU Chronic",
+                std::string("Chronic analysis completed. Press 'Show Last Chronic Rpt' to view report. ") + kCrLf +
+                    "Chronic analysis report also saved as file ",
+                "Chronic Analysis", cmdPrintChronicAnalysis);
 }
 
 // ------------------------------------------------------------ display

@@ -108,6 +108,17 @@ TEST(frmChronicReportsTest, ReportsSavedUnderTheirNameGetTheirExtension) {
   EXPECT_EQ(run.form().ActiveControl(), &run.form().cmdPrintChronicAnalysis);
 }
 
+TEST(frmChronicReportsTest, AReportFileThatCannotBeWrittenIsNamed) {
+  Reports fixture;
+  ChronicScript run(kChooseChronic + "click frmSPD.cmdCancel\nclick frmChronic.chkSaveRpt\n"
+                    "type frmChronic.txtRptFile \"c:\\no-such-folder\\x\"\nclick frmChronic.mnuStart\nanswer OK\n");
+  EXPECT_TRUE(Contains(run.Play(), Box("PELQ-VIVU Chronic", "information [OK]",
+                                       "Report file name (or path\\filename) c:\\no-such-folder\\x.CH8 is invalid. "
+                                       "Specifiy a valid filename or path\\filename.")));
+  EXPECT_TRUE(Contains(fixture.Report(), "Total exposure by population subgroup"));
+  EXPECT_EQ(run.form().ActiveControl(), &run.form().txtRptFile);
+}
+
 TEST(frmChronicReportsTest, AMeanFileMismatchStopsTheRunAndKeepsTheLastReport) {
   Reports fixture;
   fixture.installation.folder().Write("chrntemp.txt", "last report\r\n");
@@ -158,6 +169,40 @@ TEST(frmChronicReportsTest, AProposedNameIsOfferedOnlyForItsOwnKind) {
   EXPECT_TRUE(Contains(transcript, SaveDialog("Save commodity contribution report as:", res, "",
                                               "Commodity Contribution reports (*.CC8)|*.CC8")))
       << transcript;
+}
+
+// ------------------------------------------------------------ commodity runs
+
+TEST(frmChronicReportsTest, ACommodityRunIsSavedOrOffered) {
+  Reports fixture;
+  const std::string res = fixture.Residues();
+  ChronicScript run(OpenLines("hand.R08") + "click frmChronic.chkMOE2\nclick frmChronic.chkComplete\n"
+                    "click frmChronic.chkCritical\ntype frmChronic.txtCrit1 \"5\"\ntype frmChronic.txtCrit2 \"10\"\n"
+                    "click frmChronic.chkStandard(1)\nclick frmChronic.chkSaveRpt\ntype frmChronic.txtRptFile \"run1.ch8\"\n"
+                    "click frmChronic.mnuCommodity\nanswer OK\nclick frmChronic.chkSaveRpt\n"
+                    "click frmChronic.mnuCommodity\nshowform frmSPD\nclick frmSPD.cmdCancel\n");
+  const std::string& transcript = run.Play();
+  EXPECT_TRUE(Contains(transcript, Box("Commodity Analysis", "information [OK]",
+                                       "Commodity analysis completed. Press 'Show Last Commodity Rpt' to view report. "
+                                       "\\nCommodity analysis report also saved as file " +
+                                           res + "run1.CC8")))
+      << transcript;
+  EXPECT_TRUE(Contains(transcript, "form frmSPD \"Send Commodity Contribution Report to:\"\n"));
+  const std::string report = fixture.installation.folder().Read("tempcomm.txt");
+  EXPECT_EQ(fixture.Saved("run1.CC8"), report);
+  EXPECT_TRUE(Contains(report, "Complete commodity contribution analysis for \r\n" + std::string(35, ' ') + "Children"));
+  EXPECT_TRUE(Contains(report, "Critical Commodity Contribution Analysis for\r\n" + std::string(35, ' ') + "Children"));
+  EXPECT_EQ(run.context->run.g_PopulationAnalysisCode, (std::vector<std::string>{"", "", "C", ""}));
+}
+
+TEST(frmChronicReportsTest, AMeanFileMismatchStopsACommodityRunToo) {
+  Reports fixture;
+  fixture.installation.folder().Write("tempcomm.txt", "last\r\n");
+  fixture.SetMean(1, 2, "1", 0, {1});
+  ChronicScript run(OpenLines("hand.R08") + "click frmChronic.chkMOE2\nclick frmChronic.chkComplete\n"
+                    "click frmChronic.chkStandard(0)\nclick frmChronic.mnuCommodity\nanswer OK\n");
+  EXPECT_TRUE(Contains(run.Play(), "box \"support file error\" critical [OK]: MEAN FILE ERROR: 1 <> "));
+  EXPECT_EQ(fixture.installation.folder().Read("tempcomm.txt"), "last\r\n");
 }
 
 // ------------------------------------------------------------ the listing
