@@ -21,12 +21,19 @@ class frmReport2 : public ui::Form {
   /// viewer modally. A report file that cannot be read shows a message and
   /// no viewer; the result is then false.
   bool ShowReport(const std::string& caption, const std::string& fileName);
+  /// Loads the file into the box and shows the viewer without waiting,
+  /// owned by `owner` (nullptr: no owner); the caller sets the caption,
+  /// size and font first.  One window serves every caller: a new load
+  /// replaces the text.  A file that cannot be read shows a message and no
+  /// viewer; the result is then false.
+  bool ShowFileWithoutWaiting(const std::string& fileName, ui::Form* owner);
 
  protected:
   void Design() override;
 
  private:
   void rtbreport_KeyPress(int16_t& KeyAscii);
+  bool LoadReport(const std::string& fileName);
 
   bool escapeHides_;
 };

@@ -1,6 +1,7 @@
 #include "tools/make-installation/Installation.h"
 
 #include "tools/make-installation/DistributionFiles.h"
+#include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
 #include "tools/make-installation/MeanConsumptionFiles.h"
 #include "tools/make-installation/Output.h"
@@ -21,6 +22,7 @@ std::string WriteInstallation(const Options& options) {
   WriteMeanConsumptionFiles(out, options, catalogue);
   WriteResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
+  WriteLibraryFiles(out);
   return out.failure();
 }
 
