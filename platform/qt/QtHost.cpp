@@ -237,6 +237,7 @@ QWidget* QtHost::DialogParent() {
 template <typename F>
 auto QtHost::Modal(F&& run) {
   PruneWindows();
+  TellPdf();  // a question or a dialog is no place for it: it comes first, alone
   auto result = [&] {
     ArrowOverBox arrow(pointerOverridden_);
     return run();
@@ -253,7 +254,6 @@ ui::MsgBoxResult QtHost::AskMessage(const ui::MessageRequest& request) {
     untoldPdf_.clear();
     return Modal([&] { return RunMessageBox(told, DialogParent()); });
   }
-  TellPdf();  // a question is no place for it: it comes first, alone
   return Modal([&] { return RunMessageBox(request, DialogParent()); });
 }
 

@@ -8,8 +8,8 @@
 // default printer, or to a PDF file in the current folder.  The person is
 // told the PDF's name in the program's next message box when that is a
 // notice (an OK box: "report sent to printer"), else in a box of its own
-// before the program's next box or before the program next waits for the
-// person, whichever comes first: one account of where the pages went.
+// before the program's next box or dialog, or before the program next waits
+// for the person, whichever comes first: one account of where the pages went.
 //
 // Needs a QApplication for its whole life; the program's forms must be
 // destroyed before it.  A program's End (ProgramEnded), or any exception
@@ -141,7 +141,8 @@ class QtHost : public ui::Host, private ui::Observer {
   std::string PdfNotice() const;
   /// A dialog's parent: the active form's window when it is shown.
   QWidget* DialogParent();
-  /// Runs a box or dialog with the arrow pointer over it.
+  /// Runs a box or dialog with the arrow pointer over it, after telling
+  /// of a PDF the person was not told of yet.
   template <typename F>
   auto Modal(F&& run);
 
