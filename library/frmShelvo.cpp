@@ -1,5 +1,6 @@
 #include "library/frmShelvo.h"
 
+#include "common/GridEdit.h"
 #include "library/ShelvoContext.h"
 #include "platform/files/Paths.h"
 
@@ -24,10 +25,41 @@ frmShelvo::frmShelvo(ShelvoContext& context)
   mnuLibGrid.Click = [this] { ShowRichTextFile(3); };
   mnuCommandButtons.Click = [this] { ShowRichTextFile(4); };
   mnuAbout.Click = [this] { mnuAbout_Click(); };
+  mnuFileDoc.Click = [this] { mnuFileDoc_Click(); };
+
+  grdLib.Click = [this] { grdLib_Click(); };
+  grdLib.DblClick = [this] { grdLib_DblClick(); };
+  cmbDistType.Click = [this] { cmbDistType_Click(); };
+  cmbDistType.LostFocus = [this] { cmbDistType_LostFocus(); };
+  for (ui::TextBox* box : {&txtParam1, &txtParam2, &txtParam3, &txtGroupCode, &txtSourceCode})
+    box->Change = [this] { MarkChanged(); };
+  rtbDocLF.Change = [this] { MarkChanged(); };
+  txtDocSF.Change = [this] { txtDocSF_Change(); };
+  cmdEnter.Click = [this] { cmdEnter_Click(); };
+  cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdDelete.Click = [this] { cmdDelete_Click(); };
+  cmdShowRDF.Click = [this] { PickDistributionFile(); };
+  cmdCopy.Click = [this] { cmdCopy_Click(); };
+  cmdMove.Click = [this] { cmdMove_Click(); };
+  cmdShowRecursive.Click = [this] { cmdShowRecursive_Click(); };
+
+  grdCumDist.Click = [this] { grdCumDist_Click(); };
+  grdCumDist.GotFocus = [this] { CommitPairBox(); };
+  grdCumDist.LeaveCell = [this] { CommitPairBox(); };
+  grdCumDist.KeyDown = [this](int16_t& KeyCode, int16_t Shift) { grdCumDist_KeyDown(KeyCode, Shift); };
+  grdCumDist.KeyPress = [this](int16_t& KeyAscii) { grdCumDist_KeyPress(KeyAscii); };
+  txtEditCum.LostFocus = [this] { txtEditCum_LostFocus(); };
+  txtEditCum.KeyDown = [this](int16_t& KeyCode, int16_t Shift) {
+    common::EditKeyCode(grdCumDist, txtEditCum, KeyCode, Shift);
+  };
+  txtEditCum.KeyPress = [](int16_t& KeyAscii) {
+    if (KeyAscii == ui::vbKeyReturn) KeyAscii = 0;
+  };
+  txtEditCum.DblClick = [this] { grdCumDist.SetFocus(); };
 }
 
 void frmShelvo::Design() {
-  SetWidth(15360);
+  SetWidth(16260);
   SetHeight(10800);
   SetStartUpPosition(ui::vbStartUpScreen);
   SetFontName("MS Sans Serif");
@@ -56,16 +88,7 @@ void frmShelvo::Design() {
   cmdQuickSave.Move(2520, 8520, 1695, 315);
 
   grdLib.Move(120, 840, 11500, 7560);
-  fraDataEntry.SetVisible(false);
-  fraDataEntry.Move(11700, 780, 3500, 8100);
-  cmbDistType.SetStyle(ui::vbComboDropdownList);
-  cmbDistType.Move(120, 240, 3240, 315);
-  cmdShowRDF.SetEnabled(false);
-  cmdShowRDF.Move(120, 2040, 3240, 315);
-  lblCumDist.SetCaption("Cumulative Distribution (2-20 pairs)");
-  lblCumDist.SetVisible(false);
-  lblCumDist.Move(120, 2400, 3240, 255);
-  grdCumDist.Move(120, 2640, 3240, 2400);
+  DesignEntryFrame();
   DesignMenus();
 }
 
@@ -190,6 +213,7 @@ void frmShelvo::CheckUnsavedRecord(int16_t& changed) {
     MsgBox(lib_.g_Embedded ? "You must click on the 'Enter' button on this screen to save record."
                            : "You must click on 'Enter' key to save record.",
            ui::vbInformation, "Save Record");
+    cmdEnter.SetFocus();
     changed = 1;
     return;
   }

@@ -114,6 +114,7 @@ void frmShelvo::OpenLibraryFile(int16_t& status) {
     }
     lib_.g_LibOpen = 1;
     fraQuickFind.SetVisible(true);
+    LoadCurrentRow();
     status = 0;
     return;
   }
