@@ -76,6 +76,10 @@ struct LibraryTables {
   int16_t g_LibrarySavedThisSession = 0;
   int16_t g_ManagerFromEditor = 0;
   int16_t g_SubsetConfirmPending = 0;
+  /// The answers of the subset confirmation frame's buttons.
+  int16_t g_SubsetYes = 0;
+  int16_t g_SubsetNo = 0;
+  int16_t g_SubsetCancel = 0;
   /// Folder of the distribution file picked last since the program started.
   std::string g_LastDistFileFolder;
 

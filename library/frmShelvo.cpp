@@ -56,11 +56,54 @@ frmShelvo::frmShelvo(ShelvoContext& context)
     if (KeyAscii == ui::vbKeyReturn) KeyAscii = 0;
   };
   txtEditCum.DblClick = [this] { grdCumDist.SetFocus(); };
+
+  mnuGroupCode.Click = [this] { mnuWriteSubset_Click(1); };
+  mnuExtract.Click = [this] { mnuWriteSubset_Click(2); };
+  mnuBoth.Click = [this] { mnuWriteSubset_Click(3); };
+  cmdSubsetYes.Click = [this] { lib_.g_SubsetYes = 1; };
+  cmdSubsetNo.Click = [this] { lib_.g_SubsetNo = 1; };
+  cmdSubsetCancel.Click = [this] { lib_.g_SubsetCancel = 1; };
+  cmdXAll.Click = [this] { SetAllExtractMarks(true); };
+  cmdXOff.Click = [this] { SetAllExtractMarks(false); };
+  mnuAppendMaster.Click = [this] { mnuAppend_Click(kMaster); };
+  mnuAppendSubset.Click = [this] { mnuAppend_Click(kSubset); };
+  mnuAppendContact.Click = [this] { mnuAppend_Click(kOldStart); };
+  mnuAppendCumDist.Click = [this] { mnuAppend_Click(0); };
+  mnuReporttoScreen.Click = [this] { mnuReporttoScreen_Click(); };
+  mnuReporttoPrinter.Click = [this] { mnuReporttoPrinter_Click(); };
+  mnuReporttoFile.Click = [this] { mnuReporttoFile_Click(); };
+
+  // Quick find: Enter (on its release) or a double click starts a find.
+  struct FindBox {
+    ui::TextBox* box;
+    std::function<void()> find;
+  };
+  const FindBox finds[] = {
+      {&txtQFRec, [this] { FindRecordNumber(); }},
+      {&txtQFGroup,
+       [this] {
+         FindText(txtQFGroup, m_QFGroupPos, 0, "No instances of this Group Code found in Group Code column.");
+       }},
+      {&txtQFDoc,
+       [this] {
+         FindText(txtQFDoc, m_QFDocPos, 1, "No instances of this search string found in Description or Documentation.");
+       }},
+      {&txtQFSource,
+       [this] {
+         FindText(txtQFSource, m_QFSourcePos, 2, "No instances of this search string found in Source Column.");
+       }},
+  };
+  for (const FindBox& f : finds) {
+    f.box->KeyUp = [find = f.find](int16_t& KeyCode, int16_t /*Shift*/) {
+      if (KeyCode == ui::vbKeyReturn) find();
+    };
+    f.box->DblClick = f.find;
+  }
 }
 
 void frmShelvo::Design() {
   SetWidth(16260);
-  SetHeight(10800);
+  SetHeight(11100);
   SetStartUpPosition(ui::vbStartUpScreen);
   SetFontName("MS Sans Serif");
   SetFontSize(8.25f);
@@ -74,9 +117,8 @@ void frmShelvo::Design() {
   fraHighestRec.SetCaption("Highest Record =");
   fraHighestRec.Move(9600, 60, 1500, 615);
   lblHighestRec.Move(120, 270, 1200, 255);
-  fraQuickFind.SetCaption("Quick Find:");
-  fraQuickFind.SetVisible(false);
-  fraQuickFind.Move(11280, 0, 3900, 735);
+  DesignQuickFind();
+  DesignSubsetFrame();
   cmdXAll.SetCaption("X On All");
   cmdXAll.SetEnabled(false);
   cmdXAll.Move(120, 8520, 1095, 315);

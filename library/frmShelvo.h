@@ -32,6 +32,21 @@ class frmShelvo : public ui::Form {
   ui::Frame fraHighestRec{*this, "fraHighestRec"};
   ui::Label lblHighestRec{fraHighestRec, "lblHighestRec"};
   ui::Frame fraQuickFind{*this, "fraQuickFind"};
+  ui::Label lblQFRec{fraQuickFind, "lblQFRec"};
+  ui::TextBox txtQFRec{fraQuickFind, "txtQFRec"};
+  ui::Label lblQFGroup{fraQuickFind, "lblQFGroup"};
+  ui::TextBox txtQFGroup{fraQuickFind, "txtQFGroup"};
+  ui::Label lblQFText{fraQuickFind, "lblQFText"};
+  ui::TextBox txtQFDoc{fraQuickFind, "txtQFDoc"};
+  ui::Label lblQFSource{fraQuickFind, "lblQFSource"};
+  ui::TextBox txtQFSource{fraQuickFind, "txtQFSource"};
+  ui::Frame fraSaveSubset{*this, "fraSaveSubset"};
+  ui::Label lblNrecords{fraSaveSubset, "lblNrecords"};
+  ui::Label lblYellowRecords{fraSaveSubset, "lblYellowRecords"};
+  ui::Label lblSubset2{fraSaveSubset, "lblSubset2"};
+  ui::CommandButton cmdSubsetYes{fraSaveSubset, "cmdSubsetYes"};
+  ui::CommandButton cmdSubsetNo{fraSaveSubset, "cmdSubsetNo"};
+  ui::CommandButton cmdSubsetCancel{fraSaveSubset, "cmdSubsetCancel"};
   ui::CommandButton cmdXAll{*this, "cmdXAll"};
   ui::CommandButton cmdXOff{*this, "cmdXOff"};
   ui::CommandButton cmdQuickSave{*this, "cmdQuickSave"};
@@ -143,6 +158,20 @@ class frmShelvo : public ui::Form {
   /// The row click: loads the grid's current row into the entry frame.
   void LoadCurrentRow();
 
+  // ------------------------------------------------ subsets, appends, find, report
+
+  /// One subset command of the mode (1 group code, 2 extract mark, 3 both);
+  /// status 1 when a file was written.
+  void WriteSubset(int16_t mode, int16_t& status, ui::Color normalColor);
+  /// The subset file name dialog; `name` empty when the person gave up.
+  void GetSubsetFileName(std::string& name);
+  /// Appends a library file of the kind (1 old contact, 3 master, 4 subset).
+  void AppendLibraryFile(int16_t fileKind);
+  /// Appends the distributions of a cumulative distribution library.
+  void AppendCumDistLibrary();
+  /// Writes the library report; status 1 when written.
+  void WriteLibraryReport(const std::string& fileName, int16_t& status);
+
   /// Sets the colour of cells firstCol..lastCol of a grid row, keeping the
   /// current cell where it was.
   void TintRow(ui::FlexGrid& grid, int32_t row, int32_t firstCol, int32_t lastCol, ui::Color color);
@@ -166,6 +195,10 @@ class frmShelvo : public ui::Form {
   /// The embedded revision's load guard: set while a row is loaded or Copy
   /// stores, so that viewing marks nothing as changed.
   int16_t m_Loading = 0;
+  // Quick find: the record each text box found last.
+  int16_t m_QFGroupPos = 0;
+  int16_t m_QFDocPos = 0;
+  int16_t m_QFSourcePos = 0;
 
  protected:
   void Design() override;
@@ -198,6 +231,8 @@ class frmShelvo : public ui::Form {
   /// The temporary-name refusal of Save and Save As; true when refused.
   bool RefuseTemporaryName(const std::string& name);
   void ResetGridAfterClose();
+  /// The advice to keep subset files in the project folder.
+  void ShowSubsetFolderAdvice();
 
   // Entry frame (frmShelvoEntry.cpp).
   void DesignEntryFrame();
@@ -235,11 +270,39 @@ class frmShelvo : public ui::Form {
   void SelectTargetRow(int16_t r);
   void mnuFileDoc_Click();
 
+  // Subsets (frmShelvoSubset.cpp).
+  void DesignSubsetFrame();
+  void mnuWriteSubset_Click(int16_t mode);
+  void TintGroupCells(const std::vector<int16_t>& selection, bool chosenColours);
+  void SetAllExtractMarks(bool on);
+
+  // Appends (frmShelvoAppend.cpp).
+  void mnuAppend_Click(int16_t fileKind);
+  /// The open dialog of an append, with its missing-file question; "" when
+  /// the person gave up.  `previous` is the name of the last try.
+  std::string ChooseAppendFile(const std::string& title, const std::string& filter, const std::string& extension,
+                               std::string& previous, const std::string& missingEnd);
+
+  // Quick find (frmShelvoFind.cpp).
+  void DesignQuickFind();
+  void FindRecordNumber();
+  void FindText(ui::TextBox& box, int16_t& position, int field, const char* notFound);
+  void GoToRecord(int16_t r);
+
+  // Report (frmShelvoReport.cpp).
+  bool ReportAllowed();
+  void mnuReporttoScreen_Click();
+  void mnuReporttoPrinter_Click();
+  void mnuReporttoFile_Click();
+
   void mnuCloseUP_Click();
   void ShowRichTextFile(int topic);
   void mnuAbout_Click();
   void WriteRecordRow(int32_t row, int r);
 
+  std::string m_AppendFile;     // the file of the last append, proposed again
+  std::string m_CumDistFile;
+  std::string m_SubsetFile;     // the subset file named last
   ShelvoContext& cx_;
   LibraryTables& lib_;
   bool exited_ = false;

@@ -31,8 +31,10 @@ TypeLayout LayoutOf(int16_t type) {
     case 7: return {{"", "#1.   Record:", "#2.   N Pairs:", "#3.   (N/A)"}, {false, true, true, false}};
     case 8: return {{"", "#1.          Record", "#2.      x  Record", "#3.      x  Record"}, {false, true, true, true}};
     case 9: return {{"", "#1.          Record", "#2.      +  Record", "#3.      +  Record"}, {false, true, true, true}};
-    case 10: return {{"", "#1.          Record", "#2.       / Record", "#3.         (N/A)"}, {false, true, true, false}};
-    case 11: return {{"", "#1.          Record", "#2.       ^ Record", "#3.         (N/A)"}, {false, true, true, false}};
+    case 10:
+      return {{"", "#1.          Record", "#2.       / Record", "#3.         (N/A)"}, {false, true, true, false}};
+    case 11:
+      return {{"", "#1.          Record", "#2.       ^ Record", "#3.         (N/A)"}, {false, true, true, false}};
     case 12: return {{"", "#1. Prob. of 1 (0<x<1):", "#2.    (N/A)", "#3.    (N/A)"}, {false, true, false, false}};
     case 13: return {{"", "#1.  File name*:", "#2.  Record #:", "#3.    (N/A)"}, {false, true, true, false}};
     case 14:

@@ -1,6 +1,7 @@
 // Record commands of the entry frame: Delete, Copy, Move and Mark Refs,
 // and the file documentation of the View menu.
 #include "library/ShelvoContext.h"
+#include "library/Subset.h"
 #include "library/frmShelvo.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -11,16 +12,6 @@ namespace {
 constexpr ui::Color kReferenceColor = ui::RGB(128, 255, 255);
 
 bool IsRecursive(int16_t type) { return type >= 8 && type <= 11; }
-
-// The parameters of a record that name other records when the named one
-// moves: types 8 to 11 (1 to 3), and also 14 (2 and 3), 15 and 16 (1 and 2),
-// which would otherwise go on naming the emptied slot.
-std::pair<int, int> MovedReferences(int16_t type) {
-  if (IsRecursive(type)) return {1, 3};
-  if (type == 14) return {2, 3};
-  if (type == 15 || type == 16) return {1, 2};
-  return {0, -1};
-}
 
 }  // namespace
 
@@ -128,7 +119,8 @@ void frmShelvo::cmdMove_Click() {
   bool renumbered = false;
   for (int j = 1; j <= lib_.g_HighestRecord; ++j) {
     if (!lib_.InUse(j)) continue;
-    const auto [first, last] = MovedReferences(lib_.g_LibType[j]);
+    // Types 14, 15 and 16 follow too: kept, they would name the emptied slot.
+    const auto [first, last] = RecordReferences(lib_.g_LibType[j]);
     for (int k = first; k <= last && k >= 1; ++k) {
       if (lib_.g_LibParam[j][k] != source) continue;
       lib_.g_LibParam[j][k] = target;

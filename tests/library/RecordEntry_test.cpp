@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Constants.h"
+#include "tests/library/EmptyTables.h"
 
 namespace library {
 namespace {
@@ -13,11 +14,7 @@ namespace {
 // Records 1 (type 0), 2 (type 1), 3 (type 8 on 1 and 2) and 7 (type 7,
 // table 1) in use, in a library file named "Lib.MCN".
 LibraryTables Library(bool embedded = false) {
-  LibraryTables t;
-  t.g_Embedded = embedded;
-  InitTables(t, "9.01");
-  SizeRecordTables(t);
-  for (int r = 1; r <= kMaxRecords; ++r) t.g_LibType[r] = kEmpty;
+  LibraryTables t = EmptyTables(kContact, embedded);
   t.g_LibType[1] = 0;
   t.g_LibType[2] = 1;
   t.g_LibType[3] = 8;
@@ -25,7 +22,6 @@ LibraryTables Library(bool embedded = false) {
   t.g_LibParam[7] = {0, 1, 2, 0};
   t.g_NumCumDists = 1;
   t.g_HighestRecord = 7;
-  t.g_LibState = kMaster;
   t.g_LibraryFileName = "/work/libs/Lib.MCN";
   return t;
 }

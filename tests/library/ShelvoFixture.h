@@ -47,10 +47,13 @@ class ShelvoFixture : public ::testing::Test {
     t.g_LibDesc[r] = "record " + std::to_string(r);
     if (r > t.g_HighestRecord) t.g_HighestRecord = static_cast<int16_t>(r);
   }
-  /// The library open and shown in the grid.
+  /// The library open and shown in the grid, the window as an open leaves it.
   void Open() {
     cx_->lib.g_LibOpen = 1;
     cx_->shelvo.FillLibraryGrid(0);
+    cx_->shelvo.fraQuickFind.SetVisible(true);
+    cx_->shelvo.cmdXAll.SetEnabled(true);
+    cx_->shelvo.cmdXOff.SetEnabled(true);
   }
   /// A click on the record's row: the record in the entry frame.
   void Click(int row) { ASSERT_EQ(w().grdLib.UserCellClick(row, 1), ui::UserResult::Done); }

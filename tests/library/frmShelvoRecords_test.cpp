@@ -74,7 +74,8 @@ TEST_F(RecordsTest, CopyTakesTheNearestWholeNumber) {
 
 TEST_F(RecordsTest, TargetsThatAreNoRecordNumbersAreRefused) {
   std::string script;
-  for (const char* typed : {"0", "1001", "abc", "12abc", "-3"}) script += "input \"" + std::string(typed) + "\"\nanswer OK\n";
+  for (const char* typed : {"0", "1001", "abc", "12abc", "-3"})
+    script += "input \"" + std::string(typed) + "\"\nanswer OK\n";
   for (const char* typed : {"0", "abc"}) script += "input \"" + std::string(typed) + "\"\nanswer OK\n";
   script += "input \"1\"\nanswer OK\n";
   Start(script);
