@@ -102,7 +102,7 @@ frmShelvo::frmShelvo(ShelvoContext& context)
 }
 
 void frmShelvo::Design() {
-  SetWidth(16260);
+  SetWidth(16620);
   SetHeight(11100);
   SetStartUpPosition(ui::vbStartUpScreen);
   SetFontName("MS Sans Serif");
@@ -129,7 +129,7 @@ void frmShelvo::Design() {
   cmdQuickSave.SetVisible(false);
   cmdQuickSave.Move(2520, 8520, 1695, 315);
 
-  grdLib.Move(120, 840, 11500, 7560);
+  grdLib.Move(120, 840, 11820, 7560);
   DesignEntryFrame();
   DesignMenus();
 }

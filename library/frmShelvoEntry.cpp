@@ -55,7 +55,7 @@ std::string CellOrEmpty(const std::string& text) { return strings::Trim(text).em
 
 void frmShelvo::DesignEntryFrame() {
   fraDataEntry.SetVisible(false);
-  fraDataEntry.Move(11760, 780, 4300, 8400);
+  fraDataEntry.Move(12060, 780, 4300, 8400);
   cmbDistType.SetStyle(ui::vbComboDropdownList);
   cmbDistType.Move(120, 240, 3960, 315);
   ui::Label* labels[] = {&lblParam1, &lblParam2, &lblParam3};
@@ -79,7 +79,7 @@ void frmShelvo::DesignEntryFrame() {
   lblCumDist.SetCaption("Cumulative Distribution (2-20 pairs)");
   lblCumDist.SetVisible(false);
   lblCumDist.Move(120, 2400, 3960, 255);
-  grdCumDist.Move(120, 2640, 3000, 2400);
+  grdCumDist.Move(120, 2640, 3200, 2400);
   txtEditCum.SetVisible(false);
   lblDocSF.SetCaption("Description: ");
   lblDocSF.Move(120, 5160, 3960, 255);
@@ -88,11 +88,11 @@ void frmShelvo::DesignEntryFrame() {
   lblDocLF.Move(120, 5760, 3960, 255);
   rtbDocLF.Move(120, 6000, 3960, 900);
   lblGroupCode.SetCaption("Group Code:");
-  lblGroupCode.Move(120, 7020, 1000, 255);
-  txtGroupCode.Move(1140, 6990, 860, 285);
+  lblGroupCode.Move(120, 7020, 960, 255);
+  txtGroupCode.Move(1080, 6990, 780, 285);
   lblSourceCode.SetCaption("Source Code:");
-  lblSourceCode.Move(2160, 7020, 1000, 255);
-  txtSourceCode.Move(3220, 6990, 860, 285);
+  lblSourceCode.Move(1980, 7020, 1080, 255);
+  txtSourceCode.Move(3060, 6990, 1020, 285);
   const struct {
     ui::CommandButton* button;
     const char* caption;
