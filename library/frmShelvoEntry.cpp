@@ -296,6 +296,7 @@ void frmShelvo::cmbDistType_LostFocus() {
 
 void frmShelvo::EnterRecord(int16_t& r, int16_t& status) {
   status = 0;
+  if (r < 1 || r > kMaxRecords || !lib_.Sized()) return;
   RecordEntry e;
   e.typeText = cmbDistType.Text();
   e.param = {"", txtParam1.Text(), txtParam2.Text(), txtParam3.Text()};
