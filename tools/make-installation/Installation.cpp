@@ -1,5 +1,6 @@
 #include "tools/make-installation/Installation.h"
 
+#include "tools/make-installation/BatchFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
 #include "tools/make-installation/MasterLists.h"
 #include "tools/make-installation/MeanConsumptionFiles.h"
@@ -21,6 +22,7 @@ std::string WriteInstallation(const Options& options) {
   WriteMeanConsumptionFiles(out, options, catalogue);
   WriteResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
+  WriteBatchFiles(out, options);
   return out.failure();
 }
 
