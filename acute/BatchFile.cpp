@@ -36,13 +36,16 @@ class BatchReader {
     list_.g_BatchFolder = BatchFolderOf(name_);
     if (!ReadDocumentation()) return Refuse("Can't find START keyword in batch file " + name_);
     const int16_t count = in_.ReadInteger();
-    if (!in_.ok() || count < 0) return ReadError(1);
+    if (!in_.ok() || count < 0) {
+      ReadError(1);
+      return std::move(outcome_);
+    }
     if (count == 0) return Refuse("Stated number of files in batch file " + name_ + " must > 0.");
     list_.g_BatchCount = count;
     list_.g_BatchResidueFile.assign(static_cast<size_t>(count) + 1, "");
     list_.g_BatchReportName.assign(static_cast<size_t>(count) + 1, "");
-    for (int n = 1; n <= count; ++n)
-      if (!ReadEntry(n)) return std::move(outcome_);
+    for (int n = 1; n <= count && ReadEntry(n); ++n) {
+    }
     return std::move(outcome_);
   }
 
@@ -56,27 +59,25 @@ class BatchReader {
     return false;
   }
 
-  BatchReadOutcome Refuse(std::string text, std::string title = "Warning") {
+  // Records the refusal; false, for the reading steps.
+  bool Fail(std::string text, std::string title = "Warning") {
     outcome_.failure = 1;
     outcome_.message = {std::move(title), std::move(text)};
-    return std::move(outcome_);
-  }
-  bool Fail(std::string text, std::string title = "Warning") {
-    Refuse(std::move(text), std::move(title));
     return false;
   }
-  BatchReadOutcome ReadError(int line) {
-    return Refuse("Error reading batch file in line " + numtext::LeadingBlankText(line) +
-                  " after START keyword. Can't continue.");
+  bool ReadError(int line) {
+    return Fail("Error reading batch file in line " + numtext::LeadingBlankText(line) +
+                " after START keyword. Can't continue.");
+  }
+  BatchReadOutcome Refuse(std::string text) {
+    Fail(std::move(text));
+    return std::move(outcome_);
   }
 
   bool ReadEntry(int n) {
     std::string residue = strings::UpperCase(in_.ReadItem());
     std::string report = in_.ReadItem();
-    if (!in_.ok()) {
-      ReadError(n + 1);
-      return false;
-    }
+    if (!in_.ok()) return ReadError(n + 1);
     if (AfterFirstPoint(residue) != ext_)
       return Fail("All residue files in the batchfile must have the extension " + ext_ +
                   ". Can't use this batch file.");
@@ -87,10 +88,7 @@ class BatchReader {
                   ". Use Batch File Editor to correct filename.");
     if (strings::Trim(report).empty()) {
       report = in_.ReadItem();
-      if (!in_.ok()) {
-        ReadError(n + 1);
-        return false;
-      }
+      if (!in_.ok()) return ReadError(n + 1);
       if (report.empty()) return Fail("Batch file: " + name_ + kCommonReportName);
     }
     if (report.find('.') != std::string::npos) return Fail("Batch file: " + name_ + ReportExtensionText(report));
