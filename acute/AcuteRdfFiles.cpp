@@ -16,20 +16,6 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kAcuteModule = "PELQ-VIVU Acute Module";
 
-int BoxStyle(common::RdfIcon icon) {
-  switch (icon) {
-    case common::RdfIcon::kInformation:
-      return ui::vbInformation;
-    case common::RdfIcon::kWarning:
-      return ui::vbExclamation;
-    case common::RdfIcon::kError:
-      return ui::vbCritical;
-    case common::RdfIcon::kNone:
-      break;
-  }
-  return ui::vbOKOnly;
-}
-
 const common::RdfOptions kAcuteRules{common::RdfReader::kAcute, false};
 
 // The entries whose distribution file is read: type not 0 and a name.
@@ -45,7 +31,7 @@ std::string PathOf(const AcuteContext& context, const AcuteRdlTable& rdl, int i)
 }
 
 void ShowMessage(AcuteContext& context, const common::RdfMessage& message) {
-  context.host.MsgBox(message.text, BoxStyle(message.icon), message.title);
+  context.host.MsgBox(message.text, common::RdfMessageStyle(message.icon), message.title);
 }
 
 // One call of ReadRdfFiles: the missing-file check, then both passes over

@@ -357,11 +357,8 @@ void OpenAcuteResidueFile(AcuteContext& context, int16_t ConsumptionSlot, int16_
     }
     names.g_ResFl = dialog.FileName();
     if (files::FileExists(names.g_ResFl)) break;
-    if (form.MsgBox("Can't find file " + names.g_ResFl +
-                        ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that "
-                        "the path name and file name are correctly matched, or press 'Cancel' to return to main "
-                        "menu.",
-                    ui::vbOKCancel | ui::vbInformation, "Path Error") == ui::vbCancel) {
+    if (form.MsgBox(MissingFilePrompt(names.g_ResFl, "main menu"), ui::vbOKCancel | ui::vbInformation,
+                    "Path Error") == ui::vbCancel) {
       failure = 1;
       return;
     }

@@ -173,11 +173,8 @@ void OpenBatchFile(AcuteContext& context, int16_t ConsumptionSlot, std::string& 
     if (!chosen) return;
     batch.g_BatchFileName = dialog.FileName();
     if (files::FileExists(batch.g_BatchFileName)) break;
-    if (form.MsgBox("Can't find file " + batch.g_BatchFileName +
-                        ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that "
-                        "the path name and file name are correctly matched, or press 'Cancel' to return to main "
-                        "menu.",
-                    ui::vbOKCancel, "Path Error") == ui::vbCancel)
+    if (form.MsgBox(MissingFilePrompt(batch.g_BatchFileName, "main menu"), ui::vbOKCancel, "Path Error") ==
+        ui::vbCancel)
       return;
   }
   form.TakeWorkingFolderOf(batch.g_BatchFileName);

@@ -18,6 +18,13 @@ std::string PanelFileName(const std::string& name) {
   return bare;
 }
 
+std::string MissingFilePrompt(const std::string& name, const std::string& returnTo) {
+  return "Can't find file " + name +
+         ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the path name "
+         "and file name are correctly matched, or press 'Cancel' to return to " +
+         returnTo + ".";
+}
+
 std::string PanelFileDate(const std::string& name) {
   const std::optional<files::FileTime> t = files::FileModifiedTime(name);
   if (!t) return "";

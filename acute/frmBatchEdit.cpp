@@ -184,10 +184,8 @@ void frmBatchEdit::mnuOpenExisting_Click() {
     context_.RestoreProgramFolder();
     if (!chosen) return;
     if (files::FileExists(CommonDialog1.FileName())) break;
-    if (MsgBox("Can't find file " + CommonDialog1.FileName() +
-                   ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the "
-                   "path name and file name are correctly matched, or press 'Cancel' to return to Batch Editor.",
-               ui::vbOKCancel, "Path Error") == ui::vbCancel)
+    if (MsgBox(MissingFilePrompt(CommonDialog1.FileName(), "Batch Editor"), ui::vbOKCancel, "Path Error") ==
+        ui::vbCancel)
       return;
   }
   lblResFileType.SetCaption(context_.names.g_ResidueExt + " Files");

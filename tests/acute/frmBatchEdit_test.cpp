@@ -102,6 +102,22 @@ TEST(frmBatchEditTest, AnOldStyleFileLosesItsMclNamesAfterOneNotice) {
   EXPECT_TRUE(e.host->ScriptDone());
 }
 
+TEST(frmBatchEditTest, AMissingFileReturnsToTheDialogOrTheEditor) {
+  Editor e("file \"None.B08\"\nanswer OK\nfile \"None.B08\"\nanswer Cancel\n");
+  e.form().mnuOpenExisting.UserClick();
+  const std::string name = e.Residues() + "None.B08";
+  const std::string missing =
+      Box("Path Error", "none [OK]/Cancel",
+          "Can't find file " + name +
+              ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the path "
+              "name and file name are correctly matched, or press 'Cancel' to return to Batch Editor.");
+  const std::string filter = "Batch files (*.B08)|*.B08";
+  EXPECT_EQ(e.Transcript(), OpenDialog("", e.Residues(), "", filter) + "file \"None.B08\"\n" + missing +
+                                "answer OK\n" + OpenDialog("", e.Residues(), name, filter) +
+                                "file \"None.B08\"\n" + missing + "answer Cancel\n");
+  EXPECT_EQ(e.form().lblFileName2.Caption(), "");
+}
+
 TEST(frmBatchEditTest, AFileWithoutTheKeywordIsNotOpened) {
   Editor e("file \"NoKey.B08\"\nanswer OK\n");
   e.WriteResidueFolderFile("NoKey.B08", "just notes\r\na.R08, a\r\n");
