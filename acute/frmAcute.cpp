@@ -51,13 +51,13 @@ void frmAcute::Design() {
   fraResFile.Move(120, 120, 5655, 1575);
   fraResFile.SetVisible(false);
   lblResfl1.SetCaption("Filename:");
-  lblResfl1.Move(120, 240, 1095, 255);
-  lblResfl2.Move(1320, 240, 4215, 255);
-  lblDate2.Move(1320, 540, 4215, 255);
+  lblResfl1.Move(120, 240, 1215, 255);
+  lblResfl2.Move(1440, 240, 4095, 255);
+  lblDate2.Move(1440, 540, 4095, 255);
   lblChemName.SetCaption("Chemical Name:");
-  lblChemName.Move(120, 840, 1155, 255);
-  lblChemName2.Move(1320, 840, 4215, 255);
-  lblDefault.Move(1320, 1140, 4215, 255);
+  lblChemName.Move(120, 840, 1215, 255);
+  lblChemName2.Move(1440, 840, 4095, 255);
+  lblDefault.Move(1440, 1140, 4095, 255);
   frmParam.SetCaption("Analysis parameters");
   frmParam.Move(120, 1800, 5655, 5535);
   txtMOE.Move(2400, 1440, 1215, 285);
@@ -131,6 +131,7 @@ void frmAcute::mnuOpenRes_Click() {
   LocateSetupFile(context_);
   int16_t failure = 0;
   OpenAcuteResidueFile(context_, context_.options.g_StatusWord, failure);
+  if (failure == 0) lblStart.SetVisible(false);
 }
 
 void frmAcute::batchsetup(int16_t& bu) {
@@ -153,7 +154,9 @@ void frmAcute::mnuOpenBatch_Click() {
     ClearFilePanel();
     context_.options.g_FileOpen = 0;
     context_.options.g_BatchRun = 0;
+    return;
   }
+  lblStart.SetVisible(false);
 }
 
 void frmAcute::mnuBatchEdit_Click() {

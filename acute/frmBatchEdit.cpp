@@ -74,7 +74,7 @@ void frmBatchEdit::Design() {
   SetWidth(8340);
   SetHeight(5940);
   Label4.SetCaption("File Name:");
-  Label4.Move(120, 120, 795, 255);
+  Label4.Move(120, 120, 840, 255);
   lblFileName2.Move(960, 120, 7335, 255);
   lblYear.SetCaption("Residue file type:");
   lblYear.Move(120, 360, 1275, 255);
