@@ -1,0 +1,19 @@
+#include "acute/RunDistributionList.h"
+
+#include <algorithm>
+
+namespace acute {
+
+void RunDistributionList::Resize(int16_t highest) {
+  g_HighestRDL = std::max<int16_t>(highest, 0);
+  const size_t n = static_cast<size_t>(g_HighestRDL) + 1;
+  g_RdlType.assign(n, 0);
+  g_RdlParam.assign(n, {0, 0, 0, 0});
+  g_RdfLodValue.assign(n, 0.0f);
+  for (std::vector<int32_t>* counts :
+       {&g_RdfNLods, &g_RdfNValueRecords, &g_RdfNResidues, &g_RdfCount7, &g_RdfFirstRecord}) {
+    counts->assign(n, 0);
+  }
+}
+
+}  // namespace acute
