@@ -39,6 +39,11 @@ EngineOutcome LoadRdfValues(const std::string& fileName, int32_t totalValues, Rd
 
 EngineOutcome OpenRdfValuesForPass(RdfValueStore& store) {
   if (store.g_RdfValuesInMemory == 1 && !store.RdfValues.empty()) return EngineOutcome::Done();
+  if (store.TotalRdfValues <= 0) {
+    // A list of parametric entries only: there are no values to read.
+    store.RdfValues.assign(1, 0.0f);
+    return EngineOutcome::Done();
+  }
   const files::Status status = ReadRdfValueFile(store.fileName, store.RdfValues);
   if (!status.ok()) return Unusable(store.fileName, "it can't be read");
   if (static_cast<int64_t>(store.RdfValues.size()) - 1 < store.TotalRdfValues) {

@@ -34,8 +34,8 @@ struct RdfValueStore {
 files::Status ReadRdfValueFile(const std::string& fileName, std::vector<float>& values);
 
 /// Decides where the values stay and, for at most 32,000, reads records
-/// 1..total now.  A file that is missing or holds fewer records stops with
-/// a message naming it.
+/// 1..total now (none, and no file, for a total of 0).  A file that is
+/// missing or holds fewer records stops with a message naming it.
 EngineOutcome LoadRdfValues(const std::string& fileName, int32_t totalValues, RdfValueStore& store);
 
 /// At the start of a pass that draws: values left in the file are read
