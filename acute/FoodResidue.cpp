@@ -119,8 +119,12 @@ std::vector<RdlDraw> DrawTable(const RunDistributionList& list) {
   std::vector<RdlDraw> table(list.g_RdlType.size());
   for (size_t r = 1; r < table.size(); ++r) {
     const std::array<float, 4>& p = list.g_RdlParam[r];
-    table[r] = {list.g_RdlType[r],          p[1], p[2], p[3], list.g_RdfFirstRecord[r], list.g_RdfNValueRecords[r],
-                list.g_RdfNResidues[r],     list.g_RdfCount7[r], list.g_RdfLodValue[r]};
+    const int32_t listed = list.g_RdfNValueRecords[r];
+    table[r] = {list.g_RdlType[r],      p[1],
+                p[2],                   p[3],
+                list.g_RdfFirstRecord[r], listed,
+                list.g_RdfNResidues[r], list.g_RdfCount7[r],
+                list.g_RdfLodValue[r],  listed > 0 ? int64_t{list.g_RdfFirstRecord[r]} - 1 : 0};
   }
   return table;
 }

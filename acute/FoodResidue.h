@@ -16,7 +16,9 @@
 // pointer share one draw per iteration.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -26,7 +28,6 @@
 #include "acute/RunDistributionList.h"
 #include "acute/RunResidueTables.h"
 #include "acute/UniformDraws.h"
-#include "common/Distributions.h"
 
 namespace acute {
 
@@ -52,6 +53,9 @@ struct RdlDraw {
   int32_t nResidues = 0;
   int32_t count7 = 0;
   float lodValue = 0;
+  /// Listed value i (1..nValueRecords) is RdfValues[valueBase + i]; 0
+  /// when the entry lists none, so that valueBase + 0 is a valid index.
+  int64_t valueBase = 0;
 };
 
 struct FoodResidueTables {
@@ -115,35 +119,38 @@ void BeginIteration(const FoodResidueTables& tables, size_t items, IterationResi
 EngineOutcome ErrorSelecting();
 
 /// The residue that list entry r gives item k at draw u (before the floor
-/// at 0), keeping the entry and value index for a cumulative CEC.
-inline float DrawnResidue(const FoodResidueTables& t, IterationResidues& s, size_t k, int r, float u) {
+/// at 0), keeping the entry and value index for a cumulative CEC.  A value
+/// of a distribution file costs one look-up, whichever part of the
+/// distribution (listed values, LODs, zeros) the draw falls in.
+[[gnu::always_inline]] inline float DrawnResidue(const FoodResidueTables& t, IterationResidues& s, size_t k, int r,
+                                                 float u) {
   const RdlDraw& d = t.rdl[static_cast<size_t>(r)];
-  switch (d.type) {
-    case kRdlConstant: return d.p1;
-    case kRdlUniform: return common::UniformQuantile(u, d.p1, d.p2);
-    case kRdlPareto: return common::ParetoQuantile(u, d.p2, d.p1, d.p3);
-    case kRdlTriangular: return common::TriangularQuantile(u, d.p1, d.p2, d.p3);
-    case kRdlNormal: return common::NormalQuantile(u, d.p1, d.p2, d.p3);
-    case kRdlLognormal: return common::LognormalQuantile(u, d.p1, d.p2, d.p3);
-    case kRdlValues: {
-      const int64_t i = static_cast<int64_t>(static_cast<double>(u) * d.count7) + 1;
-      if (t.g_CumulativeCec != 0) {
-        s.ItemRdl[k] = static_cast<int16_t>(r);
-        s.ItemRecordIndex[k] = i <= d.nValueRecords ? static_cast<int32_t>(i) : 0;
-      }
-      if (i <= d.nValueRecords) return t.RdfValues[static_cast<size_t>(d.firstRecord + i - 1)];
-      return i <= d.nResidues ? d.lodValue : 0.0f;
-    }
-    default: return 0.0f;
+  if (d.type != kRdlValues) [[unlikely]] {
+    return ParametricValue(d.type, u, d.p1, d.p2, d.p3);
   }
+  const int64_t i = static_cast<int64_t>(static_cast<double>(u) * d.count7) + 1;
+  const bool listed = i <= d.nValueRecords;
+  if (t.g_CumulativeCec != 0) [[unlikely]] {
+    s.ItemRdl[k] = static_cast<int16_t>(r);
+    s.ItemRecordIndex[k] = listed ? static_cast<int32_t>(i) : 0;
+  }
+  // Where the draw falls is as random as the draw: selected by masks
+  // rather than by branches the processor would mispredict.
+  const int64_t index = d.valueBase + std::min<int64_t>(i, d.nValueRecords);
+  const uint32_t value = std::bit_cast<uint32_t>(t.RdfValues[static_cast<size_t>(index)]);
+  const uint32_t lod = std::bit_cast<uint32_t>(d.lodValue) & (0u - static_cast<uint32_t>(i <= d.nResidues));
+  const uint32_t keep = 0u - static_cast<uint32_t>(listed);
+  return std::bit_cast<float>((value & keep) | (lod & ~keep));
 }
 
 /// ItemExposure of item k (food form f, g grams) in one iteration, leaving
 /// its residue in ItemResidue(k).  f must lie within the tables.  After a
 /// draw beyond the last cumulative ratio `state.errorSelecting` is set and
-/// the result is 0.
-inline float ItemExposure(const FoodResidueTables& t, IterationResidues& s, UniformDraws& draws, bool calibration,
-                          size_t k, int16_t f, float g) {
+/// the result is 0.  `draws` is the run's UniformDraws, or a local copy of
+/// the generator it uses (anything with Next()).
+template <typename Draws>
+[[gnu::always_inline]] inline float ItemExposure(const FoodResidueTables& t, IterationResidues& s, Draws& draws,
+                                                 bool calibration, size_t k, int16_t f, float g) {
   const FoodformResidue& e = t.foodforms[static_cast<size_t>(f)];
   int r = 0;
   if (t.g_MonteCarlo != 0 && e.hasPointers) {

@@ -75,12 +75,12 @@ void PrepareReversal(float halfLifeHours, PersonDayScratch& s) {
 }
 
 /// The largest decayed exposure over the day's events in one iteration.
-float PeakDecayedExposure(PersonDayPass& pass, PersonDayScratch& s) {
+template <typename Draws>
+float PeakDecayedExposure(PersonDayPass& pass, PersonDayScratch& s, Draws& draws) {
   float peak = 0;
   size_t at = 0;
   for (size_t e = 0; e < s.items.size(); ++e) {
-    s.eventExposure[e] =
-        ItemExposure(pass.residues, s.iteration, pass.draws, false, e, s.items[e].foodform, s.items[e].grams);
+    s.eventExposure[e] = ItemExposure(pass.residues, s.iteration, draws, false, e, s.items[e].foodform, s.items[e].grams);
     float decayed = 0;
     for (size_t m = 0; m <= e; ++m) {
       decayed = static_cast<float>(decayed + s.decay[at++] * s.eventExposure[m]);
@@ -90,15 +90,27 @@ float PeakDecayedExposure(PersonDayPass& pass, PersonDayScratch& s) {
   return peak;
 }
 
-float SummedExposure(PersonDayPass& pass, PersonDayScratch& s) {
+template <typename Draws>
+float SummedExposure(PersonDayPass& pass, PersonDayScratch& s, Draws& draws) {
   float sum = 0;
   const size_t n = s.items.size();
   const PersonDayItem* items = s.items.data();
   for (size_t k = 0; k < n; ++k) {
-    sum += ItemExposure(pass.residues, s.iteration, pass.draws, pass.CalibrationPass, k, items[k].foodform,
-                        items[k].grams);
+    sum += ItemExposure(pass.residues, s.iteration, draws, pass.CalibrationPass, k, items[k].foodform, items[k].grams);
   }
   return sum;
+}
+
+/// The day's exposure in one iteration.  The platform generator's state is
+/// kept in a local copy while the items draw, so that it stays in a register.
+float DayExposure(PersonDayPass& pass, PersonDayScratch& s, bool reversal) {
+  if (pass.draws.usesMT()) {
+    return reversal ? PeakDecayedExposure(pass, s, pass.draws) : SummedExposure(pass, s, pass.draws);
+  }
+  rng::PlatformRandom local = pass.draws.platform();
+  const float x = reversal ? PeakDecayedExposure(pass, s, local) : SummedExposure(pass, s, local);
+  pass.draws.platform() = local;
+  return x;
 }
 
 void AddUserDay(PersonDayPass& pass, const Membership& membership, float x, int32_t w) {
@@ -129,7 +141,7 @@ EngineOutcome PersonDay(const SurveyParticipant& participant, const Membership& 
   if (reversal) PrepareReversal(settings.g_HalfLifeHours, s);
   for (int32_t i = 0; i < pass.g_IterationsThisPass; ++i) {
     BeginIteration(pass.residues, n, s.iteration);
-    float x = reversal ? PeakDecayedExposure(pass, s) : SummedExposure(pass, s);
+    float x = DayExposure(pass, s, reversal);
     if (s.iteration.errorSelecting) return ErrorSelecting();
     if (settings.g_TwoDayAverage != 0) x *= 0.5f;
     if (settings.g_DivideByBodyWeight == 1) x /= participant.BodyWeightKg;

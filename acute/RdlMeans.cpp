@@ -10,21 +10,12 @@ namespace {
 constexpr const char* kReportSentence =
     " Please report this problem to the supplier of the program.";
 
-float SamplerAt(int16_t type, float u, const std::array<float, 4>& p) {
-  switch (type) {
-    case kRdlPareto: return common::ParetoQuantile(u, p[2], p[1], p[3]);
-    case kRdlTriangular: return common::TriangularQuantile(u, p[1], p[2], p[3]);
-    case kRdlNormal: return common::NormalQuantile(u, p[1], p[2], p[3]);
-    default: return common::LognormalQuantile(u, p[1], p[2], p[3]);
-  }
-}
-
 /// The mean of the sampler's values at the ten points 0.05, 0.15, ...
 float TenPointMean(int16_t type, const std::array<float, 4>& p) {
   float sum = 0;
   for (int k = 0; k < 10; ++k) {
     const float u = static_cast<float>(k / 10.0 + 0.05);
-    sum += SamplerAt(type, u, p);
+    sum += ParametricValue(type, u, p[1], p[2], p[3]);
   }
   return sum / 10;
 }

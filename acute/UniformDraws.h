@@ -16,6 +16,12 @@ class UniformDraws {
   /// generator is reset to its repeatable start before it is seeded.
   void Seed(bool useMT, int32_t seed, float timerSeconds);
 
+  /// Whether the draws come from MT19937 (else the platform generator).
+  bool usesMT() const { return useMT_; }
+  /// The platform generator, for a loop that keeps its state in a local
+  /// copy while it draws and stores it back afterwards.
+  rng::PlatformRandom& platform() { return platform_; }
+
   /// The next value in [0, 1) as a single.
   float Next() {
     if (!useMT_) return platform_.Next();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "acute/RdlMeans.h"
+#include "common/Distributions.h"
 #include "tests/acute/RunFixture.h"
 
 namespace acute {
