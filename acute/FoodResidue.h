@@ -174,7 +174,9 @@ template <typename Draws>
   }
   if (r < 1) {
     s.ItemResidue[k] = e.residue;
-    return e.factor * g;
+    // A food form with pointers whose chosen column points nowhere is taken
+    // at its own residue, which its factor does not hold.
+    return e.hasPointers ? e.factor * g * e.residue : e.factor * g;
   }
   const size_t fi = static_cast<size_t>(f);
   if (t.g_HoldResidue != 0 && s.heldStamp[fi] == s.stamp) {

@@ -107,7 +107,7 @@ EngineOutcome ReadMonteCarloText(files::ItemReader& in, int16_t monteCarloRun, i
     const size_t ci = static_cast<size_t>(c);
     common::ReadCommodityRowRest(in, pairs, row);
     StoreCommodityRow(row, monteCarlo, ci, t);
-    const long rows = std::lround(t.g_RowNFF[ci]);
+    const long rows = std::lrint(t.g_RowNFF[ci]);
     for (long j = 0; j < rows && in.ok(); ++j) {
       common::ReadFoodformRow(in, pairs, form);
       const size_t e = ci < master.g_CommodityFirstFF.size() && ci < master.g_CommodityNFFMaster.size()

@@ -164,6 +164,32 @@ TEST(FoodResidueTest, EntryChoiceByCumulativeRatios) {
   EXPECT_EQ(run.draws.Next(), Draws(3)[2]);
 }
 
+TEST(FoodResidueTest, AChosenColumnWithoutPointerTakesTheFoodformsOwnResidue) {
+  SmallRun run = PointedRun(2, 0.5f, 0.5f);
+  run.residues.g_RowRdlPointer[1] = {0, 0, 1, 0, 0, 0};  // column 1 points nowhere
+  run.residues.g_RowNFF[1] = 0;
+  run.residues.g_RowResidue[1] = 0.4f;
+  ASSERT_TRUE(run.Prepare(1).ok());
+  bool nowhere = false, drawn = false;
+  for (int32_t seed = 1; seed <= 20; ++seed) {
+    UniformDraws reference;
+    reference.Seed(false, seed, 0);
+    const float choice = reference.Next(), u = reference.Next();
+    run.draws.Seed(false, seed, 0);
+    BeginIteration(run.tables, 1, run.state);
+    const float exposure = run.Item(0, 1, 100);
+    if (choice < 0.5f) {
+      nowhere = true;
+      EXPECT_EQ(exposure, 0.001f * 100 * 0.4f) << seed;
+      EXPECT_EQ(run.state.ItemResidue[0], 0.4f) << seed;
+    } else {
+      drawn = true;
+      EXPECT_EQ(exposure, 0.001f * 100 * common::UniformQuantile(u, 0, 10)) << seed;
+    }
+  }
+  EXPECT_TRUE(nowhere && drawn);
+}
+
 TEST(FoodResidueTest, ADrawBeyondTheRatiosIsAnErrorSelecting) {
   // Ratios summing to 0.9: find a seed whose first draw is 0.9 or more.
   int32_t seed = 1;
