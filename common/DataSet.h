@@ -32,6 +32,7 @@ struct DataSetFacts {
   const char* residueExtension;     ///< "R98", "R1D" or "R08", without the point
   const char* batchExtension;       ///< acute batch files: "B98", "B1D" or "B08"
   const char* versionTokenSuffix;   ///< after the data-base version id: "" (CSFII), "NH1", "NH2"
+  int32_t householdsTotal;          ///< households of the survey: 12365, 37108 or 27638
 };
 
 const DataSetFacts& FactsOf(DataSet dataSet);

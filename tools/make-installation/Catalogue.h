@@ -66,6 +66,10 @@ inline constexpr const char* kCommodityMeanFile = "RacMean.ran";
 inline constexpr const char* kFoodformMeanFile = "FFMean.ran";
 inline constexpr const char* kPersonNumberFile = "PersNum.ran";
 
+/// Intake files 1 and 2 of the consumption folder, by set.
+inline constexpr std::array<const char*, 2> kDailyIntakeFiles = {"Acut1.1", "Acut2.1"};
+inline constexpr std::array<const char*, 2> kOccasionIntakeFiles = {"Acuto1.1", "Acuto2.1"};
+
 /// Residue distribution files written into the residue folder.
 inline constexpr const char* kPlainDistributionFile = "Plain.RDF";         ///< 25 values
 inline constexpr const char* kFrequencyDistributionFile = "Freq.RDF";     ///< 5 pairs, 28 values
