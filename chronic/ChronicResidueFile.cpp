@@ -1,7 +1,7 @@
 #include "chronic/ChronicResidueFile.h"
 
-#include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
+#include "common/ResidueVersion.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Constants.h"
 
@@ -23,11 +23,8 @@ class ChronicResidueReader {
     common::ResidueFileHeader header;
     common::ReadResidueFileStart(in_, header);
     if (!in_.ok()) return Damaged();
-    bool unreviewed = false;
-    const std::string token =
-        common::ReadableVersionToken(data_.support.g_DataSetFlag, header.versionToken, unreviewed);
-    if (unreviewed) Notice(common::kUnreviewedR98Title, common::kUnreviewedR98Text, ui::vbInformation);
-    if (!Accepted(token)) return Refused();
+    if (!Accepted(header.versionToken)) return Refused();
+    const std::string& token = token_;
 
     ChronicRunOptions& run = data_.run;
     data_.residue.g_ChemicalName = header.chemicalName;
@@ -85,28 +82,22 @@ class ChronicResidueReader {
     return Refused();
   }
 
-  bool Accepted(const std::string& token) {
-    switch (data_.support.g_DataSetFlag) {
-      case 0:
-        if (token == "VIVU1" || token == "VIVUMC1") return true;
-        Notice(common::kInvalidR98Title, common::kInvalidR98Text, ui::vbExclamation);
-        return false;
-      case 1:
-        Notice(common::kOneDayTitle, common::kOneDayText, ui::vbInformation);
-        return false;
-      case 2:
-        if (token.find(data_.support.g_DataBaseVersionId) != std::string::npos) return true;
-        Notice("Reading Residue File",
-               "This residue file was saved with the set of RAC and Foodforms at version " +
-                   common::TokenVersion(token) +
-                   ". Please load this file into the PELQ residue file editor and resave it before you use it to "
-                   "perform a dietary exposure assessment.  Review RAC/FF additions since that version. Can't "
-                   "use this file until this is done.",
-               ui::vbInformation);
-        return false;
-      default:
-        return false;
-    }
+  // The installation's rules for the token; a two-day file of another
+  // data-base version is refused here, with its version named.
+  bool Accepted(const std::string& found) {
+    common::ResidueVersion version =
+        common::CheckResidueVersion(data_.support.g_DataSetFlag, data_.support.g_DataBaseVersionId, found);
+    for (const common::ResidueFileNotice& n : version.notices)
+      Notice(n.title, n.text, n.exclamation ? ui::vbExclamation : ui::vbInformation);
+    token_ = version.token;
+    if (version.verdict == common::VersionVerdict::kOtherVersion)
+      Notice("Reading Residue File",
+             "This residue file was saved with the set of RAC and Foodforms at version " + version.versionBase +
+                 ". Please load this file into the PELQ residue file editor and resave it before you use it to "
+                 "perform a dietary exposure assessment.  Review RAC/FF additions since that version. Can't use "
+                 "this file until this is done.",
+             ui::vbInformation);
+    return version.verdict == common::VersionVerdict::kAccepted;
   }
 
   bool Fail(const std::string& problem) {
@@ -182,6 +173,7 @@ class ChronicResidueReader {
   ChronicData& data_;
   files::ItemReader in_;
   ChronicResidueReadOutcome outcome_;
+  std::string token_;  // the version token as the rules take it
   std::string problem_;
 };
 

@@ -100,7 +100,8 @@ void frmChronic::SendReport(const std::string& fileName, const std::string& view
              ui::vbInformation, "Action completed");
       return;
     case common::kDestinationScreen:
-      context_.reportForm.ShowReport(viewerCaption, fileName, ui::vbModeless);
+      context_.reportForm.SetCaption(viewerCaption);
+      context_.reportForm.ShowFileWithoutWaiting(fileName, this);
       return;
     case common::kDestinationPrinter: {
       out.g_ReportDestination = common::kDestinationCancelled;

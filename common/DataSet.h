@@ -30,7 +30,9 @@ struct DataSetFacts {
   int cropGroups;                   ///< 38 or 72
   bool nhanesCropGroups;            ///< the NHANES crop-group table (else the CSFII one)
   const char* residueExtension;     ///< "R98", "R1D" or "R08", without the point
+  const char* batchExtension;       ///< acute batch files: "B98", "B1D" or "B08"
   const char* versionTokenSuffix;   ///< after the data-base version id: "" (CSFII), "NH1", "NH2"
+  int32_t householdsTotal;          ///< households of the survey: 12365, 37108 or 27638
 };
 
 const DataSetFacts& FactsOf(DataSet dataSet);
@@ -40,25 +42,5 @@ inline const DataSetFacts& FactsOf(int16_t dataSetFlag) { return FactsOf(DataSet
 /// or "VIVUMC1" for CSFII; for NHANES the data-base version id followed by
 /// "NH1"/"NH2", or "MCNH1"/"MCNH2" for a file with a distribution list.
 std::string ResidueVersionToken(DataSet dataSet, const std::string& dataBaseVersionId, bool monteCarlo);
-
-/// A version token as the readers take it: in a two-day installation the
-/// tokens of the first two-day release, "VIVU3" and "VIVUMC3", stand for
-/// "03-08-dNH2" and "03-08-dMCNH2"; in a CSFII installation a token
-/// without its release, "VIVU" or "VIVUMC", gets "1" and `unreviewed` is
-/// set (the file was made before the final commodity list and never saved
-/// by the editor since).  Any other token comes back unchanged.
-std::string ReadableVersionToken(int16_t dataSetFlag, std::string token, bool& unreviewed);
-
-/// The data-base version a two-day token was saved with: the token cut
-/// before "NH2", then before "MC" ("03-08-dMCNH2" gives "03-08-d").
-std::string TokenVersion(std::string token);
-
-/// The readers' messages about a file's version token.
-inline constexpr const char* kUnreviewedR98Title = "R98 File Update Not Completed";
-extern const char* const kUnreviewedR98Text;
-inline constexpr const char* kInvalidR98Title = "Reading R98 file";
-inline constexpr const char* kInvalidR98Text = "This is an invalid R98 file.";
-inline constexpr const char* kOneDayTitle = "Reading 1-day NHANES residue file.";
-inline constexpr const char* kOneDayText = "Can't read residue files made with 1-day NHANES database at present.";
 
 }  // namespace common

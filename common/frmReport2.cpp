@@ -21,13 +21,24 @@ void frmReport2::Design() {
   rtbreport.SetFontSize(8.25f);
 }
 
-bool frmReport2::ShowReport(const std::string& caption, const std::string& fileName, int16_t Modal) {
+bool frmReport2::ShowReport(const std::string& caption, const std::string& fileName) {
   SetCaption(caption);
+  if (!LoadReport(fileName)) return false;
+  Show(ui::vbModal);
+  return true;
+}
+
+bool frmReport2::ShowFileWithoutWaiting(const std::string& fileName, ui::Form* owner) {
+  if (!LoadReport(fileName)) return false;
+  Show(ui::vbModeless, owner);
+  return true;
+}
+
+bool frmReport2::LoadReport(const std::string& fileName) {
   if (files::Status loaded = rtbreport.LoadFile(fileName); !loaded.ok()) {
-    MsgBox("The report file " + fileName + " cannot be read.", ui::vbInformation, caption);
+    MsgBox("The report file " + fileName + " cannot be read.", ui::vbInformation, Caption());
     return false;
   }
-  Show(Modal);
   return true;
 }
 

@@ -18,17 +18,22 @@ class frmReport2 : public ui::Form {
   ui::RichTextBox rtbreport{*this, "rtbreport"};
 
   /// Sets the caption, loads the report file into the box and shows the
-  /// viewer, modally unless `Modal` says vbModeless (the viewer then stays
-  /// open beside its caller, and a later report replaces its text). A report
-  /// file that cannot be read shows a message and no viewer; the result is
-  /// then false.
-  bool ShowReport(const std::string& caption, const std::string& fileName, int16_t Modal = ui::vbModal);
+  /// viewer modally. A report file that cannot be read shows a message and
+  /// no viewer; the result is then false.
+  bool ShowReport(const std::string& caption, const std::string& fileName);
+  /// Loads the file into the box and shows the viewer without waiting,
+  /// owned by `owner` (nullptr: no owner); the caller sets the caption,
+  /// size and font first.  One window serves every caller: a new load
+  /// replaces the text.  A file that cannot be read shows a message and no
+  /// viewer; the result is then false.
+  bool ShowFileWithoutWaiting(const std::string& fileName, ui::Form* owner);
 
  protected:
   void Design() override;
 
  private:
   void rtbreport_KeyPress(int16_t& KeyAscii);
+  bool LoadReport(const std::string& fileName);
 
   bool escapeHides_;
 };

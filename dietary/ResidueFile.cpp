@@ -4,6 +4,7 @@
 
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
+#include "common/ResidueVersion.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
@@ -13,10 +14,6 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 
-const ResidueFileNotice kNoticeOldR98{common::kUnreviewedR98Title, common::kUnreviewedR98Text, false};
-const ResidueFileNotice kNoticeOneDay{common::kOneDayTitle, common::kOneDayText, false};
-const ResidueFileNotice kNoticeInvalidR98{common::kInvalidR98Title, common::kInvalidR98Text, true};
-
 ResidueFileNotice EarlierSetNotice(const std::string& base) {
   return {"Reading Residue File",
           "This residue file was saved with an earlier set of RAC and Foodforms (at version " + base +
@@ -24,10 +21,6 @@ ResidueFileNotice EarlierSetNotice(const std::string& base) {
               "assessment.  Review RAC/FF additions since version " +
               base,
           false};
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 // Reads the items of one file; any content that does not follow the layout
@@ -78,30 +71,25 @@ class ResidueReader {
   }
 
   // The version token decides whether the file belongs to this
-  // installation's data set.
+  // installation's data set; a two-day file of another data-base version is
+  // read after a notice.
   bool AcceptToken(std::string& token) {
-    const int16_t flag = support_.g_DataSetFlag;
-    bool unreviewed = false;
-    token = common::ReadableVersionToken(flag, token, unreviewed);
-    if (unreviewed) outcome_.notices.push_back(kNoticeOldR98);
-    if (flag != 0 || (token != "VIVU1" && token != "VIVUMC1")) {
-      if (flag == 1) {
-        outcome_.notices.push_back(kNoticeOneDay);
+    common::ResidueVersion version =
+        common::CheckResidueVersion(support_.g_DataSetFlag, support_.g_DataBaseVersionId, token);
+    for (ResidueFileNotice& notice : version.notices) outcome_.notices.push_back(std::move(notice));
+    token = version.token;
+    switch (version.verdict) {
+      case common::VersionVerdict::kRefused:
         return false;
-      }
-      if (flag == 0) {
-        outcome_.notices.push_back(kNoticeInvalidR98);
-        return false;
-      }
-    }
-    if (flag == 2) {
-      if (Contains(token, support_.g_DataBaseVersionId)) {
-        data_.g_FileVersionBase = support_.g_DataBaseVersionId;
-      } else {
-        const std::string base = common::TokenVersion(token);
-        outcome_.notices.push_back(EarlierSetNotice(base));
-        data_.g_FileVersionBase = base;
-      }
+      case common::VersionVerdict::kAccepted:
+        if (support_.g_DataSetFlag == 2) data_.g_FileVersionBase = support_.g_DataBaseVersionId;
+        return true;
+      case common::VersionVerdict::kOtherVersion:
+        outcome_.notices.push_back(EarlierSetNotice(version.versionBase));
+        data_.g_FileVersionBase = version.versionBase;
+        return true;
+      case common::VersionVerdict::kUnknownDataSet:
+        break;
     }
     return true;
   }

@@ -1,7 +1,5 @@
 // shelvo9: the distribution library manager.
-#include <cstdio>
+#include "library/ShelvoContext.h"
+#include "platform/qt/QtRunner.h"
 
-int main() {
-  std::puts("shelvo9: the distribution library manager is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return qtui::RunProgram(argc, argv, library::RunShelvo); }

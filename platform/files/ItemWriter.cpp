@@ -29,6 +29,11 @@ ItemWriter& ItemWriter::Number(float v) {
   return *this;
 }
 
+ItemWriter& ItemWriter::Real(float v) {
+  Item(numtext::RoundTripText(v));
+  return *this;
+}
+
 ItemWriter& ItemWriter::Number(double v) {
   Item(numtext::ShortText(v));
   return *this;

@@ -32,6 +32,9 @@ class ItemWriter {
   /// A quoted text item (QuotedItem).
   ItemWriter& Text(std::string_view text);
   ItemWriter& Number(float v);
+  /// A single in the form that reads back to exactly the same single
+  /// (numtext::RoundTripText).
+  ItemWriter& Real(float v);
   ItemWriter& Number(double v);
   ItemWriter& Number(int64_t v);
   ItemWriter& Number(int32_t v) { return Number(static_cast<int64_t>(v)); }

@@ -164,8 +164,8 @@ bool FolderExists(std::string_view name) {
 std::optional<FileTime> FileModifiedTime(std::string_view name) {
   std::optional<std::string> found = FindExisting(name);
   struct stat st{};
-  if (!found || ::stat(found->c_str(), &st) != 0) return std::nullopt;
-  std::tm local{};
+  if (!found || ::stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  struct tm local{};
   if (::localtime_r(&st.st_mtime, &local) == nullptr) return std::nullopt;
   return FileTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                   local.tm_hour,        local.tm_min,     local.tm_sec};

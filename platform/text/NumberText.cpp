@@ -10,6 +10,8 @@ namespace {
 // Significant digits of the platform's short forms.
 constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 15;
+// Significant digits that tell every single apart.
+constexpr int kRoundTripDigits = 9;
 // Largest decimal exponent still written in plain digits.
 constexpr int kSinglePlainMaxExp = 6;   // below 1E+07
 constexpr int kDoublePlainMaxExp = 14;  // below 1E+15
@@ -400,6 +402,19 @@ std::string ShortText(double v) { return ShortOf(v, kDoubleDigits, kDoublePlainM
 std::string ShortText(int64_t v) { return std::to_string(v); }
 
 std::string PlainText(float v) { return ShortOf(v, kSingleDigits, kSinglePlainMaxExp, true); }
+
+std::string RoundTripText(float v) {
+  if (!std::isfinite(v)) return NonFiniteText(v);
+  // The short form whenever it reads back; 8 or 9 digits only for the
+  // singles that seven cannot tell apart (9 always suffice).
+  for (int sig = kSingleDigits; sig < kRoundTripDigits; ++sig) {
+    std::string text = ShortOf(v, sig, kSinglePlainMaxExp, false);
+    float back = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (ec == std::errc() && end == text.data() + text.size() && back == v) return text;
+  }
+  return ShortOf(v, kRoundTripDigits, kSinglePlainMaxExp, false);
+}
 std::string PlainText(double v) { return ShortOf(v, kDoubleDigits, kDoublePlainMaxExp, true); }
 
 std::string LeadingBlankText(float v) { return WithLeadingBlank(ShortText(v)); }

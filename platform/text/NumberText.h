@@ -47,6 +47,12 @@ std::string ShortText(T v) { return ShortText(static_cast<int64_t>(v)); }
 std::string PlainText(float v);
 std::string PlainText(double v);
 
+/// The short form with as many significant digits as the single needs to
+/// read back (strtof) to exactly itself: the short form when its 7 digits
+/// do, else 8 or 9 digits (".1" for 0.1f, "1.0000001" for the single
+/// after 1, "1.6777215E+07" for 16777215.0f).  For files that store singles.
+std::string RoundTripText(float v);
+
 /// The print/message form: one blank before a value that is not negative
 /// (zero and -0 included), then the short form (" .5", "-2", " 0").
 std::string LeadingBlankText(float v);

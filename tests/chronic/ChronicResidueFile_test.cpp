@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/DataSet.h"
 #include "tests/chronic/ChronicFixture.h"
 
 namespace chronic {
@@ -35,10 +34,10 @@ TEST(ChronicResidueFileTest, VersionTokensByDataSet) {
   const Case cases[] = {
       {0, "", "VIVU1", 0, {}},
       {0, "", "VIVUMC1", 0, {}},
-      {0, "", "VIVU", 0, {common::kUnreviewedR98Title}},
-      {0, "", "VIVUMC", 0, {common::kUnreviewedR98Title}},
-      {0, "", "VIVU2", 1, {common::kInvalidR98Title}},
-      {1, "", "99-08-aNH1", 1, {common::kOneDayTitle}},
+      {0, "", "VIVU", 0, {"R98 File Update Not Completed"}},
+      {0, "", "VIVUMC", 0, {"R98 File Update Not Completed"}},
+      {0, "", "VIVU2", 1, {"Reading R98 file"}},
+      {1, "", "99-08-aNH1", 1, {"Reading 1-day NHANES residue file."}},
       {2, "03-08-d", "VIVU3", 0, {}},
       {2, "03-08-d", "VIVUMC3", 0, {}},
       {2, "05-10-a", "VIVU3", 1, {"Reading Residue File"}},

@@ -1,6 +1,8 @@
 #include "tools/make-installation/Installation.h"
 
+#include "tools/make-installation/BatchFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
+#include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
 #include "tools/make-installation/MeanConsumptionFiles.h"
 #include "tools/make-installation/Output.h"
@@ -21,6 +23,8 @@ std::string WriteInstallation(const Options& options) {
   WriteMeanConsumptionFiles(out, options, catalogue);
   WriteResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
+  WriteLibraryFiles(out);
+  WriteBatchFiles(out, options);
   return out.failure();
 }
 

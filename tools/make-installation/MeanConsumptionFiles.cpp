@@ -1,28 +1,24 @@
 #include "tools/make-installation/MeanConsumptionFiles.h"
 
-#include <map>
-#include <random>
-
+#include "acute/PersonCodes.h"
+#include "acute/PopulationCodeTable.h"
 #include "chronic/MeanConsumptionFile.h"
 #include "platform/files/RecordFile.h"
+#include "tools/make-installation/SurveyFiles.h"
 
 namespace installation {
 
 namespace {
 
-constexpr int kSurveyDays = 2;
-
-// One survey day: 5 to 30 items, each a commodity eaten as one of its food
-// forms (or as itself when it has none), 0.01 to 5 g/kg bw.
-void AddDay(std::mt19937& random, const Catalogue& c, std::map<int, double>& commodities,
-            std::map<int, double>& foodforms) {
-  const int items = 5 + static_cast<int>(random() % 26);
-  for (int item = 0; item < items; ++item) {
-    const Commodity& m = c.commodities[random() % c.commodities.size()];
-    const double grams = (1 + random() % 500) / 100.0;
-    commodities[m.index] += grams / kSurveyDays;
-    if (m.nFoodforms > 0) foodforms[m.firstFoodform + static_cast<int>(random() % m.nFoodforms)] += grams / kSurveyDays;
+// The columns a participant belongs to: column 1 holds everyone, column k
+// the members of standard population k by its person code.
+std::vector<int> Columns(int16_t flag, const acute::PersonCodes& codes) {
+  std::vector<int> columns{1};
+  for (int16_t k = 2; k <= ConsumptionColumns(flag); ++k) {
+    const acute::PopulationCode test = acute::StandardPopulationCode(flag, k);
+    if (test.code != 0 && codes[static_cast<size_t>(test.code)] == test.value) columns.push_back(k);
   }
+  return columns;
 }
 
 // Weighted sums per record and column, then the means.
@@ -31,12 +27,11 @@ class WeightedMeans {
   WeightedMeans(int records, int columns)
       : columns_(columns), sums_(static_cast<size_t>(records + 1) * (columns + 1), 0.0), weights_(columns + 1, 0.0) {}
 
-  void AddWeight(const PanelParticipant& p) {
-    for (int k : p.columns) weights_[k] += p.weight;
+  void AddWeight(const std::vector<int>& columns, double weight) {
+    for (int k : columns) weights_[k] += weight;
   }
-  void Add(const PanelParticipant& p, const std::vector<std::pair<int, double>>& intake) {
-    for (const auto& [record, grams] : intake)
-      for (int k : p.columns) sums_[Index(record, k)] += p.weight * grams;
+  void Add(const std::vector<int>& columns, double weight, int record, double grams) {
+    for (int k : columns) sums_[Index(record, k)] += weight * grams;
   }
   /// Columns 1..C of a record; 0 for a column without members.
   std::vector<float> Means(int record) const {
@@ -57,33 +52,42 @@ class WeightedMeans {
 
 int ConsumptionColumns(int dataSet) { return chronic::MeanConsumptionLayoutOf(static_cast<int16_t>(dataSet)).columns; }
 
-std::vector<PanelParticipant> MakeConsumptionPanel(const Options& options, const Catalogue& c) {
-  std::mt19937 random(options.seed * 7919u + 17u);
-  const int columns = ConsumptionColumns(options.dataSet);
-  std::vector<PanelParticipant> panel(static_cast<size_t>(options.persons < 0 ? 0 : options.persons));
-  for (PanelParticipant& p : panel) {
-    p.weight = 500 + random() % 20000;
-    p.columns.push_back(1);
-    for (int k = 2; k <= columns; ++k)
-      if (random() % 3 == 0) p.columns.push_back(k);
-    std::map<int, double> commodities, foodforms;
-    for (int day = 0; day < kSurveyDays; ++day) AddDay(random, c, commodities, foodforms);
-    p.commodityIntake.assign(commodities.begin(), commodities.end());
-    p.foodformIntake.assign(foodforms.begin(), foodforms.end());
-  }
-  return panel;
-}
+int SurveyDays(int dataSet) { return dataSet == 1 ? 1 : 2; }
 
 void WriteMeanConsumptionFiles(Output& out, const Options& options, const Catalogue& c) {
   const int16_t flag = static_cast<int16_t>(options.dataSet);
   const int columns = ConsumptionColumns(options.dataSet);
+  // A food form's record carries its commodity's code: the master list
+  // gives each commodity a run of consecutive food-form records.
+  std::vector<const Commodity*> owner(static_cast<size_t>(c.nFoodforms()) + 1, nullptr);
+  for (const Commodity& m : c.commodities)
+    for (int f = m.firstFoodform; f < m.firstFoodform + m.nFoodforms; ++f) owner[static_cast<size_t>(f)] = &m;
+
   WeightedMeans commodityMeans(c.nCommodities(), columns), foodformMeans(c.nFoodforms(), columns);
-  for (const PanelParticipant& p : MakeConsumptionPanel(options, c)) {
-    commodityMeans.AddWeight(p);
-    foodformMeans.AddWeight(p);
-    commodityMeans.Add(p, p.commodityIntake);
-    foodformMeans.Add(p, p.foodformIntake);
+  for (const std::vector<SurveyHousehold>& households : MakeSurvey(options, c).files) {
+    for (const SurveyHousehold& household : households) {
+      acute::PersonCodes codes{};
+      acute::SetHouseholdCodes(flag, household.header, codes);
+      for (const SurveyPerson& person : household.persons) {
+        if (!person.hasIntake || person.days.BodyWeightKg <= 0) continue;
+        acute::SetPersonCodes(flag, person.person, person.days, codes);
+        const std::vector<int> member = Columns(flag, codes);
+        const double weight = person.person.SampleWeight;
+        commodityMeans.AddWeight(member, weight);
+        foodformMeans.AddWeight(member, weight);
+        const double perGram = 1.0 / person.days.BodyWeightKg / SurveyDays(options.dataSet);
+        for (const std::vector<common::IntakeFoodItem>& day : person.dailyItems) {
+          for (const common::IntakeFoodItem& item : day) {
+            const int f = item.FoodformIndex;
+            if (f < 1 || f > c.nFoodforms() || owner[static_cast<size_t>(f)] == nullptr) continue;
+            foodformMeans.Add(member, weight, f, item.AmountGrams * perGram);
+            commodityMeans.Add(member, weight, owner[static_cast<size_t>(f)]->index, item.AmountGrams * perGram);
+          }
+        }
+      }
+    }
   }
+
   auto write = [&](const char* name, int count, auto recordOf) {
     files::RecordFile file;
     out.Check(file.Open(out.Path(name), chronic::MeanConsumptionLayoutOf(flag).recordLength,
@@ -96,11 +100,6 @@ void WriteMeanConsumptionFiles(Output& out, const Options& options, const Catalo
     const Commodity& m = c.commodities[static_cast<size_t>(r - 1)];
     return chronic::MeanConsumptionRecord{static_cast<int16_t>(r), 0, m.code, commodityMeans.Means(r)};
   });
-  // A food form's record carries its commodity's code: the master list
-  // gives each commodity a run of consecutive food-form records.
-  std::vector<const Commodity*> owner(static_cast<size_t>(c.nFoodforms()) + 1, nullptr);
-  for (const Commodity& m : c.commodities)
-    for (int f = m.firstFoodform; f < m.firstFoodform + m.nFoodforms; ++f) owner[static_cast<size_t>(f)] = &m;
   write(kFoodformMeanFile, c.nFoodforms(), [&](int r) {
     const Commodity* m = owner[static_cast<size_t>(r)];
     return chronic::MeanConsumptionRecord{static_cast<int16_t>(r), c.foodforms[static_cast<size_t>(r - 1)].code,

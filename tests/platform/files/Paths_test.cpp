@@ -121,6 +121,32 @@ TEST_F(PathsOnDiskTest, NamesForWriting) {
   EXPECT_EQ(ResolveForWrite("c:\\nowhere-at-all\\a.txt"), "/nowhere-at-all/a.txt");
 }
 
+TEST_F(PathsOnDiskTest, ModifiedTimeOfAFile) {
+  const std::string name = dir_.path() + "/Data/twin.R08";
+  struct tm when{};
+  when.tm_year = 2024 - 1900;
+  when.tm_mon = 0;
+  when.tm_mday = 15;
+  when.tm_hour = 9;
+  when.tm_min = 30;
+  when.tm_sec = 5;
+  when.tm_isdst = -1;
+  const std::time_t stamp = std::mktime(&when);
+  ASSERT_TRUE(FileExists(name));
+  const struct timespec times[2] = {{stamp, 0}, {stamp, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, FindExisting(name)->c_str(), times, 0), 0);
+  const std::optional<FileTime> t = FileModifiedTime(dir_.path() + "/DATA/TWIN.r08");
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->year, 2024);
+  EXPECT_EQ(t->month, 1);
+  EXPECT_EQ(t->day, 15);
+  EXPECT_EQ(t->hour, 9);
+  EXPECT_EQ(t->minute, 30);
+  EXPECT_EQ(t->second, 5);
+  EXPECT_FALSE(FileModifiedTime(dir_.path() + "/Data").has_value());
+  EXPECT_FALSE(FileModifiedTime(dir_.path() + "/none").has_value());
+}
+
 TEST_F(PathsOnDiskTest, CurrentFolder) {
   const std::string before = CurrentFolder();
   ASSERT_FALSE(before.empty());
@@ -133,22 +159,6 @@ TEST_F(PathsOnDiskTest, CurrentFolder) {
   EXPECT_EQ(SetCurrentFolder("Sub/File.TXT").kind(), ErrorKind::kNotFound);
   EXPECT_EQ(CurrentFolder(), dir_.path() + "/Data");
   ASSERT_TRUE(SetCurrentFolder(before).ok());
-}
-
-TEST_F(PathsOnDiskTest, ModifiedTimeIsLocalTime) {
-  std::tm local{};
-  local.tm_year = 2003 - 1900;
-  local.tm_mon = 6;
-  local.tm_mday = 4;
-  local.tm_hour = 13;
-  local.tm_min = 5;
-  local.tm_sec = 9;
-  local.tm_isdst = -1;
-  const std::time_t when = std::mktime(&local);
-  const struct timespec times[2] = {{when, 0}, {when, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, dir_.File("Data/Sub/File.TXT").c_str(), times, 0), 0);
-  EXPECT_EQ(FileModifiedTime(dir_.path() + "/data/sub/file.txt"), (FileTime{2003, 7, 4, 13, 5, 9}));
-  EXPECT_FALSE(FileModifiedTime(dir_.path() + "/data/none").has_value());
 }
 
 }  // namespace

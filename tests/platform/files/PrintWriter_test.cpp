@@ -1,8 +1,6 @@
 #include "platform/files/PrintWriter.h"
 
-#include <csignal>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 
 #include "platform/files/ItemReader.h"
 #include "platform/files/ItemWriter.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 namespace files {
@@ -204,34 +203,12 @@ TEST(PrintWriterTest, FailedCommitKeepsTheOldFile) {
   EXPECT_EQ(dir.Listing(), "late;plain.txt;taken;");  // no temporary file left behind
 }
 
-/// Lets files of this process grow to `bytes` at most while it lives, as
-/// a full disk would; a write past it fails (EFBIG) instead of raising
-/// SIGXFSZ.  Binds the super-user too.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    struct rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  struct rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-};
-
 TEST(PrintWriterTest, AWriteThatFailsKeepsTheOldFile) {
   testing_support::TempFolder dir;
   dir.Write("a.txt", "old");
   Status committed;
   {
-    FileSizeLimit full(8);
+    testing_support::FileSizeLimit full(8);
     PrintWriter w;
     ASSERT_TRUE(w.Open(dir / "a.txt").ok());
     w.Text("more than eight bytes").EndLine();

@@ -160,17 +160,24 @@ TEST(ShortTextSingle, SixDigitDecimalsReadBack) {
   }
 }
 
-// Any single's text lies within half a unit of its 7th digit of the value.
-TEST(ShortTextSingle, RandomSinglesStayWithinSevenDigits) {
-  std::mt19937 gen(12345);
+// Calls `check` on `count` finite singles of random bits (0 left out).
+template <typename Check>
+void ForRandomSingles(uint32_t seed, int count, Check check) {
+  std::mt19937 gen(seed);
   std::uniform_int_distribution<uint32_t> bits;
-  int checked = 0;
-  while (checked < 20000) {
+  for (int checked = 0; checked < count;) {
     uint32_t raw = bits(gen);
     float value;
     std::memcpy(&value, &raw, sizeof value);
     if (!std::isfinite(value) || value == 0) continue;
     ++checked;
+    check(value);
+  }
+}
+
+// Any single's text lies within half a unit of its 7th digit of the value.
+TEST(ShortTextSingle, RandomSinglesStayWithinSevenDigits) {
+  ForRandomSingles(12345, 20000, [](float value) {
     const std::string text = ShortText(value);
     const double back = std::strtod(text.c_str(), nullptr);
     const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(static_cast<double>(value)))) - 6);
@@ -182,7 +189,32 @@ TEST(ShortTextSingle, RandomSinglesStayWithinSevenDigits) {
     }
     ASSERT_NE(text.rfind("0.", 0), 0u) << text;
     ASSERT_NE(text.rfind("-0.", 0), 0u) << text;
-  }
+  });
+}
+
+TEST(RoundTripText, ShortFormWhenItReadsBackElseMoreDigits) {
+  EXPECT_EQ(RoundTripText(0.1f), ".1");
+  EXPECT_EQ(RoundTripText(-2.5f), "-2.5");
+  EXPECT_EQ(RoundTripText(0.0f), "0");
+  EXPECT_EQ(RoundTripText(std::nextafter(1.0f, 2.0f)), "1.0000001");
+  EXPECT_EQ(RoundTripText(16777215.0f), "1.6777215E+07");
+  EXPECT_EQ(RoundTripText(1e-5f), "1E-05");
+}
+
+// Every single, through its text and the item reader's conversion, is the
+// same single again, with never more than 9 significant digits.
+TEST(RoundTripText, RandomSinglesReadBackExactly) {
+  ForRandomSingles(777, 20000, [](float value) {
+    const std::string text = RoundTripText(value);
+    ASSERT_EQ(std::strtof(text.c_str(), nullptr), value) << text;
+    const std::string mantissa = text.substr(0, text.find('E'));
+    int digits = 0;
+    for (char c : mantissa) {
+      if (c >= '1' && c <= '9') ++digits;
+      else if (c == '0' && digits > 0) ++digits;  // zeros after the first significant digit
+    }
+    ASSERT_LE(digits, 9) << text;
+  });
 }
 
 // ------------------------------------------------------------ masks

@@ -1,0 +1,426 @@
+#include "library/LibraryFile.h"
+
+#include <cmath>
+
+#include "library/ShelvoContext.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/ItemWriter.h"
+#include "platform/files/Paths.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Constants.h"
+
+namespace library {
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+// How many parameter items an entry of the type carries (types 6, 7 and 13
+// are written by their own rules).
+int ParamCount(int16_t type) {
+  switch (type) {
+    case 0: case 12: return 1;
+    case 1: case 2: case 10: case 11: case 15: case 16: return 2;
+    case 3: case 4: case 5: case 8: case 9: case 14: return 3;
+    default: return 0;
+  }
+}
+
+// A documentation text cut into lines at each CR (the LF after it goes
+// with it), at most `limit` lines, trailing blank lines dropped.
+std::vector<std::string> DocLines(const std::string& text, size_t limit, bool& cut) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  cut = false;
+  while (true) {
+    if (lines.size() == limit) {
+      cut = true;
+      break;
+    }
+    const size_t cr = text.find('\r', start);
+    if (cr == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, cr - start));
+    start = std::min(text.size(), cr + 2);
+  }
+  while (!lines.empty() && strings::Trim(lines.back()).empty()) lines.pop_back();
+  if (!lines.empty() && !lines.back().empty() && lines.back().back() == '\n') lines.back().pop_back();
+  return lines;
+}
+
+// The fraction written for a percent: the single that reads back (times
+// 100) to the same percent, so that a library read and written again keeps
+// its tables exactly.
+float FractionOf(float percent) {
+  const float f = percent / 100.0f;
+  float up = f, down = f;
+  for (int step = 0; step < 4; ++step) {
+    if (up * 100.0f == percent) return up;
+    if (down * 100.0f == percent) return down;
+    up = std::nextafter(up, 2.0f);
+    down = std::nextafter(down, -2.0f);
+  }
+  return f;
+}
+
+// A text as the reader keeps it: blanks trimmed, one double quote off
+// each end, and the blanks that stood inside the quotes trimmed too, so
+// that a documentation line reads back without its outer blanks.
+std::string Unquoted(const std::string& item) {
+  std::string s = strings::Trim(item);
+  if (!s.empty() && s.front() == '"') s.erase(0, 1);
+  if (!s.empty() && s.back() == '"') s.pop_back();
+  return strings::Trim(s);
+}
+
+void WriteRecord(const LibraryTables& t, int r, files::ItemWriter& out, EncodeNotes* notes) {
+  const int16_t type = t.g_LibType[r];
+  const auto& p = t.g_LibParam[r];
+  out.Number(static_cast<int64_t>(r)).Number(static_cast<int64_t>(type));
+  if (type == kTypeFile) {
+    out.Text(t.g_LibFileRef[r]);
+  } else if (type == kTypeIndividualConstant) {
+    out.Text(t.g_LibFileRef[r]).Real(p[2]);
+  } else if (type == kTypeCumulative) {
+    out.Real(p[1]).Real(p[2]);
+    const int table = static_cast<int>(numtext::RoundHalfEven(p[1]));
+    const int pairs = static_cast<int>(numtext::RoundHalfEven(p[2]));
+    // Only a table that exists: a record whose table number was lost
+    // (an old "START" entry) writes no pairs rather than reading off the end.
+    if (table >= 1 && table <= kMaxCumTables && table < static_cast<int>(t.g_LibCumPct.size())) {
+      for (int j = 1; j <= std::min(pairs, kMaxPairs); ++j)
+        out.Real(FractionOf(t.g_LibCumPct[table][j])).Real(t.g_LibCumAmt[table][j]);
+    }
+  } else {
+    for (int k = 1; k <= ParamCount(type); ++k) out.Real(p[k]);
+  }
+  out.Text(t.g_LibDesc[r]).Text(t.g_LibGroup[r]).Text(t.g_LibSource[r]);
+  if (strings::Trim(t.g_LibRecDoc[r]).empty()) {
+    out.Number(int64_t{0}).EndLine();
+    return;
+  }
+  bool cut = false;
+  const std::vector<std::string> lines = DocLines(t.g_LibRecDoc[r], kMaxRecordDocLines, cut);
+  if (cut && notes) notes->recordDocsCut.push_back(r);
+  out.Number(static_cast<int64_t>(lines.size())).EndLine();
+  for (const std::string& line : lines) out.Text(line).EndLine();
+}
+
+bool HasSeparator(const std::string& name) {
+  for (char c : name)
+    if (files::IsSeparator(c)) return true;
+  return false;
+}
+
+// ------------------------------------------------------------ reading
+
+class EntryReader {
+ public:
+  EntryReader(LibraryTables& t, files::ItemReader& in, const std::string& name, bool append)
+      : t_(t), in_(in), name_(name), append_(append) {}
+
+  LibraryReadOutcome Run();
+
+ private:
+  bool FindKindLine();
+  // Reads one entry; false after setting the outcome's message.
+  bool ReadEntry();
+  bool ReadParams(int s, int16_t type);
+  void ShiftReferences(int s, int16_t type);
+  bool ReadTexts(int s);
+
+  std::string Tail() const { return "   " + t_.g_LibKindName + "  library was not completely loaded."; }
+  bool Fail(const std::string& message) {
+    out_.status = 1;
+    out_.message = message;
+    out_.title = "Reading  " + t_.g_LibKindName + " File";
+    out_.style = ui::vbInformation;
+    return false;
+  }
+  bool ReadError() {
+    return Fail(t_.g_LibKindName + "  file " + name_ + " is invalid at line number " + std::to_string(entries_));
+  }
+
+  LibraryTables& t_;
+  files::ItemReader& in_;
+  const std::string& name_;
+  bool append_;
+  int offset_ = 0;
+  int entries_ = 0;
+  bool anyNumeric_ = false;
+  bool endMark_ = false;
+  LibraryReadOutcome out_;
+};
+
+LibraryReadOutcome EntryReader::Run() {
+  offset_ = append_ ? t_.g_HighestRecord : 0;
+  out_.tables = append_ ? t_.g_NumCumDists : 0;
+  if (!append_) {
+    t_.g_HighestRecord = 0;
+    t_.g_LibFileDoc.clear();
+  }
+  for (int r = offset_ + 1; r <= kMaxRecords; ++r) t_.g_LibType[r] = kEmpty;
+  if (!FindKindLine()) return out_;
+  t_.g_HighestRecord = static_cast<int16_t>(offset_);
+  while (!in_.AtEnd() && !endMark_) {
+    if (!ReadEntry()) return out_;
+  }
+  return out_;
+}
+
+bool EntryReader::FindKindLine() {
+  struct Keyword {
+    int16_t kind;
+    const char* text;
+    int16_t state;
+  };
+  static const Keyword kKeywords[] = {{kContact, "START", kOldStart},
+                                      {kContact, "CONTACTLIB", kOldContactLib},
+                                      {kContact, "CONTACTMASTER", kMaster},
+                                      {kContact, "CONTACTSUBSET", kSubset},
+                                      {kResidue, "RESIDUEMASTER", kMaster},
+                                      {kResidue, "RESIDUESUBSET", kSubset}};
+  while (!in_.AtEnd()) {
+    const std::string line = in_.ReadLine();
+    const std::string upper = strings::UpperCase(line);
+    for (const Keyword& k : kKeywords) {
+      if (k.kind == t_.g_LibKind && upper == k.text) {
+        out_.stateFound = k.state;
+        return true;
+      }
+    }
+    t_.g_LibFileDoc += Unquoted(line) + kCrLf;
+  }
+  out_.status = 2;
+  out_.message = name_ + " is not a valid " + t_.g_LibKindName + " Library file.";
+  out_.title = "Warning";
+  out_.style = ui::vbOKOnly;
+  return false;
+}
+
+bool EntryReader::ReadEntry() {
+  const std::string number = strings::Trim(in_.ReadItem());
+  ++entries_;
+  if (!in_.ok()) return ReadError();
+  const std::string head = t_.g_LibKindName + "  file " + name_ + " is invalid. ";
+  const std::optional<double> value = numtext::ParseNumber(number);
+  if (!value) {
+    if (!anyNumeric_)
+      return Fail(t_.g_LibKindName + " file " + name_ + " is invalid. First Record number must be between 1 and " +
+                  std::to_string(kMaxRecords) + ". " + Tail());
+    return Fail(head + "Last valid line number was " + std::to_string(t_.g_HighestRecord) + Tail());
+  }
+  anyNumeric_ = true;
+  const double n = numtext::RoundHalfEven(*value);
+  // The append pre-check takes -1 for the end of the file; the append
+  // follows it, so that it stores what the pre-check counted.
+  if (append_ && n == -1) return endMark_ = true;
+  if (n < 0) return ReadError();
+  if (n == 0)
+    return Fail(t_.g_LibKindName + " file " + name_ + " is invalid. First Record number must be between 1 and " +
+                std::to_string(kMaxRecords) + ". " + Tail());
+  if (n > kMaxRecords) return Fail(head + "Last valid line number was " + std::to_string(t_.g_HighestRecord) + Tail());
+  const int s = offset_ + static_cast<int>(n);
+  if (s > kMaxRecords) return Fail(head + "Last valid line number was " + std::to_string(t_.g_HighestRecord) + Tail());
+  if (s > t_.g_HighestRecord) t_.g_HighestRecord = static_cast<int16_t>(s);
+  t_.g_RowOfRecord[s] = static_cast<int16_t>(s);
+  const int16_t type = in_.ReadInteger();
+  if (!in_.ok()) return ReadError();
+  if (type < 0 || type > t_.MaxDistType())
+    return Fail(head + "Distribution type for Record number " + std::to_string(static_cast<int>(n)) +
+                " must be between 0 and " + std::to_string(t_.MaxDistType()) + "." + Tail());
+  t_.g_LibType[s] = type;
+  t_.g_LibParam[s] = {};
+  t_.g_LibFileRef[s].clear();
+  if (!ReadParams(s, type)) return false;
+  if (append_) ShiftReferences(s, type);
+  return ReadTexts(s);
+}
+
+bool EntryReader::ReadParams(int s, int16_t type) {
+  auto& p = t_.g_LibParam[s];
+  if (type == kTypeFile) {
+    t_.g_LibFileRef[s] = in_.ReadItem();
+  } else if (type == kTypeIndividualConstant) {
+    t_.g_LibFileRef[s] = in_.ReadItem();
+    p[2] = in_.ReadSingle();
+  } else if (type == kTypeCumulative && out_.stateFound == kOldStart) {
+    in_.ReadSingle();  // the old layout's one number has no table behind it
+  } else if (type == kTypeCumulative) {
+    if (++out_.tables > kMaxCumTables) {
+      out_.status = 1;
+      out_.message = "Sorry. The maximum number of cumulative distributions that can currently be included in a "
+                     "Library file is currently set at " + std::to_string(kMaxCumTables) +
+                     ". The number of cumulative distribution functions in this file exceeds this limit. This "
+                     "file cannot be loaded. Please notify the program's supplier if this is a problem.";
+      out_.title = "Reading Existing Library File";
+      out_.style = ui::vbCritical;
+      return false;
+    }
+    in_.ReadSingle();
+    const float n = in_.ReadSingle();
+    if (!in_.ok() || n > kMaxPairs) return ReadError();
+    for (int j = 1; j <= n; ++j) {
+      const float fraction = in_.ReadSingle();
+      t_.g_LibCumPct[out_.tables][j] = fraction * 100.0f;
+      t_.g_LibCumAmt[out_.tables][j] = in_.ReadSingle();
+    }
+    p[1] = out_.tables;
+    p[2] = n;
+  } else {
+    for (int k = 1; k <= ParamCount(type); ++k) p[k] = in_.ReadSingle();
+  }
+  return in_.ok() || ReadError();
+}
+
+void EntryReader::ShiftReferences(int s, int16_t type) {
+  auto& p = t_.g_LibParam[s];
+  const float by = static_cast<float>(offset_);
+  switch (type) {
+    case 8: case 9:
+      p[1] += by;
+      p[2] += by;
+      if (p[3] != 0) p[3] += by;
+      break;
+    case 10: case 11: case 15: case 16:
+      p[1] += by;
+      p[2] += by;
+      break;
+    case 14:
+      p[2] += by;
+      p[3] += by;
+      break;
+    default:
+      break;
+  }
+}
+
+bool EntryReader::ReadTexts(int s) {
+  t_.g_LibDesc[s] = Unquoted(in_.ReadItem());
+  const int16_t state = out_.stateFound;
+  t_.g_LibGroup[s].clear();
+  t_.g_LibSource[s].clear();
+  t_.g_LibRecDoc[s].clear();
+  if (state >= kOldContactLib) t_.g_LibGroup[s] = in_.ReadItem();
+  if (state >= kMaster) t_.g_LibSource[s] = in_.ReadItem();
+  if (state >= kOldContactLib) {
+    const int16_t m = in_.ReadInteger();
+    std::string doc;
+    for (int i = 1; i <= m && in_.ok(); ++i) doc += (i > 1 ? kCrLf : "") + Unquoted(in_.ReadLine());
+    t_.g_LibRecDoc[s] = doc;
+  }
+  return in_.ok() || ReadError();
+}
+
+}  // namespace
+
+std::string KindLine(int16_t kind, int16_t state) {
+  if (state != kMaster && state != kSubset) return "";
+  if (kind == kContact) return state == kMaster ? "CONTACTMASTER" : "CONTACTSUBSET";
+  if (kind == kResidue) return state == kMaster ? "RESIDUEMASTER" : "RESIDUESUBSET";
+  return "";
+}
+
+std::string EncodeLibraryFile(const LibraryTables& t, const std::vector<int16_t>& selection, const std::string& doc,
+                              EncodeNotes* notes) {
+  files::ItemWriter out;
+  if (!strings::Trim(doc).empty()) {
+    bool cut = false;
+    for (const std::string& line : DocLines(doc, kMaxFileDocLines, cut)) out.Text(line).EndLine();
+    if (notes) notes->fileDocCut = cut;
+  }
+  std::string text = out.text() + KindLine(t.g_LibKind, t.g_LibState) + kCrLf;
+  const bool all = !selection.empty() && selection[0] == 1;
+  files::ItemWriter records;
+  for (int r = 1; r <= t.g_HighestRecord && r <= kMaxRecords; ++r) {
+    const bool chosen = all || (r < static_cast<int>(selection.size()) && selection[r] >= 1);
+    if (chosen && t.InUse(r)) WriteRecord(t, r, records, notes);
+  }
+  return text + records.text();
+}
+
+LibraryReadOutcome ReadLibraryText(LibraryTables& t, files::ItemReader& in, const std::string& name, bool append) {
+  return EntryReader(t, in, name, append).Run();
+}
+
+void WriteLibraryFile(ShelvoContext& cx, const std::string& path, const std::vector<int16_t>& selection,
+                      const std::string& doc, int16_t& status) {
+  LibraryTables& t = cx.lib;
+  ui::Host& host = cx.host;
+  status = 0;
+  EncodeNotes notes;
+  const std::string text = EncodeLibraryFile(t, selection, doc, &notes);
+  if (notes.fileDocCut)
+    host.MsgBox("Documentation at top of file cannot exceed" + std::to_string(kMaxFileDocLines) +
+                    " lines. Additional lines are dropped.",
+                ui::vbInformation, "Saving Library File");
+  for (int r : notes.recordDocsCut)
+    host.MsgBox("Documentation of record " + std::to_string(r) + " cannot exceed " +
+                    std::to_string(kMaxRecordDocLines) + " lines. Additional lines are dropped.",
+                ui::vbInformation, "Saving Library File");
+  // Written beside the file and renamed over it: a failed write leaves the
+  // file on disk as it was.
+  files::AtomicFile file;
+  files::Status written = file.Open(path);
+  if (written.ok()) written = file.Write(text);
+  if (written.ok()) written = file.Commit();
+  if (!written.ok()) {
+    host.MsgBox("The library file " + path + " could not be written. The file on disk has not been changed.",
+                ui::vbCritical, "Save Library File");
+    return;
+  }
+  status = 1;
+  if (!t.g_Embedded)
+    host.MsgBox(std::string(t.g_LibState == kSubset ? "Subset " : "Master ") + t.g_LibKindName +
+                    " Library file saved as " + path,
+                ui::vbInformation, "Save Library File");
+}
+
+void ReadLibraryFile(ShelvoContext& cx, std::string& path, int16_t append, int16_t& status) {
+  LibraryTables& t = cx.lib;
+  frmShelvo& window = cx.shelvo;
+  if (!HasSeparator(path)) {
+    t.g_ProjectFolder = files::WithFinalSeparator(t.g_ProjectFolder);
+    path = t.g_ProjectFolder + path;
+  }
+  if (!t.Sized()) SizeRecordTables(t);
+  files::ItemReader in;
+  if (!in.Open(path).ok()) {
+    cx.host.MsgBox("Can't open " + path, ui::vbCritical, "File open error");
+    status = 1;
+    return;
+  }
+  const int offset = append ? t.g_HighestRecord : 0;
+  const LibraryReadOutcome outcome = ReadLibraryText(t, in, path, append != 0);
+  if (outcome.status == 1) {
+    window.grdLib.SetVisible(true);
+    if (!outcome.message.empty()) cx.host.MsgBox(outcome.message, outcome.style, outcome.title);
+    status = 1;
+    return;
+  }
+  if (!append) t.g_LibState = outcome.stateFound == kOldStart || outcome.stateFound == kOldContactLib
+                                  ? kMaster
+                                  : outcome.stateFound;
+  cx.standBy.Hide();
+  cx.host.DoEvents();
+  if (outcome.status == 2) {
+    cx.host.MsgBox(outcome.message, outcome.style, outcome.title);
+    status = 2;
+    return;
+  }
+  window.FillLibraryGrid(0);
+  if (!append) {
+    window.lblCFName.SetCaption(t.g_LibraryFileName);
+    window.grdLib.SetRow(1);
+  } else {
+    const int row = std::min(offset + 1, window.grdLib.Rows() - 1);
+    window.grdLib.SetRow(row);
+    window.grdLib.SetTopRow(row);
+  }
+  t.g_NumCumDists = outcome.tables;
+  window.lblHighestRec.SetCaption(std::to_string(t.g_HighestRecord));
+}
+
+}  // namespace library
