@@ -1,5 +1,7 @@
 #include "common/ResidueFileLayout.h"
 
+#include <cstdio>
+
 namespace common {
 
 int RdlParameterCount(int16_t type) {
@@ -87,8 +89,16 @@ void ReadCommodityRowRest(files::ItemReader& in, int pairs, CommodityResidueRow&
 }
 
 void ReadFoodformRow(files::ItemReader& in, int pairs, FoodformResidueRow& row) {
+  ReadFoodformRowStart(in, row);
+  ReadFoodformRowRest(in, pairs, row);
+}
+
+void ReadFoodformRowStart(files::ItemReader& in, FoodformResidueRow& row) {
   row.code = in.ReadInteger();
   row.description = in.ReadItem();
+}
+
+void ReadFoodformRowRest(files::ItemReader& in, int pairs, FoodformResidueRow& row) {
   row.residue = in.ReadSingle();
   ReadPointerPairs(in, pairs, row.pointers, row.ratios);
   row.adj1 = in.ReadSingle();
@@ -97,6 +107,12 @@ void ReadFoodformRow(files::ItemReader& in, int pairs, FoodformResidueRow& row) 
 }
 
 // ---- writing
+
+std::string ResidueFileDate(int year, int month, int day, int hour, int minute, int second) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d/%02d:%02d:%02d", month, day, year, hour, minute, second);
+  return buffer;
+}
 
 void WriteResidueFileHeader(files::PrintWriter& out, const ResidueFileHeader& h) {
   out.Quoted(h.chemicalName).EndLine();
@@ -116,8 +132,9 @@ void WriteRdlEntry(files::PrintWriter& out, const RdlEntry& e) {
   if (e.hasComment) out.Text(e.comment).EndLine();
 }
 
-void WriteCommentAndMarker(files::PrintWriter& out, const std::string& comment, int16_t pairs) {
-  if (!comment.empty()) out.Text("-1  ").Quoted(comment).EndLine();
+void WriteCommentAndMarker(files::PrintWriter& out, const std::string& comment, int16_t pairs,
+                           std::string_view lead) {
+  if (!comment.empty()) out.Text(lead).Quoted(comment).EndLine();
   out.Number(int16_t{999}).Number(pairs).EndLine();
 }
 

@@ -1,7 +1,5 @@
 #include "dietary/ResidueFile.h"
 
-#include <cstdio>
-
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
 #include "common/ResidueVersion.h"
@@ -272,10 +270,7 @@ void WriteDistributionList(files::PrintWriter& out, const ResidueDataSet& data) 
 }
 
 std::string SaveTimeText(const SaveTime& t) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d/%02d:%02d:%02d", t.month, t.day, t.year, t.hour,
-                t.minute, t.second);
-  return buffer;
+  return common::ResidueFileDate(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 }  // namespace
