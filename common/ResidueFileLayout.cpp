@@ -114,11 +114,12 @@ std::string ResidueFileDate(int year, int month, int day, int hour, int minute, 
   return buffer;
 }
 
-void WriteResidueFileHeader(files::PrintWriter& out, const ResidueFileHeader& h) {
+void WriteResidueFileHeader(files::PrintWriter& out, const ResidueFileHeader& h, NoelLine noel) {
   out.Quoted(h.chemicalName).EndLine();
   out.Number(h.rfdChronic).EndLine();
   out.Text(h.versionToken).Text(",").Number(h.rfdAcute).EndLine();
-  out.Text("NOEL").Text(",").Zone().Number(h.noelChronic).Number(h.noelAcute).Number(h.qStar).EndLine();
+  if (noel == NoelLine::kAlways || h.hasNoel)
+    out.Text("NOEL").Text(",").Zone().Number(h.noelChronic).Number(h.noelAcute).Number(h.qStar).EndLine();
   out.Text(h.date).EndLine();
 }
 

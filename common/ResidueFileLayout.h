@@ -156,8 +156,10 @@ void ReadFoodformRowRest(files::ItemReader& in, int pairs, FoodformResidueRow& r
 /// The date line of a save: "mm-dd-yyyy/hh:mm:ss".
 std::string ResidueFileDate(int year, int month, int day, int hour, int minute, int second);
 
-/// Lines 1 to 5 (line 4 always).
-void WriteResidueFileHeader(files::PrintWriter& out, const ResidueFileHeader& header);
+/// Lines 1 to 5: line 4 always, or by kWhenNamed only when header.hasNoel
+/// (as files made before that line, which the sample installation holds).
+void WriteResidueFileHeader(files::PrintWriter& out, const ResidueFileHeader& header,
+                            NoelLine noel = NoelLine::kAlways);
 void WriteRdlCount(files::PrintWriter& out, int16_t count);
 void WriteRdlEntry(files::PrintWriter& out, const RdlEntry& entry);
 /// The comment line (only when `comment` is not empty), opened by `lead`,

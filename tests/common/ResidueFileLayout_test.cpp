@@ -74,6 +74,25 @@ TEST(ResidueFileLayoutTest, TheCommentLineTakesItsLead) {
   EXPECT_EQ(none.text(), " 999  1 \r\n");
 }
 
+TEST(ResidueFileLayoutTest, AHeaderWithoutItsNoelLineReadsBackSo) {
+  ResidueFileHeader h;
+  h.chemicalName = "Old";
+  h.versionToken = "VIVU";
+  h.date = "01-15-1999/09:30:00";
+  files::PrintWriter older, always;
+  WriteResidueFileHeader(older, h, NoelLine::kWhenNamed);
+  WriteResidueFileHeader(always, h);
+  EXPECT_EQ(older.text(), "\"Old\"\r\n 0 \r\nVIVU, 0 \r\n01-15-1999/09:30:00\r\n");
+  EXPECT_NE(always.text().find("NOEL"), std::string::npos);
+  files::ItemReader in = files::ItemReader::FromText(older.text());
+  ResidueFileHeader back;
+  ReadResidueFileStart(in, back);
+  ReadResidueFileHeaderRest(in, back);
+  ASSERT_TRUE(in.ok());
+  EXPECT_FALSE(back.hasNoel);
+  EXPECT_EQ(back.date, h.date);
+}
+
 TEST(ResidueFileLayoutTest, TheDateLineHasTwoDigitFieldsAndAFourDigitYear) {
   EXPECT_EQ(ResidueFileDate(2024, 1, 5, 9, 3, 0), "01-05-2024/09:03:00");
   EXPECT_EQ(ResidueFileDate(1999, 12, 31, 23, 59, 59), "12-31-1999/23:59:59");
