@@ -1,5 +1,6 @@
 #include "common/ResidueFileLayout.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace common {
@@ -86,6 +87,16 @@ void ReadCommodityRowRest(files::ItemReader& in, int pairs, CommodityResidueRow&
   row.nFoodforms = in.ReadInteger();
   row.name = in.ReadItem();
   row.comment = in.ReadItem();
+}
+
+CommodityRowRead ReadCommodityRow(files::ItemReader& in, int lastIndex, int pairs, CommodityResidueRow& row) {
+  const double index = in.ReadNumber();
+  if (!in.ok()) return CommodityRowRead::kRefused;
+  if (index < 1) return CommodityRowRead::kNoIndex;
+  if (index > lastIndex || index != std::floor(index)) return CommodityRowRead::kRefused;
+  row.index = static_cast<int16_t>(index);
+  ReadCommodityRowRest(in, pairs, row);
+  return in.ok() && row.nFoodforms >= 0 ? CommodityRowRead::kRow : CommodityRowRead::kRefused;
 }
 
 void ReadFoodformRow(files::ItemReader& in, int pairs, FoodformResidueRow& row) {

@@ -143,6 +143,18 @@ void ReadPointerPairs(files::ItemReader& in, int pairs, PointerArray& pointers, 
 /// an index means): `pairs` is 0 for a file without a distribution list.
 void ReadCommodityRowRest(files::ItemReader& in, int pairs, CommodityResidueRow& row);
 
+/// What ReadCommodityRow found.
+enum class CommodityRowRead {
+  kRow,      ///< a row of a commodity 1..last; its index in row.index
+  kNoIndex,  ///< an index below 1 (an empty line): nothing more was read
+  kRefused,  ///< an index that is not whole or above the last, or a row off the layout
+};
+
+/// A commodity row from its index on: an index below 1 names no row; one
+/// that is not whole or exceeds `lastIndex`, a row that does not follow
+/// the layout and a negative food-form count refuse it.
+CommodityRowRead ReadCommodityRow(files::ItemReader& in, int lastIndex, int pairs, CommodityResidueRow& row);
+
 /// A food-form row: `pairs` is 0 for a file without a distribution list.
 void ReadFoodformRow(files::ItemReader& in, int pairs, FoodformResidueRow& row);
 /// The same in two steps, for a reader that looks the code up before it

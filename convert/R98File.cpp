@@ -1,7 +1,5 @@
 #include "convert/R98File.h"
 
-#include <cmath>
-
 #include "convert/R08File.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
@@ -104,19 +102,14 @@ class R98Reader {
   int PairsPerRow() const { return d_.nRdlEntries == 0 ? 0 : d_.nPointerColumns; }
 
   void ReadCommodity() {
-    const double index = in_.ReadNumber();
-    if (!in_.ok() || index < 1) return;  // an empty line, or an index that names nothing
-    if (index > kLastCommodity || index != std::floor(index)) {
-      ok_ = false;
-      return;
-    }
-    const int c = static_cast<int>(index);
     common::CommodityResidueRow row;
-    common::ReadCommodityRowRest(in_, PairsPerRow(), row);
-    if (!in_.ok() || row.nFoodforms < 0) {
+    const common::CommodityRowRead read = common::ReadCommodityRow(in_, kLastCommodity, PairsPerRow(), row);
+    if (read == common::CommodityRowRead::kNoIndex) return;  // an empty line, or an index that names nothing
+    if (read == common::CommodityRowRead::kRefused) {
       ok_ = false;
       return;
     }
+    const int c = row.index;
     CommodityEntry& entry = d_.commodities[static_cast<size_t>(c)];
     if (const char* note = DroppedNote(c)) {
       notes_.push_back(note);

@@ -121,20 +121,14 @@ class ResidueReader {
   int PairsPerRow() const { return data_.g_NRdlEntries == 0 ? 0 : data_.g_NPointerColumns; }
 
   void ReadCommodity() {
-    const double index = in_.ReadNumber();
-    if (!in_.ok()) return;
-    if (index < 1) return;  // an empty line
-    if (index > support_.g_NCommodities || index != numtext::Int(index)) {
-      ok_ = false;
-      return;
-    }
-    const int c = static_cast<int>(index);
     common::CommodityResidueRow row;
-    common::ReadCommodityRowRest(in_, PairsPerRow(), row);
-    if (!in_.ok() || row.nFoodforms < 0) {
+    const common::CommodityRowRead read = common::ReadCommodityRow(in_, support_.g_NCommodities, PairsPerRow(), row);
+    if (read == common::CommodityRowRead::kNoIndex) return;  // an empty line
+    if (read == common::CommodityRowRead::kRefused) {
       ok_ = false;
       return;
     }
+    const int c = row.index;
     const int16_t nff = row.nFoodforms;
     if (PairsPerRow() > 0) {
       data_.g_CommodityRdlPointer[c] = row.pointers;

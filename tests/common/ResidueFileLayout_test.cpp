@@ -64,6 +64,28 @@ TEST(ResidueFileLayoutTest, AFoodformRowReadInTwoStepsEqualsOneRead) {
   EXPECT_TRUE(steps.AtEnd());
 }
 
+TEST(ResidueFileLayoutTest, ACommodityRowFromItsIndex) {
+  const std::string rest = " \"10\",\"O\", .5  1  1  2 \"n\", \"c\"\r\n";
+  struct Case {
+    std::string text;
+    CommodityRowRead read;
+  };
+  for (const Case& c : {Case{" 7" + rest, CommodityRowRead::kRow}, Case{"\r\n", CommodityRowRead::kNoIndex},
+                        Case{" 0" + rest, CommodityRowRead::kNoIndex}, Case{"-3" + rest, CommodityRowRead::kNoIndex},
+                        Case{" 2.5" + rest, CommodityRowRead::kRefused}, Case{" 9" + rest, CommodityRowRead::kRefused},
+                        Case{" x" + rest, CommodityRowRead::kRefused},
+                        Case{" 7 \"10\",\"O\", .5  1  1 -1 \"n\", \"c\"\r\n", CommodityRowRead::kRefused},
+                        Case{" 7 \"10\",\"O\", .5\r\n", CommodityRowRead::kRefused}}) {
+    files::ItemReader in = files::ItemReader::FromText(c.text);
+    CommodityResidueRow row;
+    EXPECT_EQ(ReadCommodityRow(in, 8, 0, row), c.read) << c.text;
+    if (c.read != CommodityRowRead::kRow) continue;
+    EXPECT_EQ(row.index, 7);
+    EXPECT_EQ(row.nFoodforms, 2);
+    EXPECT_EQ(row.comment, "c");
+  }
+}
+
 TEST(ResidueFileLayoutTest, TheCommentLineTakesItsLead) {
   files::PrintWriter editors, converter, none;
   WriteCommentAndMarker(editors, "Field \"trials\"", 2);
