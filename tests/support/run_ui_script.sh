@@ -4,7 +4,7 @@
 #   run_ui_script.sh MAKE_INSTALLATION PROGRAM DATA_SET SCRIPT EXPECTED [elsewhere]
 # With "elsewhere" the program starts in an empty folder, so that it asks
 # for its program folder; "@INSTALLATION@" in the script stands for the
-# installation's folder, and the transcript shows it so.
+# installation's folder, and the transcript shows it so (in upper case too).
 set -euo pipefail
 make_installation=$1 program=$2 data_set=$3 script=$4 expected=$5 start=${6:-}
 folder=$(mktemp -d)
@@ -18,7 +18,9 @@ fi
 sed "s|@INSTALLATION@|$folder/pelq|g" "$script" > "$folder/script.uis"
 status=0
 UI_SCRIPT="$folder/script.uis" "$program" > "$folder/transcript.txt" 2> "$folder/errors.txt" || status=$?
-sed -i "s|$folder/pelq|@INSTALLATION@|g" "$folder/transcript.txt"
+# Programs that put paths into upper case show the folder so too.
+upper=$(printf '%s' "$folder/pelq" | tr '[:lower:]' '[:upper:]')
+sed -i -e "s|$folder/pelq|@INSTALLATION@|g" -e "s|$upper|@INSTALLATION@|g" "$folder/transcript.txt"
 if [ "$status" -ne 0 ]; then
   echo "exit status $status"; cat "$folder/transcript.txt" "$folder/errors.txt"; exit 1
 fi

@@ -5,6 +5,7 @@
 #include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
 #include "tools/make-installation/MeanConsumptionFiles.h"
+#include "tools/make-installation/OldResidueFiles.h"
 #include "tools/make-installation/Output.h"
 #include "tools/make-installation/ResidueFiles.h"
 #include "tools/make-installation/SupportFiles.h"
@@ -22,6 +23,7 @@ std::string WriteInstallation(const Options& options) {
   WriteSurveyFiles(out, options, catalogue);
   WriteMeanConsumptionFiles(out, options, catalogue);
   WriteResidueFiles(out, options, catalogue);
+  WriteOldResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
   WriteLibraryFiles(out);
   WriteBatchFiles(out, options);
