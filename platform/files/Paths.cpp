@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -158,6 +159,16 @@ bool FileExists(std::string_view name) {
 bool FolderExists(std::string_view name) {
   std::optional<std::string> found = FindExisting(name);
   return found && IsDirectory(*found);
+}
+
+std::optional<LocalTime> LastModified(std::string_view name) {
+  std::optional<std::string> found = FindExisting(name);
+  struct stat st{};
+  if (!found || ::stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  std::tm local{};
+  const std::time_t when = st.st_mtime;
+  if (::localtime_r(&when, &local) == nullptr) return std::nullopt;
+  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 std::string CurrentFolder() {

@@ -8,6 +8,7 @@
 #include "tools/make-installation/ResidueFiles.h"
 #include "tools/make-installation/SupportFiles.h"
 #include "tools/make-installation/SurveyFiles.h"
+#include "tools/make-installation/TreatmentFiles.h"
 
 namespace installation {
 
@@ -23,6 +24,7 @@ std::string WriteInstallation(const Options& options) {
   WriteResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
   WriteLibraryFiles(out);
+  WriteTreatmentFiles(out);
   return out.failure();
 }
 

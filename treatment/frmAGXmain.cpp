@@ -1,0 +1,201 @@
+#include "treatment/frmAGXmain.h"
+
+#include "treatment/VarnelContext.h"
+
+namespace treatment {
+
+frmAGXmain::frmAGXmain(VarnelContext& context) : ui::Form(context.host, "frmAGXmain"), context_(context) {}
+
+// ------------------------------------------------------------ design
+
+void frmAGXmain::Design() {
+  SetWidth(12120);
+  SetHeight(8820);
+  SetFontName("MS Sans Serif");
+  SetFontSize(8.25f);
+  SetStartUpPosition(ui::vbStartUpScreen);
+
+  fraDocumentation.SetCaption("Documentation");
+  fraDocumentation.Move(120, 120, 5400, 3000);
+  txtDoc.SetMultiLine(true);
+  txtDoc.SetScrollBars(2);
+  txtDoc.Move(120, 240, 5160, 2640);
+
+  DesignFileFrame();
+  DesignRegions();
+  DesignSchedulesAndPopulations();
+
+  lblStartMsg.SetCaption("Start here by opening a new file or an existing file.");
+  lblStartMsg.SetFontBold(true);
+  lblStartMsg.SetForeColor(ui::RGB(192, 0, 0));
+  lblStartMsg.Move(960, 600, 3960, 255);
+  // Four strokes from the hint up to the File menu.
+  const int32_t kStrokes[4][4] = {{900, 720, 300, 60}, {300, 60, 180, 300}, {300, 60, 540, 240}, {960, 700, 900, 720}};
+  ui::Line* lines[] = {&Line3, &Line4, &Line5, &Line6};
+  for (int i = 0; i < 4; ++i) {
+    lines[i]->SetX1(kStrokes[i][0]);
+    lines[i]->SetY1(kStrokes[i][1]);
+    lines[i]->SetX2(kStrokes[i][2]);
+    lines[i]->SetY2(kStrokes[i][3]);
+    lines[i]->SetBorderColor(ui::RGB(192, 0, 0));
+    lines[i]->SetBorderWidth(2);
+  }
+  DesignMenus();
+}
+
+void frmAGXmain::DesignFileFrame() {
+  fraFile.SetCaption("RUD File");
+  fraFile.Move(5640, 120, 6240, 3960);
+  const struct {
+    ui::Label* label;
+    const char* caption;
+    int32_t top;
+  } kLabels[] = {{&lblFileName, "File Name:", 300},         {&lblPath, "Path:", 600},
+                 {&lblDate1, "Date file last modified:", 900}, {&lblTreatName, "Treatment Type:", 1260},
+                 {&lblChemName, "Chemical Name: ", 1680},     {&lblComment, "Comment:", 2100}};
+  for (const auto& l : kLabels) {
+    l.label->SetCaption(l.caption);
+    l.label->Move(120, l.top, l.label == &lblDate1 ? 1980 : 1320, 255);
+  }
+  lblFileName2.SetCaption("(not yet assigned)");
+  lblFileName2.Move(1500, 300, 4620, 255);
+  lblPath2.Move(1500, 600, 4620, 255);
+  lblDate2.SetCaption("(not yet saved)");
+  lblDate2.Move(2160, 900, 3960, 255);
+  cmbTreatment.Move(1500, 1200, 4620, 315);
+  txtChemName.Move(1500, 1620, 4620, 315);
+  txtComment.Move(1500, 2040, 4620, 315);
+  lblRoutes.SetCaption("Completed Exposure Routes in this File:");
+  lblRoutes.Move(120, 2520, 3600, 255);
+  const struct {
+    ui::Label* mark;
+    ui::Label* name;
+    const char* caption;
+    int32_t left;
+  } kRoutesShown[] = {{&lblInhalation, &lblInhalation2, "Inhalation", 240},
+                      {&lblDermal, &lblDermal2, "Dermal", 2160},
+                      {&lblOral, &lblOral2, "Oral", 4080}};
+  for (const auto& r : kRoutesShown) {
+    r.mark->SetBorderStyle(1);
+    r.mark->Move(r.left, 2820, 300, 255);
+    r.name->SetCaption(r.caption);
+    r.name->Move(r.left + 360, 2820, 1320, 255);
+  }
+  lblInfo.SetCaption("These routes will be checked automatically when valid exposure schedules are included in this file.");
+  lblInfo.SetWordWrap(true);
+  lblInfo.Move(120, 3180, 6000, 495);
+}
+
+void frmAGXmain::DesignRegions() {
+  fraRegion.SetCaption("Percent of Households Treated");
+  fraRegion.Move(120, 3240, 5400, 3600);
+  fraDefinedBy.SetCaption("Defined by:");
+  fraDefinedBy.Move(120, 240, 2520, 615);
+  optByRegion.SetCaption("Region");
+  optByRegion.Move(120, 240, 1000, 255);
+  optByRegion.SetValue(true);
+  optUSOverall.SetCaption("US Overall");
+  optUSOverall.Move(1200, 240, 1200, 255);
+  cmdPercentHHHelp.SetCaption("Help");
+  cmdPercentHHHelp.Move(2880, 300, 795, 315);
+  lblRegion(0).SetCaption("U.S. Overall");
+  lblRegion(0).Move(120, 1140, 1200, 255);
+  lblRegion(0).SetVisible(false);
+  txtRegionProb(0).Move(1380, 1080, 800, 315);
+  lblPercentUS.SetCaption("%");
+  lblPercentUS.Move(2220, 1140, 200, 255);
+  lblPercentUS.SetVisible(false);
+  fraRegions.Move(60, 960, 5280, 2520);
+  static const char* const kRegionNames[] = {"",          "New England",    "Mid Atlantic",   "East N Central",
+                                             "West N Cental", "Southeast",  "East S Central", "West S Central",
+                                             "Mountain",  "Pacific"};
+  for (int16_t i = 1; i <= 9; ++i) {
+    const int32_t left = 120 + ((i - 1) / 5) * 2640;
+    const int32_t top = 240 + ((i - 1) % 5) * 420;
+    lblRegion(i).SetCaption(kRegionNames[i]);
+    lblRegion(i).Move(left, top + 60, 1260, 255);
+    txtRegionProb(i).Move(left + 1320, top, 800, 315);
+    lblRegionPercent(static_cast<int16_t>(i - 1)).SetCaption("%");
+    lblRegionPercent(static_cast<int16_t>(i - 1)).Move(left + 2160, top + 60, 200, 255);
+  }
+}
+
+void frmAGXmain::DesignSchedulesAndPopulations() {
+  const struct {
+    ui::Frame* frame;
+    const char* caption;
+    ui::OptionButton* model1;
+    ui::OptionButton* model2;
+    const char* secondCaption;
+    int32_t left;
+  } kKinds[] = {{&fraSelfApp, "Self-Application Schedule Type", &optSAModel1, &optSAModel2,
+                 "Seasonal  Applications or Irregular Intervals", 5640},
+                {&fraProfApp, "Professional Application Schedule Type", &optPAModel1, &optPAModel2,
+                 "Seasonal Applications or Irregular Intervals", 8820}};
+  for (const auto& k : kKinds) {
+    k.frame->SetCaption(k.caption);
+    k.frame->Move(k.left, 4200, 3060, 1080);
+    k.model1->SetCaption("Regular Application Intervals thru Year");
+    k.model1->Move(120, 240, 2820, 315);
+    k.model1->SetValue(true);
+    k.model2->SetCaption(k.secondCaption);
+    k.model2->Move(120, 600, 2820, 315);
+  }
+  fraPops.SetCaption("Populations Included in this file");
+  fraPops.Move(5640, 5400, 6240, 1440);
+  cmdHelpPops.SetCaption("Help");
+  cmdHelpPops.Move(5280, 240, 795, 315);
+  static const char* const kPopulations[] = {"Infants < 1 yr", "Children 1-3",  "Children 4-6",
+                                             "Children 7-12",  "Teens (13-17)", "Adults (18+)"};
+  for (int16_t j = 0; j < 6; ++j) {
+    chkPop(j).SetCaption(kPopulations[j]);
+    chkPop(j).Move(120 + (j / 3) * 2520, 300 + (j % 3) * 330, 2400, 255);
+  }
+  fraSites.SetCaption("For sites at which this treatment is applied:");
+  fraSites.Move(120, 6960, 11760, 900);
+  lblSelf.SetCaption("Self-Application Percentage (0-100)");
+  lblSelf.Move(120, 360, 3000, 255);
+  txtPrSA.Move(3180, 300, 800, 315);
+  lblSelfPercent.SetCaption("%");
+  lblSelfPercent.Move(4020, 360, 200, 255);
+  lblProf.SetCaption("Prof-Application Percentage (0-100)");
+  lblProf.Move(4560, 360, 3000, 255);
+  txtPrPA.Move(7620, 300, 800, 315);
+  lblProfPercent.SetCaption("%");
+  lblProfPercent.Move(8460, 360, 200, 255);
+  lblTotal.SetCaption("Total must be 100%");
+  lblTotal.Move(9120, 360, 2400, 255);
+}
+
+void frmAGXmain::DesignMenus() {
+  const struct {
+    ui::Menu* menu;
+    const char* caption;
+  } kMenus[] = {{&mnufile, "&File"},
+                {&mnuNew, "&New"},
+                {&mnuOpen, "&Open"},
+                {&mnuAppend, "&Append old RUD"},
+                {&mnuSave, "&Save"},
+                {&mnuSaveAs, "Save &As"},
+                {&mnuPrint, "&Print Annotated RUD file listing"},
+                {&mnuScreen, "&Screen"},
+                {&mnuPrinter, "&Printer"},
+                {&mnuSendToFile, "&File"},
+                {&mnuClose, "&Close"},
+                {&mnuExit, "E&xit to Main Module"},
+                {&mnuAppScen, "&Application Schedules"},
+                {&mnuAppScenSA, "&Self-Application"},
+                {&mnuAppScenPA, "&Professional Application"},
+                {&mnuScheds, "&Exposure Scenarios"},
+                {&mnuInhalation, "&Inhalation"},
+                {&mnuOral, "&Oral"},
+                {&mnuDermal, "&Dermal"},
+                {&mnuHelp, "&Help"},
+                {&mnuHelpMenu, "&Menu Bar"},
+                {&mnuHelpForms, "&Data Entry Forms"},
+                {&mnuAbout, "&About the RUD File Editor"}};
+  for (const auto& m : kMenus) m.menu->SetCaption(m.caption);
+  mnuAppend.SetEnabled(false);
+}
+
+}  // namespace treatment
