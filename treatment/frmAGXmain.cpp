@@ -1,10 +1,107 @@
 #include "treatment/frmAGXmain.h"
 
+#include "library/LibraryTables.h"
+#include "platform/files/ItemReader.h"
+#include "platform/files/Paths.h"
+#include "platform/process/Process.h"
 #include "treatment/VarnelContext.h"
 
 namespace treatment {
 
-frmAGXmain::frmAGXmain(VarnelContext& context) : ui::Form(context.host, "frmAGXmain"), context_(context) {}
+namespace {
+// The calendar program, whose folder the editor runs in.
+const char* const kCalendarProgram = "sorv914";
+const char* const kCalendarSetupFile = "setupsorv.txt";
+}  // namespace
+
+frmAGXmain::frmAGXmain(VarnelContext& context) : ui::Form(context.host, "frmAGXmain"), cx_(context) {
+  mnufile.Click = [this] {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblStartMsg, &Line3, &Line4, &Line5, &Line6})
+      c->SetVisible(false);
+  };
+  mnuScheds.Click = [this] { FileNamed(); };
+  mnuNew.Click = [this] { mnuNew_Click(); };
+  mnuOpen.Click = [this] { mnuOpen_Click(); };
+  mnuAppend.Click = [this] { mnuAppend_Click(); };
+  mnuSave.Click = [this] { mnuSave_Click(); };
+  mnuSaveAs.Click = [this] { mnuSaveAs_Click(); };
+  mnuClose.Click = [this] { mnuClose_Click(); };
+  mnuExit.Click = [this] { ExitEditor(); };
+  WireFields();
+}
+
+// ------------------------------------------------------------ start-up
+
+void frmAGXmain::Form_Load() {
+  EditorState& st = cx_.state;
+  const ui::ProgramVersion v = host().Version();
+  cx_.lib().g_VersionText = library::VersionText(v.Major, v.Minor, v.Revision);
+  SetCaption("RUD File Editor (version " + cx_.lib().g_VersionText + ")");
+  FillNameTables(st);
+  FindCalendarFolder();
+  cx_.lib().g_ProgramFolder = files::CurrentFolder();
+  ReadCalendarSetupFile();
+  st.g_NewFileMode = 0;
+  st.g_TreatmentFileNamed = 0;
+  st.g_TreatmentSaved = 1;
+}
+
+// The editor runs in the calendar program's folder: it asks for it until
+// the program is there, or the user gives up.
+void frmAGXmain::FindCalendarFolder() {
+  while (!process::ProgramFileExists(files::CurrentFolder(), kCalendarProgram)) {
+    const std::string answer =
+        InputBox("Can't find SORV9.EXE.  Enter directory location of this progam or press cancel to end.",
+                 "Searching for Sorvane Program", "c:\\SorV\\");
+    if (answer.empty()) End();
+    if (!files::IsFullPath(answer)) {
+      MsgBox("Please include drive with SORV9 directory path (e.g., c:\\SORV)", ui::vbOKOnly, "Directory path error");
+      continue;
+    }
+    if (!files::SetCurrentFolder(answer).ok()) MsgBox("Invalid directory", ui::vbOKOnly, "Error");
+  }
+}
+
+// The working folder is the set-up file's first item; without it the
+// editor has no folder to work in.
+void frmAGXmain::ReadCalendarSetupFile() {
+  std::string folder;
+  files::ItemReader in;
+  if (files::FileExists(kCalendarSetupFile) && in.Open(kCalendarSetupFile).ok()) folder = in.ReadItem();
+  if (folder.empty()) {
+    MsgBox("The SetUpSorv.txt setup file is not located in the the SORV9 folder.  This file is created and used by "
+           "the SORV9 program.  Can't continue without this file.",
+           ui::vbOKOnly, "VARNEL9");
+    End();
+  }
+  cx_.lib().g_ProjectFolder = folder;
+}
+
+// ------------------------------------------------------------ exit
+
+void frmAGXmain::ExitEditor() {
+  EditorState& st = cx_.state;
+  if (st.g_TreatmentFileNamed != 0 && st.g_TreatmentSaved == 0) {
+    const ui::MsgBoxResult answer = MsgBox("Save file first?", ui::vbYesNoCancel, "Warning!");
+    if (answer == ui::vbCancel) return;
+    // Saved through Save As's own checks, so that Exit writes no file that
+    // Save would refuse.
+    if (answer == ui::vbYes && !SaveAsChain()) return;
+    if (answer == ui::vbNo) st.g_TreatmentSaved = 1;
+  }
+  exiting_ = true;
+  cx_.contact.Unload();
+  st.g_ExitingEditor = 1;
+  cx_.shelvo.UnloadManager();
+  Unload();
+  End();
+}
+
+void frmAGXmain::Form_QueryUnload(int16_t& Cancel, int16_t /*UnloadMode*/) {
+  if (exiting_) return;
+  ExitEditor();
+  Cancel = 1;  // reached only when the exit was stopped
+}
 
 // ------------------------------------------------------------ design
 

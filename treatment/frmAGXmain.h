@@ -112,16 +112,78 @@ class frmAGXmain : public ui::Form {
   ui::Menu mnuHelpForms{mnuHelp, "mnuHelpForms"};
   ui::Menu mnuAbout{mnuHelp, "mnuAbout"};
 
+  // Methods the commands share.
+
+  /// Reads and checks the header fields into the model; with `saveFlag`
+  /// also that every schedule of a completed route has a residue scenario.
+  /// `errorFlag` is 1 after a check failed (its message shown).
+  void readmain(int16_t saveFlag, int16_t& errorFlag);
+  /// Checks before a save that each kind with a share above 0 has
+  /// schedules whose day-of-week probabilities add up to 1.
+  void checkapps(int16_t& errorFlag);
+  /// Asks for a new file: kind 1 a treatment file, 2 a listing file.
+  /// Status 0 with the chosen name, 1 when the user gave up.
+  void GetFileName(std::string& name, int16_t kind, int16_t& status);
+  /// Asks for the name to save under and writes the file.  Status 0 when
+  /// written; non-zero when cancelled, declined or not written.
+  void SaveAs2(std::string& name, int16_t& status);
+  /// The window as for a file without content.
+  void clearmain();
+  /// Exit: offers to save, closes every window and ends the program;
+  /// returns when the user kept the editor open.
+  void ExitEditor();
+
  protected:
   void Design() override;
+  void Form_Load() override;
+  void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
 
  private:
+  // Start-up.
+  void FindCalendarFolder();
+  void ReadCalendarSetupFile();
+
+  // File commands.
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuAppend_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuClose_Click();
+  /// Save As from its checks on (readmain, checkapps, the temporary
+  /// names, SaveAs2, the labels); true when the file was written.
+  bool SaveAsChain();
+  /// Writes the model to `name` and says whether it was saved.
+  void WriteAndConfirm(const std::string& name, int16_t& status);
+  /// True after the message when a route's library has a temporary name.
+  bool TemporaryLibraryNamed(bool saveAs);
+  /// An existing ".RUD" file chosen in the open dialog; "" when given up.
+  std::string ChooseExistingFile(const std::string& title);
+  bool ShowDialog(bool save);
+  void ShowFileName();
+  void MarkCompletedRoutes();
+  void LoadRouteLibraries();
+  void FillFromModel();
+  void EnableScheduleGroups(bool selfApplication, bool professional);
+
+  // Fields.
+  void WireFields();
+  /// True when a file is named; otherwise the message that one must be.
+  bool FileNamed();
+  void cmbTreatment_DropDown();
+  void PercentageRules(ui::TextBox& own, ui::TextBox& other, bool selfBox);
+  void RegionRules(int16_t i);
+  void ApplyRangeRules();
+  void StoreDocumentation();
+  bool SchedulesHaveScenarios();
+
   void DesignFileFrame();
   void DesignRegions();
   void DesignSchedulesAndPopulations();
   void DesignMenus();
 
-  VarnelContext& context_;
+  VarnelContext& cx_;
+  bool exiting_ = false;
 };
 
 }  // namespace treatment

@@ -7,6 +7,7 @@
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 #include "tests/treatment/TreatmentFixture.h"
+#include "tests/treatment/VarnelScript.h"
 #include "treatment/VarnelContext.h"
 
 namespace treatment {
@@ -122,9 +123,10 @@ TEST(TreatmentFileTest, ARouteBlock) {
                                              " 6  0  3 ", "", ""}));
 }
 
+// The editor started, for the main window's date label.
 struct WriterContext {
-  ui::ScriptedHost host{""};
-  std::unique_ptr<VarnelContext> cx = std::make_unique<VarnelContext>(host);
+  VarnelScript run{""};
+  VarnelContext* cx = run.cx.get();
   testing_support::TempFolder folder;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/make-installation/Installation.h"
 
+#include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/DistributionFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
@@ -24,6 +25,7 @@ std::string WriteInstallation(const Options& options) {
   WriteResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
   WriteLibraryFiles(out);
+  WriteCalendarSetupFile(out);
   WriteTreatmentFiles(out);
   return out.failure();
 }

@@ -9,13 +9,12 @@
 #include <memory>
 
 #include "platform/ui/Host.h"
+#include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/Output.h"
 #include "treatment/TreatmentModel.h"
 
 namespace installation {
 
-/// The working folder of the calendar set-up file, below the installation.
-inline constexpr const char* kWorkingFolder = "work";
 inline constexpr const char* kSampleTreatmentFile = "Sample.RUD";
 /// The subset libraries of the sample's routes: routes 1 and 3 share the
 /// contact library, every route the residue library.
