@@ -28,6 +28,7 @@ frmAGXmain::frmAGXmain(VarnelContext& context) : ui::Form(context.host, "frmAGXm
   mnuClose.Click = [this] { mnuClose_Click(); };
   mnuExit.Click = [this] { ExitEditor(); };
   WireFields();
+  WireListingAndHelp();
 }
 
 // ------------------------------------------------------------ start-up

@@ -166,6 +166,11 @@ class frmAGXmain : public ui::Form {
   void FillFromModel();
   void EnableScheduleGroups(bool selfApplication, bool professional);
 
+  // Listings and help.
+  void WireListingAndHelp();
+  void ListingCommand(int16_t destination);
+  void mnuHelpForms_Click();
+
   // Fields.
   void WireFields();
   /// True when a file is named; otherwise the message that one must be.

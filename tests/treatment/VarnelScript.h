@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/text/NumberText.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 #include "tools/make-installation/CalendarSetupFile.h"
@@ -42,6 +43,18 @@ struct VarnelScript {
   /// The working folder of the set-up file, with its final "/".
   std::string Work() const { return installation.folder() / installation::kWorkingFolder + "/"; }
   frmAGXmain& main() { return cx->main; }
+  /// A header in the window that readmain takes: treatment "Pet", chemical
+  /// "Chem", 10 percent of U.S. households, adults, the self-application
+  /// share given.
+  void FillHeader(const std::string& selfShare) {
+    frmAGXmain& w = main();
+    w.cmbTreatment.SetText("Pet");
+    w.txtChemName.SetText("Chem");
+    w.txtRegionProb(0).SetText("10");
+    w.chkPop(5).SetValue(ui::vbChecked);
+    w.txtPrSA.SetText(selfShare);
+    w.txtPrPA.SetText(numtext::PlainText(100 - numtext::LeadingNumber(selfShare)));
+  }
   TreatmentModel& model() { return cx->model; }
   EditorState& state() { return cx->state; }
 

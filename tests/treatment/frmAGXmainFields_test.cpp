@@ -13,13 +13,8 @@ struct NamedFile : VarnelScript {
     state().g_TreatmentFileNamed = 1;
     state().g_TreatmentFileName = Work() + "T.RUD";
     InitTreatmentModel(model(), 6);
-    frmAGXmain& w = main();
-    w.cmbTreatment.SetText("  Pet ");
-    w.txtChemName.SetText("Chem");
-    w.txtRegionProb(0).SetText("10");
-    w.chkPop(5).SetValue(ui::vbChecked);
-    w.txtPrSA.SetText("100");
-    w.txtPrPA.SetText("0");
+    FillHeader("100");
+    main().cmbTreatment.SetText("  Pet ");
     state().g_TreatmentSaved = 1;
   }
   int16_t Readmain(int16_t saveFlag = 0) {

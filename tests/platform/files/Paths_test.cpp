@@ -1,8 +1,5 @@
 #include "platform/files/Paths.h"
 
-#include <chrono>
-#include <ctime>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -115,19 +112,7 @@ TEST_F(PathsOnDiskTest, FindsNamesWithoutRegardToCase) {
 
 TEST_F(PathsOnDiskTest, LastModifiedIsTheFilesLocalTime) {
   const std::string root = dir_.path();
-  std::tm when{};
-  when.tm_year = 2001 - 1900;
-  when.tm_mon = 1;
-  when.tm_mday = 3;
-  when.tm_hour = 16;
-  when.tm_min = 5;
-  when.tm_sec = 6;
-  when.tm_isdst = -1;
-  const std::time_t t = std::mktime(&when);
-  ASSERT_NE(t, static_cast<std::time_t>(-1));
-  const std::string file = root + "/Data/Sub/File.TXT";
-  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::from_sys(
-                                             std::chrono::system_clock::from_time_t(t)));
+  testing_support::SetLocalModifiedTime(root + "/Data/Sub/File.TXT", 2001, 2, 3, 16, 5, 6);
   EXPECT_EQ(LastModified(root + "/data/sub/file.txt"), (LocalTime{2001, 2, 3, 16, 5, 6}));
   EXPECT_EQ(LastModified(root + "/data/sub"), std::nullopt);
   EXPECT_EQ(LastModified(root + "/data/none"), std::nullopt);

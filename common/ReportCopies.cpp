@@ -1,11 +1,11 @@
-#include "dietary/ReportCopies.h"
+#include "common/ReportCopies.h"
 
 #include <string_view>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/WholeFile.h"
 
-namespace dietary {
+namespace common {
 
 bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize) {
   std::string text;
@@ -35,4 +35,4 @@ files::Status CopyReportFile(const std::string& fileName, const std::string& tar
   return out.Commit();
 }
 
-}  // namespace dietary
+}  // namespace common

@@ -7,7 +7,7 @@
 #include "platform/files/FileStatus.h"
 #include "platform/ui/Printer.h"
 
-namespace dietary {
+namespace common {
 
 /// Prints every line of the text file (CR LF or LF ends) in "Courier New" of
 /// the given size and ends the document. False when the file cannot be read
@@ -19,4 +19,4 @@ bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fo
 /// leaves an existing target as it was.
 files::Status CopyReportFile(const std::string& fileName, const std::string& target);
 
-}  // namespace dietary
+}  // namespace common
