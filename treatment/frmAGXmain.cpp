@@ -108,13 +108,13 @@ void frmAGXmain::Form_QueryUnload(int16_t& Cancel, int16_t /*UnloadMode*/) {
 
 void frmAGXmain::Design() {
   SetWidth(12120);
-  SetHeight(8820);
+  SetHeight(10020);
   SetFontName("MS Sans Serif");
   SetFontSize(8.25f);
   SetStartUpPosition(ui::vbStartUpScreen);
 
   fraDocumentation.SetCaption("Documentation");
-  fraDocumentation.Move(120, 120, 5400, 3000);
+  fraDocumentation.Move(120, 600, 5400, 3000);
   txtDoc.SetMultiLine(true);
   txtDoc.SetScrollBars(2);
   txtDoc.Move(120, 240, 5160, 2640);
@@ -126,9 +126,9 @@ void frmAGXmain::Design() {
   lblStartMsg.SetCaption("Start here by opening a new file or an existing file.");
   lblStartMsg.SetFontBold(true);
   lblStartMsg.SetForeColor(ui::RGB(192, 0, 0));
-  lblStartMsg.Move(960, 600, 3960, 255);
+  lblStartMsg.Move(1320, 180, 4800, 255);
   // Four strokes from the hint up to the File menu.
-  const int32_t kStrokes[4][4] = {{900, 720, 300, 60}, {300, 60, 180, 300}, {300, 60, 540, 240}, {960, 700, 900, 720}};
+  const int32_t kStrokes[4][4] = {{1260, 300, 300, 30}, {300, 30, 180, 240}, {300, 30, 540, 150}, {1260, 300, 1320, 300}};
   ui::Line* lines[] = {&Line3, &Line4, &Line5, &Line6};
   for (int i = 0; i < 4; ++i) {
     lines[i]->SetX1(kStrokes[i][0]);
@@ -143,7 +143,7 @@ void frmAGXmain::Design() {
 
 void frmAGXmain::DesignFileFrame() {
   fraFile.SetCaption("RUD File");
-  fraFile.Move(5640, 120, 6240, 3960);
+  fraFile.Move(5640, 600, 6240, 3960);
   const struct {
     ui::Label* label;
     const char* caption;
@@ -186,7 +186,7 @@ void frmAGXmain::DesignFileFrame() {
 
 void frmAGXmain::DesignRegions() {
   fraRegion.SetCaption("Percent of Households Treated");
-  fraRegion.Move(120, 3240, 5400, 3600);
+  fraRegion.Move(120, 3720, 5400, 3600);
   fraDefinedBy.SetCaption("Defined by:");
   fraDefinedBy.Move(120, 240, 2520, 615);
   optByRegion.SetCaption("Region");
@@ -200,6 +200,7 @@ void frmAGXmain::DesignRegions() {
   lblRegion(0).Move(120, 1140, 1200, 255);
   lblRegion(0).SetVisible(false);
   txtRegionProb(0).Move(1380, 1080, 800, 315);
+  txtRegionProb(0).SetVisible(false);  // behind the regions while "Region" is chosen
   lblPercentUS.SetCaption("%");
   lblPercentUS.Move(2220, 1140, 200, 255);
   lblPercentUS.SetVisible(false);
@@ -225,22 +226,22 @@ void frmAGXmain::DesignSchedulesAndPopulations() {
     ui::OptionButton* model1;
     ui::OptionButton* model2;
     const char* secondCaption;
-    int32_t left;
+    int32_t top;
   } kKinds[] = {{&fraSelfApp, "Self-Application Schedule Type", &optSAModel1, &optSAModel2,
-                 "Seasonal  Applications or Irregular Intervals", 5640},
+                 "Seasonal  Applications or Irregular Intervals", 4680},
                 {&fraProfApp, "Professional Application Schedule Type", &optPAModel1, &optPAModel2,
-                 "Seasonal Applications or Irregular Intervals", 8820}};
+                 "Seasonal Applications or Irregular Intervals", 5640}};
   for (const auto& k : kKinds) {
     k.frame->SetCaption(k.caption);
-    k.frame->Move(k.left, 4200, 3060, 1080);
+    k.frame->Move(5640, k.top, 6240, 900);
     k.model1->SetCaption("Regular Application Intervals thru Year");
-    k.model1->Move(120, 240, 2820, 315);
+    k.model1->Move(120, 240, 6000, 255);
     k.model1->SetValue(true);
     k.model2->SetCaption(k.secondCaption);
-    k.model2->Move(120, 600, 2820, 315);
+    k.model2->Move(120, 540, 6000, 255);
   }
   fraPops.SetCaption("Populations Included in this file");
-  fraPops.Move(5640, 5400, 6240, 1440);
+  fraPops.Move(5640, 6660, 6240, 1440);
   cmdHelpPops.SetCaption("Help");
   cmdHelpPops.Move(5280, 240, 795, 315);
   static const char* const kPopulations[] = {"Infants < 1 yr", "Children 1-3",  "Children 4-6",
@@ -250,7 +251,7 @@ void frmAGXmain::DesignSchedulesAndPopulations() {
     chkPop(j).Move(120 + (j / 3) * 2520, 300 + (j % 3) * 330, 2400, 255);
   }
   fraSites.SetCaption("For sites at which this treatment is applied:");
-  fraSites.Move(120, 6960, 11760, 900);
+  fraSites.Move(120, 8220, 11760, 900);
   lblSelf.SetCaption("Self-Application Percentage (0-100)");
   lblSelf.Move(120, 360, 3000, 255);
   txtPrSA.Move(3180, 300, 800, 315);
