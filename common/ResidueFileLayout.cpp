@@ -1,5 +1,7 @@
 #include "common/ResidueFileLayout.h"
 
+#include "platform/text/NumberText.h"
+
 namespace common {
 
 int RdlParameterCount(int16_t type) {
@@ -19,11 +21,11 @@ void ReadResidueFileStart(files::ItemReader& in, ResidueFileHeader& h) {
   h.versionToken = in.ReadItem();
 }
 
-void ReadResidueFileHeaderRest(files::ItemReader& in, ResidueFileHeader& h) {
+void ReadResidueFileHeaderRest(files::ItemReader& in, ResidueFileHeader& h, NoelLine noel) {
   h.rfdAcute = in.ReadSingle();
   std::string item = in.ReadItem();
   // Older files have no NOEL line: their fourth line is the date.
-  h.hasNoel = item == "NOEL";
+  h.hasNoel = noel == NoelLine::kAlways || item == "NOEL";
   if (h.hasNoel) {
     h.noelChronic = in.ReadSingle();
     h.noelAcute = in.ReadSingle();
@@ -36,14 +38,28 @@ void ReadResidueFileHeaderRest(files::ItemReader& in, ResidueFileHeader& h) {
 int16_t ReadRdlCount(files::ItemReader& in) { return in.ReadInteger(); }
 
 void ReadRdlEntry(files::ItemReader& in, RdlEntry& e) {
+  ReadRdlEntrySlot(in, e);
+  ReadRdlEntryRest(in, e);
+}
+
+void ReadRdlEntrySlot(files::ItemReader& in, RdlEntry& e) {
   e.slot = in.ReadInteger();
   e.type = in.ReadInteger();
+}
+
+void ReadRdlEntryRest(files::ItemReader& in, RdlEntry& e) {
   e.param = {0, 0, 0, 0};
   e.fileName.clear();
   for (int k = 1; k <= RdlParameterCount(e.type); ++k) e.param[static_cast<size_t>(k)] = in.ReadSingle();
   if (e.type == 6) e.fileName = in.ReadItem();
   e.hasComment = in.ReadInteger() != 0;
   e.comment = e.hasComment ? in.ReadLine() : std::string();
+}
+
+void SkipRdlEntryLines(files::ItemReader& in) {
+  const std::string line = in.ReadLine();
+  const std::string_view flag = std::string_view(line).substr(line.size() < 2 ? 0 : line.size() - 2);
+  if (numtext::LeadingNumber(flag) != 0) in.ReadLine();
 }
 
 int16_t ReadCommentAndMarker(files::ItemReader& in, std::string& comment) {

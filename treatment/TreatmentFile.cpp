@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "library/LibraryReport.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
@@ -194,8 +195,6 @@ class TreatmentComposer {
   files::PrintWriter out_;
 };
 
-const char* const kHalfDay[] = {"", "AM", "PM"};
-
 }  // namespace
 
 std::string WrittenLibraryName(const std::string& name, std::string& projectFolder) {
@@ -232,20 +231,9 @@ void WriteTreatmentFile(VarnelContext& cx, const std::string& name, int16_t& sta
   cx.main.lblDate2.SetCaption(FileDateTime(name));
 }
 
-std::string GeneralDateTime(int year, int month, int day, int hour, int minute, int second) {
-  const int twelve = hour % 12 == 0 ? 12 : hour % 12;
-  return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) + " " +
-         std::to_string(twelve) + ":" + TwoDigits(minute) + ":" + TwoDigits(second) + " " +
-         kHalfDay[hour < 12 ? 1 : 2];
-}
-
-std::string GeneralDateTime(const ui::DateTime& t) {
-  return GeneralDateTime(t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second);
-}
-
 std::string FileDateTime(const std::string& name) {
-  const std::optional<files::LocalTime> t = files::LastModified(name);
-  return t ? GeneralDateTime(t->Year, t->Month, t->Day, t->Hour, t->Minute, t->Second) : "";
+  const std::optional<ui::DateTime> t = library::LastModified(name);
+  return t ? library::DateTimeText(*t) : "";
 }
 
 }  // namespace treatment

@@ -42,11 +42,9 @@ std::string WrittenLibraryName(const std::string& name, std::string& projectFold
 /// disk is then as it was.
 void WriteTreatmentFile(VarnelContext& cx, const std::string& name, int16_t& status);
 
-/// The platform's general date and time ("2/3/2001 4:05:06 AM").
-std::string GeneralDateTime(int year, int month, int day, int hour, int minute, int second);
-std::string GeneralDateTime(const ui::DateTime& t);
-/// The general date and time of the file's last change; "" when there is
-/// no such file.
+/// The general date and time of the file's last change, as the library
+/// manager writes dates ("2/3/2001 4:05:06 PM"); "" when there is no such
+/// file.
 std::string FileDateTime(const std::string& name);
 
 }  // namespace treatment

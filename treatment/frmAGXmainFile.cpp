@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "library/LibraryReport.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -302,7 +303,7 @@ bool frmAGXmain::SaveAsChain() {
   if (status != 0) return false;
   lblFileName2.SetCaption(st.g_TreatmentFileName);
   const ui::DateTime now = host().Now();
-  std::string stamp = GeneralDateTime(now);  // the date, "/" and the time
+  std::string stamp = library::DateTimeText(now);  // the date, "/" and the time
   stamp[stamp.find(' ')] = '/';
   lblDate2.SetCaption(stamp);
   st.g_TreatmentSaved = 1;

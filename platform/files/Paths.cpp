@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
-#include <ctime>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -161,14 +161,14 @@ bool FolderExists(std::string_view name) {
   return found && IsDirectory(*found);
 }
 
-std::optional<LocalTime> LastModified(std::string_view name) {
+std::optional<FileTime> FileModifiedTime(std::string_view name) {
   std::optional<std::string> found = FindExisting(name);
   struct stat st{};
   if (!found || ::stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  std::tm local{};
-  const std::time_t when = st.st_mtime;
-  if (::localtime_r(&when, &local) == nullptr) return std::nullopt;
-  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  struct tm local{};
+  if (::localtime_r(&st.st_mtime, &local) == nullptr) return std::nullopt;
+  return FileTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 std::string CurrentFolder() {

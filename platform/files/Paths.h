@@ -67,14 +67,18 @@ bool FileExists(std::string_view name);
 /// True when a folder of that name exists (case-insensitive fallback).
 bool FolderExists(std::string_view name);
 
-/// A local calendar date and time.
-struct LocalTime {
-  int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
-  bool operator==(const LocalTime&) const = default;
+/// A local date and time on the host's clock.
+struct FileTime {
+  int year = 0;
+  int month = 0;  ///< 1..12
+  int day = 0;    ///< 1..31
+  int hour = 0;   ///< 0..23
+  int minute = 0;
+  int second = 0;
 };
-/// The local date and time of the named regular file's last change
-/// (case-insensitive fallback); nullopt when there is no such file.
-std::optional<LocalTime> LastModified(std::string_view name);
+/// When the named file (case-insensitive fallback) was last written, in
+/// local time; nullopt when there is no such file.
+std::optional<FileTime> FileModifiedTime(std::string_view name);
 
 /// The current folder of the process, in host form, without a final "/"
 /// (except for the root).  Empty when the host cannot tell it.

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,10 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/qt/Convert.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/TextFit.h"
 #include "platform/ui/Ui.h"
 
 namespace qtui {
@@ -25,6 +29,43 @@ namespace qtui {
 void ComboWidget::showPopup() {
   if (BeforePopup && !BeforePopup()) return;
   QComboBox::showPopup();
+}
+
+// ------------------------------------------------------------ frames
+
+namespace {
+
+// The platform's frame caption: a few pixels in from the left edge, with a
+// gap of the frame's colour on each side where it interrupts the border.
+constexpr int kTitleLeft = 6;
+constexpr int kTitleGap = 2;
+
+}  // namespace
+
+int FrameWidget::TitleRoom() const { return width() - 2 * (kTitleLeft + kTitleGap); }
+
+QRect FrameWidget::TitleRect() const {
+  if (isFlat() || title().isEmpty()) return {};
+  QRect text = QFontMetrics(font()).boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::TextShowMnemonic,
+                                                  title());
+  return QRect(kTitleLeft + kTitleGap, 0, std::min(text.width(), TitleRoom()), text.height());
+}
+
+void FrameWidget::paintEvent(QPaintEvent* /*event*/) {
+  if (isFlat()) return;
+  QPainter p(this);
+  // An etched border whose top line runs through the middle of the caption.
+  QRect border = rect().adjusted(0, QFontMetrics(font()).height() / 2, -1, -1);
+  p.setPen(palette().color(QPalette::Mid));
+  p.drawRect(border.adjusted(0, 0, -1, -1));
+  p.setPen(palette().color(QPalette::Light));
+  p.drawRect(border.adjusted(1, 1, 0, 0));
+  QRect titleRect = TitleRect();
+  if (titleRect.isEmpty()) return;
+  p.fillRect(titleRect.adjusted(-kTitleGap, 0, kTitleGap, 0), palette().color(QPalette::Window));
+  style()->drawItemText(&p, titleRect,
+                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
+                        QPalette::WindowText);
 }
 
 namespace {
@@ -339,7 +380,71 @@ void ApplyLocked(ui::Control& c, QWidget& w) {
   if (auto* p = dynamic_cast<QPlainTextEdit*>(&w)) p->setReadOnly(t->Locked());
 }
 
-void ApplyFont(ui::Control& c, QWidget& w) { w.setFont(ScreenFont(c.FontName(), c.FontSize(), c.FontBold())); }
+/// Where a caption is drawn: the room, the drawText flags, the text as the
+/// widget shows it.
+struct CaptionSpace {
+  QSize room;
+  int flags = 0;
+  QString text;
+};
+
+/// The caption space of a control whose caption must fit; none for the
+/// other kinds, for a label that sizes itself to its caption and for a
+/// frame without a title.
+std::optional<CaptionSpace> CaptionSpaceOf(const ui::Control& c, QWidget& w) {
+  auto buttonSpace = [&w](QStyle::SubElement contents, int flags, const QString& text) {
+    QStyleOptionButton option;
+    option.initFrom(&w);
+    option.text = text;
+    if (auto* push = dynamic_cast<QPushButton*>(&w); push && push->isDefault()) {
+      option.features |= QStyleOptionButton::DefaultButton;
+    }
+    return CaptionSpace{w.style()->subElementRect(contents, &option, &w).size(), flags | Qt::TextShowMnemonic, text};
+  };
+  switch (c.kind()) {
+    case ui::ControlKind::Label: {
+      const auto& label = static_cast<const ui::Label&>(c);
+      if (label.AutoSize() && !label.WordWrap()) return std::nullopt;
+      auto& ql = static_cast<QLabel&>(w);
+      QRect r = ql.contentsRect();
+      // A label with a border keeps half an "x" clear of it, as QLabel draws.
+      int indent = ql.indent();
+      if (indent < 0 && ql.frameWidth() > 0) indent = ql.fontMetrics().horizontalAdvance(QChar('x')) / 2;
+      if (indent > 0) r.adjust(indent, indent, 0, 0);
+      QSize room = r.size();
+      if (label.AutoSize()) room.setHeight(QWIDGETSIZE_MAX);  // it grows to its wrapped caption
+      int flags = static_cast<int>(ql.alignment()) | Qt::TextExpandTabs;
+      if (ql.wordWrap()) flags |= Qt::TextWordWrap;
+      return CaptionSpace{room, flags, ql.text()};
+    }
+    case ui::ControlKind::CommandButton:
+      return buttonSpace(QStyle::SE_PushButtonContents, Qt::AlignCenter, static_cast<QPushButton&>(w).text());
+    case ui::ControlKind::CheckBox:
+      return buttonSpace(QStyle::SE_CheckBoxContents, Qt::AlignLeft | Qt::AlignVCenter,
+                         static_cast<QCheckBox&>(w).text());
+    case ui::ControlKind::OptionButton:
+      return buttonSpace(QStyle::SE_RadioButtonContents, Qt::AlignLeft | Qt::AlignVCenter,
+                         static_cast<QRadioButton&>(w).text());
+    case ui::ControlKind::Frame: {
+      auto& frame = static_cast<FrameWidget&>(w);
+      if (frame.isFlat() || frame.title().isEmpty()) return std::nullopt;
+      return CaptionSpace{QSize(frame.TitleRoom(), QWIDGETSIZE_MAX), Qt::TextShowMnemonic, frame.title()};
+    }
+    default: return std::nullopt;
+  }
+}
+
+/// The control's font, made smaller where its caption would not fit.
+void ApplyFont(ui::Control& c, QWidget& w) {
+  QFont font = ScreenFont(c.FontName(), c.FontSize(), c.FontBold());
+  if (std::optional<CaptionSpace> space = CaptionSpaceOf(c, w)) {
+    font = FittedFont(font, space->room, space->flags, space->text);
+  }
+  if (w.font() == font && w.testAttribute(Qt::WA_SetFont)) return;
+  w.setFont(font);
+  // A label that grows to its wrapped caption grows to it in this size.
+  if (c.kind() == ui::ControlKind::Label && static_cast<ui::Label&>(c).AutoSize()) ApplyGeometry(c, w);
+}
 
 void ApplyGrid(ui::Control& c, QWidget& w, ui::Property property) {
   auto* view = dynamic_cast<GridView*>(&w);
@@ -401,7 +506,7 @@ QWidget* CreateControlWidget(ui::Control& control, QWidget* parent) {
       w = option;
       break;
     }
-    case ui::ControlKind::Frame: w = new QGroupBox(parent); break;
+    case ui::ControlKind::Frame: w = new FrameWidget(parent); break;
     case ui::ControlKind::ComboBox: {
       auto* combo = new ComboWidget(parent);
       combo->setEditable(static_cast<ui::ComboBox&>(control).Style() != ui::vbComboDropdownList);
@@ -449,13 +554,19 @@ QWidget* CreateControlWidget(ui::Control& control, QWidget* parent) {
 
 void UpdateControlWidget(ui::Control& control, QWidget& widget, ui::Property property) {
   switch (property) {
-    case ui::Property::Caption: ApplyCaption(control, widget); break;
+    case ui::Property::Caption:
+      ApplyCaption(control, widget);
+      ApplyFont(control, widget);  // the new caption may need another size
+      break;
     case ui::Property::Text:
       if (AsText(control) || control.kind() == ui::ControlKind::ComboBox) ApplyText(control, widget);
       break;
     case ui::Property::Enabled: widget.setEnabled(control.Enabled()); break;
     case ui::Property::Visible: widget.setVisible(control.Visible()); break;
-    case ui::Property::Geometry: ApplyGeometry(control, widget); break;
+    case ui::Property::Geometry:
+      ApplyGeometry(control, widget);
+      ApplyFont(control, widget);
+      break;
     case ui::Property::Font:
       ApplyFont(control, widget);
       if (control.kind() == ui::ControlKind::FlexGrid) ApplyGrid(control, widget, property);
@@ -464,7 +575,10 @@ void UpdateControlWidget(ui::Control& control, QWidget& widget, ui::Property pro
       ApplyColors(control, widget);
       if (control.kind() == ui::ControlKind::FlexGrid) ApplyGrid(control, widget, property);
       break;
-    case ui::Property::Appearance: ApplyAppearance(control, widget); break;
+    case ui::Property::Appearance:
+      ApplyAppearance(control, widget);
+      ApplyFont(control, widget);
+      break;
     case ui::Property::Value: ApplyValue(control, widget); break;
     case ui::Property::List:
     case ui::Property::ListIndex:

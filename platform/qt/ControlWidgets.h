@@ -4,18 +4,24 @@
 //
 //   label -> QLabel                 text box -> QLineEdit, multi-line QPlainTextEdit
 //   command button -> QPushButton   check box -> QCheckBox, option button -> QRadioButton
-//   frame -> QGroupBox              combo box -> ComboWidget, list box -> QListWidget
+//   frame -> FrameWidget            combo box -> ComboWidget, list box -> QListWidget
 //   line, shape -> painted widgets  grid -> GridView, rich-text box -> QPlainTextEdit
 // Menus live on the window's menu bar and the dialog control shows nothing.
 //
 // Every widget is named (objectName and accessibleName) as the control,
 // "NAME(INDEX)" for an element of a control array, and takes no focus of
 // its own: the model decides where the focus is.
+//
+// A caption (button, label, check box, option button, frame title) that
+// does not fit its control in the control's font is shown in a slightly
+// smaller size of that font (TextFit), never clipped.
 #pragma once
 
 #include <functional>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRect>
 #include <QString>
 
 #include "platform/ui/Control.h"
@@ -33,6 +39,23 @@ class ComboWidget : public QComboBox {
   /// Runs before the list opens; false keeps it closed.
   std::function<bool()> BeforePopup;
   void showPopup() override;
+};
+
+/// A frame drawn as the platform drew it: the border's top line runs
+/// through the middle of the caption, which stands on it near the left, so
+/// that controls placed just below the caption keep clear of the border.
+/// A frame without a border (BorderStyle 0) draws nothing.
+class FrameWidget : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+  /// Where the title's text is drawn, in the frame's pixels; empty without
+  /// one.
+  QRect TitleRect() const;
+  /// Room for the title: the frame's width less its insets on both sides.
+  int TitleRoom() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 /// "NAME" or "NAME(INDEX)".

@@ -1,5 +1,6 @@
 #include "platform/qt/Dialogs.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QCheckBox>
@@ -45,11 +46,15 @@ QStringList NameFilters(std::string_view filter) {
     QString description = fields[i].trimmed();
     QStringList patterns = Split(fields[i + 1], QStringLiteral(";, "));
     if (patterns.isEmpty()) patterns << QStringLiteral("*");
-    // "Residue files (*.R08)" names its patterns already: show them once.
+    // "Residue files (*.R08)" names patterns already: Qt's label shows the
+    // pattern field's own, once.
     qsizetype open = description.lastIndexOf(QChar('('));
     if (description.endsWith(QChar(')')) && open >= 0) {
-      QString named = description.mid(open + 1, description.size() - open - 2);
-      if (Split(named, QStringLiteral(";, ")) == patterns) description = description.left(open).trimmed();
+      QStringList named = Split(description.mid(open + 1, description.size() - open - 2), QStringLiteral(";, "));
+      bool allPatterns = !named.isEmpty() && std::all_of(named.begin(), named.end(), [](const QString& p) {
+        return p.contains(QChar('*')) || p.contains(QChar('?'));
+      });
+      if (allPatterns) description = description.left(open).trimmed();
     }
     if (description.isEmpty()) description = patterns.join(QChar(' '));
     out << description + QStringLiteral(" (") + patterns.join(QChar(' ')) + QChar(')');

@@ -16,8 +16,9 @@ namespace qtui {
 
 /// Qt's name filters from the platform's filter text
 /// "Description|*.R08;*.r08|All files|*.*": one "Description (*.R08 *.r08)"
-/// a pair.  A description that already ends in its patterns in brackets
-/// keeps them once; an unpaired description at the end is ignored.
+/// a pair.  A description that ends in patterns of its own in brackets
+/// ("Residue files (*.R08)") loses them: the label names the pattern
+/// field's patterns once.  An unpaired description at the end is ignored.
 QStringList NameFilters(std::string_view filter);
 
 /// A message box with the style's buttons, icon and default button; returns

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Convert.h"
@@ -94,6 +95,16 @@ void PlainMouse(ui::Control& c, QEvent::Type type, int16_t button, int16_t shift
   } else {
     c.UserDblPress(button, shift, x, y);
   }
+}
+
+/// How a key moves the focus: Tab and Shift+Tab as themselves, any other
+/// key (Enter on a button, an access key) as a shortcut.
+Qt::FocusReason KeyReason(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Backtab) return Qt::BacktabFocusReason;
+  if (event.key() == Qt::Key_Tab) {
+    return (event.modifiers() & Qt::ShiftModifier) != 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+  }
+  return Qt::ShortcutFocusReason;
 }
 
 int32_t MaxTyped(const ui::Control& c) {
@@ -316,29 +327,40 @@ void FormWindow::ApplyColors() {
   client_->setPalette(pal);
 }
 
-void FormWindow::Place() {
+QWidget* FormWindow::OwnerWindow() const {
+  ui::Form* owner = form_.Owner();
+  QWidget* ownerWindow = owner && owner->Loaded() ? host_.WindowOf(*owner) : nullptr;
+  return ownerWindow && ownerWindow->isVisible() ? ownerWindow : nullptr;
+}
+
+void FormWindow::Place(bool modal) {
   QSize size = window_->frameGeometry().size();
   auto centreOn = [&](const QRect& area) {
     window_->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
   };
   QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  QWidget* owner = OwnerWindow();
   switch (form_.StartUpPosition()) {
     case ui::vbStartUpManual: window_->move(Pixels(form_.Left()), Pixels(form_.Top())); break;
-    case ui::vbStartUpOwner: {
-      ui::Form* owner = form_.Owner();
-      QWidget* ownerWindow = owner && owner->Loaded() ? host_.WindowOf(*owner) : nullptr;
-      if (ownerWindow && ownerWindow->isVisible()) {
-        centreOn(ownerWindow->frameGeometry());
+    case ui::vbStartUpOwner:
+      if (owner) {
+        centreOn(owner->frameGeometry());
       } else if (screen) {
         centreOn(screen->availableGeometry());
       }
       break;
-    }
     case ui::vbStartUpScreen:
       if (screen) centreOn(screen->availableGeometry());
       break;
-    default:  // where the window system puts it, unless the program moved it
-      if (moved_) window_->move(Pixels(form_.Left()), Pixels(form_.Top()));
+    default:
+      // Where the program moved it; a modal form over the window it was
+      // opened from, as a dialog opens; any other where the window system
+      // puts a new window.
+      if (moved_) {
+        window_->move(Pixels(form_.Left()), Pixels(form_.Top()));
+      } else if (modal && owner) {
+        centreOn(owner->frameGeometry());
+      }
       break;
   }
 }
@@ -346,8 +368,14 @@ void FormWindow::Place() {
 void FormWindow::Shown(bool modal) {
   window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   if (!placed_) {
-    Place();
+    Place(modal);
     placed_ = true;
+  }
+  // The window system keeps a modal form above the window it belongs to.
+  if (QWidget* owner = modal ? OwnerWindow() : nullptr) {
+    window_->winId();
+    owner->winId();
+    window_->windowHandle()->setTransientParent(owner->windowHandle());
   }
   window_->show();
   window_->raise();
@@ -461,7 +489,17 @@ void FormWindow::Focus(ui::Control& control) {
   QWidget* w = WidgetOf(control);
   if (!w) return;
   if (window_->isVisible() && !window_->isActiveWindow()) window_->activateWindow();
-  w->setFocus(Qt::OtherFocusReason);
+  // After a move by the keyboard the style draws its focus frame, as in any
+  // program, so that the person sees where the next key goes; a click
+  // shows where it went itself.
+  const Qt::FocusReason reason = host_.InputReason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, true);
+  } else if (reason == Qt::MouseFocusReason) {
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+  }
+  w->setFocus(reason);
+  w->update();
   // Qt drops the selection shown when a text loses the focus; the model
   // keeps it, and shows it again here.
   PushSelection(control, *w);
@@ -578,6 +616,7 @@ bool FormWindow::Input(QObject* watched, QEvent* event) {
       if (!c) return false;
       if (c->kind() == ui::ControlKind::CommandButton || c->kind() == ui::ControlKind::CheckBox ||
           c->kind() == ui::ControlKind::OptionButton) {
+        QtHost::InputBy byKey(host_, Qt::ShortcutFocusReason);
         host_.Deliver([c] { c->UserClick(); });
       }
       return true;
@@ -597,6 +636,7 @@ bool FormWindow::Input(QObject* watched, QEvent* event) {
 }
 
 bool FormWindow::Mouse(QObject* watched, QMouseEvent* event) {
+  QtHost::InputBy byMouse(host_, Qt::MouseFocusReason);
   auto alive = alive_;
   ui::Control* c = ControlOf(watched);
   if (!c) {
@@ -717,6 +757,7 @@ bool FormWindow::Key(QObject* watched, QKeyEvent* event) {
   if (!c) return false;
   ui::KeyStroke k = KeyStroke(event->key(), event->modifiers(), event->text());
   if (k.KeyCode == 0 && k.KeyAscii == 0) return true;
+  QtHost::InputBy byKey(host_, KeyReason(*event));
   auto alive = alive_;
   bool delivered = false;
   // The press and the release as the model takes a key stroke: KeyUp goes

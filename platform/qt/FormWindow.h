@@ -91,7 +91,10 @@ class FormWindow {
   void ApplyWindowFlags();
   void ApplyGeometry();
   void ApplyColors();
-  void Place();
+  /// The start-up position, the first time the form shows.
+  void Place(bool modal);
+  /// The owner form's window when it is shown.
+  QWidget* OwnerWindow() const;
 
   void BuildMenus(const ui::Control* leaving = nullptr);
   void AddMenu(QWidget* into, ui::Menu& menu, const ui::Control* leaving);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "platform/qt/Convert.h"
+#include "platform/qt/TextFit.h"
 #include "platform/ui/Form.h"
 
 namespace qtui {
@@ -147,6 +148,29 @@ QRect GridView::CellRect(int32_t row, int32_t col) const {
   return rect;
 }
 
+QRect GridView::TextRect(const QRect& cell) { return cell.adjusted(2, 0, -2, 0); }
+
+GridView::CellText GridView::TextOf(int32_t row, int32_t col, const QRect& cell) const {
+  CellText shown;
+  shown.font = font();
+  if (!Attached()) return shown;
+  const std::string text = grid_->TextMatrix(row, col);
+  shown.text = FromModel(text);
+  shown.flags = static_cast<int>(CellAlignment(grid_->AlignmentAt(row, col), text));
+  if (row >= grid_->FixedRows()) {
+    shown.flags |= Qt::TextSingleLine;
+    return shown;
+  }
+  // A heading that does not fit its cell on one line wraps at blanks
+  // within the row's height, in a smaller size where even that is too
+  // little, rather than being cut.
+  shown.flags |= Qt::TextWordWrap;
+  shown.font = FittedFont(shown.font, TextRect(cell).size(), shown.flags, shown.text);
+  return shown;
+}
+
+GridView::CellText GridView::TextOf(int32_t row, int32_t col) const { return TextOf(row, col, CellRect(row, col)); }
+
 void GridView::paintEvent(QPaintEvent* /*event*/) {
   QPainter p(viewport());
   p.fillRect(viewport()->rect(), kBackColorBkg);
@@ -162,7 +186,6 @@ void GridView::paintEvent(QPaintEvent* /*event*/) {
   const int32_t right = std::max(col, grid_->ColSel());
   const bool range = top != bottom || left != right;
   const std::vector<Span> cols = ShownCols();
-  p.setFont(font());
   for (const Span& r : ShownRows()) {
     if (r.size <= 0) continue;
     for (const Span& c : cols) {
@@ -178,10 +201,10 @@ void GridView::paintEvent(QPaintEvent* /*event*/) {
       p.fillRect(cell, back);
       std::string text = grid_->TextMatrix(r.index, c.index);
       if (!text.empty()) {
+        CellText shown = TextOf(r.index, c.index, cell);
         p.setPen(fore);
-        p.drawText(cell.adjusted(2, 0, -2, 0),
-                   static_cast<int>(CellAlignment(grid_->AlignmentAt(r.index, c.index), text)) | Qt::TextSingleLine,
-                   FromModel(text));
+        p.setFont(shown.font);
+        p.drawText(TextRect(cell), shown.flags, shown.text);
       }
       p.setPen(fixed ? kGridColorFixed : kGridColor);
       p.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());

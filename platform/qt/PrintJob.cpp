@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include <QFontMetrics>
+#include <QMarginsF>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -24,6 +26,14 @@ std::string PdfReportName(const std::string& folder, const ui::DateTime& now) {
   return name;
 }
 
+QPageLayout PdfPageLayout() {
+  // US Letter, the survey's paper, with the margins of a printer's
+  // printable area: half an inch at the sides, three quarters at the top
+  // and bottom, room for 70 lines of 8-point Courier a page.
+  return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 54, 36, 54),
+                     QPageLayout::Point);
+}
+
 PrintJob::PrintJob() = default;
 
 PrintJob::~PrintJob() {
@@ -35,6 +45,7 @@ bool PrintJob::Begin(const ui::DateTime& now) {
   if (info.isNull()) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setPageLayout(PdfPageLayout());
     pendingPdf_ = PdfReportName({}, now);
     printer_->setOutputFileName(FromPath(pendingPdf_));
   } else {

@@ -4,15 +4,18 @@
 // A document starts with its first line (or page break) and goes to the
 // system's default printer; where the system has none, it is written to a
 // PDF file in the current folder, "report-YYYYMMDD-HHMMSS.pdf" (a "-2",
-// "-3"... before ".pdf" when that name is taken), and the name is kept for
-// the host to tell the person.  A line that does not fit on the page starts
-// the next one; a page break right before the end of the document adds no
-// blank page, as the platform's printer added none.
+// "-3"... before ".pdf" when that name is taken), on the pages of
+// PdfPageLayout, and the name is kept for the host to tell the person.  A
+// line that does not fit on the page starts the next one; a page break
+// right before the end of the document adds no blank page, as the
+// platform's printer added none.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <QPageLayout>
 
 #include "platform/ui/Host.h"
 #include "platform/ui/Printer.h"
@@ -57,6 +60,11 @@ class PrintJob {
   bool pageEmpty_ = true;
   bool pendingBreak_ = false;  // NewPage called: the next line starts a page
 };
+
+/// The pages of a PDF written in place of a printer: US Letter, with
+/// margins like a printer's printable area, so that a printout of it keeps
+/// every character.
+QPageLayout PdfPageLayout();
 
 /// The PDF name for a document started at `now` in `folder` ("" for the
 /// current folder), the first of "report-YYYYMMDD-HHMMSS.pdf",

@@ -119,12 +119,18 @@ void QtHost::Deliver(const std::function<void()>& action) {
   // was already queued.
   if (kept_) return;
   ++delivering_;
+  ++handlersAtLevel_.back();
+  const size_t level = handlersAtLevel_.size();
   try {
     action();
   } catch (...) {
     kept_ = std::current_exception();
     QuitAllLoops();
   }
+  // The program waits for the person again once the last handler of this
+  // loop level has finished (a click taken during DoEvents runs inside
+  // another handler, which may say more).
+  if (handlersAtLevel_.size() == level && --handlersAtLevel_.back() == 0) TellPdf();
   if (--delivering_ == 0) BuryRetired();
 }
 
@@ -169,6 +175,12 @@ void QtHost::RethrowKept() {
 
 void QtHost::RunLoop(QEventLoop& loop) {
   RethrowKept();
+  TellPdf();
+  handlersAtLevel_.push_back(0);
+  struct Pop {
+    std::vector<int>& levels;
+    ~Pop() { levels.pop_back(); }
+  } pop{handlersAtLevel_};
   loop.exec();
   RethrowKept();
 }
@@ -209,6 +221,12 @@ void QtHost::DoEvents() {
   RethrowKept();
 }
 
+void QtHost::WaitForEvent() {
+  PruneWindows();
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  RethrowKept();
+}
+
 void QtHost::Beep() { QApplication::beep(); }
 
 void QtHost::ProgramError(std::string_view what) { std::cerr << "error: " << what << std::endl; }
@@ -225,6 +243,7 @@ QWidget* QtHost::DialogParent() {
 template <typename F>
 auto QtHost::Modal(F&& run) {
   PruneWindows();
+  TellPdf();  // a question or a dialog is no place for it: it comes first, alone
   auto result = [&] {
     ArrowOverBox arrow(pointerOverridden_);
     return run();
@@ -234,6 +253,13 @@ auto QtHost::Modal(F&& run) {
 }
 
 ui::MsgBoxResult QtHost::AskMessage(const ui::MessageRequest& request) {
+  if (!untoldPdf_.empty() && request.buttons() == ui::vbOKOnly) {
+    // The program's own notice after printing: one box tells both.
+    ui::MessageRequest told = request;
+    told.prompt += "\r\n\r\n" + PdfNotice();
+    untoldPdf_.clear();
+    return Modal([&] { return RunMessageBox(told, DialogParent()); });
+  }
   return Modal([&] { return RunMessageBox(request, DialogParent()); });
 }
 
@@ -259,11 +285,21 @@ bool QtHost::PrintNewPage() { return print_.NewPage(Now()); }
 
 bool QtHost::PrintEndDoc() {
   if (!print_.End()) return false;
-  if (!print_.PdfFile().empty()) {
-    MsgBox("No printer is set up on this computer. The report was saved as\r\n" + print_.PdfFile(),
-           ui::vbInformation, "Print");
-  }
+  // The program says next that its report went to the printer: the person
+  // learns where the pages really went in that same box (TellPdf).
+  if (!print_.PdfFile().empty()) untoldPdf_ = print_.PdfFile();
   return true;
+}
+
+std::string QtHost::PdfNotice() const {
+  return "No printer is set up on this computer, so the pages went to a PDF file instead:\r\n" + untoldPdf_;
+}
+
+void QtHost::TellPdf() {
+  if (untoldPdf_.empty() || kept_) return;
+  std::string notice = PdfNotice();
+  untoldPdf_.clear();
+  MsgBox(notice, ui::vbInformation, "Print");
 }
 
 // ------------------------------------------------------------ the observer

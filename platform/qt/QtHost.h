@@ -5,8 +5,11 @@
 // through the controls' User... methods.  Message and input boxes, file and
 // folder dialogs, modal forms and the program's event loop are nested Qt
 // event loops, as the platform ran them.  The printer prints to the
-// default printer, or to a PDF file in the current folder whose name a
-// message box then gives.
+// default printer, or to a PDF file in the current folder.  The person is
+// told the PDF's name in the program's next message box when that is a
+// notice (an OK box: "report sent to printer"), else in a box of its own
+// before the program's next box or dialog, or before the program next waits
+// for the person, whichever comes first: one account of where the pages went.
 //
 // Needs a QApplication for its whole life; the program's forms must be
 // destroyed before it.  A program's End (ProgramEnded), or any exception
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <Qt>
 
 #include "platform/qt/PrintJob.h"
 #include "platform/ui/Host.h"
@@ -55,6 +59,7 @@ class QtHost : public ui::Host, private ui::Observer {
   const std::string& LastPdfFile() const { return print_.PdfFile(); }
 
   void DoEvents() override;
+  void WaitForEvent() override;
   void Beep() override;
   /// Written to standard error ("error: WHAT"); the program goes on.
   void ProgramError(std::string_view what) override;
@@ -63,6 +68,27 @@ class QtHost : public ui::Host, private ui::Observer {
   /// exception it throws is kept and every loop of the host is quit; the
   /// loop the program entered rethrows it.
   void Deliver(const std::function<void()>& action);
+  /// How the person's input under way moves the focus: Qt::TabFocusReason,
+  /// Qt::BacktabFocusReason or Qt::ShortcutFocusReason for keys,
+  /// Qt::MouseFocusReason for the mouse, Qt::OtherFocusReason when no
+  /// input is under way (the program moved the focus of its own).  A focus
+  /// move made by a key shows the style's focus frame.
+  Qt::FocusReason InputReason() const { return inputReason_; }
+  /// The person's input by `reason` for the life of the object; the
+  /// reason before it comes back after.
+  class InputBy {
+   public:
+    InputBy(QtHost& host, Qt::FocusReason reason) : host_(host), outer_(host.inputReason_) {
+      host.inputReason_ = reason;
+    }
+    ~InputBy() { host_.inputReason_ = outer_; }
+    InputBy(const InputBy&) = delete;
+    InputBy& operator=(const InputBy&) = delete;
+
+   private:
+    QtHost& host_;
+    Qt::FocusReason outer_;
+  };
   /// True while the host shows a change of the model on the widgets: the
   /// widgets' signals then come from the host, not from the person.
   bool Syncing() const { return syncing_ > 0; }
@@ -110,9 +136,14 @@ class QtHost : public ui::Host, private ui::Observer {
   void RethrowKept();
   /// Lets Qt delete what was retired, at the loop level running now.
   void BuryRetired();
+  /// Shows the name of a PDF the person was not told of yet, alone.
+  void TellPdf();
+  /// What the person is told of that PDF.
+  std::string PdfNotice() const;
   /// A dialog's parent: the active form's window when it is shown.
   QWidget* DialogParent();
-  /// Runs a box or dialog with the arrow pointer over it.
+  /// Runs a box or dialog with the arrow pointer over it, after telling
+  /// of a PDF the person was not told of yet.
   template <typename F>
   auto Modal(F&& run);
 
@@ -128,9 +159,12 @@ class QtHost : public ui::Host, private ui::Observer {
   std::exception_ptr kept_;
   int syncing_ = 0;
   int delivering_ = 0;                 // Deliver calls under way
+  std::vector<int> handlersAtLevel_{0};  // Deliver calls under way, by loop level (RunLoop)
   QPointer<QWidget> focusWidget_;      // the widget given the focus last
+  Qt::FocusReason inputReason_ = Qt::OtherFocusReason;
   bool pointerOverridden_ = false;
   PrintJob print_;
+  std::string untoldPdf_;  // a PDF written in place of a printer, not told yet
 };
 
 }  // namespace qtui

@@ -161,12 +161,5 @@ TEST(TreatmentFileTest, AScenarioOfAnotherModeOrAFolderThatIsNotThereWritesNothi
   EXPECT_EQ(w.folder.Listing(), "A.RUD;");
 }
 
-TEST(TreatmentFileTest, GeneralDateAndTime) {
-  EXPECT_EQ(GeneralDateTime(2001, 2, 3, 4, 5, 6), "2/3/2001 4:05:06 AM");
-  EXPECT_EQ(GeneralDateTime(2012, 12, 31, 0, 0, 9), "12/31/2012 12:00:09 AM");
-  EXPECT_EQ(GeneralDateTime(2012, 7, 4, 12, 30, 0), "7/4/2012 12:30:00 PM");
-  EXPECT_EQ(GeneralDateTime(2012, 7, 4, 23, 59, 59), "7/4/2012 11:59:59 PM");
-}
-
 }  // namespace
 }  // namespace treatment

@@ -1,5 +1,6 @@
 #include "tools/make-installation/Installation.h"
 
+#include "tools/make-installation/BatchFiles.h"
 #include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/DistributionFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
@@ -25,6 +26,7 @@ std::string WriteInstallation(const Options& options) {
   WriteResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
   WriteLibraryFiles(out);
+  WriteBatchFiles(out, options);
   WriteCalendarSetupFile(out);
   WriteTreatmentFiles(out);
   return out.failure();

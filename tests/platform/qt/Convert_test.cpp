@@ -126,7 +126,9 @@ TEST(Convert, FileFiltersBecomeQtNameFilters) {
             QStringList({"Residue files (*.R08 *.r08)", "All files (*.*)"}));
   // A description naming its patterns shows them once.
   EXPECT_EQ(qtui::NameFilters("Residue files (*.R08)|*.R08"), QStringList({"Residue files (*.R08)"}));
-  EXPECT_EQ(qtui::NameFilters("Text (*.txt)|*.txt;*.doc"), QStringList({"Text (*.txt) (*.txt *.doc)"}));
+  EXPECT_EQ(qtui::NameFilters("Residue files (*.R08)|*.R08;*.r08"), QStringList({"Residue files (*.R08 *.r08)"}));
+  EXPECT_EQ(qtui::NameFilters("Text (*.txt; *.doc)|*.txt"), QStringList({"Text (*.txt)"}));
+  EXPECT_EQ(qtui::NameFilters("Report (old layout)|*.rpt"), QStringList({"Report (old layout) (*.rpt)"}));
   EXPECT_EQ(qtui::NameFilters("A|*.a|B"), QStringList({"A (*.a)"}));  // B has no patterns
   EXPECT_EQ(qtui::NameFilters("|*.x|Any|"), QStringList({"*.x (*.x)", "Any (*)"}));
   EXPECT_TRUE(qtui::NameFilters("").isEmpty());

@@ -9,10 +9,13 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -172,30 +175,128 @@ int PageCount(const QString& path) {
   return pdf.startsWith("%PDF") ? pages : -1;
 }
 
-TEST_F(PrinterTest, WithoutAPrinterTheReportIsAPdfBesideItAndThePersonIsTold) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
-  QString told;
-  WhenModal([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    told = box->text();
-    box->button(QMessageBox::Ok)->click();
-  });
-  ui::Printer& printer = host.printer();
+/// Prints a two-page report; false when the printer refused a call.
+bool PrintTwoPages(ui::Printer& printer) {
   printer.SetFontName("Courier New");
-  EXPECT_TRUE(printer.Print("Acute dietary exposure"));
-  EXPECT_TRUE(printer.NewPage());
-  EXPECT_TRUE(printer.Print("page two"));
-  EXPECT_TRUE(printer.NewPage());  // before the end: no blank page
-  EXPECT_TRUE(printer.EndDoc());
+  return printer.Print("Acute dietary exposure") && printer.NewPage() && printer.Print("page two") &&
+         printer.NewPage() /* before the end: no blank page */ && printer.EndDoc();
+}
 
+TEST_F(PrinterTest, WithoutAPrinterTheReportIsAPdfBesideItAndThePersonIsToldOnce) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+  const std::string notice = "No printer is set up on this computer, so the pages went to a PDF file instead:\n";
+  enum class Then { Notice, Question, Nothing };
+  for (Then then : {Then::Notice, Then::Question, Then::Nothing}) {
+    qt_test::EveryBox boxes;
+    // A click of the program's Print button.
+    host.Deliver([&] {
+      ASSERT_TRUE(PrintTwoPages(host.printer()));
+      if (then == Then::Notice) host.MsgBox("Report sent to printer.", ui::vbInformation, "Progress report:");
+      if (then == Then::Question) host.MsgBox("Print another?", ui::vbYesNo | ui::vbQuestion, "Print");
+    });
+    ASSERT_FALSE(host.LastPdfFile().empty());
+    const std::string pdf = host.LastPdfFile();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(pdf)).canonicalPath(), QDir(folder.path()).canonicalPath());
+    EXPECT_EQ(PageCount(QString::fromStdString(pdf)), 2);
+    switch (then) {
+      case Then::Notice:  // the program's own box tells where the pages went
+        EXPECT_THAT(boxes.told, ElementsAre("Progress report:: Report sent to printer.\n\n" + notice + pdf));
+        break;
+      case Then::Question:  // a question is not burdened with it
+        EXPECT_THAT(boxes.told, ElementsAre("Print: " + notice + pdf, "Print: Print another?"));
+        break;
+      case Then::Nothing: EXPECT_THAT(boxes.told, ElementsAre("Print: " + notice + pdf)); break;
+    }
+  }
   ui::DateTime now = host.Now();
-  ASSERT_FALSE(host.LastPdfFile().empty());
-  QString pdf = QString::fromStdString(host.LastPdfFile());
-  EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QString::asprintf("report-%04d%02d%02d-", now.Year, now.Month, now.Day)));
-  EXPECT_EQ(QFileInfo(pdf).canonicalPath(), QDir(folder.path()).canonicalPath());
-  EXPECT_TRUE(told.contains(pdf)) << told.toStdString();
-  EXPECT_EQ(PageCount(pdf), 2);
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(host.LastPdfFile()))
+                  .fileName()
+                  .startsWith(QString::asprintf("report-%04d%02d%02d-", now.Year, now.Month, now.Day)));
+}
+
+/// Where the lines of a PDF that Qt wrote stand: the page size and, page
+/// by page, each line's baseline from its first character to where its
+/// last character starts, in points from the page's bottom left.
+struct PdfLines {
+  QSizeF page;
+  std::vector<std::vector<QLineF>> pages;
+};
+
+PdfLines LinesOf(const QString& path) {
+  QFile file(path);
+  PdfLines out;
+  if (!file.open(QIODevice::ReadOnly)) return out;
+  const QByteArray pdf = file.readAll();
+  QRegularExpressionMatch media = QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])").match(pdf);
+  if (media.hasMatch()) out.page = QSizeF(media.captured(1).toDouble(), media.captured(2).toDouble());
+  // Each page's content stream: the painter's matrix onto the page, then a
+  // text object for each line, placed from the matrix's origin and moved
+  // on character by character.
+  const QRegularExpression matrix(R"(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+) cm)");
+  const QRegularExpression text(R"(BT(.*?)ET)", QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpression move(R"(([-\d.]+) ([-\d.]+) Td)");
+  for (qsizetype at = pdf.indexOf("/FlateDecode\n>>\nstream\n"); at >= 0;
+       at = pdf.indexOf("/FlateDecode\n>>\nstream\n", at + 1)) {
+    const qsizetype begin = pdf.indexOf("stream\n", at) + 7;
+    QByteArray packed = pdf.mid(begin, pdf.indexOf("endstream", begin) - begin);
+    packed.prepend(QByteArray("\0\0\x10\0", 4));  // qUncompress's size hint
+    const QString content = QString::fromLatin1(qUncompress(packed));
+    QRegularExpressionMatch m = matrix.match(content);
+    if (!m.hasMatch() || !content.contains("BT")) continue;  // a font, not a page
+    const double sx = m.captured(1).toDouble(), sy = m.captured(2).toDouble();
+    const double ox = m.captured(3).toDouble(), oy = m.captured(4).toDouble();
+    std::vector<QLineF>& lines = out.pages.emplace_back();
+    for (auto t = text.globalMatch(content); t.hasNext();) {
+      const QString block = t.next().captured(1);
+      double x = 0, y = 0, first = 0;
+      bool started = false;
+      for (auto d = move.globalMatch(block); d.hasNext();) {
+        QRegularExpressionMatch step = d.next();
+        x += step.captured(1).toDouble();
+        y += step.captured(2).toDouble();
+        if (!started) first = x;
+        started = true;
+      }
+      // The text matrix turns the page's y round: -y is down the page.
+      lines.emplace_back(ox + sx * first, oy + sy * -y, ox + sx * x, oy + sy * -y);
+    }
+  }
+  return out;
+}
+
+TEST_F(PrinterTest, ThePdfHasLetterPagesWithTheReportsLinesInsideTheMargins) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+  // 12.7 mm at the sides, 19.05 mm at the top and bottom.
+  const double side = 36, top = 54;
+  // Liberation Mono's ascent and descent at 8 points, and the half point of
+  // rounding to the printer's device pixels.
+  const double ascent = 8 * 1705.0 / 2048, descent = 8 * 615.0 / 2048, rounding = 0.05;
+  // The most lines a page a report asks for fill one page; more lines than
+  // a page holds go on to the next.
+  for (int lines : {70, 80}) {
+    qt_test::EveryBox boxes;
+    host.Deliver([&] {
+      ui::Printer& printer = host.printer();
+      printer.SetFontName("Courier New");
+      printer.SetFontSize(8);
+      for (int i = 1; i <= lines; ++i) ASSERT_TRUE(printer.Print(std::string(100, 'W')));
+      ASSERT_TRUE(printer.EndDoc());
+    });
+    PdfLines pdf = LinesOf(QString::fromStdString(host.LastPdfFile()));
+    EXPECT_EQ(pdf.page, QSizeF(612, 792));  // US Letter
+    ASSERT_EQ(pdf.pages.size(), lines == 70 ? 1u : 2u);
+    EXPECT_GE(pdf.pages[0].size(), 70u);
+    for (const std::vector<QLineF>& page : pdf.pages) {
+      for (const QLineF& line : page) {
+        EXPECT_DOUBLE_EQ(line.x1(), side);
+        // The last of a hundred 8-point Courier characters ends inside the
+        // right margin.
+        EXPECT_LE(line.x2() + 0.6 * 8, 612 - side);
+        EXPECT_LE(line.y1() + ascent, 792 - top + rounding);
+        EXPECT_GE(line.y1() - descent, top - rounding);
+      }
+    }
+  }
 }
 
 TEST_F(PrinterTest, ThePdfNameIsNotTakenTwice) {

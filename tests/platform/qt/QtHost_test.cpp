@@ -16,15 +16,23 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QDir>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcutEvent>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/TextFit.h"
 #include "platform/ui/Ui.h"
+#include "tests/platform/qt/CaptionCheck.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/platform/qt/QtTestHelpers.h"
 #include "tests/platform/ui/EventLog.h"
@@ -43,8 +51,14 @@ class frmAsk : public ui::Form {
       log_("ask cmdOK Click");
       Hide();
     };
+    cmdPrint.Click = [this] {
+      log_("ask cmdPrint Click");
+      this->host().printer().Print("Residue file listing");
+      this->host().printer().EndDoc();
+    };
   }
   ui::CommandButton cmdOK{*this, "cmdOK"};
+  ui::CommandButton cmdPrint{*this, "cmdPrint"};
 
  protected:
   void Design() override {
@@ -52,6 +66,8 @@ class frmAsk : public ui::Form {
     SetBorderStyle(ui::vbFixedDouble);
     cmdOK.SetCaption("OK");
     cmdOK.Move(120, 120, 1215, 375);
+    cmdPrint.SetCaption("Print");
+    cmdPrint.Move(1440, 120, 1215, 375);
   }
   void Form_Load() override { log_("ask Load"); }
 
@@ -540,6 +556,191 @@ TEST_F(QtHostTest, TheCloseBoxAsksTheModel) {
   QCloseEvent noBox;
   QApplication::sendEvent(host.WindowOf(form), &noBox);
   EXPECT_TRUE(form.Loaded());
+}
+
+/// The focus moves Qt reports to the widgets it watches.
+class FocusReasons : public QObject {
+ public:
+  std::vector<Qt::FocusReason> reasons;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) reasons.push_back(static_cast<QFocusEvent*>(event)->reason());
+    return false;
+  }
+};
+
+/// What the style draws a button's focus from.
+QStyle::State ButtonState(QWidget* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  return option.state;
+}
+
+TEST_F(QtHostTest, ATabToACommandButtonShowsItsFocusFrameAClickDoesNot) {
+  auto* run = Widget<QPushButton>("cmdRun");
+  auto* stop = Widget<QPushButton>("cmdStop");
+  FocusReasons focus;
+  run->installEventFilter(&focus);
+  stop->installEventFilter(&focus);
+  Click(Widget<QPushButton>("cmdGreet"));
+  QCoreApplication::processEvents();
+  const QImage unfocused = run->grab().toImage();
+
+  Key(Widget<QPushButton>("cmdGreet"), Qt::Key_Tab, "\t");  // past the disabled cmdOff
+  ASSERT_TRUE(form.cmdRun.HasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), run);
+  EXPECT_TRUE(ButtonState(run) & QStyle::State_HasFocus);
+  EXPECT_TRUE(ButtonState(run) & QStyle::State_KeyboardFocusChange);
+  EXPECT_NE(run->grab().toImage(), unfocused);  // the frame is drawn
+
+  Click(stop);
+  ASSERT_TRUE(form.cmdStop.HasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), stop);
+  EXPECT_FALSE(ButtonState(stop) & QStyle::State_KeyboardFocusChange);
+
+  Key(stop, Qt::Key_Backtab, "\t", Qt::ShiftModifier);
+  ASSERT_TRUE(form.cmdRun.HasFocus());
+  EXPECT_TRUE(ButtonState(run) & QStyle::State_KeyboardFocusChange);
+  EXPECT_EQ(focus.reasons, std::vector<Qt::FocusReason>({Qt::TabFocusReason, Qt::MouseFocusReason,
+                                                         Qt::BacktabFocusReason}));
+}
+
+TEST_F(QtHostTest, APdfPrintedFromAModalFormIsToldWhileTheFormStaysOpen) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+  QTemporaryDir folder;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  std::vector<std::string> told;
+  WhenModal([&](QWidget* modal) {
+    qt_test::EveryBox boxes;
+    Click(modal->findChild<QPushButton*>("cmdPrint"));
+    told = boxes.told;
+    EXPECT_TRUE(modal->isVisible());
+    Click(modal->findChild<QPushButton*>("cmdOK"));
+  });
+  host.ActionOf(form.mnuOpen)->trigger();
+  QDir::setCurrent(previous);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find(host.LastPdfFile()), std::string::npos);
+}
+
+class frmCaptions : public ui::Form {
+ public:
+  explicit frmCaptions(ui::Host& host) : Form(host, "frmCaptions") {}
+  ui::CommandButton cmdFits{*this, "cmdFits"};
+  ui::CommandButton cmdCloseUp{*this, "cmdCloseUp"};
+  ui::Label lblFind{*this, "lblFind"};
+  ui::Label lblTotal{*this, "lblTotal"};
+  ui::CheckBox chkAll{*this, "chkAll"};
+  ui::Frame fraSetUp{*this, "fraSetUp"};
+  ui::Label lblHint{fraSetUp, "lblHint"};
+  ui::Frame fraLong{*this, "fraLong"};
+  ui::FlexGrid grdRes{*this, "grdRes"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 9000, 6000);
+    cmdFits.SetCaption("&Help");
+    cmdFits.Move(120, 120, 1110, 375);
+    cmdCloseUp.SetCaption("Del &Unused Rows");
+    cmdCloseUp.Move(1290, 120, 1110, 375);
+    lblFind.SetCaption("Quick commodity name find");
+    lblFind.SetFontBold(true);
+    lblFind.Move(120, 600, 2175, 255);
+    lblTotal.SetCaption("Total commod- ities included");
+    lblTotal.SetWordWrap(true);
+    lblTotal.Move(2400, 600, 1215, 435);
+    chkAll.SetCaption("All crop groups included");
+    chkAll.Move(120, 1080, 1800, 255);
+    fraSetUp.SetCaption("Setup variables:");
+    fraSetUp.Move(120, 1440, 4000, 1000);
+    lblHint.SetCaption("(Use full path name)");
+    lblHint.Move(240, 240, 3000, 255);
+    fraLong.SetCaption("Select print option and press 'Print'");
+    fraLong.Move(4320, 1440, 2400, 1000);
+    grdRes.Move(120, 2640, 6000, 2000);
+    grdRes.SetCols(4);
+    grdRes.SetRows(5);
+    grdRes.SetRowHeight(0, 650);
+    grdRes.SetFontBold(true);
+    const char* headings[] = {"", "Default Residue (ppm)", "RDL Pntr #1", "NFF"};
+    const int32_t widths[] = {300, 850, 500, 450};
+    for (int col = 0; col < 4; ++col) {
+      grdRes.SetTextMatrix(0, col, headings[col]);
+      grdRes.SetColWidth(col, widths[col]);
+      grdRes.SetFixedAlignment(col, ui::flexAlignCenterBottom);
+    }
+    grdRes.SetTextMatrix(1, 1, "a text much wider than its cell");
+  }
+};
+
+TEST(QtHostCaptions, ACaptionTooWideForItsControlIsShownSmallerNeverCut) {
+  qtui::QtHost host;
+  frmCaptions form(host);
+  form.Show();
+  QWidget* window = host.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->grab().save(QString::fromUtf8(TEST_BINARY_DIR "/tests/platform/qt/platform_qt_captions.png")));
+  EXPECT_EQ(qt_test::CutCaptions(*window), std::vector<std::string>());
+  auto size = [&](const ui::Control& c) { return host.WidgetOf(c)->font().pointSizeF(); };
+  EXPECT_DOUBLE_EQ(size(form.cmdFits), 8.25);  // fits: the design's size
+  EXPECT_LT(size(form.cmdCloseUp), 8.25);
+  EXPECT_GE(size(form.cmdCloseUp), qtui::kSmallestFittedPointSize);
+  EXPECT_LT(size(form.lblFind), 8.25);
+  EXPECT_TRUE(host.WidgetOf(form.lblFind)->font().bold());
+  EXPECT_DOUBLE_EQ(size(form.lblTotal), 8.25);  // wraps at its blank
+  EXPECT_LT(size(form.fraLong), 8.25);
+  // A new caption that fits gets the design's size back.
+  form.cmdCloseUp.SetCaption("Del");
+  EXPECT_DOUBLE_EQ(size(form.cmdCloseUp), 8.25);
+
+  // The frame's border runs through the middle of its title, and a control
+  // placed below the title keeps clear of both.
+  auto* frame = dynamic_cast<qtui::FrameWidget*>(host.WidgetOf(form.fraSetUp));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->TitleRect().top(), 0);
+  EXPECT_GT(host.WidgetOf(form.lblHint)->geometry().top(), frame->TitleRect().bottom());
+
+  // Headings wrap at blanks within the row; the cells below stay on one
+  // line.
+  auto* grid = dynamic_cast<qtui::GridView*>(host.WidgetOf(form.grdRes));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(qt_test::CutHeadings(*grid, 1, 4), std::vector<std::string>());
+  QFontMetrics metrics(grid->TextOf(0, 2).font);
+  EXPECT_GE(metrics.boundingRect(grid->CellRect(0, 2), grid->TextOf(0, 2).flags, "RDL Pntr #1").height(),
+            2 * metrics.height());
+  EXPECT_TRUE(grid->TextOf(1, 1).flags & Qt::TextSingleLine);
+}
+
+TEST_F(QtHostTest, AModalFormOpensOverItsOwnerAFormPlacedNowhereWhereTheWindowSystemPutsIt) {
+  QWidget* owner = host.WindowOf(form);
+  owner->move(200, 100);
+  WhenModal([&](QWidget* modal) {
+    EXPECT_EQ(modal, host.WindowOf(ask));
+    QPoint off = modal->frameGeometry().center() - owner->frameGeometry().center();
+    EXPECT_LE(std::abs(off.x()), 2);
+    EXPECT_LE(std::abs(off.y()), 2);
+    ASSERT_NE(modal->windowHandle(), nullptr);
+    EXPECT_EQ(modal->windowHandle()->transientParent(), owner->windowHandle());
+    Click(modal->findChild<QPushButton*>("cmdOK"));
+  });
+  host.ActionOf(form.mnuOpen)->trigger();
+  // A box opens over the window it comes from too.
+  WhenModal([&](QWidget* box) {
+    QPoint off = box->frameGeometry().center() - owner->frameGeometry().center();
+    EXPECT_LE(std::abs(off.x()), 2);
+    EXPECT_LE(std::abs(off.y()), 2);
+    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+  });
+  form.MsgBox("Saved.");
+
+  // Shown without a modal wait, the same form is placed by nobody.
+  frmAsk other(host, log);
+  other.Show();
+  EXPECT_FALSE(host.WindowOf(other)->testAttribute(Qt::WA_Moved));
+  other.Unload();
 }
 
 }  // namespace

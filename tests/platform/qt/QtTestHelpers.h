@@ -1,5 +1,5 @@
 // What the Qt host's tests do as the person: mouse clicks and keys sent to
-// widgets, and answers to the next modal box or dialog.
+// widgets, and answers to the next modal box or dialog, or to every box.
 #pragma once
 
 #include <cstdio>
@@ -7,10 +7,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -112,5 +114,25 @@ inline void WhenModal(std::function<void(QWidget*)> answer) {
   });
   timer->start();
 }
+
+/// Answers every message box that comes up while it lives with its
+/// default button, and keeps the title and text of each.
+class EveryBox {
+ public:
+  EveryBox() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      told.push_back((box->windowTitle() + ": " + box->text()).toStdString());
+      box->defaultButton()->click();
+    });
+    timer_.start();
+  }
+  std::vector<std::string> told;
+
+ private:
+  QTimer timer_;
+};
 
 }  // namespace qt_test

@@ -1,0 +1,89 @@
+// What a person sees of the captions on a window: each button, check box,
+// option button, label and frame title that the style cannot draw whole in
+// the room its control gives it, and each grid heading cut in its cell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/GridView.h"
+
+namespace qt_test {
+
+/// Whether `text` drawn with `flags` in `widget`'s font lies inside `room`.
+inline bool DrawnWhole(const QWidget& widget, const QRect& room, int flags, const QString& text) {
+  if (text.isEmpty()) return true;
+  QRect needed = QFontMetrics(widget.font()).boundingRect(room, flags, text);
+  return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+/// The room a button-like widget's style draws its caption in.
+inline QRect CaptionRoom(QWidget& widget, QStyle::SubElement contents, const QString& text) {
+  QStyleOptionButton option;
+  option.initFrom(&widget);
+  option.text = text;
+  if (auto* push = qobject_cast<QPushButton*>(&widget); push && push->isDefault()) {
+    option.features |= QStyleOptionButton::DefaultButton;
+  }
+  return widget.style()->subElementRect(contents, &option, &widget);
+}
+
+/// "NAME: CAPTION" for each caption of `window` (shown or not) that would
+/// be cut.
+inline std::vector<std::string> CutCaptions(QWidget& window) {
+  std::vector<std::string> cut;
+  auto check = [&cut](QWidget& w, bool whole, const QString& text) {
+    if (!whole) cut.push_back((w.objectName() + ": " + text).toStdString());
+  };
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (auto* push = qobject_cast<QPushButton*>(w)) {
+      check(*w, DrawnWhole(*w, CaptionRoom(*w, QStyle::SE_PushButtonContents, push->text()),
+                           Qt::AlignCenter | Qt::TextShowMnemonic, push->text()), push->text());
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+      check(*w, DrawnWhole(*w, CaptionRoom(*w, QStyle::SE_CheckBoxContents, box->text()),
+                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->text()), box->text());
+    } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+      check(*w, DrawnWhole(*w, CaptionRoom(*w, QStyle::SE_RadioButtonContents, option->text()),
+                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option->text()), option->text());
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+      check(*w, DrawnWhole(*w, label->contentsRect(), flags, label->text()), label->text());
+    } else if (auto* frame = dynamic_cast<qtui::FrameWidget*>(w)) {
+      QRect title = frame->TitleRect();
+      check(*w, title.isEmpty() || (title.right() < frame->width() &&
+                                    DrawnWhole(*w, title, Qt::TextShowMnemonic, frame->title())),
+            frame->title());
+    }
+  }
+  return cut;
+}
+
+/// "ROW,COL: TEXT" for each heading (a cell of the fixed rows) of `grid`
+/// shown now that is not drawn whole in its cell.
+inline std::vector<std::string> CutHeadings(const qtui::GridView& grid, int32_t fixedRows, int32_t cols) {
+  std::vector<std::string> cut;
+  for (int32_t row = 0; row < fixedRows; ++row) {
+    for (int32_t col = 0; col < cols; ++col) {
+      QRect cell = grid.CellRect(row, col);
+      if (cell.isEmpty()) continue;
+      qtui::GridView::CellText shown = grid.TextOf(row, col);
+      QRect room = qtui::GridView::TextRect(cell);
+      QRect needed = QFontMetrics(shown.font).boundingRect(room, shown.flags, shown.text);
+      if (shown.text.isEmpty() || (needed.width() <= room.width() && needed.height() <= room.height())) continue;
+      cut.push_back(std::to_string(row) + "," + std::to_string(col) + ": " + shown.text.toStdString());
+    }
+  }
+  return cut;
+}
+
+}  // namespace qt_test
