@@ -1,6 +1,7 @@
 #include "tools/make-installation/Installation.h"
 
 #include "tools/make-installation/BatchFiles.h"
+#include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/DistributionFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
@@ -10,6 +11,7 @@
 #include "tools/make-installation/ResidueFiles.h"
 #include "tools/make-installation/SupportFiles.h"
 #include "tools/make-installation/SurveyFiles.h"
+#include "tools/make-installation/TreatmentFiles.h"
 
 namespace installation {
 
@@ -27,6 +29,8 @@ std::string WriteInstallation(const Options& options) {
   WriteDistributionFiles(out);
   WriteLibraryFiles(out);
   WriteBatchFiles(out, options);
+  WriteCalendarSetupFile(out);
+  WriteTreatmentFiles(out);
   return out.failure();
 }
 
