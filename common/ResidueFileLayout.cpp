@@ -19,11 +19,11 @@ void ReadResidueFileStart(files::ItemReader& in, ResidueFileHeader& h) {
   h.versionToken = in.ReadItem();
 }
 
-void ReadResidueFileHeaderRest(files::ItemReader& in, ResidueFileHeader& h) {
+void ReadResidueFileHeaderRest(files::ItemReader& in, ResidueFileHeader& h, NoelLine noel) {
   h.rfdAcute = in.ReadSingle();
   std::string item = in.ReadItem();
   // Older files have no NOEL line: their fourth line is the date.
-  h.hasNoel = item == "NOEL";
+  h.hasNoel = noel == NoelLine::kAlways || item == "NOEL";
   if (h.hasNoel) {
     h.noelChronic = in.ReadSingle();
     h.noelAcute = in.ReadSingle();
@@ -36,8 +36,16 @@ void ReadResidueFileHeaderRest(files::ItemReader& in, ResidueFileHeader& h) {
 int16_t ReadRdlCount(files::ItemReader& in) { return in.ReadInteger(); }
 
 void ReadRdlEntry(files::ItemReader& in, RdlEntry& e) {
+  ReadRdlEntrySlot(in, e);
+  ReadRdlEntryRest(in, e);
+}
+
+void ReadRdlEntrySlot(files::ItemReader& in, RdlEntry& e) {
   e.slot = in.ReadInteger();
   e.type = in.ReadInteger();
+}
+
+void ReadRdlEntryRest(files::ItemReader& in, RdlEntry& e) {
   e.param = {0, 0, 0, 0};
   e.fileName.clear();
   for (int k = 1; k <= RdlParameterCount(e.type); ++k) e.param[static_cast<size_t>(k)] = in.ReadSingle();

@@ -109,9 +109,15 @@ bool IsMonteCarloToken(std::string_view token);
 /// Lines 1 to 3 up to the version token: name, chronic dose, token.
 void ReadResidueFileStart(files::ItemReader& in, ResidueFileHeader& header);
 
-/// The acute dose after the token, line 4 when it is the NOEL line, and the
-/// date.
-void ReadResidueFileHeaderRest(files::ItemReader& in, ResidueFileHeader& header);
+/// How the item after the acute dose is taken.
+enum class NoelLine {
+  kWhenNamed,  ///< line 4 only when its first item is "NOEL" (older files lack it)
+  kAlways,     ///< line 4 always: its first item is dropped whatever it says
+};
+
+/// The acute dose after the token, line 4 by `noel`, and the date.
+void ReadResidueFileHeaderRest(files::ItemReader& in, ResidueFileHeader& header,
+                               NoelLine noel = NoelLine::kWhenNamed);
 
 /// The count line of the distribution list.
 int16_t ReadRdlCount(files::ItemReader& in);
@@ -119,6 +125,10 @@ int16_t ReadRdlCount(files::ItemReader& in);
 /// One entry: slot and type, the parameters or the file name by type, the
 /// flag, and the comment line when the flag is not 0.
 void ReadRdlEntry(files::ItemReader& in, RdlEntry& entry);
+/// The same in two steps, for a reader that checks the slot before it reads
+/// on: the slot and the type, then the rest of the entry by its type.
+void ReadRdlEntrySlot(files::ItemReader& in, RdlEntry& entry);
+void ReadRdlEntryRest(files::ItemReader& in, RdlEntry& entry);
 
 /// The optional comment line ("-1" and the quoted comment, empty without
 /// it) and the marker line, whose 999 is not looked at; returns the number

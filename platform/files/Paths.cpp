@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -158,6 +159,16 @@ bool FileExists(std::string_view name) {
 bool FolderExists(std::string_view name) {
   std::optional<std::string> found = FindExisting(name);
   return found && IsDirectory(*found);
+}
+
+std::optional<FileTime> FileModifiedTime(std::string_view name) {
+  std::optional<std::string> found = FindExisting(name);
+  struct stat st{};
+  if (!found || ::stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  struct tm local{};
+  if (::localtime_r(&st.st_mtime, &local) == nullptr) return std::nullopt;
+  return FileTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 std::string CurrentFolder() {

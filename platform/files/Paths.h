@@ -67,6 +67,19 @@ bool FileExists(std::string_view name);
 /// True when a folder of that name exists (case-insensitive fallback).
 bool FolderExists(std::string_view name);
 
+/// A local date and time on the host's clock.
+struct FileTime {
+  int year = 0;
+  int month = 0;  ///< 1..12
+  int day = 0;    ///< 1..31
+  int hour = 0;   ///< 0..23
+  int minute = 0;
+  int second = 0;
+};
+/// When the named file (case-insensitive fallback) was last written, in
+/// local time; nullopt when there is no such file.
+std::optional<FileTime> FileModifiedTime(std::string_view name);
+
 /// The current folder of the process, in host form, without a final "/"
 /// (except for the root).  Empty when the host cannot tell it.
 std::string CurrentFolder();

@@ -1,6 +1,9 @@
 #include "platform/files/Paths.h"
 
+#include <ctime>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,32 @@ TEST_F(PathsOnDiskTest, NamesForWriting) {
   EXPECT_EQ(ResolveForWrite(root + "\\DATA\\New.R08"), root + "/Data/New.R08");
   EXPECT_EQ(ResolveForWrite(root + "/nowhere/New.R08"), root + "/nowhere/New.R08");
   EXPECT_EQ(ResolveForWrite("c:\\nowhere-at-all\\a.txt"), "/nowhere-at-all/a.txt");
+}
+
+TEST_F(PathsOnDiskTest, ModifiedTimeOfAFile) {
+  const std::string name = dir_.path() + "/Data/twin.R08";
+  struct tm when{};
+  when.tm_year = 2024 - 1900;
+  when.tm_mon = 0;
+  when.tm_mday = 15;
+  when.tm_hour = 9;
+  when.tm_min = 30;
+  when.tm_sec = 5;
+  when.tm_isdst = -1;
+  const std::time_t stamp = std::mktime(&when);
+  ASSERT_TRUE(FileExists(name));
+  const struct timespec times[2] = {{stamp, 0}, {stamp, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, FindExisting(name)->c_str(), times, 0), 0);
+  const std::optional<FileTime> t = FileModifiedTime(dir_.path() + "/DATA/TWIN.r08");
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->year, 2024);
+  EXPECT_EQ(t->month, 1);
+  EXPECT_EQ(t->day, 15);
+  EXPECT_EQ(t->hour, 9);
+  EXPECT_EQ(t->minute, 30);
+  EXPECT_EQ(t->second, 5);
+  EXPECT_FALSE(FileModifiedTime(dir_.path() + "/Data").has_value());
+  EXPECT_FALSE(FileModifiedTime(dir_.path() + "/none").has_value());
 }
 
 TEST_F(PathsOnDiskTest, CurrentFolder) {
