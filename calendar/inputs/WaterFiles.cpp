@@ -217,10 +217,7 @@ void ConvertWaterResidueFile(ui::Host& host, const std::string& seriesPath, cons
                              int16_t& status) {
   files::PrintWriter header;
   files::Status written = header.Open(headerPath);
-  header.Text(seriesPath).EndLine();
-  header.Number(years.g_PEFirstYear).Zone().Number(years.g_PELastYear).EndLine();
-  header.Text(NowText(host)).EndLine();
-  header.Quoted(strings::Trim(documentation)).EndLine();
+  header.Text(ComposeWaterHeader(seriesPath, years.g_PEFirstYear, years.g_PELastYear, NowText(host), documentation));
   if (written.ok()) written = header.Commit();
   if (!written.ok()) {
     status = 1;
@@ -228,6 +225,16 @@ void ConvertWaterResidueFile(ui::Host& host, const std::string& seriesPath, cons
   }
   int16_t leap = 0;
   ConvertDailyWaterResidues(host, seriesPath, valuePath, 2, leap, years, status);
+}
+
+std::string ComposeWaterHeader(const std::string& seriesPath, int16_t firstYear, int16_t lastYear,
+                               const std::string& savedAt, const std::string& documentation) {
+  files::PrintWriter header;
+  header.Text(seriesPath).EndLine();
+  header.Number(firstYear).Zone().Number(lastYear).EndLine();
+  header.Text(savedAt).EndLine();
+  header.Quoted(strings::Trim(documentation)).EndLine();
+  return header.text();
 }
 
 void ShowWaterFileSummary(ui::Host& host, std::string& headerPath, common::frmReport2& viewer) {

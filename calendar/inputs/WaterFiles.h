@@ -54,6 +54,11 @@ void ConvertWaterResidueFile(ui::Host& host, const std::string& seriesPath, cons
                              const std::string& valuePath, const std::string& documentation, WaterYears years,
                              int16_t& status);
 
+/// The header's four lines for a series converted at `savedAt` (the
+/// "MM-DD-YYYY/HH:MM:SS" text), lines ended by CR LF.
+std::string ComposeWaterHeader(const std::string& seriesPath, int16_t firstYear, int16_t lastYear,
+                               const std::string& savedAt, const std::string& documentation);
+
 /// Shows the summary of a converted pair in `viewer` (modally): the value
 /// file is the header path with ".PE2" in place of the text after its last
 /// "."; a header path without "." gets ".PE1" appended.  A missing value

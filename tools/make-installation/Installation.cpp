@@ -1,13 +1,18 @@
 #include "tools/make-installation/Installation.h"
 
+#include "tools/make-installation/CalendarSupportFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
 #include "tools/make-installation/MeanConsumptionFiles.h"
 #include "tools/make-installation/Output.h"
 #include "tools/make-installation/ResidueFiles.h"
+#include "tools/make-installation/SubsetLibraryFiles.h"
 #include "tools/make-installation/SupportFiles.h"
 #include "tools/make-installation/SurveyFiles.h"
+#include "tools/make-installation/TimekeeperFiles.h"
+#include "tools/make-installation/TreatmentListFiles.h"
+#include "tools/make-installation/WaterFiles.h"
 
 namespace installation {
 
@@ -23,6 +28,11 @@ std::string WriteInstallation(const Options& options) {
   WriteResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
   WriteLibraryFiles(out);
+  WriteCalendarSupportFiles(out, options, catalogue);
+  WriteTimekeeperFiles(out);
+  WriteWaterFiles(out);
+  WriteTreatmentListFiles(out);
+  WriteSubsetLibraryFiles(out);
   return out.failure();
 }
 
