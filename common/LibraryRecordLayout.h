@@ -27,6 +27,11 @@ inline constexpr int16_t kLibraryTypeFile = 6;
 inline constexpr int16_t kLibraryTypeCumulative = 7;
 inline constexpr int16_t kLibraryTypeIndividualConstant = 13;
 
+/// The most cumulative tables a library holds (numbered from 1), and the
+/// most pairs of one table.
+inline constexpr int kLibraryCumTables = 500;
+inline constexpr int kLibraryCumPairs = 20;
+
 /// The plain parameter items of a record of the type: 1 for 0 (a single
 /// point value) and 12; 2 for 1, 2, 10, 11, 15 and 16; 3 for 3, 4, 5, 8, 9
 /// and 14; 0 for 6, 7, 13 and any type outside 0..16.

@@ -16,8 +16,8 @@ namespace library {
 
 inline constexpr int kMaxRecords = 1000;
 inline constexpr int kMaxParams = 3;
-inline constexpr int kMaxCumTables = 500;
-inline constexpr int kMaxPairs = 20;
+inline constexpr int kMaxCumTables = common::kLibraryCumTables;
+inline constexpr int kMaxPairs = common::kLibraryCumPairs;
 inline constexpr int kMaxFileDocLines = 1000;
 inline constexpr int kMaxRecordDocLines = 100;
 

@@ -192,6 +192,14 @@ class Loader {
     const std::optional<int16_t> t = numtext::ToInt16(numtext::RoundHalfEven(table));
     const std::optional<int16_t> n = numtext::ToInt16(numtext::RoundHalfEven(pairs));
     if (!t || !n) return ReadFailure();
+    // The run's cumulative tables are dimensioned from these numbers: a
+    // table the library manager could not hold is refused, not allocated.
+    if (scan_ && (*t < 1 || *t > common::kLibraryCumTables || *n < 0 || *n > common::kLibraryCumPairs)) {
+      return Stop{{k_.word + std::string(" file ") + name_ + " is invalid. The cumulative table of index number" +
+                       N(r) + " must be numbered 1 to " + N(common::kLibraryCumTables) + " and have at most " +
+                       N(common::kLibraryCumPairs) + " pairs." + NotLoaded(),
+                   ui::vbInformation, FunctionFileTitle()}};
+    }
     if ((scan_ || !k_.residue) && table > highestTable_) highestTable_ = *t;
     if (scan_) {
       Raise(Params(), 2);

@@ -31,7 +31,8 @@ namespace calendar {
 /// fill mode numbers the tables after tableOffset.  Status is left as
 /// passed on success, else (after the message) 2, or 1 when fill mode finds
 /// another number of distribution files than the scan did.  Types 15 and 16
-/// are refused.
+/// are refused.  Scan mode refuses a cumulative table numbered outside
+/// 1..500 or of more than 20 pairs, the most the library manager holds.
 void LoadResidueLibrary(ui::Host& host, SorvData& data, int16_t row, int16_t mode, int16_t& fileCount,
                         int16_t& highestTable, int16_t tableOffset, int16_t& status);
 

@@ -212,6 +212,18 @@ TEST_F(LibraryTest, TypesEachLoaderRefuses) {
                                 "loaded."));
 }
 
+TEST_F(LibraryTest, ACumulativeTableTheLibraryManagerCouldNotHoldIsRefused) {
+  const std::string refused = "Residue file R1.SRS is invalid. The cumulative table of index number2 must be numbered "
+                              "1 to 500 and have at most 20 pairs.  Residue library was not completely loaded.";
+  for (const std::string& table : {std::string("501,0"), std::string("0,0"), std::string("1,21")}) {
+    Libraries(kContactHead, kResidueHead + "2,7," + table + ",\"\",\"\",\"\",0\r\n");
+    EXPECT_EQ(LoadResidue(1), 2) << table;
+    EXPECT_EQ(Transcript(), OkBox("Residue Function File", "information", refused)) << table;
+  }
+  Libraries(kContactHead, kResidueHead + "2,7,500,0,\"\",\"\",\"\",0\r\n");
+  EXPECT_EQ(LoadResidue(1), 0);
+}
+
 TEST_F(LibraryTest, AConstantOfAMissingLibraryIsRefusedInScanMode) {
   Libraries("", kResidueHead + "6,13,\"gone.MRS\",2,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(LoadResidue(1), 2);
