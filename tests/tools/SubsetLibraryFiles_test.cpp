@@ -52,7 +52,7 @@ TEST(SubsetLibraryFilesTest, TheSubsetsLoadTheirRecordsConstantsAndDistributionF
   EXPECT_EQ(l.g_ResidueParams(1, 8, 1), 2.0f);  // the residue table follows the contact table
   EXPECT_EQ(l.g_CumDistValue(1, 2, 3), 4.0f);
   EXPECT_EQ(l.g_CDFNames(1, 1), strings::UpperCase(where + "Contact1.CDF"));
-  EXPECT_EQ(l.g_EDFNames(1, 1), strings::UpperCase(where + "Exposure1.EDF"));
+  EXPECT_EQ(l.g_EDFNames(1, 1), strings::UpperCase(where + "Residue1.RDF"));
   EXPECT_EQ(l.g_ContactTimeMode, -1);  // record 1 holds TIME@OUT
   ASSERT_EQ(l.g_NConstRefs, 2);
 

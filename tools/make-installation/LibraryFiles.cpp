@@ -12,10 +12,8 @@ namespace installation {
 
 using library::LibraryTables;
 
-namespace {
-
-// One record of each type; record numbers are positions from 1.  Records
-// of types 8 to 11 and 14 to 16 name records 1 to 6 of the same library.
+// Records of types 8 to 11 and 14 to 16 name records 1 to 6 of the same
+// library.
 std::vector<SampleRecord> SampleRecords(int16_t kind) {
   const bool contact = kind == library::kContact;
   return {
@@ -41,8 +39,6 @@ std::vector<SampleRecord> SampleRecords(int16_t kind) {
       {6, 0, 0, 0, contact ? kMissingContactFile : kMissingResidueFile, "File not shipped", "J", "S6", ""},
   };
 }
-
-}  // namespace
 
 LibraryTables SampleLibrary(int16_t kind, int16_t state, const std::vector<SampleRecord>& records,
                             const std::string& doc) {

@@ -41,6 +41,10 @@ struct SampleRecord {
   const char* doc;
 };
 
+/// The records of each master: record r of type r - 1 (0 to 16), then a
+/// second cumulative table and the missing type-6 file.
+std::vector<SampleRecord> SampleRecords(int16_t kind);
+
 /// A library of the kind (library::kContact, kResidue) and state
 /// (kMaster, kSubset) holding the records, with the file documentation.
 library::LibraryTables SampleLibrary(int16_t kind, int16_t state, const std::vector<SampleRecord>& records,

@@ -1,9 +1,9 @@
 // Subset libraries of a generated installation, as the treatment files of a
-// calendar run name them: a contact subset with every distribution type and
-// a residue subset with every type the residue loader takes (0 to 14).
-// Their type-6 records name the distribution files of the library family,
-// their type-13 records records of its master libraries, and one contact
-// record carries a time keyword.
+// calendar run name them: the master libraries' records of every
+// distribution type for contact, of types 0 to 14 for residue (all the
+// residue loader takes).  Their type-6 records name the distribution files
+// of the library family, their type-13 records records of the other kind's
+// master, and one contact record carries a time keyword.
 #pragma once
 
 #include "tools/make-installation/Output.h"

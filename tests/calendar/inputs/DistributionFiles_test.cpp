@@ -6,6 +6,7 @@
 
 #include "platform/files/RecordView.h"
 #include "tests/calendar/inputs/InputsFixture.h"
+#include "tests/support/TickingHost.h"
 
 namespace calendar {
 namespace {
@@ -17,16 +18,7 @@ using testing::OkBox;
 constexpr const char* kTitle = "Error reading RDF/EDF/CDF files";
 const std::string kFourTitleLines = "Residues of X\r\n\r\n\r\n\r\n";
 
-// A host whose clock moves two seconds at every reading, so that every
-// data line is a progress update.
-class TickingHost : public ui::ScriptedHost {
- public:
-  using ui::ScriptedHost::ScriptedHost;
-  float Timer() override { return now_ += 2.0f; }
-
- private:
-  float now_ = 100.0f;
-};
+using testing_support::TickingHost;
 
 struct ReaderTest : InputsTest {
   // Reads the named files (index 0 unused) into a fresh store.
