@@ -224,6 +224,30 @@ TEST_F(LibraryTest, ACumulativeTableTheLibraryManagerCouldNotHoldIsRefused) {
   EXPECT_EQ(LoadResidue(1), 0);
 }
 
+TEST_F(LibraryTest, TheContactLoadersMessagesNameTheContactLibrary) {
+  int16_t time = 0;
+  Libraries(kContactHead + "2001,0,1,\"\",\"\",\"\",0\r\n", kResidueHead + "1,17,1,\"\",\"\",\"\",0\r\n");
+  EXPECT_EQ(LoadContact(1, time), 2);
+  EXPECT_EQ(Transcript(), OkBox("Contact Function File", "information",
+                                "Contact file C1.SCN is invalid. Last valid Function index number was2001  Contact "
+                                "library was not completely loaded."));
+  EXPECT_EQ(LoadResidue(1), 2);
+  EXPECT_EQ(Transcript(), OkBox("Residue Function File", "information",
+                                "Residue file R1.SRS is invalid. Distribution type for index number1 must be between 0 "
+                                "and 15.  Residue library was not completely loaded."));
+  folder.Write("C1.SCN", "CONTACTMASTER\r\n");
+  EXPECT_EQ(LoadContact(1, time), 2);
+  EXPECT_EQ(Transcript(), Box("Warning", "none", "[OK]", "C1.SCN is not a valid Contact Function Library file."));
+  folder.Write("E.CDF", "1\r\n");
+  folder.Write("C1.SCN", kContactHead + "1,6,\"e.cdf\",\"\",\"\",\"\",0\r\n");
+  folder.Write("R1.SRS", kResidueHead);
+  CheckRun();
+  data.library.g_NCDFiles(1) = 0;
+  EXPECT_EQ(LoadContact(0, time), 1);
+  EXPECT_EQ(Transcript(), Box("Warning", "none", "[OK]",
+                              "Ncdftest <> g_NCDFiles(t) in Contact Function Library file C1.SCN. Can't continue."));
+}
+
 TEST_F(LibraryTest, AConstantOfAMissingLibraryIsRefusedInScanMode) {
   Libraries("", kResidueHead + "6,13,\"gone.MRS\",2,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(LoadResidue(1), 2);

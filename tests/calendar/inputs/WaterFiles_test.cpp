@@ -110,6 +110,10 @@ TEST_F(WaterTest, TheFirstAndLastRecordsAreChecked) {
   ExpectRefused("1995-01-01,1\r\n", "Date format in series.csv is incorrect. Correct format is 'MM/DD/YYYY'");
   ExpectRefused("01//1995,1\r\n", "Date format in series.csv is incorrect. Correct format is 'MM/DD/YYYY'");
   ExpectRefused("", "Problem reading first line of data from series.csv", "Tier 5 Conversion", "exclamation");
+  int16_t status = 0;
+  ConvertDailyWaterResidues(Host("answer OK\n"), "gone.csv", "", 1, leap, {first, last}, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Transcript(), OkBox("Tier 5 Conversion", "exclamation", "Could not open gone.csv"));
   ExpectRefused("01/01/1995,1\r\n12/31/1995,x\r\n", "Problem reading data from series.csv", "Tier 5 Conversion",
                 "exclamation");
 }
