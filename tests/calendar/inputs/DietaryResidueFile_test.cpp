@@ -10,17 +10,13 @@ namespace {
 using testing::Box;
 using testing::InputsTest;
 using testing::OkBox;
-
-// The header of a residue file with the version token given.
-std::string Header(const std::string& version) {
-  return "\"Chem X\"\r\n .01 \r\n" + version + ", .05 \r\nNOEL,         1  2  3 \r\n01-15-2024/09:30:00\r\n";
-}
+using testing::ResidueHeader;
 
 // A Monte Carlo file: three list entries (a file with its comment, a
 // triangular with its comment, a constant without), a file comment, two
 // pairs a row; commodity 1 with two food-form rows (the second not one of
 // its food forms), a zero item, commodity 7 without food forms.
-const std::string kMonteCarlo = Header("05-10-aMCNH2") +
+const std::string kMonteCarlo = ResidueHeader("05-10-aMCNH2") +
                                 " 3 \r\n"
                                 " 1  6 \"a.rdf\", 1 \r\n"
                                 "comment of a.rdf\r\n"
@@ -99,30 +95,30 @@ TEST_F(ResidueTest, TheFullReadStoresEveryRowAtItsCommodityAndFoodformPosition) 
 }
 
 TEST_F(ResidueTest, AFileWithoutADistributionListHasNoPairs) {
-  ASSERT_EQ(Full(Header("05-10-aNH2") + " 999  0 \r\n 7 \"0700000000\",\"2\", 1.25  1  1  0 \"Apricot\", \"\"\r\n"),
+  ASSERT_EQ(Full(ResidueHeader("05-10-aNH2") + " 999  0 \r\n 7 \"0700000000\",\"2\", 1.25  1  1  0 \"Apricot\", \"\"\r\n"),
             0);
   EXPECT_EQ(rows, 1);
   EXPECT_EQ(tables.commodityResidue[7], 1.25f);
   // An "MC" file whose list is empty is read the same way.
   data.residue.g_NRDLs = 9;
-  ASSERT_EQ(Full(Header("05-10-aMCNH2") + " 0 \r\n 999  2 \r\n 7 \"07\",\"2\", 3  1  1  0 \"Apricot\", \"\"\r\n"), 0);
+  ASSERT_EQ(Full(ResidueHeader("05-10-aMCNH2") + " 0 \r\n 999  2 \r\n 7 \"07\",\"2\", 3  1  1  0 \"Apricot\", \"\"\r\n"), 0);
   EXPECT_EQ(data.residue.g_NRDLs, 0);
   EXPECT_EQ(tables.commodityResidue[7], 3.0f);
 }
 
 TEST_F(ResidueTest, TheFullReadRefusesAnOldFormatAndWaterCountedTwice) {
-  EXPECT_EQ(Full(Header("VIVUMC3") + " 0 \r\n 999  0 \r\n", "answer OK\n"), 1);
+  EXPECT_EQ(Full(ResidueHeader("VIVUMC3") + " 0 \r\n 999  0 \r\n", "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Opening Residue File", "information",
                                 "This residue file Chem file was created before the final format for these files was "
                                 "completed and cannot be used here. Can't continue."));
   data.support.g_MakeCode = "03-08-d";
-  EXPECT_EQ(Full(Header("VIVUMC3") + " 0 \r\n 999  0 \r\n"), 0);
+  EXPECT_EQ(Full(ResidueHeader("VIVUMC3") + " 0 \r\n 999  0 \r\n"), 0);
   const std::string water = "You cannot include both Direct Water All Sources and Direct Water Tap or Bottled in the "
                             "same analysis because you will be double counting part or all of the water intake. Can't "
                             "use this residue file.";
   const std::string all = " 532 \"8601000000\",\"O\", .1  1  1  0 \"WATER, DIRECT, ALL SOURCES\", \"\"\r\n";
   const std::string tap = " 550 \"8601200000\",\"O\", .1  1  1  0 \"WATER, DIRECT, BOTTLED\", \"\"\r\n";
-  const std::string head = Header("03-08-dNH2") + " 999  0 \r\n";
+  const std::string head = ResidueHeader("03-08-dNH2") + " 999  0 \r\n";
   EXPECT_EQ(Full(head + all + tap, "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Reading Residue File", "information", water));
   EXPECT_EQ(Full(head + tap + all, "answer OK\n"), 1);
@@ -131,16 +127,16 @@ TEST_F(ResidueTest, TheFullReadRefusesAnOldFormatAndWaterCountedTwice) {
 }
 
 TEST_F(ResidueTest, ACommodityOutsideTheListOrAFileOffTheLayoutIsRefused) {
-  EXPECT_EQ(Full(Header("05-10-aNH2") + " 999  0 \r\n 601 \"x\",\"O\", .1  1  1  0 \"X\", \"\"\r\n", "answer OK\n"), 1);
+  EXPECT_EQ(Full(ResidueHeader("05-10-aNH2") + " 999  0 \r\n 601 \"x\",\"O\", .1  1  1  0 \"X\", \"\"\r\n", "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Reading Residue File", "information",
                                 "The residue file chem.R08 holds commodity index 601 in its row 1; this installation "
                                 "has commodities 1 to 600. Can't use this residue file."));
-  EXPECT_EQ(Full(Header("05-10-aNH2") + " 999  0 \r\n 7 \"x\",\"O\", one  1  1  0 \"X\", \"\"\r\n", "answer OK\n"),
+  EXPECT_EQ(Full(ResidueHeader("05-10-aNH2") + " 999  0 \r\n 7 \"x\",\"O\", one  1  1  0 \"X\", \"\"\r\n", "answer OK\n"),
             1);
   EXPECT_EQ(Transcript(), OkBox("Reading Residue File", "information",
                                 "The residue file chem.R08 does not follow the residue file layout (line 7) and cannot "
                                 "be used here. Can't continue."));
-  EXPECT_EQ(Full(Header("05-10-aMCNH2") + " 0 \r\n 999  6 \r\n", "answer OK\n"), 1);
+  EXPECT_EQ(Full(ResidueHeader("05-10-aMCNH2") + " 0 \r\n 999  6 \r\n", "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Reading Residue File", "information",
                                 "The residue file chem.R08 gives 6 RDL pointers per row; a residue file has 0 to 5. "
                                 "Can't use this residue file."));
@@ -162,7 +158,7 @@ TEST_F(ResidueTest, TheListReaderKeepsTheDistributionList) {
   EXPECT_EQ(s.g_RDLParams(4, 1), 0.75f);
   EXPECT_EQ(s.g_RDLDistType[3], 0);
   // A file without a list leaves the table as it was and reads rows without pairs.
-  ASSERT_EQ(List(Header("05-10-aNH2") + " 999  0 \r\n 7 \"07\",\"2\", 3  1  1  0 \"Apricot\", \"\"\r\n"), 0);
+  ASSERT_EQ(List(ResidueHeader("05-10-aNH2") + " 999  0 \r\n 7 \"07\",\"2\", 3  1  1  0 \"Apricot\", \"\"\r\n"), 0);
   EXPECT_EQ(s.g_MaxRDL, 0);
   EXPECT_EQ(s.g_RDLCount, 0);
   EXPECT_EQ(s.g_RDLDistType[2], 3);
@@ -171,15 +167,15 @@ TEST_F(ResidueTest, TheListReaderKeepsTheDistributionList) {
 
 TEST_F(ResidueTest, TheListReaderRefusesIndicesOutsideTheList) {
   const std::string tail = " 999  0 \r\n";
-  EXPECT_EQ(List(Header("05-10-aMCNH2") + " 1 \r\n 501 -1  1  0 \r\n" + tail, "answer OK\n"), 1);
+  EXPECT_EQ(List(ResidueHeader("05-10-aMCNH2") + " 1 \r\n 501 -1  1  0 \r\n" + tail, "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Pelq residue file error:", "critical",
                                 "There is an RDL pointer in this residue file ( 501) that is higher than the maximum "
                                 "number of RDL pointers allowed ( 500). Can't use this file until this is fixed."));
-  EXPECT_EQ(List(Header("05-10-aMCNH2") + " 1 \r\n 0 -1  1  0 \r\n" + tail, "answer OK\n"), 1);
+  EXPECT_EQ(List(ResidueHeader("05-10-aMCNH2") + " 1 \r\n 0 -1  1  0 \r\n" + tail, "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Pelq residue file error:", "critical",
                                 "There is an RDL pointer in this residue file with a zero value. Can't use this file "
                                 "until this is fixed."));
-  EXPECT_EQ(List(Header("05-10-aMCNH2") + " 1 \r\n-3 -1  1  0 \r\n" + tail, "answer OK\n"), 1);
+  EXPECT_EQ(List(ResidueHeader("05-10-aMCNH2") + " 1 \r\n-3 -1  1  0 \r\n" + tail, "answer OK\n"), 1);
   EXPECT_EQ(List("\"Chem\"\r\n 1 \r\n\"\", 1 \r\n", "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Sorvane", "none", "Error @ 9"));
 }

@@ -12,15 +12,12 @@ namespace {
 
 using testing::InputsTest;
 using testing::OkBox;
-
-std::string Header(const std::string& version) {
-  return "\"Chem X\"\r\n .01 \r\n" + version + ", .05 \r\nNOEL,         1  2  3 \r\n01-15-2024/09:30:00\r\n";
-}
+using testing::ResidueHeader;
 
 // Without a distribution list: a 7-character code, comments of 6 and 7
 // characters, a name of more than 34 characters, a commodity with two
 // food forms.
-const std::string kPlain = Header("05-10-aNH2") +
+const std::string kPlain = ResidueHeader("05-10-aNH2") +
                            " 999  0 \r\n"
                            " 1 \"1010000\",\"1\", .5  1  1  0 \"Apple\", \"abcdef\"\r\n"
                            " 2 \"0200000000\",\"2\", 12.25  1.5  .75  0 \"A name of more than thirty-four characters\", "
@@ -30,7 +27,7 @@ const std::string kPlain = Header("05-10-aNH2") +
                            "     215 \"Cooked Juice\", .0001  2  1 \"\"\r\n";
 
 // A distribution list of every kind of entry and one pair a row.
-const std::string kOnePair = Header("05-10-aMCNH2") +
+const std::string kOnePair = ResidueHeader("05-10-aMCNH2") +
                              " 6 \r\n"
                              " 1 -1  .75  0 \r\n"
                              " 2  1  1  3  1 \r\n"
@@ -47,7 +44,7 @@ const std::string kOnePair = Header("05-10-aMCNH2") +
 
 // Two pairs a row; a food form whose code and description fit before
 // column 23, and one that does not.
-const std::string kTwoPairs = Header("05-10-aMCNH2") +
+const std::string kTwoPairs = ResidueHeader("05-10-aMCNH2") +
                               " 1 \r\n"
                               " 1 -1  .75  0 \r\n"
                               " 999  2 \r\n"
@@ -117,17 +114,17 @@ TEST_F(SummaryTest, TheReaderKeepsRowsInFileOrderAndOverwritesTheFoodformCodes) 
 }
 
 TEST_F(SummaryTest, RefusedFilesShowTheirMessage) {
-  EXPECT_EQ(Read(Header("03-08-dNH2") + " 999  0 \r\n", "answer OK\n"), 1);
+  EXPECT_EQ(Read(ResidueHeader("03-08-dNH2") + " 999  0 \r\n", "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Opening Residue File", "information",
                                 "This residue file (chem.R08) was created before the RAC and Foodform list was "
                                 "completed for VIVU version 05-10-a and cannot be used here. Please open this file in "
                                 "the Pelq residiue file editor and resave, after checking for new RACs and FoodForms.  "
                                 "Can't continue."));
-  EXPECT_EQ(Read(Header("05-10-aNH2") + " 999  0 \r\n 0 \r\n", "answer OK\n"), 1);
+  EXPECT_EQ(Read(ResidueHeader("05-10-aNH2") + " 999  0 \r\n 0 \r\n", "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Empty Residue File", "critical",
                                 "File chem.R08 has no foods or foodforms with residue values. No analysis can be "
                                 "performed."));
-  EXPECT_EQ(Read(Header("05-10-aMCNH2") + " 1 \r\n 501 -1  1  0 \r\n 999  0 \r\n", "answer OK\n"), 1);
+  EXPECT_EQ(Read(ResidueHeader("05-10-aMCNH2") + " 1 \r\n 501 -1  1  0 \r\n 999  0 \r\n", "answer OK\n"), 1);
   data.support.g_NRACFF = 1;
   EXPECT_EQ(Read(kPlain, "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Reading Residue File", "information",

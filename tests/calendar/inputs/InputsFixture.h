@@ -33,6 +33,12 @@ inline std::string OkBox(const std::string& title, const std::string& icon, cons
   return Box(title, icon, "[OK]", text);
 }
 
+/// The header lines of a residue file of chemical "Chem X" with the version
+/// token given, in the form the residue file editor writes.
+inline std::string ResidueHeader(const std::string& version) {
+  return "\"Chem X\"\r\n .01 \r\n" + version + ", .05 \r\nNOEL,         1  2  3 \r\n01-15-2024/09:30:00\r\n";
+}
+
 struct InputsTest : ::testing::Test {
   InputsTest() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(folder.path()); }
   ~InputsTest() override {
