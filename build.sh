@@ -50,7 +50,7 @@ case "$cmd" in
     dir=${BUILD_DIR:-build}
     build "$dir"
     sample="$dir/sample"
-    [ -f "$sample/PelqSupport.txt" ] || "$dir/tools/make-installation/make-installation" "$sample" --persons 20000
+    [ -f "$sample/PelqSupport.txt" ] || "$dir/tools/make-installation/make-installation" "$sample" --persons 24621
     for program in pelqmain31 kavrin31 tarro31 shelvo9 varnel9 menumatch2 sorv914 distview3 tovex08; do
       cp "$(find "$dir" -maxdepth 2 -type f -name "$program" | head -n 1)" "$sample/"
     done

@@ -1,7 +1,5 @@
 // kavrin31: the acute analysis.
-#include <cstdio>
+#include "acute/AcuteContext.h"
+#include "platform/qt/QtRunner.h"
 
-int main() {
-  std::puts("kavrin31: the acute analysis is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return qtui::RunProgram(argc, argv, acute::RunAcute); }

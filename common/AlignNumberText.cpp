@@ -1,5 +1,7 @@
 #include "common/AlignNumberText.h"
 
+#include "platform/text/NumberText.h"
+
 namespace common {
 
 std::string AlignNumberText(std::string_view mask, std::string_view number) {
@@ -23,6 +25,14 @@ std::string AlignNumberText(std::string_view mask, std::string_view number) {
   const size_t start = maskPoint - point;
   for (size_t i = 0; i < text.size() && start + i < result.size(); ++i) result[start + i] = text[i];
   return result;
+}
+
+std::string AlignedNumber(std::string_view mask, float value) {
+  return AlignNumberText(mask, numtext::FormatMask(value, mask));
+}
+
+std::string AlignedScientific(std::string_view mask, float value) {
+  return AlignNumberText(mask, numtext::FormatMask(value, "Scientific"));
 }
 
 }  // namespace common

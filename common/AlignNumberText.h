@@ -15,4 +15,10 @@ namespace common {
 /// no trailing zeros).
 std::string AlignNumberText(std::string_view mask, std::string_view number);
 
+/// A single formatted with the digit mask and lined up under it (the
+/// platform's Format, then AlignNumberText).
+std::string AlignedNumber(std::string_view mask, float value);
+/// A single in scientific form ("1.23E-05") lined up under `mask`.
+std::string AlignedScientific(std::string_view mask, float value);
+
 }  // namespace common

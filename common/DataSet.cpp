@@ -5,9 +5,9 @@ namespace common {
 namespace {
 
 const DataSetFacts kFacts[] = {
-    {DataSet::kCsfii, 8, 60, 38, false, "R98", ""},
-    {DataSet::kNhanesOneDay, 10, 62, 72, true, "R1D", "NH1"},
-    {DataSet::kNhanesTwoDay, 10, 62, 72, true, "R08", "NH2"},
+    {DataSet::kCsfii, 8, 60, 38, false, "R98", "B98", "", 12365},
+    {DataSet::kNhanesOneDay, 10, 62, 72, true, "R1D", "B1D", "NH1", 37108},
+    {DataSet::kNhanesTwoDay, 10, 62, 72, true, "R08", "B08", "NH2", 27638},
 };
 
 }  // namespace

@@ -30,7 +30,9 @@ struct DataSetFacts {
   int cropGroups;                   ///< 38 or 72
   bool nhanesCropGroups;            ///< the NHANES crop-group table (else the CSFII one)
   const char* residueExtension;     ///< "R98", "R1D" or "R08", without the point
+  const char* batchExtension;       ///< acute batch files: "B98", "B1D" or "B08"
   const char* versionTokenSuffix;   ///< after the data-base version id: "" (CSFII), "NH1", "NH2"
+  int32_t householdsTotal;          ///< households of the survey: 12365, 37108 or 27638
 };
 
 const DataSetFacts& FactsOf(DataSet dataSet);

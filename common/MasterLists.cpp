@@ -8,6 +8,7 @@
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace common {
 
@@ -242,6 +243,11 @@ files::Status LoadCatalogue(const SupportFileSettings& support, Catalogue& catal
   if (status.ok()) status = LoadCommodityMasterList(support, catalogue);
   if (status.ok()) CountCropGroupMembers(support, catalogue);
   return status;
+}
+
+std::string NormalCommodityCode(std::string_view code) {
+  std::string trimmed = strings::Trim(code);
+  return trimmed.size() == 7 ? "0" + trimmed : trimmed;
 }
 
 std::string DescribeFoodForm(const Catalogue& c, std::string& code) {

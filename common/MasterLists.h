@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/CropGroupCodes.h"
@@ -128,6 +129,11 @@ void CountCropGroupMembers(const SupportFileSettings& support, Catalogue& catalo
 /// The whole catalogue in start-up order: names file, sort index, commodity
 /// master list, crop-group membership. The first failure is returned.
 files::Status LoadCatalogue(const SupportFileSettings& support, Catalogue& catalogue);
+
+/// A commodity code as residue files and mean-consumption files compare
+/// it: blanks removed at both ends, and a code of 7 characters given its
+/// leading "0" (older master lists lost it).
+std::string NormalCommodityCode(std::string_view code);
 
 /// The words of a food-form code: `code` (a decimal text) is padded to three
 /// digits in place; the description joins the three attribute words with

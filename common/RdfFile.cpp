@@ -8,8 +8,24 @@
 #include <span>
 
 #include "platform/text/NumberText.h"
+#include "platform/ui/Constants.h"
 
 namespace common {
+
+int RdfMessageStyle(RdfIcon icon) {
+  switch (icon) {
+    case RdfIcon::kInformation:
+      return ui::vbInformation;
+    case RdfIcon::kWarning:
+      return ui::vbExclamation;
+    case RdfIcon::kError:
+      return ui::vbCritical;
+    case RdfIcon::kNone:
+      break;
+  }
+  return ui::vbOKOnly;
+}
+
 
 namespace {
 

@@ -140,6 +140,10 @@ struct RdfMessage {
   RdfIcon icon = RdfIcon::kNone;
 };
 
+/// The message box style (buttons | icon, as MsgBox takes it) of an icon:
+/// OK alone, with the icon.
+int RdfMessageStyle(RdfIcon icon);
+
 /// The end of a pass.  status 0: done.  status 1: a check failed and
 /// `message` says what to show; or the value sink refused a value (no
 /// message, check kNone).  A cancel through the progress callback sets

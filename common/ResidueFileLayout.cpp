@@ -1,5 +1,7 @@
 #include "common/ResidueFileLayout.h"
 
+#include "platform/text/NumberText.h"
+
 namespace common {
 
 int RdlParameterCount(int16_t type) {
@@ -52,6 +54,12 @@ void ReadRdlEntryRest(files::ItemReader& in, RdlEntry& e) {
   if (e.type == 6) e.fileName = in.ReadItem();
   e.hasComment = in.ReadInteger() != 0;
   e.comment = e.hasComment ? in.ReadLine() : std::string();
+}
+
+void SkipRdlEntryLines(files::ItemReader& in) {
+  const std::string line = in.ReadLine();
+  const std::string_view flag = std::string_view(line).substr(line.size() < 2 ? 0 : line.size() - 2);
+  if (numtext::LeadingNumber(flag) != 0) in.ReadLine();
 }
 
 int16_t ReadCommentAndMarker(files::ItemReader& in, std::string& comment) {

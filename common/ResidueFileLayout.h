@@ -130,6 +130,11 @@ void ReadRdlEntry(files::ItemReader& in, RdlEntry& entry);
 void ReadRdlEntrySlot(files::ItemReader& in, RdlEntry& entry);
 void ReadRdlEntryRest(files::ItemReader& in, RdlEntry& entry);
 
+/// One entry passed over as its lines: the entry's line whole, then its
+/// comment line when the number its last two characters make is not 0 (the
+/// entry's comment flag). For readers that keep no distribution list.
+void SkipRdlEntryLines(files::ItemReader& in);
+
 /// The optional comment line ("-1" and the quoted comment, empty without
 /// it) and the marker line, whose 999 is not looked at; returns the number
 /// of pointer pairs per row.

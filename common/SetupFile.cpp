@@ -24,6 +24,8 @@ files::Status ReadSetupFile(SetupFileSettings& s) {
   s.g_PageNumbersYN = reader.ReadLine();
   s.g_SetupItem8 = reader.ReadLine();
   s.g_SetupItem9 = reader.ReadLine();
+  if (!reader.ok())
+    return files::Status::Error(reader.status().kind(), std::string(kSetupFileName) + " ends before its line 9");
   // Older set-up files have nine lines; they keep the print-comments setting.
   if (!reader.AtEnd()) s.g_PrintCommentsYN = reader.ReadLine();
   return files::Status::Ok();

@@ -19,20 +19,6 @@ constexpr const char* kCrLf = "\r\n";
 // memory.
 constexpr int64_t kMaxLoadedValues = 50'000'000;
 
-int BoxStyle(common::RdfIcon icon) {
-  switch (icon) {
-    case common::RdfIcon::kInformation:
-      return ui::vbInformation;
-    case common::RdfIcon::kWarning:
-      return ui::vbExclamation;
-    case common::RdfIcon::kError:
-      return ui::vbCritical;
-    case common::RdfIcon::kNone:
-      break;
-  }
-  return ui::vbOKOnly;
-}
-
 struct LoadFile {
   std::string path;  // the name as opened
   bool present = false;
@@ -184,7 +170,7 @@ common::RdfProgress Loader::ProgressStep(const std::string& heading) {
 }
 
 void Loader::Show(const common::RdfMessage& message) {
-  context_.host.MsgBox(message.text, BoxStyle(message.icon), message.title);
+  context_.host.MsgBox(message.text, common::RdfMessageStyle(message.icon), message.title);
 }
 
 void Loader::ReadBackFailed(const LoadFile& file) {

@@ -4,34 +4,15 @@
 
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
+#include "common/ResidueVersion.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
-#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
 
 const char* const kCrLf = "\r\n";
-
-const ResidueFileNotice kNoticeOldR98{
-    "R98 File Update Not Completed",
-    "This R98 file has not yet been reviewed and saved using this Residue File Editor.  Your are "
-    "receiving this message for one of two reasons:\r\n\r\n"
-    "This R98 file was created before the final list of VIVU commodities and foodforms was "
-    "finalized. Such files may contain out-of-date commodity codes and foodforms, but will "
-    "automatically be converted to the final R98 format when resaved with this Residue File "
-    "Editor.\r\n\r\n"
-    "This R98 file was generated using the Quarnel conversion utility, and has not yet been "
-    "reviewed and resaved using this Residue File Editor.  Completing the conversion process from "
-    "the commodities available in R97 files to those available in R98 files requires the review "
-    "and discretion of the risk assessor. Therefore, R98 files generated using Quarnel must be "
-    "reviewed and, in some cases manually modified, before saving with this Residue File Editor.",
-    false};
-const ResidueFileNotice kNoticeOneDay{"Reading 1-day NHANES residue file.",
-                                      "Can't read residue files made with 1-day NHANES database at present.",
-                                      false};
-const ResidueFileNotice kNoticeInvalidR98{"Reading R98 file", "This is an invalid R98 file.", true};
 
 ResidueFileNotice EarlierSetNotice(const std::string& base) {
   return {"Reading Residue File",
@@ -40,10 +21,6 @@ ResidueFileNotice EarlierSetNotice(const std::string& base) {
               "assessment.  Review RAC/FF additions since version " +
               base,
           false};
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 // Reads the items of one file; any content that does not follow the layout
@@ -94,37 +71,25 @@ class ResidueReader {
   }
 
   // The version token decides whether the file belongs to this
-  // installation's data set.
+  // installation's data set; a two-day file of another data-base version is
+  // read after a notice.
   bool AcceptToken(std::string& token) {
-    const int16_t flag = support_.g_DataSetFlag;
-    if (flag == 2) {
-      if (token == "VIVU3") token = "03-08-dNH2";
-      if (token == "VIVUMC3") token = "03-08-dMCNH2";
-    }
-    if (flag == 0 && (token == "VIVUMC" || token == "VIVU")) {
-      outcome_.notices.push_back(kNoticeOldR98);
-      token += "1";
-    }
-    if (flag != 0 || (token != "VIVU1" && token != "VIVUMC1")) {
-      if (flag == 1) {
-        outcome_.notices.push_back(kNoticeOneDay);
+    common::ResidueVersion version =
+        common::CheckResidueVersion(support_.g_DataSetFlag, support_.g_DataBaseVersionId, token);
+    for (ResidueFileNotice& notice : version.notices) outcome_.notices.push_back(std::move(notice));
+    token = version.token;
+    switch (version.verdict) {
+      case common::VersionVerdict::kRefused:
         return false;
-      }
-      if (flag == 0) {
-        outcome_.notices.push_back(kNoticeInvalidR98);
-        return false;
-      }
-    }
-    if (flag == 2) {
-      if (Contains(token, support_.g_DataBaseVersionId)) {
-        data_.g_FileVersionBase = support_.g_DataBaseVersionId;
-      } else {
-        std::string base = token;
-        if (size_t at = base.find("NH2"); at != std::string::npos) base.resize(at);
-        if (size_t at = base.find("MC"); at != std::string::npos) base.resize(at);
-        outcome_.notices.push_back(EarlierSetNotice(base));
-        data_.g_FileVersionBase = base;
-      }
+      case common::VersionVerdict::kAccepted:
+        if (support_.g_DataSetFlag == 2) data_.g_FileVersionBase = support_.g_DataBaseVersionId;
+        return true;
+      case common::VersionVerdict::kOtherVersion:
+        outcome_.notices.push_back(EarlierSetNotice(version.versionBase));
+        data_.g_FileVersionBase = version.versionBase;
+        return true;
+      case common::VersionVerdict::kUnknownDataSet:
+        break;
     }
     return true;
   }
@@ -353,8 +318,7 @@ std::string ComposeResidueFile(const common::SupportFileSettings& support, commo
     if (data.g_CommodityResidue[c] == 0) continue;
     data.g_CommodityComment[c] = WithApostrophes(data.g_CommodityComment[c]);
     // A 7-character CSFII code lost its leading zero in older master lists.
-    std::string code = strings::Trim(catalogue.g_CommodityCode[c]);
-    if (code.size() == 7) code = "0" + code;
+    const std::string code = common::NormalCommodityCode(catalogue.g_CommodityCode[c]);
     catalogue.g_CommodityCode[c] = code;
     common::CommodityResidueRow row;
     row.index = static_cast<int16_t>(c);

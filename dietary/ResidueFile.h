@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/MasterLists.h"
+#include "common/ResidueVersion.h"
 #include "common/SetupFile.h"
 #include "common/SupportFile.h"
 #include "dietary/ResidueDataSet.h"
@@ -18,11 +19,7 @@
 namespace dietary {
 
 /// A message the reader shows while it reads, in the order it arises.
-struct ResidueFileNotice {
-  std::string title;
-  std::string text;
-  bool exclamation = false;  ///< else an information icon
-};
+using ResidueFileNotice = common::ResidueFileNotice;
 
 struct ResidueFileReadOutcome {
   int16_t result = 0;  ///< 0 read, 1 refused

@@ -140,6 +140,7 @@ class EntryReader {
   int offset_ = 0;
   int entries_ = 0;
   bool anyNumeric_ = false;
+  bool endMark_ = false;
   LibraryReadOutcome out_;
 };
 
@@ -153,7 +154,7 @@ LibraryReadOutcome EntryReader::Run() {
   for (int r = offset_ + 1; r <= kMaxRecords; ++r) t_.g_LibType[r] = kEmpty;
   if (!FindKindLine()) return out_;
   t_.g_HighestRecord = static_cast<int16_t>(offset_);
-  while (!in_.AtEnd()) {
+  while (!in_.AtEnd() && !endMark_) {
     if (!ReadEntry()) return out_;
   }
   return out_;
@@ -203,6 +204,9 @@ bool EntryReader::ReadEntry() {
   }
   anyNumeric_ = true;
   const double n = numtext::RoundHalfEven(*value);
+  // The append pre-check takes -1 for the end of the file; the append
+  // follows it, so that it stores what the pre-check counted.
+  if (append_ && n == -1) return endMark_ = true;
   if (n < 0) return ReadError();
   if (n == 0)
     return Fail(t_.g_LibKindName + " file " + name_ + " is invalid. First Record number must be between 1 and " +

@@ -57,4 +57,10 @@ void SizeRecordTables(LibraryTables& t) {
   t.g_LibCumAmt.assign(kMaxCumTables + 1, {});
 }
 
+void ClearRecord(LibraryTables& t, int r) {
+  t.g_LibType[r] = kEmpty;
+  t.g_LibParam[r] = {};
+  for (auto* text : {&t.g_LibFileRef, &t.g_LibDesc, &t.g_LibRecDoc, &t.g_LibGroup, &t.g_LibSource}) (*text)[r].clear();
+}
+
 }  // namespace library

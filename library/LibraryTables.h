@@ -78,6 +78,12 @@ struct LibraryTables {
   int16_t g_LibrarySavedThisSession = 0;
   int16_t g_ManagerFromEditor = 0;
   int16_t g_SubsetConfirmPending = 0;
+  /// The answers of the subset confirmation frame's buttons.
+  int16_t g_SubsetYes = 0;
+  int16_t g_SubsetNo = 0;
+  int16_t g_SubsetCancel = 0;
+  /// Folder of the distribution file picked last since the program started.
+  std::string g_LastDistFileFolder;
 
   /// The highest distribution type of the revision: 16, embedded 14.
   int16_t MaxDistType() const { return g_Embedded ? 14 : 16; }
@@ -108,5 +114,9 @@ void SetLibraryKind(LibraryTables& t, int16_t kind);
 /// to its record number.  The types are left 0: New Master and the reader
 /// mark the slots empty themselves.
 void SizeRecordTables(LibraryTables& t);
+
+/// Empties record r: type -1, parameters 0, texts empty.  Its extract mark
+/// and cumulative table stay.
+void ClearRecord(LibraryTables& t, int r);
 
 }  // namespace library

@@ -6,7 +6,12 @@
 namespace library {
 
 ShelvoContext::ShelvoContext(ui::Host& host, bool embedded, EditorHooks hooks)
-    : host(host), editor(std::move(hooks)), shelvo(*this), standBy(host), report3(host, false, "frmReport3") {
+    : host(host),
+      editor(std::move(hooks)),
+      shelvo(*this),
+      docForm(host),
+      standBy(host),
+      report3(host, false, "frmReport3") {
   lib.g_Embedded = embedded;
 }
 
@@ -15,6 +20,7 @@ void ShelvoContext::RestoreProgramFolder() const {
 }
 
 void ShelvoContext::UnloadManager() {
+  docForm.Unload();
   standBy.Unload();
   report3.Unload();
   shelvo.Unload();

@@ -8,6 +8,7 @@
 
 #include "common/frmReport2.h"
 #include "library/LibraryTables.h"
+#include "library/frmDoc.h"
 #include "library/frmShelvo.h"
 #include "library/frmStandBy.h"
 #include "platform/ui/Host.h"
@@ -47,6 +48,7 @@ class ShelvoContext {
   EditorHooks editor;
 
   frmShelvo shelvo;
+  frmDoc docForm;
   frmStandBy standBy;
   common::frmReport2 report3;
 

@@ -1,5 +1,6 @@
 #include "library/frmShelvo.h"
 
+#include "common/GridEdit.h"
 #include "library/ShelvoContext.h"
 #include "platform/files/Paths.h"
 
@@ -24,11 +25,85 @@ frmShelvo::frmShelvo(ShelvoContext& context)
   mnuLibGrid.Click = [this] { ShowRichTextFile(3); };
   mnuCommandButtons.Click = [this] { ShowRichTextFile(4); };
   mnuAbout.Click = [this] { mnuAbout_Click(); };
+  mnuFileDoc.Click = [this] { mnuFileDoc_Click(); };
+
+  grdLib.Click = [this] { grdLib_Click(); };
+  grdLib.DblClick = [this] { grdLib_DblClick(); };
+  cmbDistType.Click = [this] { cmbDistType_Click(); };
+  cmbDistType.LostFocus = [this] { cmbDistType_LostFocus(); };
+  for (ui::TextBox* box : {&txtParam1, &txtParam2, &txtParam3, &txtGroupCode, &txtSourceCode})
+    box->Change = [this] { MarkChanged(); };
+  rtbDocLF.Change = [this] { MarkChanged(); };
+  txtDocSF.Change = [this] { txtDocSF_Change(); };
+  cmdEnter.Click = [this] { cmdEnter_Click(); };
+  cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdDelete.Click = [this] { cmdDelete_Click(); };
+  cmdShowRDF.Click = [this] { PickDistributionFile(); };
+  cmdCopy.Click = [this] { cmdCopy_Click(); };
+  cmdMove.Click = [this] { cmdMove_Click(); };
+  cmdShowRecursive.Click = [this] { cmdShowRecursive_Click(); };
+
+  grdCumDist.Click = [this] { grdCumDist_Click(); };
+  grdCumDist.GotFocus = [this] { CommitPairBox(); };
+  grdCumDist.LeaveCell = [this] { CommitPairBox(); };
+  grdCumDist.KeyDown = [this](int16_t& KeyCode, int16_t Shift) { grdCumDist_KeyDown(KeyCode, Shift); };
+  grdCumDist.KeyPress = [this](int16_t& KeyAscii) { grdCumDist_KeyPress(KeyAscii); };
+  txtEditCum.LostFocus = [this] { txtEditCum_LostFocus(); };
+  txtEditCum.KeyDown = [this](int16_t& KeyCode, int16_t Shift) {
+    common::EditKeyCode(grdCumDist, txtEditCum, KeyCode, Shift);
+  };
+  txtEditCum.KeyPress = [](int16_t& KeyAscii) {
+    if (KeyAscii == ui::vbKeyReturn) KeyAscii = 0;
+  };
+  txtEditCum.DblClick = [this] { grdCumDist.SetFocus(); };
+
+  mnuGroupCode.Click = [this] { mnuWriteSubset_Click(1); };
+  mnuExtract.Click = [this] { mnuWriteSubset_Click(2); };
+  mnuBoth.Click = [this] { mnuWriteSubset_Click(3); };
+  cmdSubsetYes.Click = [this] { lib_.g_SubsetYes = 1; };
+  cmdSubsetNo.Click = [this] { lib_.g_SubsetNo = 1; };
+  cmdSubsetCancel.Click = [this] { lib_.g_SubsetCancel = 1; };
+  cmdXAll.Click = [this] { SetAllExtractMarks(true); };
+  cmdXOff.Click = [this] { SetAllExtractMarks(false); };
+  mnuAppendMaster.Click = [this] { mnuAppend_Click(kMaster); };
+  mnuAppendSubset.Click = [this] { mnuAppend_Click(kSubset); };
+  mnuAppendContact.Click = [this] { mnuAppend_Click(kOldStart); };
+  mnuAppendCumDist.Click = [this] { mnuAppend_Click(0); };
+  mnuReporttoScreen.Click = [this] { mnuReporttoScreen_Click(); };
+  mnuReporttoPrinter.Click = [this] { mnuReporttoPrinter_Click(); };
+  mnuReporttoFile.Click = [this] { mnuReporttoFile_Click(); };
+
+  // Quick find: Enter (on its release) or a double click starts a find.
+  struct FindBox {
+    ui::TextBox* box;
+    std::function<void()> find;
+  };
+  const FindBox finds[] = {
+      {&txtQFRec, [this] { FindRecordNumber(); }},
+      {&txtQFGroup,
+       [this] {
+         FindText(txtQFGroup, m_QFGroupPos, 0, "No instances of this Group Code found in Group Code column.");
+       }},
+      {&txtQFDoc,
+       [this] {
+         FindText(txtQFDoc, m_QFDocPos, 1, "No instances of this search string found in Description or Documentation.");
+       }},
+      {&txtQFSource,
+       [this] {
+         FindText(txtQFSource, m_QFSourcePos, 2, "No instances of this search string found in Source Column.");
+       }},
+  };
+  for (const FindBox& f : finds) {
+    f.box->KeyUp = [find = f.find](int16_t& KeyCode, int16_t /*Shift*/) {
+      if (KeyCode == ui::vbKeyReturn) find();
+    };
+    f.box->DblClick = f.find;
+  }
 }
 
 void frmShelvo::Design() {
-  SetWidth(15360);
-  SetHeight(10800);
+  SetWidth(16620);
+  SetHeight(11100);
   SetStartUpPosition(ui::vbStartUpScreen);
   SetFontName("MS Sans Serif");
   SetFontSize(8.25f);
@@ -42,9 +117,8 @@ void frmShelvo::Design() {
   fraHighestRec.SetCaption("Highest Record =");
   fraHighestRec.Move(9600, 60, 1500, 615);
   lblHighestRec.Move(120, 270, 1200, 255);
-  fraQuickFind.SetCaption("Quick Find:");
-  fraQuickFind.SetVisible(false);
-  fraQuickFind.Move(11280, 0, 3900, 735);
+  DesignQuickFind();
+  DesignSubsetFrame();
   cmdXAll.SetCaption("X On All");
   cmdXAll.SetEnabled(false);
   cmdXAll.Move(120, 8520, 1095, 315);
@@ -55,17 +129,8 @@ void frmShelvo::Design() {
   cmdQuickSave.SetVisible(false);
   cmdQuickSave.Move(2520, 8520, 1695, 315);
 
-  grdLib.Move(120, 840, 11500, 7560);
-  fraDataEntry.SetVisible(false);
-  fraDataEntry.Move(11700, 780, 3500, 8100);
-  cmbDistType.SetStyle(ui::vbComboDropdownList);
-  cmbDistType.Move(120, 240, 3240, 315);
-  cmdShowRDF.SetEnabled(false);
-  cmdShowRDF.Move(120, 2040, 3240, 315);
-  lblCumDist.SetCaption("Cumulative Distribution (2-20 pairs)");
-  lblCumDist.SetVisible(false);
-  lblCumDist.Move(120, 2400, 3240, 255);
-  grdCumDist.Move(120, 2640, 3240, 2400);
+  grdLib.Move(120, 840, 11820, 7560);
+  DesignEntryFrame();
   DesignMenus();
 }
 
@@ -190,6 +255,7 @@ void frmShelvo::CheckUnsavedRecord(int16_t& changed) {
     MsgBox(lib_.g_Embedded ? "You must click on the 'Enter' button on this screen to save record."
                            : "You must click on 'Enter' key to save record.",
            ui::vbInformation, "Save Record");
+    cmdEnter.SetFocus();
     changed = 1;
     return;
   }

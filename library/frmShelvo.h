@@ -32,6 +32,21 @@ class frmShelvo : public ui::Form {
   ui::Frame fraHighestRec{*this, "fraHighestRec"};
   ui::Label lblHighestRec{fraHighestRec, "lblHighestRec"};
   ui::Frame fraQuickFind{*this, "fraQuickFind"};
+  ui::Label lblQFRec{fraQuickFind, "lblQFRec"};
+  ui::TextBox txtQFRec{fraQuickFind, "txtQFRec"};
+  ui::Label lblQFGroup{fraQuickFind, "lblQFGroup"};
+  ui::TextBox txtQFGroup{fraQuickFind, "txtQFGroup"};
+  ui::Label lblQFText{fraQuickFind, "lblQFText"};
+  ui::TextBox txtQFDoc{fraQuickFind, "txtQFDoc"};
+  ui::Label lblQFSource{fraQuickFind, "lblQFSource"};
+  ui::TextBox txtQFSource{fraQuickFind, "txtQFSource"};
+  ui::Frame fraSaveSubset{*this, "fraSaveSubset"};
+  ui::Label lblNrecords{fraSaveSubset, "lblNrecords"};
+  ui::Label lblYellowRecords{fraSaveSubset, "lblYellowRecords"};
+  ui::Label lblSubset2{fraSaveSubset, "lblSubset2"};
+  ui::CommandButton cmdSubsetYes{fraSaveSubset, "cmdSubsetYes"};
+  ui::CommandButton cmdSubsetNo{fraSaveSubset, "cmdSubsetNo"};
+  ui::CommandButton cmdSubsetCancel{fraSaveSubset, "cmdSubsetCancel"};
   ui::CommandButton cmdXAll{*this, "cmdXAll"};
   ui::CommandButton cmdXOff{*this, "cmdXOff"};
   ui::CommandButton cmdQuickSave{*this, "cmdQuickSave"};
@@ -42,9 +57,33 @@ class frmShelvo : public ui::Form {
   // The record entry frame.
   ui::Frame fraDataEntry{*this, "fraDataEntry"};
   ui::ComboBox cmbDistType{fraDataEntry, "cmbDistType"};
+  ui::Label lblParam1{fraDataEntry, "lblParam1"};
+  ui::TextBox txtParam1{fraDataEntry, "txtParam1"};
+  ui::Label lblParam2{fraDataEntry, "lblParam2"};
+  ui::TextBox txtParam2{fraDataEntry, "txtParam2"};
+  ui::Label lblParam3{fraDataEntry, "lblParam3"};
+  ui::TextBox txtParam3{fraDataEntry, "txtParam3"};
+  ui::Label lblOptional{fraDataEntry, "lblOptional"};
+  ui::Label lblArithmeticMsg{fraDataEntry, "lblArithmeticMsg"};
+  ui::Label lblIndConstMsg{fraDataEntry, "lblIndConstMsg"};
   ui::CommandButton cmdShowRDF{fraDataEntry, "cmdShowRDF"};
   ui::Label lblCumDist{fraDataEntry, "lblCumDist"};
   ui::FlexGrid grdCumDist{fraDataEntry, "grdCumDist"};
+  ui::TextBox txtEditCum{fraDataEntry, "txtEditCum"};
+  ui::Label lblDocSF{fraDataEntry, "lblDocSF"};
+  ui::TextBox txtDocSF{fraDataEntry, "txtDocSF"};
+  ui::Label lblDocLF{fraDataEntry, "lblDocLF"};
+  ui::RichTextBox rtbDocLF{fraDataEntry, "rtbDocLF"};
+  ui::Label lblGroupCode{fraDataEntry, "lblGroupCode"};
+  ui::TextBox txtGroupCode{fraDataEntry, "txtGroupCode"};
+  ui::Label lblSourceCode{fraDataEntry, "lblSourceCode"};
+  ui::TextBox txtSourceCode{fraDataEntry, "txtSourceCode"};
+  ui::CommandButton cmdEnter{fraDataEntry, "cmdEnter"};
+  ui::CommandButton cmdCancel{fraDataEntry, "cmdCancel"};
+  ui::CommandButton cmdDelete{fraDataEntry, "cmdDelete"};
+  ui::CommandButton cmdCopy{fraDataEntry, "cmdCopy"};
+  ui::CommandButton cmdMove{fraDataEntry, "cmdMove"};
+  ui::CommandButton cmdShowRecursive{fraDataEntry, "cmdShowRecursive"};
 
   // Menus.
   ui::Menu mnuFile{*this, "mnuFile"};
@@ -107,6 +146,32 @@ class frmShelvo : public ui::Form {
   void FillLibraryGrid(int16_t compact);
   void CloseUpRows() { FillLibraryGrid(1); }
 
+  // ------------------------------------------------ records
+
+  /// Stores the entry fields as record r after the checks of its type.
+  /// Status 1 when stored, 0 when refused (after the message, the focus on
+  /// the field at fault).
+  void EnterRecord(int16_t& r, int16_t& status);
+  /// Deletes record r unless a recursive record uses it; status 1 when
+  /// deleted.
+  void DeleteRecord(int16_t& r, int16_t& status);
+  /// The row click: loads the grid's current row into the entry frame.
+  void LoadCurrentRow();
+
+  // ------------------------------------------------ subsets, appends, find, report
+
+  /// One subset command of the mode (1 group code, 2 extract mark, 3 both);
+  /// status 1 when a file was written.
+  void WriteSubset(int16_t mode, int16_t& status, ui::Color normalColor);
+  /// The subset file name dialog; `name` empty when the person gave up.
+  void GetSubsetFileName(std::string& name);
+  /// Appends a library file of the kind (1 old contact, 3 master, 4 subset).
+  void AppendLibraryFile(int16_t fileKind);
+  /// Appends the distributions of a cumulative distribution library.
+  void AppendCumDistLibrary();
+  /// Writes the library report; status 1 when written.
+  void WriteLibraryReport(const std::string& fileName, int16_t& status);
+
   /// Sets the colour of cells firstCol..lastCol of a grid row, keeping the
   /// current cell where it was.
   void TintRow(ui::FlexGrid& grid, int32_t row, int32_t firstCol, int32_t lastCol, ui::Color color);
@@ -120,6 +185,20 @@ class frmShelvo : public ui::Form {
   int16_t m_CloseUpMode = 0;
   int16_t m_RefsMarked = 0;
   ui::Color m_NormalCellColor = ui::vbWhite;
+  // The pair grid's edit cell, the cell before it, and the last key
+  // (1 after Shift+Tab, else 4).
+  int16_t m_CumEditCol = 0;
+  int16_t m_CumEditRow = 0;
+  int16_t m_CumPrevCol = 0;
+  int16_t m_CumPrevRow = 0;
+  int16_t m_CumShiftTab = 4;
+  /// The embedded revision's load guard: set while a row is loaded or Copy
+  /// stores, so that viewing marks nothing as changed.
+  int16_t m_Loading = 0;
+  // Quick find: the record each text box found last.
+  int16_t m_QFGroupPos = 0;
+  int16_t m_QFDocPos = 0;
+  int16_t m_QFSourcePos = 0;
 
  protected:
   void Design() override;
@@ -152,12 +231,78 @@ class frmShelvo : public ui::Form {
   /// The temporary-name refusal of Save and Save As; true when refused.
   bool RefuseTemporaryName(const std::string& name);
   void ResetGridAfterClose();
+  /// The advice to keep subset files in the project folder.
+  void ShowSubsetFolderAdvice();
+
+  // Entry frame (frmShelvoEntry.cpp).
+  void DesignEntryFrame();
+  void grdLib_Click();
+  void grdLib_DblClick();
+  void cmbDistType_Click();
+  void cmbDistType_LostFocus();
+  void MarkChanged();
+  void txtDocSF_Change();
+  void cmdEnter_Click();
+  void cmdCancel_Click();
+  void cmdDelete_Click();
+  void PickDistributionFile();
+  void RemoveReferenceMarks();
+  void FillPairGrid(int r);
+  void ClearPairValues();
+  /// The type shown in the type box (the number its text starts with).
+  int16_t TypeInBox() const;
+
+  // Pair grid (frmShelvoPairs.cpp).
+  void grdCumDist_Click();
+  void grdCumDist_KeyDown(int16_t KeyCode, int16_t Shift);
+  void grdCumDist_KeyPress(int16_t KeyAscii);
+  void txtEditCum_LostFocus();
+  void CommitPairBox();
+
+  // Record commands (frmShelvoRecords.cpp).
+  void cmdCopy_Click();
+  void cmdMove_Click();
+  void cmdShowRecursive_Click();
+  /// The empty record number that Copy or Move goes to, as typed; 0 after
+  /// a refusal (no current record, `invalid`, an active target) or none.
+  int16_t FreeTarget(const std::string& title, const std::string& prompt, const std::string& invalid,
+                     const std::string& verb);
+  void SelectTargetRow(int16_t r);
+  void mnuFileDoc_Click();
+
+  // Subsets (frmShelvoSubset.cpp).
+  void DesignSubsetFrame();
+  void mnuWriteSubset_Click(int16_t mode);
+  void TintGroupCells(const std::vector<int16_t>& selection, bool chosenColours);
+  void SetAllExtractMarks(bool on);
+
+  // Appends (frmShelvoAppend.cpp).
+  void mnuAppend_Click(int16_t fileKind);
+  /// The open dialog of an append, with its missing-file question; "" when
+  /// the person gave up.  `previous` is the name of the last try.
+  std::string ChooseAppendFile(const std::string& title, const std::string& filter, const std::string& extension,
+                               std::string& previous, const std::string& missingEnd);
+
+  // Quick find (frmShelvoFind.cpp).
+  void DesignQuickFind();
+  void FindRecordNumber();
+  void FindText(ui::TextBox& box, int16_t& position, int field, const char* notFound);
+  void GoToRecord(int16_t r);
+
+  // Report (frmShelvoReport.cpp).
+  bool ReportAllowed();
+  void mnuReporttoScreen_Click();
+  void mnuReporttoPrinter_Click();
+  void mnuReporttoFile_Click();
 
   void mnuCloseUP_Click();
   void ShowRichTextFile(int topic);
   void mnuAbout_Click();
   void WriteRecordRow(int32_t row, int r);
 
+  std::string m_AppendFile;     // the file of the last append, proposed again
+  std::string m_CumDistFile;
+  std::string m_SubsetFile;     // the subset file named last
   ShelvoContext& cx_;
   LibraryTables& lib_;
   bool exited_ = false;

@@ -22,21 +22,23 @@ bool HasSeparator(const std::string& name) {
   return false;
 }
 
-const char* const kSubsetAdvice =
-    "In general it is recommended that you save your subset file to the project folder or directory where it "
-    "will be used, not to the folder (";
-const char* const kEmbeddedSubsetAdvice =
-    "It is strongly advised that you save your subset file to the project folder or directory where it will be "
-    "used, not to the folder (";
-const char* const kAdviceEnd =
-    ") where the master files and Sorvane program are located. Since the project-specific directory has not yet "
-    "been identified, you should change the folder location in the dialog box that will appear next.";
-const char* const kAdviceNote =
-    "Note: all referenced RDF, CDF, and EDF files without a path are assumed to be in the same project folder as "
-    "the Library itself. Therefore if you save the subset library file to another project folder, you must make "
-    "sure that you copy all referenced files to that folder as well.";
-
 }  // namespace
+
+void frmShelvo::ShowSubsetFolderAdvice() {
+  const std::string where =
+      " save your subset file to the project folder or directory where it will be used, not to the folder (" +
+      lib_.g_ProgramFolder +
+      ") where the master files and Sorvane program are located. Since the project-specific directory has not yet "
+      "been identified, you should change the folder location in the dialog box that will appear next.";
+  const std::string advice =
+      lib_.g_Embedded ? "It is strongly advised that you" + where
+                      : "In general it is recommended that you" + where +
+                            "\n\r\n\rNote: all referenced RDF, CDF, and EDF files without a path are assumed to be in "
+                            "the same project folder as the Library itself. Therefore if you save the subset library "
+                            "file to another project folder, you must make sure that you copy all referenced files "
+                            "to that folder as well.";
+  MsgBox(advice, ui::vbInformation, "Folder specification for subset files");
+}
 
 void frmShelvo::mnuNew_Click() {
   if (Busy()) return;
@@ -114,6 +116,7 @@ void frmShelvo::OpenLibraryFile(int16_t& status) {
     }
     lib_.g_LibOpen = 1;
     fraQuickFind.SetVisible(true);
+    LoadCurrentRow();
     status = 0;
     return;
   }
@@ -238,10 +241,7 @@ bool frmShelvo::SaveLibraryAs() {
   if (state == kSubset) {
     if (lib_.g_LibraryFolder.empty()) {
       lib_.g_LibraryFolder = lib_.g_ProjectFolder;
-      const std::string advice = lib_.g_Embedded
-                                     ? kEmbeddedSubsetAdvice + lib_.g_ProgramFolder + kAdviceEnd
-                                     : kSubsetAdvice + lib_.g_ProgramFolder + kAdviceEnd + "\r\n\r\n" + kAdviceNote;
-      MsgBox(advice, ui::vbInformation, "Folder specification for subset files");
+      ShowSubsetFolderAdvice();
     }
     initial = lib_.g_LibraryFolder;
   }

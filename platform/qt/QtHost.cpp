@@ -221,6 +221,12 @@ void QtHost::DoEvents() {
   RethrowKept();
 }
 
+void QtHost::WaitForEvent() {
+  PruneWindows();
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  RethrowKept();
+}
+
 void QtHost::Beep() { QApplication::beep(); }
 
 void QtHost::ProgramError(std::string_view what) { std::cerr << "error: " << what << std::endl; }

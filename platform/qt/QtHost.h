@@ -59,6 +59,7 @@ class QtHost : public ui::Host, private ui::Observer {
   const std::string& LastPdfFile() const { return print_.PdfFile(); }
 
   void DoEvents() override;
+  void WaitForEvent() override;
   void Beep() override;
   /// Written to standard error ("error: WHAT"); the program goes on.
   void ProgramError(std::string_view what) override;

@@ -18,8 +18,14 @@ class PlatformRandom {
   static constexpr uint32_t kStartState = 327680;
 
   /// Steps the generator and returns the new value in [0, 1): the platform's
-  /// draw with a positive argument or none.
-  float Next();
+  /// draw with a positive argument or none.  Inline: the engines draw it
+  /// once per food item and iteration.
+  float Next() {
+    // Only the low 24 bits of the product matter, so wrapping 32-bit
+    // arithmetic gives the same state as the exact product taken mod 2^24.
+    state_ = (state_ * kMultiplier + kIncrement) & kMask24;
+    return Repeat();
+  }
   /// The platform's draw with an explicit argument: negative re-seeds from the
   /// bits of the single argument, steps once and returns that value (the runs'
   /// "reset" is Next(-1.0f)); zero (also -0) repeats the last value; positive
@@ -27,7 +33,10 @@ class PlatformRandom {
   float Next(float argument);
   /// The last value again, without stepping (the draw with argument 0).
   /// Before any draw it is the value of the current state.
-  float Repeat() const;
+  float Repeat() const {
+    // A 24-bit state converts to a single without rounding.
+    return static_cast<float>(state_) * kScale;
+  }
   /// Mixes the upper 32 bits of the double's pattern into the middle 16 bits
   /// of the state (bits 8..23), keeping the low byte.  After Next(-1.0f) the
   /// same seed therefore always gives the same sequence.
@@ -40,6 +49,11 @@ class PlatformRandom {
   uint32_t State() const { return state_; }
 
  private:
+  static constexpr uint32_t kMask24 = 0xFFFFFF;
+  static constexpr uint32_t kMultiplier = 1140671485;
+  static constexpr uint32_t kIncrement = 12820163;
+  static constexpr float kScale = 1.0f / 16777216.0f;  // 2^-24, exact
+
   uint32_t state_ = kStartState;
 };
 

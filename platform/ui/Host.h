@@ -139,6 +139,11 @@ class Host {
   void Run();
   /// Lets pending window events run (the platform's DoEvents).
   virtual void DoEvents() = 0;
+  /// Waits for the person's next event and runs it: for a handler that
+  /// keeps handling events until one of its buttons answers (a loop of
+  /// DoEvents that blocks between events instead of spinning).  The default
+  /// is DoEvents.
+  virtual void WaitForEvent() { DoEvents(); }
   /// The system beep.
   virtual void Beep() = 0;
   /// The local date and time; the system clock unless a host fixes it.

@@ -446,6 +446,16 @@ void ScriptedHost::DoEvents() {
   Perform(*line);
 }
 
+void ScriptedHost::WaitForEvent() {
+  const ScriptLine* line = Peek();
+  if (line && line->during) {
+    ++next_;
+    Perform(*line);
+    return;
+  }
+  TakeAction();
+}
+
 // ------------------------------------------------------------ the rest
 
 void ScriptedHost::Beep() { Note("beep"); }

@@ -81,6 +81,10 @@ class ScriptedHost : public Host {
   void Note(std::string_view line);
 
   void DoEvents() override;
+  /// The next `during` action, or else the next action as the person takes
+  /// it; at the end of the script it fails (or ends the program) as a wait
+  /// for an action does, so a wait never hangs.
+  void WaitForEvent() override;
   void Beep() override;
   DateTime Now() override { return clock_; }
   float Timer() override;

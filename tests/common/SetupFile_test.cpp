@@ -49,5 +49,16 @@ TEST(SetupFileTest, NineLinesKeepThePrintCommentsSetting) {
   EXPECT_EQ(folder.folder().Read("setuppelqnh.TXT").substr(0, 3), "r\\\r");
 }
 
+TEST(SetupFileTest, AFileThatEndsBeforeLineNineSaysSo) {
+  TempInstallation folder(2);
+  folder.folder().Write("SetupPELQNH.txt", "r\\\r\n60\r\nD\r\nAcme, Inc.\r\n");
+  SetupFileSettings s;
+  const files::Status status = ReadSetupFile(s);
+  EXPECT_EQ(status.kind(), files::ErrorKind::kPastEnd);
+  EXPECT_NE(status.message().find("SetupPELQNH.txt"), std::string::npos);
+  EXPECT_EQ(s.g_CompanyName, "Acme, Inc.");
+  EXPECT_EQ(s.g_SetupItem9, "");
+}
+
 }  // namespace
 }  // namespace common

@@ -7,20 +7,10 @@
 #include <vector>
 
 #include "platform/ui/Constants.h"
+#include "tests/library/EmptyTables.h"
 
 namespace library {
 namespace {
-
-LibraryTables Tables(int16_t kind = kContact, bool embedded = false) {
-  LibraryTables t;
-  t.g_Embedded = embedded;
-  InitTables(t, "9.01");
-  SetLibraryKind(t, kind);
-  SizeRecordTables(t);
-  for (int r = 1; r <= kMaxRecords; ++r) t.g_LibType[r] = kEmpty;
-  t.g_LibState = kMaster;
-  return t;
-}
 
 LibraryReadOutcome Read(LibraryTables& t, const std::string& text, bool append = false) {
   files::ItemReader in = files::ItemReader::FromText(text, "F");
@@ -38,7 +28,7 @@ const std::vector<int16_t> kAll = {1};
 // ------------------------------------------------------------ round trip
 
 TEST(LibraryFileTest, ReadWriteReadKeepsEveryField) {
-  LibraryTables t = Tables();
+  LibraryTables t = EmptyTables();
   for (int16_t type = 0; type <= 16; ++type) Put(t, type + 3, type, 0.1f * static_cast<float>(type + 1), 2, 3);
   Put(t, 40, 7, 1, 3);  // a second table
   t.g_NumCumDists = 2;
@@ -61,7 +51,7 @@ TEST(LibraryFileTest, ReadWriteReadKeepsEveryField) {
   const std::string doc = "File doc\r\nsecond line\r\n";
   const std::string first = EncodeLibraryFile(t, kAll, doc);
 
-  LibraryTables back = Tables();
+  LibraryTables back = EmptyTables();
   EXPECT_EQ(Read(back, first).status, 0);
   EXPECT_EQ(back.g_HighestRecord, 40);
   EXPECT_EQ(back.g_LibFileDoc, doc);
@@ -86,13 +76,13 @@ TEST(LibraryFileTest, ReadWriteReadKeepsEveryField) {
   }
   back.g_LibState = kMaster;
   const std::string second = EncodeLibraryFile(back, kAll, back.g_LibFileDoc);
-  LibraryTables again = Tables();
+  LibraryTables again = EmptyTables();
   EXPECT_EQ(Read(again, second).status, 0);
   EXPECT_EQ(EncodeLibraryFile(again, kAll, again.g_LibFileDoc), second);
 }
 
 TEST(LibraryFileTest, CumulativeTablesAreNumberedInFileOrder) {
-  LibraryTables t = Tables();
+  LibraryTables t = EmptyTables();
   const LibraryReadOutcome read = Read(t,
                                        "CONTACTMASTER\r\n"
                                        "2,7,9,2,0,1,1,5,\"a\",\"\",\"\",0\r\n"
@@ -111,7 +101,7 @@ TEST(LibraryFileTest, CumulativeTablesAreNumberedInFileOrder) {
 // ------------------------------------------------------------ writing
 
 TEST(LibraryFileTest, FileDocumentationKeepsAThousandLines) {
-  LibraryTables t = Tables();
+  LibraryTables t = EmptyTables();
   std::string exact;
   for (int i = 1; i <= 1000; ++i) exact += (i > 1 ? "\r\n" : "") + std::to_string(i);
   EncodeNotes notes;
@@ -130,7 +120,7 @@ TEST(LibraryFileTest, FileDocumentationKeepsAThousandLines) {
 }
 
 TEST(LibraryFileTest, RecordDocumentationKeepsAHundredLines) {
-  LibraryTables t = Tables();
+  LibraryTables t = EmptyTables();
   Put(t, 1, 0, 1);
   for (int i = 1; i <= 101; ++i) t.g_LibRecDoc[1] += (i > 1 ? "\r\n" : "") + std::to_string(i);
   EncodeNotes notes;
@@ -141,7 +131,7 @@ TEST(LibraryFileTest, RecordDocumentationKeepsAHundredLines) {
 }
 
 TEST(LibraryFileTest, EntriesAsWritten) {
-  LibraryTables t = Tables(kResidue);
+  LibraryTables t = EmptyTables(kResidue);
   t.g_LibState = kSubset;
   Put(t, 2, 4, 10, 2.5f, 0);
   t.g_LibRecDoc[2] = "one\r\ntwo";
@@ -202,7 +192,7 @@ TEST(LibraryFileTest, ReaderMessages) {
       {"residue type 16", kResidue, "RESIDUESUBSET\r\n1,16,1,2," + entry, 0, "", ""},
   };
   for (const ReadCase& c : cases) {
-    LibraryTables t = Tables(c.kind);
+    LibraryTables t = EmptyTables(c.kind);
     const LibraryReadOutcome read = Read(t, c.text);
     EXPECT_EQ(read.status, c.status) << c.what;
     EXPECT_EQ(read.message, c.message) << c.what;
@@ -211,7 +201,7 @@ TEST(LibraryFileTest, ReaderMessages) {
 }
 
 TEST(LibraryFileTest, WhatAFailedReadLeaves) {
-  LibraryTables t = Tables();
+  LibraryTables t = EmptyTables();
   const LibraryReadOutcome read = Read(t, "\"doc\"\r\nCONTACTMASTER\r\n1,0,1,\"a\",\"\",\"\",0\r\n7,2,1,\r\n");
   EXPECT_EQ(read.status, 1);
   EXPECT_EQ(t.g_LibType[1], 0);
@@ -220,14 +210,14 @@ TEST(LibraryFileTest, WhatAFailedReadLeaves) {
 }
 
 TEST(LibraryFileTest, AFileWithoutKindLineIsAllDocumentation) {
-  LibraryTables t = Tables();
+  LibraryTables t = EmptyTables();
   const LibraryReadOutcome read = Read(t, "\"one\"\r\n  two  \r\nRESIDUEMASTER\r\n");
   EXPECT_EQ(read.status, 2);
   EXPECT_EQ(t.g_LibFileDoc, "one\r\ntwo\r\nRESIDUEMASTER\r\n");
 }
 
 TEST(LibraryFileTest, MoreThanFiveHundredTablesAreRefused) {
-  LibraryTables t = Tables();
+  LibraryTables t = EmptyTables();
   std::string text = "CONTACTMASTER\r\n";
   for (int r = 1; r <= 501; ++r) text += std::to_string(r) + ",7,1,2,0,1,1,2,\"\",\"\",\"\",0\r\n";
   const LibraryReadOutcome read = Read(t, text);
@@ -240,7 +230,7 @@ TEST(LibraryFileTest, MoreThanFiveHundredTablesAreRefused) {
 }
 
 TEST(LibraryFileTest, OldContactLayouts) {
-  LibraryTables t = Tables();
+  LibraryTables t = EmptyTables();
   LibraryReadOutcome read =
       Read(t, "START\r\n1,0,2.5,\"Old\"\r\n2,7,3,\"Old table\"\r\n3,3,1,2,3,\"Tri\"\r\n");
   EXPECT_EQ(read.status, 0);
@@ -259,12 +249,12 @@ TEST(LibraryFileTest, OldContactLayouts) {
   EXPECT_EQ(t.g_LibParam[2][1], 1);
   EXPECT_EQ(t.g_LibCumAmt[1][2], 5);
 
-  LibraryTables residue = Tables(kResidue);
+  LibraryTables residue = EmptyTables(kResidue);
   EXPECT_EQ(Read(residue, "START\r\n1,0,2.5,\"Old\"\r\n").status, 2);
 }
 
 TEST(LibraryFileTest, AppendShiftsReferences) {
-  LibraryTables t = Tables();
+  LibraryTables t = EmptyTables();
   EXPECT_EQ(Read(t, "\"first\"\r\nCONTACTMASTER\r\n10,0,1,\"\",\"\",\"\",0\r\n").status, 0);
   const LibraryReadOutcome read = Read(t,
                                        "\"second\"\r\nCONTACTSUBSET\r\n"
@@ -289,7 +279,7 @@ TEST(LibraryFileTest, AppendShiftsReferences) {
 }
 
 TEST(LibraryFileTest, EmbeddedRevisionReadsTypesUpToFourteen) {
-  LibraryTables t = Tables(kContact, true);
+  LibraryTables t = EmptyTables(kContact, true);
   const LibraryReadOutcome read = Read(t, "CONTACTMASTER\r\n3,15,1,2,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(read.message,
             "Contact  file F is invalid. Distribution type for Record number 3 must be between 0 and 14."

@@ -136,7 +136,8 @@ TEST_F(LibraryGridTest, CloseUpNeedsALibrary) {
   ShelvoContext cx(host);
   StartShelvo(cx);
   cx.shelvo.mnuCloseUP.UserClick();
-  EXPECT_EQ(host.Transcript(), "box \"Close Up Rows\" information [OK]: No Library File is currently open.\nanswer OK\n");
+  EXPECT_EQ(host.Transcript(),
+            "box \"Close Up Rows\" information [OK]: No Library File is currently open.\nanswer OK\n");
   EXPECT_FALSE(cx.shelvo.mnuCloseUP.Checked());
 }
 

@@ -17,7 +17,9 @@ TEST(DistributionFilesTest, EachFileReadsWithItsCounts) {
     float firstValue;
   };
   for (const Case& c : {Case{kPlainDistributionFile, 25, 25, 0.004f}, Case{kFrequencyDistributionFile, 28, 28, 0.01f},
-                        Case{kZerosLodDistributionFile, 70, 100, 0.015f}}) {
+                        Case{kZerosLodDistributionFile, 70, 100, 0.015f},
+                        Case{kCumulativeDistributionFile, 6, 6, 0.5f},
+                        Case{kCumulativeDistributionFile2, 4, 4, 0.4f}}) {
     const std::string name = std::string("residues/") + c.name;
     files::ItemReader file;
     ASSERT_TRUE(file.Open(name).ok()) << name;
@@ -33,6 +35,29 @@ TEST(DistributionFilesTest, EachFileReadsWithItsCounts) {
                 }).ok());
     ASSERT_FALSE(values.empty());
     EXPECT_EQ(values.front(), c.firstValue) << name;
+  }
+}
+
+TEST(DistributionFilesTest, CumulativeFilesNameTheirChemicalsAndAddUp) {
+  testing_support::TempInstallation folder(2);
+  const common::RdfOptions acute{common::RdfReader::kAcute, false};
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* second;
+  };
+  for (const Case& c : {Case{kCumulativeDistributionFile, "Samplechlor", "Otherchlor"},
+                        Case{kCumulativeDistributionFile2, "OTHERCHLOR", "Thirdchlor"}}) {
+    const std::string name = std::string("residues/") + c.name;
+    files::ItemReader file;
+    ASSERT_TRUE(file.Open(name).ok());
+    common::RdfScan scan;
+    ASSERT_TRUE(common::ScanRdfFile(file, acute, scan).ok()) << name;
+    EXPECT_EQ(scan.counts.NChemicals, 2);
+    EXPECT_EQ(scan.chemicalNames[1], c.first);
+    EXPECT_EQ(scan.chemicalNames[2], c.second);
+    ASSERT_TRUE(file.Open(name).ok());
+    EXPECT_TRUE(common::CheckRdfRows(file, scan, acute).ok()) << name;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "library/LibraryAppend.h"
 #include "library/LibraryFile.h"
 #include "platform/files/Paths.h"
 #include "tests/support/TempFolder.h"
@@ -78,6 +79,22 @@ TEST(LibraryFilesTest, TheOldContactFilesReadInTheirLayouts) {
   EXPECT_EQ(lib.outcome.stateFound, kOldContactLib);
   EXPECT_EQ(lib.t.g_LibRecDoc[1], "One line of documentation");
   EXPECT_EQ(lib.outcome.tables, 1);
+}
+
+TEST(LibraryFilesTest, TheCumulativeDistributionLibraryPassesItsChecks) {
+  testing_support::TempInstallation installation;
+  files::ItemReader in;
+  ASSERT_TRUE(in.Open(installation.folder() / installation::kCumDistLibraryFile).ok());
+  const AppendCheck check = ReadCumDistLibrary(in, installation::kCumDistLibraryFile);
+  EXPECT_EQ(check.status, 0) << check.message;
+  EXPECT_EQ(check.entries, installation::kSampleCumDistEntries);
+  EXPECT_EQ(check.highest, installation::kSampleCumDistEntries);
+  LibraryTables t;
+  InitTables(t, "9.01");
+  SizeRecordTables(t);
+  ASSERT_TRUE(LoadCumDistLibrary(t, in));
+  EXPECT_EQ(t.g_LibDesc[2], "Old cumulative distribution 2");
+  EXPECT_EQ(t.g_LibCumAmt[3][3], 6);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ struct Sample {
 };
 
 TEST(SampleResidueFilesTest, ReadAndWriteBackByteForByte) {
-  for (const Sample& s : {Sample{0, "Sample.R98", 0, 1}, Sample{0, "SampleMC.R98", 3, 2},
-                          Sample{2, "Sample.R08", 0, 1}, Sample{2, "SampleMC.R08", 3, 2}}) {
+  for (const Sample& s : {Sample{0, "Sample.R98", 0, 1}, Sample{0, "SampleMC.R98", 6, 2},
+                          Sample{0, "SampleCum.R98", 2, 2}, Sample{2, "Sample.R08", 0, 1},
+                          Sample{2, "SampleMC.R08", 6, 2}, Sample{2, "SampleCum.R08", 2, 2}}) {
     LoadedInstallation installation(s.dataSet);
     ASSERT_TRUE(installation.status.ok()) << installation.status.message();
     ResidueDataSet& data = installation.data;
@@ -42,7 +43,7 @@ TEST(SampleResidueFilesTest, OneDayFilesAreWrittenButRefused) {
   LoadedInstallation installation(1);
   ASSERT_TRUE(installation.status.ok());
   ASSERT_TRUE(InitResidueArrays(installation.support, installation.data).ok());
-  for (const char* name : {"residues/Sample.R1D", "residues/SampleMC.R1D"}) {
+  for (const char* name : {"residues/Sample.R1D", "residues/SampleMC.R1D", "residues/SampleCum.R1D"}) {
     installation.data.g_ResidueFileName = name;
     const ResidueFileReadOutcome read = ReadResidueFile(installation.support, installation.catalogue, installation.data);
     EXPECT_EQ(read.result, 1) << name;

@@ -22,8 +22,11 @@ TEST(SupportFilesTest, ReadBackAsTheCatalogueSaysForEachDataSet) {
     EXPECT_EQ(support.g_ConsumptionFilesOccasion, (std::vector<std::string>{"Acuto1.1", "Acuto2.1"}));
     EXPECT_EQ(support.g_NCommodities, c.nCommodities());
     EXPECT_EQ(support.g_NFoodforms, c.nFoodforms());
+    // The standard populations of the data set's fixed population table.
+    EXPECT_EQ(support.g_NStdPopulations, dataSet == 0 ? 33 : 24);
     ASSERT_EQ(support.g_StdPopulationName.size(), c.populations.size() + 1);
-    EXPECT_EQ(support.g_StdPopulationName.back(), c.populations.back());
+    EXPECT_EQ(support.g_StdPopulationName[1], "Total U.S. Population");
+    EXPECT_EQ(support.g_StdPopulationName.back(), "Females 13-49 yrs");
     EXPECT_TRUE(common::MissingDataFiles(support).empty());
 
     common::SetupFileSettings setup;

@@ -40,12 +40,70 @@ const std::vector<std::string> kNhanesCodes = {"O",   "1AB", "1CD", "2",  "3A", 
                                                "14",  "15",  "18",  "19B", "20A", "21", "31",  "38",
                                                "50",  "60",  "70",  "80", "86",  "86B", "",    "1"};
 
-const std::vector<std::string> kPopulations = {
-    "U.S. Population",         "All Infants (< 1 yr)",       "Children 1-2 yrs",
-    "Children 3-5 yrs",        "Children 6-12 yrs",          "Youth 13-19 yrs",
-    "Adults 20-49 yrs",        "Adults 50-99 yrs",           "Females 13-49 yrs",
-    "Males 13-19 yrs",         "Females 13-19 yrs (np/nn)",  "Males 20+ yrs",
-    "Females 20+ yrs (np/nn)", "Seniors 55+ yrs",            "Nursing Infants"};
+// The standard populations of the support file, in the order of the
+// acute program's fixed population table for the data set: each name says
+// which person code and value make a member.
+const std::vector<std::string> kCsfiiPopulations = {
+    "Total U.S. Population",          // everyone
+    "Spring season",                  // season 1..4
+    "Summer season",
+    "Autumn season",
+    "Winter season",
+    "Northeast region",               // region 1..4
+    "North Central region",
+    "Southern region",
+    "Western region",
+    "Hispanic",                       // ethnic group 1..4
+    "Non-Hispanic White",
+    "Non-Hispanic Black",
+    "Non-Hisp/Non-White/Non-Black",
+    "All Infants (< 1 year)",         // age and sex class 2
+    "Nursing Infants",                // life stage 1, 2
+    "Non-nursing Infants",
+    "Children 1-6 yrs",               // life stage 5, 6
+    "Children 7-12 yrs",
+    "Females 13+ (pregnant)",         // life stage 3, 4
+    "Females 13+ (nursing)",
+    "Females 13-19 (not preg or nursing)",  // life stage 8
+    "Females 20+ (not preg or nursing)",    // life stage 10
+    "Females 13-50 yrs",              // age and sex class 3
+    "Males 13-19 yrs",                // life stage 7
+    "Males 20+ yrs",                  // life stage 9
+    "Seniors 55+",                    // age and sex class 1
+    "Children 1-2 yrs",               // age class 1..6
+    "Children 3-5 yrs",
+    "Children 6-12 yrs",
+    "Youth 13-19 yrs",
+    "Adults 20-49 yrs",
+    "Adults 50+ yrs",
+    "Females 13-49 yrs",              // women of child-bearing age
+};
+const std::vector<std::string> kNhanesPopulations = {
+    "Total U.S. Population",          // everyone
+    "Hispanic",                       // ethnic group 1..4
+    "Non-Hispanic White",
+    "Non-Hispanic Black",
+    "Other Race/Multiracial",
+    "Nursing Infants",                // life stage 1..3
+    "Non-nursing Infants",
+    "Females 13+ (pregnant)",
+    "Children 1-6 yrs",               // life stage 5..10
+    "Children 7-12 yrs",
+    "Males 13-19 yrs",
+    "Females 13-19 (not preg or nursing)",
+    "Males 20+ yrs",
+    "Females 20+ (not preg or nursing)",
+    "Seniors 55+",                    // age and sex class 1..3
+    "All Infants (< 1 year)",
+    "Females 13-50 yrs",
+    "Children 1-2 yrs",               // age class 1..6
+    "Children 3-5 yrs",
+    "Children 6-12 yrs",
+    "Youth 13-19 yrs",
+    "Adults 20-49 yrs",
+    "Adults 50+ yrs",
+    "Females 13-49 yrs",              // women of child-bearing age
+};
 
 struct WaterCommodity {
   int index;
@@ -119,7 +177,7 @@ Catalogue MakeCatalogue(const Options& options) {
   Catalogue c;
   c.dataSet = options.dataSet;
   c.versionId = VersionId(options.dataSet);
-  c.populations = kPopulations;
+  c.populations = options.dataSet == 0 ? kCsfiiPopulations : kNhanesPopulations;
   // Lists 2 and 3 hold the digits 0..count, so digit 0 of theirs has no word.
   c.attributes = {AttributeList{"Cooking state", kAttr1, 0}, AttributeList{"Form", kAttr2, 1},
                   AttributeList{"Status", kAttr3, 1}};

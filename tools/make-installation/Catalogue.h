@@ -66,10 +66,26 @@ inline constexpr const char* kCommodityMeanFile = "RacMean.ran";
 inline constexpr const char* kFoodformMeanFile = "FFMean.ran";
 inline constexpr const char* kPersonNumberFile = "PersNum.ran";
 
+/// Intake files 1 and 2 of the consumption folder, by set.
+inline constexpr std::array<const char*, 2> kDailyIntakeFiles = {"Acut1.1", "Acut2.1"};
+inline constexpr std::array<const char*, 2> kOccasionIntakeFiles = {"Acuto1.1", "Acuto2.1"};
+
 /// Residue distribution files written into the residue folder.
 inline constexpr const char* kPlainDistributionFile = "Plain.RDF";         ///< 25 values
 inline constexpr const char* kFrequencyDistributionFile = "Freq.RDF";     ///< 5 pairs, 28 values
 inline constexpr const char* kZerosLodDistributionFile = "ZerosLod.RDF";  ///< 20 zeros, 10 at 0.01, 70 values
+/// Cumulative files: 2 chemicals each, one shared (in another letter case).
+inline constexpr const char* kCumulativeDistributionFile = "Cumul.RDF";    ///< 6 rows
+inline constexpr const char* kCumulativeDistributionFile2 = "Cumul2.RDF";  ///< 4 rows
+
+/// Residue files written into the residue folder, with the data set's
+/// extension after the point: without and with a distribution list, and
+/// with a list of cumulative distribution files only.
+inline constexpr const char* kSampleResidueFile = "Sample";
+inline constexpr const char* kSampleMonteCarloFile = "SampleMC";
+inline constexpr const char* kSampleCumulativeFile = "SampleCum";
+/// The batch file of the three (with the data set's batch extension).
+inline constexpr const char* kSampleBatchFile = "Sample";
 
 /// Fixed commodity positions of the water check.
 inline constexpr int kDirectWater = 532;

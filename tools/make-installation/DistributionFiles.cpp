@@ -31,6 +31,13 @@ void WriteDistributionFiles(Output& out) {
                                       "TOTALLOD = 10  LODRES = 0.01", "TOTALNZ = 70"};
   for (int i = 1; i <= 70; ++i) counted.push_back(numtext::ShortText(0.01f + 0.005f * static_cast<float>(i)));
   WriteLines(out, kZerosLodDistributionFile, counted);
+  WriteLines(out, kCumulativeDistributionFile,
+             {"Sample cumulative residue distribution: total, then each chemical (ppm)", "NCHEMICALS = 2",
+              "CHEMICAL(1) = Samplechlor", "CHEMICAL(2) = Otherchlor", "0.5, 0.2, 0.3", "0.12, 0.1, 0.02",
+              "1, 0.25, 0.75", "0.3, 0.3, 0", "0.05, 0.01, 0.04 ' below the tolerance", "2, 1.5, 0.5"});
+  WriteLines(out, kCumulativeDistributionFile2,
+             {"Second cumulative residue distribution (ppm)", "NCHEMICALS = 2", "CHEMICAL(1) = OTHERCHLOR",
+              "CHEMICAL(2) = Thirdchlor", "0.4, 0.1, 0.3", "0.2, 0.2, 0", "0.06, 0.05, 0.01", "1.1, 0.6, 0.5"});
 }
 
 }  // namespace installation

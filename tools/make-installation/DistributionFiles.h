@@ -1,6 +1,7 @@
 // Residue distribution files to start from, in the residue folder: plain
-// values, values with frequencies, and zeros and LOD residues declared by
-// counts beside listed values.
+// values, values with frequencies, zeros and LOD residues declared by
+// counts beside listed values, and two cumulative files whose rows give a
+// total and its chemicals' parts.
 #pragma once
 
 #include "tools/make-installation/Catalogue.h"

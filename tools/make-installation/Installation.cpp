@@ -1,5 +1,6 @@
 #include "tools/make-installation/Installation.h"
 
+#include "tools/make-installation/BatchFiles.h"
 #include "tools/make-installation/CalendarSupportFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
@@ -28,6 +29,7 @@ std::string WriteInstallation(const Options& options) {
   WriteResidueFiles(out, options, catalogue);
   WriteDistributionFiles(out);
   WriteLibraryFiles(out);
+  WriteBatchFiles(out, options);
   WriteCalendarSupportFiles(out, options, catalogue);
   WriteTimekeeperFiles(out);
   WriteWaterFiles(out);

@@ -84,6 +84,7 @@ class LibraryWriter {
     Master(library::kContact, kContactMasterLibrary);
     Master(library::kResidue, kResidueMasterLibrary);
     OldContactFiles();
+    CumDistLibrary();
     Distribution(kContactDistributionFile, "Sample contact distribution (cm2/hr)");
     Distribution(kResidueDistributionFile, "Sample residue distribution (ug/cm2)");
     Distribution(kExposureDistributionFile, "Sample exposure distribution (hr/day)");
@@ -121,6 +122,20 @@ class LibraryWriter {
     lib.Number(int64_t{2}).Number(int64_t{7}).Real(9).Real(2).Real(0).Real(1).Real(1).Real(5).Text("Old table");
     lib.Text("OG").Number(int64_t{0}).EndLine();
     WriteText(kOldLibContactFile, "\"Old contact file, second layout\"\r\nCONTACTLIB\r\n" + lib.text());
+  }
+
+  // Notes, the section line, then record number, description, pair count
+  // and the pairs in percent.
+  void CumDistLibrary() {
+    files::ItemWriter entries;
+    const float amounts[] = {0.5f, 1.25f, 2};
+    for (int n = 1; n <= kSampleCumDistEntries; ++n) {
+      entries.Number(int64_t{n}).Text("Old cumulative distribution " + std::to_string(n)).Number(int64_t{3});
+      entries.Real(0).Real(amounts[0] * static_cast<float>(n)).Real(50).Real(amounts[1] * static_cast<float>(n));
+      entries.Real(100).Real(amounts[2] * static_cast<float>(n)).EndLine();
+    }
+    WriteText(kCumDistLibraryFile, "Old cumulative distribution library\r\nhours per day\r\nSTART-CDL\r\n" +
+                                       entries.text());
   }
 
   void Distribution(const char* name, const char* title) {

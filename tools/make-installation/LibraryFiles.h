@@ -1,7 +1,8 @@
 // The sample installation's library files: a contact and a residue master
 // with every distribution type, the distribution files their type-6
 // records name (one left missing on purpose), an old contact file in each
-// older layout, and the library manager's rich-text help and unit files.
+// older layout, an old cumulative distribution library, and the library
+// manager's rich-text help and unit files.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,9 @@ inline constexpr const char* kContactMasterLibrary = "Sample.MCN";
 inline constexpr const char* kResidueMasterLibrary = "Sample.MRS";
 inline constexpr const char* kOldStartContactFile = "OldStart.CON";   ///< headed "START"
 inline constexpr const char* kOldLibContactFile = "OldLib.CON";       ///< headed "CONTACTLIB"
+/// An old cumulative distribution library of kSampleCumDistEntries entries.
+inline constexpr const char* kCumDistLibraryFile = "Sample.CDL";
+inline constexpr int kSampleCumDistEntries = 3;
 /// Distribution files named by the masters' type-6 records.
 inline constexpr const char* kContactDistributionFile = "Contact1.CDF";
 inline constexpr const char* kResidueDistributionFile = "Residue1.RDF";

@@ -1,5 +1,5 @@
 // Residue files to start from, in the residue folder of the set-up file:
-// "Sample" and "SampleMC" with the data set's extension.
+// "Sample", "SampleMC" and "SampleCum" with the data set's extension.
 #pragma once
 
 #include "tools/make-installation/Catalogue.h"
@@ -7,9 +7,11 @@
 
 namespace installation {
 
-/// A few commodities with and without their food forms; the Monte Carlo
-/// file adds a distribution list of three entries and two pointer pairs per
-/// row.
+/// A few commodities with and without their food forms.  The Monte Carlo
+/// file adds a distribution list of three parametric entries and three
+/// distribution files, with two pointer pairs per row; the cumulative file
+/// a list of the two cumulative distribution files, every row and food form
+/// pointing into it.
 void WriteResidueFiles(Output& out, const Options& options, const Catalogue& catalogue);
 
 }  // namespace installation

@@ -29,8 +29,8 @@ common::SupportFileSettings SupportSettings(const Options& options, const Catalo
   if (options.dataSet == 0) s.g_PersonNumberFileName = kPersonNumberFile;
   s.g_ConsumptionFirst = 1;
   s.g_ConsumptionLast = 2;
-  s.g_ConsumptionFilesDaily = {"Acut1.1", "Acut2.1"};
-  s.g_ConsumptionFilesOccasion = {"Acuto1.1", "Acuto2.1"};
+  s.g_ConsumptionFilesDaily.assign(kDailyIntakeFiles.begin(), kDailyIntakeFiles.end());
+  s.g_ConsumptionFilesOccasion.assign(kOccasionIntakeFiles.begin(), kOccasionIntakeFiles.end());
   s.g_NCommodities = static_cast<int16_t>(c.nCommodities());
   s.g_NMasterCommodities = static_cast<int16_t>(c.nCommodities());
   s.g_NFoodforms = static_cast<int16_t>(c.nFoodforms());

@@ -235,6 +235,36 @@ TEST(ScriptedHost, DuringActionsRunAtTheNextDoEvents) {
   EXPECT_EQ(host.Transcript(), "box \"\" none [Yes]/No: Stop?\nanswer Yes\n");
 }
 
+// A handler that waits for its answer button takes one script line a pass,
+// `during` or plain, and fails at the end of the script instead of waiting
+// for ever.
+TEST(ScriptedHost, AWaitForAnEventTakesTheNextLine) {
+  ui::ScriptedHost host(
+      "click frmLoop.cmdTime\n"
+      "click frmLoop.cmdRun\n"
+      "during click frmLoop.cmdStop\n"
+      "answer Yes\n");
+  frmLoop form(host);
+  form.Show();
+  form.cmdTime.SetVisible(true);
+  form.cmdTime.Click = [&] {
+    while (!form.stop) host.WaitForEvent();
+  };
+  host.Play();
+  EXPECT_TRUE(form.stop);
+  EXPECT_EQ(form.steps, 1);  // the plain click ran inside the wait; its own DoEvents took the during line
+  EXPECT_EQ(host.Transcript(), "box \"\" none [Yes]/No: Stop?\nanswer Yes\n");
+
+  ui::ScriptedHost ending("click frmLoop.cmdTime\n");
+  frmLoop waiting(ending);
+  waiting.Show();
+  waiting.cmdTime.SetVisible(true);
+  waiting.cmdTime.Click = [&] {
+    while (!waiting.stop) ending.WaitForEvent();
+  };
+  EXPECT_THROW(ending.Play(), ui::ScriptFailure);
+}
+
 TEST(ScriptedHost, TheClockStandsStillUntilTheScriptSetsIt) {
   ui::ScriptedHost host(
       "show frmLoop.lblTotal\n"

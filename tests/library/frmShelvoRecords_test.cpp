@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "tests/library/ShelvoFixture.h"
+
+namespace library {
+namespace {
+
+using RecordsTest = ShelvoFixture;
+
+TEST_F(RecordsTest, ARecordUsedByARecursiveRecordIsNotDeleted) {
+  Start("answer OK\nanswer Yes\n");
+  Put(1, 0, 1);
+  Put(2, 0, 2);
+  Put(3, 8, 1, 2);
+  Put(7, 9, 2, 1);
+  Put(8, 14, .5f, 1, 2);
+  Open();
+  Click(2);
+  w().cmdDelete.UserClick();
+  EXPECT_EQ(Boxes(),
+            "box \"Delete Record\" information [OK]: You cannot delete this record because it is referenced "
+            "recursively by other record(s). See (for example) record 3.\\nUse 'Mark Refs' to see all records that "
+            "refer to this record.\nanswer OK\n");
+  EXPECT_EQ(lib().g_LibType[2], 0);
+  Click(8);  // only a type-14 record names 8's own inputs; 8 itself is free to go
+  w().cmdDelete.UserClick();
+  EXPECT_EQ(Boxes(),
+            "box \"Delete Confirmation\" question [Yes]/No: Are you sure that you want to delete this distribution "
+            "from the library?\nanswer Yes\n");
+  EXPECT_EQ(lib().g_LibType[8], kEmpty);
+  EXPECT_EQ(w().grdLib.TextMatrix(8, 1), "");
+  EXPECT_EQ(w().grdLib.TextMatrix(8, 0), "8");
+  EXPECT_EQ(lib().g_HighestRecord, 7);
+  EXPECT_FALSE(w().fraDataEntry.Visible());
+}
+
+TEST_F(RecordsTest, DeletingTheHighestRecordFindsTheNextOne) {
+  Start("answer Yes\nanswer No\n");
+  Put(37, 0, 1);
+  Put(40, 7, 1, 2);
+  lib().g_NumCumDists = 1;
+  lib().g_LibCumPct[1] = {0, 0, 100};
+  lib().g_LibCumAmt[1] = {0, 3, 4};
+  Open();
+  Click(40);
+  w().cmdDelete.UserClick();
+  EXPECT_EQ(lib().g_HighestRecord, 37);
+  EXPECT_EQ(w().lblHighestRec.Caption(), "37");
+  EXPECT_EQ(lib().g_LibCumAmt[1][2], 0);
+  EXPECT_EQ(lib().g_NumCumDists, 1);  // the table number is not given back
+  Click(37);
+  w().cmdDelete.UserClick();  // No: nothing goes
+  EXPECT_EQ(lib().g_LibType[37], 0);
+}
+
+TEST_F(RecordsTest, CopyTakesTheNearestWholeNumber) {
+  Start("input \"2.5\"\ninput \"3.5\"\n");
+  Put(1, 0, 1);
+  Open();
+  Click(1);
+  w().cmdCopy.UserClick();
+  EXPECT_EQ(lib().g_LibType[2], 0);
+  EXPECT_EQ(lib().g_LibDesc[2], "record 1");
+  EXPECT_EQ(w().fraDataEntry.Caption(), "Record #2");
+  w().cmdCopy.UserClick();
+  EXPECT_EQ(lib().g_LibType[4], 0);
+  EXPECT_EQ(lib().g_LibType[3], kEmpty);
+  EXPECT_EQ(w().grdLib.Row(), 4);
+  EXPECT_EQ(lib().g_HighestRecord, 4);
+  EXPECT_EQ(Transcript(),
+            "inputbox \"Copy Record\" default \"\": Copy record from 1 to Record ...\ninput \"2.5\"\n"
+            "inputbox \"Copy Record\" default \"\": Copy record from 2 to Record ...\ninput \"3.5\"\n");
+}
+
+TEST_F(RecordsTest, TargetsThatAreNoRecordNumbersAreRefused) {
+  std::string script;
+  for (const char* typed : {"0", "1001", "abc", "12abc", "-3"})
+    script += "input \"" + std::string(typed) + "\"\nanswer OK\n";
+  for (const char* typed : {"0", "abc"}) script += "input \"" + std::string(typed) + "\"\nanswer OK\n";
+  script += "input \"1\"\nanswer OK\n";
+  Start(script);
+  Put(1, 0, 1);
+  Open();
+  Click(1);
+  for (int i = 0; i < 5; ++i) w().cmdCopy.UserClick();
+  for (int i = 0; i < 2; ++i) w().cmdMove.UserClick();
+  w().cmdMove.UserClick();
+  const std::string t = Transcript();
+  auto count = [&t](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = t.find(text); at != std::string::npos; at = t.find(text, at + 1)) ++n;
+    return n;
+  };
+  const size_t copies = count("box \"Copy Record\" information [OK]: Invalid row Record\n");
+  const size_t moves = count("box \"Move Record\" information [OK]: Invalid record number.\n");
+  EXPECT_EQ(copies, 5u) << t;
+  EXPECT_EQ(moves, 2u) << t;
+  EXPECT_NE(t.find("box \"Move Record\" information [OK]: This record is already active. You can only move a record to "
+                   "an inactive record.\n"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(lib().g_HighestRecord, 1);
+}
+
+TEST_F(RecordsTest, MoveRenumbersEveryReferenceAndRewritesTheGridOnce) {
+  Start("input \"30\"\n");
+  Put(1, 0, 1);
+  Put(5, 0, 2);
+  Put(10, 9, 5, 1);
+  Put(11, 9, 1, 5);
+  Put(12, 9, 1, 1, 5);
+  Put(13, 14, .5f, 5, 1);
+  Put(14, 15, 5, 1);
+  Put(15, 16, 1, 5);
+  Open();
+  Click(5);
+  const int before = host_->doEvents;
+  w().cmdMove.UserClick();
+  EXPECT_EQ(host_->doEvents - before, 2);  // one grid rewrite lets events run twice
+  EXPECT_EQ(lib().g_LibType[5], kEmpty);
+  EXPECT_EQ(lib().g_LibType[30], 0);
+  EXPECT_EQ(lib().g_LibParam[10][1], 30);
+  EXPECT_EQ(lib().g_LibParam[11][2], 30);
+  EXPECT_EQ(lib().g_LibParam[12][3], 30);
+  EXPECT_EQ(lib().g_LibParam[13][2], 30);
+  EXPECT_EQ(lib().g_LibParam[14][1], 30);
+  EXPECT_EQ(lib().g_LibParam[15][2], 30);
+  EXPECT_EQ(w().grdLib.TextMatrix(10, 3), "30");
+  EXPECT_EQ(w().grdLib.TextMatrix(5, 1), "");
+  EXPECT_EQ(lib().g_HighestRecord, 30);
+  EXPECT_EQ(w().fraDataEntry.Caption(), "Record #30");
+}
+
+TEST_F(RecordsTest, MovingTheHighestRecordDownLowersTheHighest) {
+  Start("input \"3\"\n");
+  Put(1, 0, 1);
+  Put(9, 0, 2);
+  Open();
+  Click(9);
+  w().cmdMove.UserClick();
+  EXPECT_EQ(lib().g_HighestRecord, 3);
+  EXPECT_EQ(w().lblHighestRec.Caption(), "3");
+  EXPECT_EQ(w().grdLib.TextMatrix(9, 1), "");
+  EXPECT_EQ(w().grdLib.TextMatrix(3, 1), "record 9");
+}
+
+TEST_F(RecordsTest, MarkRefsMarksTheRecordsThatUseTheCurrentOne) {
+  Start("answer OK\n");
+  Put(1, 0, 1);
+  Put(2, 0, 1);
+  Put(3, 8, 1, 2);
+  Put(5, 0, 3);
+  Open();
+  Click(5);
+  w().cmdShowRecursive.UserClick();
+  EXPECT_EQ(Boxes(),
+            "box \"Mark References\" information [OK]: No other records reference the current function (5) in the "
+            "current Library.\nanswer OK\n");
+  EXPECT_EQ(w().cmdShowRecursive.Caption(), "Mark &Refs");
+  Click(2);
+  w().cmdShowRecursive.UserClick();
+  EXPECT_EQ(w().grdLib.BackColorAt(3, 0), ui::RGB(128, 255, 255));
+  EXPECT_EQ(w().cmdShowRecursive.Caption(), "&Unmark Refs");
+  w().cmdShowRecursive.UserClick();
+  EXPECT_EQ(w().grdLib.BackColorAt(3, 0), kFixedColor);
+  EXPECT_EQ(w().cmdShowRecursive.Caption(), "&Mark Refs");
+}
+
+TEST_F(RecordsTest, FileDocumentationCancelKeepsTheOldText) {
+  Start("type frmDoc.rtbMainDoc \"typed\"\nclick frmDoc.cmdCancel\n");
+  lib().g_LibFileDoc = "old\r\n";
+  Open();
+  w().mnuFileDoc.UserClick();
+  EXPECT_EQ(lib().g_LibFileDoc, "old\r\n");
+  EXPECT_FALSE(cx_->docForm.Loaded());
+}
+
+TEST_F(RecordsTest, FileDocumentationDocCompleteKeepsTheTypedText) {
+  Start("show frmDoc.lblCurrentFile\ntype frmDoc.rtbMainDoc \"typed\"\nclick frmDoc.cmdExit\n");
+  lib().g_LibFileDoc = "old\r\n";
+  Open();
+  w().mnuFileDoc.UserClick();
+  EXPECT_EQ(lib().g_LibFileDoc, "typed");
+  EXPECT_FALSE(cx_->docForm.Loaded());
+  EXPECT_EQ(Transcript(), "frmDoc.lblCurrentFile: @/Lib.MCN\n");
+}
+
+}  // namespace
+}  // namespace library

@@ -1,0 +1,56 @@
+// The library manager's main window shown by the Qt host with the sample
+// contact master open and a record in the entry frame: the smoke test that
+// the real window comes up, with a screenshot for a person to look at
+// (build/tests/library/qt/shelvo9_open.png), its captions drawn whole.
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "library/LibraryFile.h"
+#include "library/ShelvoContext.h"
+#include "platform/qt/QtHost.h"
+#include "platform/qt/GridView.h"
+#include "tests/platform/qt/CaptionCheck.h"
+#include "tests/platform/qt/QtTestApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace library {
+namespace {
+
+TEST(LibraryMainWindowQtTest, TheOpenLibraryAndARecordShow) {
+  testing_support::TempInstallation folder(2);
+  qtui::QtHost host;
+  auto cx = std::make_unique<ShelvoContext>(host);
+  StartShelvo(*cx);
+  LibraryTables& t = cx->lib;
+  SizeRecordTables(t);
+  t.g_LibState = kMaster;
+  t.g_LibraryFileName = folder.folder() / "Sample.MCN";
+  int16_t status = 0;
+  ReadLibraryFile(*cx, t.g_LibraryFileName, 0, status);
+  ASSERT_EQ(status, 0);
+  t.g_LibOpen = 1;
+  cx->shelvo.fraQuickFind.SetVisible(true);
+  cx->shelvo.grdLib.SetRow(8);
+  cx->shelvo.LoadCurrentRow();
+  QApplication::processEvents();
+
+  QWidget* window = host.WindowOf(cx->shelvo);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Sorvane Library Manager (ver. 9.01) - Contact Functions");
+  EXPECT_EQ(qt_test::CutCaptions(*window), std::vector<std::string>{});
+  for (ui::FlexGrid* grid : {&cx->shelvo.grdLib, &cx->shelvo.grdCumDist}) {
+    auto* view = dynamic_cast<qtui::GridView*>(host.WidgetOf(*grid));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(qt_test::CutHeadings(*view, 1, grid->Cols()), std::vector<std::string>{}) << grid->Name();
+  }
+  EXPECT_TRUE(window->grab().save(QString::fromUtf8(TEST_BINARY_DIR "/tests/library/qt/shelvo9_open.png")));
+  cx->shelvo.SetVisible(false);
+  cx.reset();  // the windows go before the host
+}
+
+}  // namespace
+}  // namespace library
