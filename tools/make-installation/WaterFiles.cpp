@@ -15,7 +15,7 @@ namespace {
 constexpr int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 std::string Date(int month, int day, int year) {
-  char text[16];
+  char text[40];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d", month, day, year);
   return text;
 }
