@@ -107,7 +107,7 @@ class Loader {
       number = numtext::RoundHalfEven(number);
     }
     const std::optional<int16_t> r = numtext::ToInt16(number);
-    if (!r) return scan_ ? RecordRange(N(static_cast<int64_t>(number))) : Mismatch(N(static_cast<int64_t>(number)));
+    if (!r) return scan_ ? RecordRange(numtext::ShortText(number)) : Mismatch(numtext::ShortText(number));
     Raise(k_.residue ? d_.sizes.g_MaxResidueIndex : d_.sizes.g_MaxContactIndex, *r);
     if (scan_ && *r == 0) return RecordZero();
     if (scan_ && (*r < 1 || *r > kMostRecords)) return RecordRange(N(*r));
