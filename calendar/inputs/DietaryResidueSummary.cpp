@@ -5,6 +5,7 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "common/AlignNumberText.h"
+#include "common/RdlListing.h"
 #include "common/ResidueFileLayout.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -208,12 +209,7 @@ class SummaryWriter {
 
  private:
   void RdlBlock() {
-    out_.Text("RDL indices and parameters for Monte Carlo Analysis:").EndLine();
-    out_.Tab(1).Text("Index").Tab(7).Text("Dist").Tab(12).Text("Parameter #1").Tab(35).Text("Param #2");
-    out_.Tab(47).Text("Param #3").Tab(59).Text("Comment").EndLine();
-    out_.Tab(1).Text("  #  ").Tab(7).Text("Code").Tab(12).EndLine();
-    out_.Tab(1).Text("-----").Tab(7).Text("----").Tab(12).Text("------------").Tab(35).Text("-----------");
-    out_.Tab(47).Text("-----------").Tab(59).Text("----------").EndLine();
+    common::WriteRdlListingHeading(out_);
     for (int i = 1; i <= s_.g_MaxRDL && static_cast<size_t>(i) < s_.g_RDLDistType.size(); ++i) {
       const int16_t type = s_.g_RDLDistType[static_cast<size_t>(i)];
       if (type == 0) continue;
