@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "acute/AcuteContext.h"
+#include "acute/AcuteReport.h"
 #include "acute/AcuteRunContext.h"
+#include "acute/PlotFile.h"
 #include "acute/RdlMeans.h"
 #include "common/DataSet.h"
 #include "platform/files/Paths.h"
+#include "platform/files/PrintWriter.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
 
@@ -66,6 +69,11 @@ class RunDriver {
   EngineOutcome PrepareResidues();
   void TakePopulations();
   void TakeSettings();
+  AcuteReportSettings ReportSettings() const;
+  EngineOutcome WriteReports();
+  /// Copies a finished temporary report when `to` is not empty; a copy that
+  /// fails is said in the completion message.  Whether a copy was made.
+  bool CopyReport(const char* from, const std::string& to);
   void Complete();
   /// Shows the stop's message (none for a cancel), ends the program when
   /// it says so, else takes the cancel path: status 1.
@@ -273,7 +281,83 @@ EngineOutcome RunDriver::RunEntry() {
     run_.pass.g_MonteCarlo = 0;
   }
   if (EngineOutcome prepared = PrepareResidues(); !prepared.ok()) return prepared;
-  return RunAnalysisPasses(a, Progress());
+  if (EngineOutcome passes = RunAnalysisPasses(a, Progress()); !passes.ok()) return passes;
+  return WriteReports();
+}
+
+AcuteReportSettings RunDriver::ReportSettings() const {
+  const AcutePassFile& pass = run_.pass;
+  const AcuteAnalysis& a = run_.analysis;
+  AcuteReportSettings s;
+  s.g_CompanyName = run_.setup.g_CompanyName;
+  s.g_LinesPerPage = run_.setup.g_LinesPerPage;
+  s.g_PageNumbersYN = run_.setup.g_PageNumbersYN;
+  s.g_SurveyLabel = c_.support.g_SurveyLabel;
+  s.g_DataBaseVersionId = c_.support.g_DataBaseVersionId;
+  s.g_VersionText = c_.names.g_VersionText;
+  s.g_DataSetFlag = c_.support.g_DataSetFlag;
+  s.g_NStdPopulations = c_.support.g_NStdPopulations;
+  s.g_ResFl = run_.g_ResFl;
+  s.g_ChemicalName = a.residueTables.g_ChemicalName;
+  s.g_ResidueFileDate = a.residueTables.g_ResidueFileDate;
+  s.g_ResidueComment = a.residueTables.g_ResidueComment;
+  // A batch entry's doses are those of its own residue file.
+  s.g_ARfD = pass.batchRun() ? a.residueTables.g_ARfD : pass.g_ARfD;
+  s.g_AcuteNoel = pass.batchRun() ? a.residueTables.g_AcuteNoel : pass.g_AcuteNoel;
+  s.g_McListCount = a.g_McListCount;
+  s.g_WaterInRun = a.residues.g_WaterResidues;
+  s.g_EndpointCode = run_.g_EndpointCode;
+  s.g_PadValue = run_.g_PadValue;
+  s.g_ReportPopulationIndex = a.populations.g_ReportPopulationIndex;
+  s.g_StdPopulationName = run_.g_StdPopulationName;
+  s.g_DivideByBodyWeight = pass.g_DivideByBodyWeight;
+  s.g_SecondAdjFactor = pass.g_SecondAdjFactor;
+  s.g_TwoDayAverage = a.personDay.g_TwoDayAverage;
+  s.g_EatingOccasion = pass.g_EatingOccasion;
+  s.g_Reversal = a.personDay.g_Reversal;
+  s.g_HalfLifeHours = a.personDay.g_HalfLifeHours;
+  s.g_HoldResidue = a.residues.g_HoldResidue;
+  s.g_Iterations = a.McIterations;
+  s.g_Seed = a.g_Seed;
+  s.g_UseMT = a.g_UseMT;
+  s.g_BatchRun = c_.options.g_BatchRun;
+  s.g_RunComment = run_.g_RunComment;
+  s.g_HeaderAndPageNumbers = c_.reportSpecs.g_HeaderAndPageNumbers;
+  s.g_ReportUsers = c_.reportSpecs.g_ReportUsers;
+  s.g_ReportPerCapita = c_.reportSpecs.g_ReportPerCapita;
+  s.g_SummaryPctl = {c_.reportSpecs.g_SummaryPctl1, c_.reportSpecs.g_SummaryPctl2, c_.reportSpecs.g_SummaryPctl3};
+  s.analysisTime = c_.host.Now();
+  return s;
+}
+
+EngineOutcome RunDriver::WriteReports() {
+  AcuteAnalysis& a = run_.analysis;
+  const AcuteReportSettings settings = ReportSettings();
+  const ReportPopulations populations{a.populations.g_NSelectedStdPopulations, &a.customs};
+  const std::string report =
+      WriteAcuteReport(settings, populations, run_.PercentileBelow, a.stats, run_.ReportPageNumber, run_.estimates);
+  const std::string plot = WriteAcutePlotFile(settings, a.stats, run_.estimates, a.g_IterationsThisPass,
+                                              run_.pass.g_PadFlag);
+  for (const auto& [name, text] : {std::pair{kAcuteReportFileName, &report}, std::pair{kPlotFileName, &plot}}) {
+    files::PrintWriter out;
+    out.Open(name);
+    out.Text(*text);
+    if (files::Status written = out.Commit(); !written.ok()) {
+      return EngineOutcome::Failed("Can't write the report file " + std::string(name) + ": " + written.message() +
+                                   ". Can't continue.");
+    }
+  }
+  files::RemoveFileIfPresent(kAcuteReportWorkFileName);
+  run_.plotCopied = CopyReport(kPlotFileName, run_.PlotCopyName);
+  run_.reportCopied = CopyReport(kAcuteReportFileName, run_.ReportCopyName);
+  return EngineOutcome::Done();
+}
+
+bool RunDriver::CopyReport(const char* from, const std::string& to) {
+  if (to.empty()) return false;
+  if (files::CopyWholeFile(from, to).ok()) return true;
+  run_.copyFailures.push_back("The file " + std::string(from) + " could not be saved as " + to + ".");
+  return false;
 }
 
 void RunDriver::Complete() {
@@ -284,8 +368,12 @@ void RunDriver::Complete() {
         "Batch analysis completed. All reports have been saved to the output file names designated in the current "
         "batch file, in the same directory or folder as the batch file.\r\n";
   } else {
-    run_.CompletionMessage = std::string("Analysis Completed. Click on 'Last Acute Rpt' to display analysis.") + kCrLf;
+    std::string& m = run_.CompletionMessage;
+    m = std::string("Analysis Completed. Click on 'Last Acute Rpt' to display analysis.") + kCrLf;
+    if (run_.reportCopied) m += "Report saved as file " + run_.ReportCopyName + kCrLf;
+    if (run_.plotCopied) m += "Acute Plot file saved as " + run_.PlotCopyName + kCrLf;
   }
+  for (const std::string& failure : run_.copyFailures) run_.CompletionMessage += failure + kCrLf;
   c_.progressForm.Unload();
   c_.acuteForm.SetEnabled(true);
   c_.acuteForm.Show();

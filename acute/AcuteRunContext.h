@@ -11,6 +11,7 @@
 
 #include "acute/AcutePassFile.h"
 #include "acute/AcuteSupport.h"
+#include "acute/AcuteReport.h"
 #include "acute/AnalysisPasses.h"
 #include "acute/RunResidueTables.h"
 #include "common/SetupFile.h"
@@ -41,7 +42,13 @@ struct AcuteRunContext {
   AcuteAnalysis analysis;
   std::vector<float> RdlMean;   ///< [0..g_HighestRDL]
 
+  PopulationEstimates estimates;  ///< the report's, for the plot file and the CEC report
+
   int16_t ReportPageNumber = 0;  ///< carried from one batch entry to the next
+  bool reportCopied = false;  ///< the last copy of "acute.tmp" was made
+  bool plotCopied = false;
+  /// The copies of reports that failed, for the completion message.
+  std::vector<std::string> copyFailures;
   std::string CompletionMessage;
 };
 

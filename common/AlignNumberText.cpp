@@ -1,5 +1,7 @@
 #include "common/AlignNumberText.h"
 
+#include "platform/text/NumberText.h"
+
 namespace common {
 
 std::string AlignNumberText(std::string_view mask, std::string_view number) {
@@ -24,5 +26,9 @@ std::string AlignNumberText(std::string_view mask, std::string_view number) {
   for (size_t i = 0; i < text.size() && start + i < result.size(); ++i) result[start + i] = text[i];
   return result;
 }
+
+std::string MaskedNumber(std::string_view mask, float v) { return AlignNumberText(mask, numtext::FormatMask(v, mask)); }
+std::string MaskedNumber(std::string_view mask, double v) { return AlignNumberText(mask, numtext::FormatMask(v, mask)); }
+std::string MaskedNumber(std::string_view mask, int64_t v) { return AlignNumberText(mask, numtext::FormatMask(v, mask)); }
 
 }  // namespace common

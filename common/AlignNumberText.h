@@ -1,6 +1,7 @@
 // Report column alignment of numbers already formatted with a digit mask.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,11 @@ namespace common {
 /// `number` is the value formatted with the same mask (no leading blanks,
 /// no trailing zeros).
 std::string AlignNumberText(std::string_view mask, std::string_view number);
+
+/// A masked number of a report: the value formatted with the mask
+/// (numtext::FormatMask) and lined up under it.
+std::string MaskedNumber(std::string_view mask, float v);
+std::string MaskedNumber(std::string_view mask, double v);
+std::string MaskedNumber(std::string_view mask, int64_t v);
 
 }  // namespace common

@@ -115,7 +115,10 @@ TEST(AcuteRunTest, EveryEntryOfABatchRuns) {
                 "current batch file, in the same directory or folder as the batch file.\\n") +
                 "answer OK\n");
   EXPECT_EQ(f.last().CurrentEntry, 2);
-  EXPECT_EQ(f.last().ReportCopyName, f.p.Residues() + "Report2.AC8");
+  // Each entry's report is kept under its base name.
+  EXPECT_TRUE(std::filesystem::exists(f.p.Residues() + "Report1.AC8"));
+  EXPECT_TRUE(std::filesystem::exists(f.p.Residues() + "Report2.AC8"));
+  EXPECT_FALSE(std::filesystem::exists(f.p.Residues() + "Report1.PLT"));
   EXPECT_EQ(f.c.options.g_BatchRun, 1);
 }
 
