@@ -5,11 +5,12 @@
 #include "acute/AcuteContext.h"
 #include "acute/AcuteReport.h"
 #include "acute/AcuteRunContext.h"
+#include "acute/CecRun.h"
 #include "acute/PlotFile.h"
 #include "acute/RdlMeans.h"
+#include "acute/TemporaryFile.h"
 #include "common/DataSet.h"
 #include "platform/files/Paths.h"
-#include "platform/files/PrintWriter.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
 
@@ -60,6 +61,7 @@ class RunDriver {
   int16_t Run(int16_t repeatCec);
 
  private:
+  int16_t Repeat();
   EngineOutcome Start(PassFileHead& head);
   void SetUp();
   void CheckConsumptionFiles();
@@ -88,9 +90,7 @@ class RunDriver {
 int16_t RunDriver::Run(int16_t repeatCec) {
   PassFileHead head;
   if (EngineOutcome started = Start(head); !started.ok()) return Stop(started);
-  if (repeatCec == 1) {
-    return Stop(EngineOutcome::Failed("The CEC report cannot be recomputed in this version."));
-  }
+  if (repeatCec == 1) return Repeat();
   SetUp();
   const int16_t entries = std::max<int16_t>(head.BatchCount, 0);
   for (int16_t i = head.BatchCount != 0 ? 1 : 0; i <= entries; ++i) {
@@ -108,6 +108,21 @@ int16_t RunDriver::Run(int16_t repeatCec) {
   }
   Complete();
   return 0;
+}
+
+int16_t RunDriver::Repeat() {
+  // The main window shows the progress window without its Cancel Run.
+  EngineOutcome outcome = ReadShortPassFile(kPassFileName, run_.pass.cec);
+  if (outcome.ok() && run_.analysis.populationCount() == 0) {
+    outcome = EngineOutcome::Failed("The CEC report cannot be recomputed. There is no data file on which to base "
+                                    "this analysis.",
+                                    ui::vbCritical, "CEC Error");
+  }
+  if (outcome.ok()) {
+    run_.cec = CecSettingsOf(run_.pass.cec, c_.handOff.g_CumulativeCec);
+    outcome = RepeatLastCec(c_, run_, Progress());
+  }
+  return outcome.ok() ? 0 : Stop(outcome);
 }
 
 EngineOutcome RunDriver::Start(PassFileHead& head) {
@@ -229,6 +244,7 @@ void RunDriver::TakeSettings() {
   TakeDistributionList(ListOf(pass), a.distributions);
   TakePopulations();
   run_.g_EndpointCode = DeriveEndpointCode(pass.g_DivideByBodyWeight, pass.g_AcuteNoel, pass.g_ARfD, pass.g_PadFlag);
+  run_.cec = CecSettingsOf(pass.cec, memory.g_CumulativeCec);
   run_.g_RunComment = SplitRunComment(pass.RunCommentLine);
 }
 
@@ -281,8 +297,20 @@ EngineOutcome RunDriver::RunEntry() {
     run_.pass.g_MonteCarlo = 0;
   }
   if (EngineOutcome prepared = PrepareResidues(); !prepared.ok()) return prepared;
-  if (EngineOutcome passes = RunAnalysisPasses(a, Progress()); !passes.ok()) return passes;
-  return WriteReports();
+  const PassProgress progress = Progress();
+  if (EngineOutcome calibrated = RunCalibrationPass(a, progress); !calibrated.ok()) return calibrated;
+  run_.report = ReportSettings();
+  // A batch run never asks for critical exposure contributions.
+  const bool cec = run_.cec.CecRequested != 0 && !run_.pass.batchRun();
+  if (cec) {
+    if (EngineOutcome prepared = PrepareCecCapture(c_, run_, progress); !prepared.ok()) return prepared;
+  }
+  if (EngineOutcome main = RunMainPass(a, progress); !main.ok()) return main;
+  if (cec) {
+    if (EngineOutcome finished = FinishCecCapture(run_); !finished.ok()) return finished;
+  }
+  if (EngineOutcome written = WriteReports(); !written.ok()) return written;
+  return cec ? RunCecReportSteps(c_, run_, progress) : EngineOutcome::Done();
 }
 
 AcuteReportSettings RunDriver::ReportSettings() const {
@@ -332,20 +360,14 @@ AcuteReportSettings RunDriver::ReportSettings() const {
 
 EngineOutcome RunDriver::WriteReports() {
   AcuteAnalysis& a = run_.analysis;
-  const AcuteReportSettings settings = ReportSettings();
+  const AcuteReportSettings& settings = run_.report;
   const ReportPopulations populations{a.populations.g_NSelectedStdPopulations, &a.customs};
   const std::string report =
       WriteAcuteReport(settings, populations, run_.PercentileBelow, a.stats, run_.ReportPageNumber, run_.estimates);
   const std::string plot = WriteAcutePlotFile(settings, a.stats, run_.estimates, a.g_IterationsThisPass,
                                               run_.pass.g_PadFlag);
   for (const auto& [name, text] : {std::pair{kAcuteReportFileName, &report}, std::pair{kPlotFileName, &plot}}) {
-    files::PrintWriter out;
-    out.Open(name);
-    out.Text(*text);
-    if (files::Status written = out.Commit(); !written.ok()) {
-      return EngineOutcome::Failed("Can't write the report file " + std::string(name) + ": " + written.message() +
-                                   ". Can't continue.");
-    }
+    if (EngineOutcome written = WriteTemporaryFile(name, *text); !written.ok()) return written;
   }
   files::RemoveFileIfPresent(kAcuteReportWorkFileName);
   run_.plotCopied = CopyReport(kPlotFileName, run_.PlotCopyName);
@@ -371,6 +393,7 @@ void RunDriver::Complete() {
     std::string& m = run_.CompletionMessage;
     m = std::string("Analysis Completed. Click on 'Last Acute Rpt' to display analysis.") + kCrLf;
     if (run_.reportCopied) m += "Report saved as file " + run_.ReportCopyName + kCrLf;
+    if (run_.cec.CecRequested != 0) m += "CEC file saved as file " + run_.cec.CecFileName + kCrLf;
     if (run_.plotCopied) m += "Acute Plot file saved as " + run_.PlotCopyName + kCrLf;
   }
   for (const std::string& failure : run_.copyFailures) run_.CompletionMessage += failure + kCrLf;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "acute/AcuteSupport.h"
 #include "acute/AcuteReport.h"
 #include "acute/AnalysisPasses.h"
+#include "acute/CecCapture.h"
 #include "acute/RunResidueTables.h"
 #include "common/SetupFile.h"
 
@@ -42,7 +44,10 @@ struct AcuteRunContext {
   AcuteAnalysis analysis;
   std::vector<float> RdlMean;   ///< [0..g_HighestRDL]
 
+  AcuteReportSettings report;     ///< what the reports show of the run
   PopulationEstimates estimates;  ///< the report's, for the plot file and the CEC report
+  CecRunSettings cec;             ///< a single run's CEC request (CecRequested 0: none)
+  std::unique_ptr<CecCapture> capture;  ///< the main pass's capture
 
   int16_t ReportPageNumber = 0;  ///< carried from one batch entry to the next
   bool reportCopied = false;  ///< the last copy of "acute.tmp" was made

@@ -3,6 +3,7 @@
 // written as the main window's launch writes it; then the engine's call.
 #pragma once
 
+#include <cctype>
 #include <string>
 
 #include "acute/AcutePassFile.h"
@@ -54,6 +55,32 @@ class RunDriverFixture {
     pass.StdPopulationSelected[1] = 1;
     if (monteCarlo != 0) pass.list = PassListOf(c.residue.rdl, c.rdf, c.residue.tables.g_HighestRDL);
     return pass;
+  }
+
+  /// The chemicals of a cumulative analysis, as the main window builds them
+  /// when every list entry is a cumulative distribution file: in order of
+  /// first appearance, names compared without case.
+  void TakeChemicals() {
+    AcuteCumulativeChemicals& chem = c.chemicals;
+    const int16_t highest = c.residue.tables.g_HighestRDL;
+    chem = {};
+    chem.g_ChemicalList.assign(41, "");
+    chem.g_ChemicalColumn.assign(static_cast<size_t>(highest) + 1, {});
+    auto same = [](std::string a, std::string b) {
+      for (char& ch : a) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      for (char& ch : b) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      return a == b;
+    };
+    for (size_t i = 1; i <= static_cast<size_t>(highest); ++i) {
+      if (c.residue.rdl.g_RdlType[i] == 0) continue;
+      for (int16_t j = 1; j <= c.rdf.g_RdfNChemicals[i]; ++j) {
+        const std::string& name = c.rdf.g_RdfChemicalName[i][static_cast<size_t>(j)];
+        int16_t k = 1;
+        while (k <= chem.g_NChemicals && !same(chem.g_ChemicalList[static_cast<size_t>(k)], name)) ++k;
+        if (k > chem.g_NChemicals) chem.g_ChemicalList[static_cast<size_t>(++chem.g_NChemicals)] = name;
+        chem.g_ChemicalColumn[i][static_cast<size_t>(k)] = j;
+      }
+    }
   }
 
   /// Writes the pass file and calls the engine as the launch does.
