@@ -96,6 +96,20 @@ TEST_F(CecRunTest, PercentileBandReport) {
   EXPECT_FLOAT_EQ(cec2.ReadSingle(), 99.9f);
 }
 
+TEST_F(CecRunTest, ADeterministicRunCapturesItsOnePersonDayEach) {
+  AcutePassFile pass = Pass("Sample.R08", 1, {1, 100, 5, "", 1, 0.001f, 0, 0, 0, 0});
+  pass.g_MonteCarlo = 0;
+  ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+  const std::string records = Read("cec1.tmp");
+  EXPECT_EQ(records.find("MC Iterations"), std::string::npos);
+  // The sample's user-days above the amount, each once (NX 1).
+  EXPECT_NE(records.find("Total Number of CEC records = "), std::string::npos);
+  const int total = std::stoi(records.substr(records.rfind("= ") + 2));
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(Count(records, ",    1\r\n"), static_cast<size_t>(total));
+  EXPECT_NE(Read("cec4.tmp").find("Number of actual records in this interval:"), std::string::npos);
+}
+
 TEST_F(CecRunTest, CommaLayoutAndAmountBasis) {
   const AcutePassFile pass = Pass("SampleMC.R08", 50, {1, 3, 5, "", 1, 0.001f, 0, 1, 0, 0});
   ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
