@@ -100,12 +100,12 @@ void ReportWriter::Heading(int p, const std::string& name, bool custom) {
 void ReportWriter::MeanAndDeviations(int p, const Derived& d) {
   const float meanUser = stats_.MeanPerUser[static_cast<size_t>(p)];
   out_.Tab(13).Text("Mean");
-  Values(36, 49, common::MaskedNumber(kMeanMask, d.meanPerCapita), common::MaskedNumber(kMeanMask, meanUser));
+  Values(36, 49, common::AlignedNumber(kMeanMask, d.meanPerCapita), common::AlignedNumber(kMeanMask, meanUser));
   out_.EndLine();
   lineCount_ += 6;
   auto pair = [this](double capita, double user) {
-    if (both()) return common::MaskedNumber(kMeanMask, capita) + " " + common::MaskedNumber(kMeanMask, user);
-    return common::MaskedNumber(kMeanMask, s_.g_ReportUsers != 0 ? user : capita);
+    if (both()) return common::AlignedNumber(kMeanMask, capita) + " " + common::AlignedNumber(kMeanMask, user);
+    return common::AlignedNumber(kMeanMask, s_.g_ReportUsers != 0 ? user : capita);
   };
   const std::string notAvailable = both() ? "          n/a          n/a" : "          n/a";
   if (d.sdUser > 0) {
@@ -131,7 +131,7 @@ void ReportWriter::Endpoints(int p, const Derived& d) {
     const float moeUser = std::floor(s_.g_AcuteNoel / mu);
     const float moeCapita = std::floor(s_.g_AcuteNoel / mu / u);
     auto text = [](float moe) {
-      return moe >= 1000000 ? std::string(">1,000,000") : common::MaskedNumber("##,###,###", static_cast<double>(moe));
+      return moe >= 1000000 ? std::string(">1,000,000") : common::AlignedNumber("##,###,###", static_cast<double>(moe));
     };
     out_.Text(std::string("            Margin of Exposure ") + (p == 1 ? "2/" : " "));
     Values(37, 50, text(moeCapita), text(moeUser));
@@ -145,7 +145,7 @@ void ReportWriter::Endpoints(int p, const Derived& d) {
       const float percentUser = 100 * mu / dose;
       const float percentCapita = u * percentUser;
       auto text = [](float percent) {
-        return percent >= 10000 ? std::string(">10,000") : common::MaskedNumber("####.##", percent);
+        return percent >= 10000 ? std::string(">10,000") : common::AlignedNumber("####.##", percent);
       };
       Values(40, 53, text(percentCapita), text(percentUser));
     } else {
@@ -216,7 +216,7 @@ void ReportWriter::Population(int p) {
     Endpoints(p, d);
     out_.EndLine().Text(s_.g_TwoDayAverage != 0 ? "       Percent of Individuals that are Users (over two days) = "
                                                 : "       Percent of Person-Days that are User-Days = ");
-    out_.Text(common::MaskedNumber("###.##", d.PercentUsers) + "%").EndLine();
+    out_.Text(common::AlignedNumber("###.##", d.PercentUsers) + "%").EndLine();
     lineCount_ += 2;
     Percentiles(p);
   }

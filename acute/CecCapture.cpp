@@ -172,17 +172,17 @@ EngineOutcome CecCapture::NewRecord(float e, const SurveyParticipant& participan
   for (size_t k = 0; k < n; ++k) {
     if (!(percent_[k] >= settings_.CecMinContribution)) continue;
     const size_t f = static_cast<size_t>(scratch.items[k].foodform);
-    std::string line = "    " + common::MaskedNumber("###", int64_t{m.FoodformCommodity[f]}) + ", " +
-                       common::MaskedNumber("###", int64_t{m.g_FfCode[f]}) + ", " +
-                       common::MaskedNumber("#####.#", scratch.items[k].grams) + ", " +
-                       common::MaskedNumber("#####.######", scratch.iteration.ItemResidue[k]) + ", " +
-                       common::MaskedNumber("##.##", t.g_FfAdj1[f]) + ", " +
-                       (foods_.g_SecondAdjFactor != 0 ? common::MaskedNumber("##.##", t.g_FfAdj2[f]) : " 1.00") +
+    std::string line = "    " + common::AlignedNumber("###", int64_t{m.FoodformCommodity[f]}) + ", " +
+                       common::AlignedNumber("###", int64_t{m.g_FfCode[f]}) + ", " +
+                       common::AlignedNumber("#####.#", scratch.items[k].grams) + ", " +
+                       common::AlignedNumber("#####.######", scratch.iteration.ItemResidue[k]) + ", " +
+                       common::AlignedNumber("##.##", t.g_FfAdj1[f]) + ", " +
+                       (foods_.g_SecondAdjFactor != 0 ? common::AlignedNumber("##.##", t.g_FfAdj2[f]) : " 1.00") +
                        ",  " + numtext::ShortText(contribution[k] / 1000) + ", " +
-                       common::MaskedNumber("###.##", percent_[k]);
+                       common::AlignedNumber("###.##", percent_[k]);
     if (settings_.g_CumulativeCec == 1) {
-      line += "," + common::MaskedNumber("###", int64_t{scratch.iteration.ItemRdl[k]}) + "," +
-              common::MaskedNumber("#######", int64_t{scratch.iteration.ItemRecordIndex[k]});
+      line += "," + common::AlignedNumber("###", int64_t{scratch.iteration.ItemRdl[k]}) + "," +
+              common::AlignedNumber("#######", int64_t{scratch.iteration.ItemRecordIndex[k]});
     }
     record.foodLines.push_back(std::move(line));
   }
@@ -192,7 +192,7 @@ EngineOutcome CecCapture::NewRecord(float e, const SurveyParticipant& participan
 void CecCapture::EndPersonDay() {
   for (size_t k = 0; k < dayCount_; ++k) {
     const DayRecord& r = day_[k];
-    out.Text(r.demographics + ", " + common::MaskedNumber("####", int64_t{1 + r.duplicates})).EndLine();
+    out.Text(r.demographics + ", " + common::AlignedNumber("####", int64_t{1 + r.duplicates})).EndLine();
     out.Text(r.totals).EndLine();
     for (const std::string& line : r.foodLines) out.Text(line).EndLine();
     out.EndLine();

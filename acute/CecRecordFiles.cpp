@@ -84,7 +84,7 @@ void WriteCecRecordHeader(files::PrintWriter& out, const CecRunSettings& s, cons
       .EndLine();
   out.EndLine().Text("Subpopulations:").EndLine();
   for (size_t p = 1; p < h.populationNames.size(); ++p) {
-    out.Text("  " + common::MaskedNumber("##", static_cast<int64_t>(p)) + "  " + h.populationNames[p]).EndLine();
+    out.Text("  " + common::AlignedNumber("##", static_cast<int64_t>(p)) + "  " + h.populationNames[p]).EndLine();
   }
   out.Text("9999").EndLine().EndLine();
 }

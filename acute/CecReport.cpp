@@ -19,8 +19,8 @@ namespace {
 
 std::string Str(float v) { return numtext::LeadingBlankText(v); }
 std::string Str(int64_t v) { return numtext::LeadingBlankText(v); }
-std::string Masked(const char* mask, float v) { return common::MaskedNumber(mask, v); }
-std::string Masked(const char* mask, int64_t v) { return common::MaskedNumber(mask, v); }
+std::string Masked(const char* mask, float v) { return common::AlignedNumber(mask, v); }
+std::string Masked(const char* mask, int64_t v) { return common::AlignedNumber(mask, v); }
 
 
 // ------------------------------------------------------------- step 3

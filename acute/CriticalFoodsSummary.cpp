@@ -7,7 +7,7 @@
 namespace acute {
 namespace {
 
-std::string Percent(float v) { return common::MaskedNumber("###.##", v) + "%"; }
+std::string Percent(float v) { return common::AlignedNumber("###.##", v) + "%"; }
 
 class SummaryWriter {
  public:
@@ -48,8 +48,8 @@ void SummaryWriter::Notes(const char* minimumLine) {
 }
 
 void SummaryWriter::PairLine(const CecPair& pair) {
-  out_.Text(Code(pair.food) + Sep()).Tab(14).Text(common::MaskedNumber("###", int64_t{pair.foodform}) + Sep());
-  out_.Tab(21).Text(common::MaskedNumber("#####", int64_t{pair.N}) + Sep()).Tab(29).Text(Percent(pair.percent) + Sep());
+  out_.Text(Code(pair.food) + Sep()).Tab(14).Text(common::AlignedNumber("###", int64_t{pair.foodform}) + Sep());
+  out_.Tab(21).Text(common::AlignedNumber("#####", int64_t{pair.N}) + Sep()).Tab(29).Text(Percent(pair.percent) + Sep());
   out_.Tab(39).Text(pair.description).EndLine();
 }
 
@@ -99,7 +99,7 @@ void SummaryWriter::FoodsWithoutFoodforms(const std::vector<int32_t>& N, const s
   for (size_t i = order.size() - 1; i >= 1; --i) {
     const size_t c = static_cast<size_t>(order[i]);
     const std::string name = c < r_.commodityNames.size() ? r_.commodityNames[c] : "";
-    out_.Text(Code(static_cast<int32_t>(c)) + Sep()).Tab(14).Text(common::MaskedNumber("#####", int64_t{N[c]}) + Sep());
+    out_.Text(Code(static_cast<int32_t>(c)) + Sep()).Tab(14).Text(common::AlignedNumber("#####", int64_t{N[c]}) + Sep());
     out_.Tab(22).Text(Percent(percent[c]) + Sep()).Tab(33).Text(name).EndLine();
   }
 }
@@ -115,7 +115,7 @@ void SummaryWriter::Disaggregation() {
   out_.Text(sep + "Chemical").Tab(27).Text(sep + "Percent").Tab(40).Text(sep + "  Food Contributors").EndLine();
   out_.Text(sep + "------------------------").Tab(27).Text(sep + "--------").Tab(40).Text(sep + "----------------------").EndLine();
   for (const CecChemicalShare& share : p_.shares) {
-    out_.Text(sep + common::MaskedNumber("##", int64_t{share.k})).Tab(5).Text(Chemical(share.k));
+    out_.Text(sep + common::AlignedNumber("##", int64_t{share.k})).Tab(5).Text(Chemical(share.k));
     out_.Tab(27).Text(sep + Percent(share.percent)).EndLine();
     if (share.foods.empty()) continue;
     std::vector<float> keys{0};
@@ -135,7 +135,7 @@ void SummaryWriter::Disaggregation() {
     for (size_t i = share.foods.size(); i >= 1; --i) {
       const CecChemicalShare::Food& f = share.foods[static_cast<size_t>(order[i]) - 1];
       if (f.percent < minimum_) continue;
-      const std::string ff = common::MaskedNumber("###", int64_t{f.foodform});
+      const std::string ff = common::AlignedNumber("###", int64_t{f.foodform});
       if (comma_) {
         out_.Text(",,").Tab(40).Text("," + Code(f.food) + ", " + ff + ",  " + Percent(f.percent)).EndLine();
       } else {

@@ -23,11 +23,11 @@ void WriteBins(files::PrintWriter& out, const PassStatistics& stats, const Cumul
   for (int b = 0; b <= c.TopBin; ++b) {
     const double weight = stats.Weight(p, b);
     if (b != 0 && !(weight > 0)) continue;
-    const std::string low = b == 0 ? "     0.0       " : common::MaskedNumber(kBoundMask, stats.UpperBound(p, b - 1));
-    out.Text(common::MaskedNumber("############", weight) + "," + low + "," +
-             common::MaskedNumber(kBoundMask, stats.UpperBound(p, b)) + ",  " +
-             common::MaskedNumber(kCumulativeMask, 100 - Exceedance(c.CumExceedUser, b)) + ",  " +
-             common::MaskedNumber(kCumulativeMask, 100 - Exceedance(c.CumExceedCapita, b)))
+    const std::string low = b == 0 ? "     0.0       " : common::AlignedNumber(kBoundMask, stats.UpperBound(p, b - 1));
+    out.Text(common::AlignedNumber("############", weight) + "," + low + "," +
+             common::AlignedNumber(kBoundMask, stats.UpperBound(p, b)) + ",  " +
+             common::AlignedNumber(kCumulativeMask, 100 - Exceedance(c.CumExceedUser, b)) + ",  " +
+             common::AlignedNumber(kCumulativeMask, 100 - Exceedance(c.CumExceedCapita, b)))
         .EndLine();
   }
 }
@@ -35,12 +35,12 @@ void WriteBins(files::PrintWriter& out, const PassStatistics& stats, const Cumul
 void WriteTotals(files::PrintWriter& out, const PassStatistics& stats, int p, int32_t iterations) {
   const size_t i = static_cast<size_t>(p);
   const double n = iterations;
-  out.Text("Total person days (weighted & unweighted) =," + common::MaskedNumber(kTotalMask, stats.PopWeightTotal[i] / n) +
-           "," + common::MaskedNumber(kTotalMask, stats.PopPersonDays[i] / n))
+  out.Text("Total person days (weighted & unweighted) =," + common::AlignedNumber(kTotalMask, stats.PopWeightTotal[i] / n) +
+           "," + common::AlignedNumber(kTotalMask, stats.PopPersonDays[i] / n))
       .EndLine();
   out.Text("Total user days   (weighted & unweighted) =," +
-           common::MaskedNumber(kTotalMask, stats.WeightedUserDays[i] / n) + "," +
-           common::MaskedNumber(kTotalMask, stats.UserDayCount[i] / n))
+           common::AlignedNumber(kTotalMask, stats.WeightedUserDays[i] / n) + "," +
+           common::AlignedNumber(kTotalMask, stats.UserDayCount[i] / n))
       .EndLine();
   if (iterations >= 2) out.Text("Bin totals based on" + numtext::LeadingBlankText(iterations) + " iterations.").EndLine();
 }
@@ -56,26 +56,26 @@ std::string WriteAcutePlotFile(const AcuteReportSettings& s, const PassStatistic
   WriteReportHeader(out, s, 0, lineCount, kPlotFileKind);
   out.EndLine().Text("Number of populations included in this file:").Number(static_cast<int32_t>(P)).EndLine();
   out.Text("Populations:").EndLine().EndLine();
-  for (int p = 1; p <= P; ++p) out.Text("  " + common::MaskedNumber("##", int64_t{p}) + " = " + s.NameAt(p)).EndLine();
+  for (int p = 1; p <= P; ++p) out.Text("  " + common::AlignedNumber("##", int64_t{p}) + " = " + s.NameAt(p)).EndLine();
   out.EndLine().Text("Populations:, ");
-  for (int p = 1; p <= P; ++p) out.Text("      " + common::MaskedNumber("##", int64_t{p}) + ",    ");
+  for (int p = 1; p <= P; ++p) out.Text("      " + common::AlignedNumber("##", int64_t{p}) + ",    ");
   out.EndLine().Text("User Means,");
-  for (int p = 1; p <= P; ++p) out.Text(common::MaskedNumber(kValueMask, stats.MeanPerUser[static_cast<size_t>(p)]) + ",");
+  for (int p = 1; p <= P; ++p) out.Text(common::AlignedNumber(kValueMask, stats.MeanPerUser[static_cast<size_t>(p)]) + ",");
   out.EndLine();
   if (padFlag != 0) {
     out.Text("PAD:  , ");
     for (int p = 1; p <= P; ++p) {
       const float pad = s.PadAt(p);
-      out.Text(common::MaskedNumber(kValueMask, pad == 0 ? s.g_ARfD : pad) + ",");
+      out.Text(common::AlignedNumber(kValueMask, pad == 0 ? s.g_ARfD : pad) + ",");
     }
     out.EndLine();
   }
   out.Text("Pctl(Users)").EndLine();
   const std::array<float, kPercentileEntries> targets = PercentileTargets();
   for (size_t j = 1; j < kPercentileEntries; ++j) {
-    out.Text("   " + common::MaskedNumber("###.##", 100 - targets[j]) + ", ");
+    out.Text("   " + common::AlignedNumber("###.##", 100 - targets[j]) + ", ");
     for (int p = 1; p <= P; ++p) {
-      out.Text(common::MaskedNumber(kValueMask, estimates.estimates[static_cast<size_t>(p)].UserPercentileValue[j]) + ",");
+      out.Text(common::AlignedNumber(kValueMask, estimates.estimates[static_cast<size_t>(p)].UserPercentileValue[j]) + ",");
     }
     out.EndLine();
   }

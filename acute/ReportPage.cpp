@@ -34,7 +34,7 @@ std::string BareName(const std::string& path) {
 }
 
 std::string DoseLine(const char* label, float dose) {
-  return std::string(label) + common::MaskedNumber(kDoseMask, dose) + " mg/kg body-wt/day";
+  return std::string(label) + common::AlignedNumber(kDoseMask, dose) + " mg/kg body-wt/day";
 }
 
 void WriteEndpointLines(files::PrintWriter& out, const AcuteReportSettings& s, int position, int16_t& lineCount) {
@@ -248,21 +248,21 @@ void WritePercentileTable(files::PrintWriter& out, const AcuteReportSettings& s,
   const float percentLimit = layout == TableLayout::kPercent ? 10000.0f : std::nextafter(10000.0f, 20000.0f);
   auto half = [&](size_t j, const HalfColumns& at) {
     const float target = complement != 0 ? 100 - targets[j] : targets[j];
-    out.Tab(at.percentile).Text(common::MaskedNumber("##.##", target));
-    out.Tab(at.exposure).Text(common::MaskedNumber(kExposureMask, values[j]));
+    out.Tab(at.percentile).Text(common::AlignedNumber("##.##", target));
+    out.Tab(at.exposure).Text(common::AlignedNumber(kExposureMask, values[j]));
     if (at.percent != 0) {
       out.Tab(at.percent);
       if (noDose) {
         out.Text(NoDoseText());
       } else {
-        out.Text(percents[j] >= percentLimit ? std::string(">10,000") : common::MaskedNumber("####.##", percents[j]));
+        out.Text(percents[j] >= percentLimit ? std::string(">10,000") : common::AlignedNumber("####.##", percents[j]));
       }
     }
     if (at.moe != 0) {
       if (moes[j] >= 1000000) {
         out.Tab(at.moe - 1).Text(">1,000,000");
       } else {
-        out.Tab(at.moe).Text(common::MaskedNumber("#,###,###", int64_t{moes[j]}));
+        out.Tab(at.moe).Text(common::AlignedNumber("#,###,###", int64_t{moes[j]}));
       }
     }
   };

@@ -83,12 +83,12 @@ int32_t SummaryMoe(float noel, double x) {
 
 /// One column of a population's line: exposure x at a summary row.
 std::string Column(const AcuteReportSettings& s, int position, double x) {
-  const std::string e = common::MaskedNumber("###.######", x);
+  const std::string e = common::AlignedNumber("###.######", x);
   const Basis basis = BasisOf(s.g_EndpointCode);
   if (basis == Basis::kOther) return e + std::string(11, ' ');
   if (basis == Basis::kMoe) {
     const int32_t moe = SummaryMoe(s.g_AcuteNoel, x);
-    return moe >= 1000000 ? e + " " + " >1000000 " : e + "  " + common::MaskedNumber("########", int64_t{moe}) + " ";
+    return moe >= 1000000 ? e + " " + " >1000000 " : e + "  " + common::AlignedNumber("########", int64_t{moe}) + " ";
   }
   const float dose = s.DoseAt(position);
   const bool noDose = !(dose > 0);
@@ -96,13 +96,13 @@ std::string Column(const AcuteReportSettings& s, int position, double x) {
   if (basis == Basis::kPercent) {
     if (noDose) return e + "   " + NoDoseText() + " ";
     if (percent >= 10000) return e + " " + (s.PadAt(position) > 0 && s.g_EndpointCode == "P" ? "   >10000 " : "    >10000 ");
-    return e + "   " + common::MaskedNumber("####.##", percent) + " ";
+    return e + "   " + common::AlignedNumber("####.##", percent) + " ";
   }
   const int32_t moe = SummaryMoe(s.g_AcuteNoel, x);
   const std::string percentText = noDose             ? NoDoseText()
                                   : percent >= 10000 ? std::string(" >10000")
-                                                     : common::MaskedNumber("####.##", percent);
-  const std::string moeText = moe >= 1000000 ? std::string(">1000000 ") : common::MaskedNumber(" ####### ", int64_t{moe});
+                                                     : common::AlignedNumber("####.##", percent);
+  const std::string moeText = moe >= 1000000 ? std::string(">1000000 ") : common::AlignedNumber(" ####### ", int64_t{moe});
   return e + " " + percentText + moeText + " ";
 }
 

@@ -1,7 +1,5 @@
 // tarro31: the chronic analysis.
-#include <cstdio>
+#include "chronic/ChronicContext.h"
+#include "platform/qt/QtRunner.h"
 
-int main() {
-  std::puts("tarro31: the chronic analysis is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return qtui::RunProgram(argc, argv, chronic::RunTarro); }

@@ -27,8 +27,20 @@ std::string AlignNumberText(std::string_view mask, std::string_view number) {
   return result;
 }
 
-std::string MaskedNumber(std::string_view mask, float v) { return AlignNumberText(mask, numtext::FormatMask(v, mask)); }
-std::string MaskedNumber(std::string_view mask, double v) { return AlignNumberText(mask, numtext::FormatMask(v, mask)); }
-std::string MaskedNumber(std::string_view mask, int64_t v) { return AlignNumberText(mask, numtext::FormatMask(v, mask)); }
+std::string AlignedNumber(std::string_view mask, float value) {
+  return AlignNumberText(mask, numtext::FormatMask(value, mask));
+}
+
+std::string AlignedNumber(std::string_view mask, double value) {
+  return AlignNumberText(mask, numtext::FormatMask(value, mask));
+}
+
+std::string AlignedNumber(std::string_view mask, int64_t value) {
+  return AlignNumberText(mask, numtext::FormatMask(value, mask));
+}
+
+std::string AlignedScientific(std::string_view mask, float value) {
+  return AlignNumberText(mask, numtext::FormatMask(value, "Scientific"));
+}
 
 }  // namespace common

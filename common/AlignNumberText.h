@@ -16,10 +16,13 @@ namespace common {
 /// no trailing zeros).
 std::string AlignNumberText(std::string_view mask, std::string_view number);
 
-/// A masked number of a report: the value formatted with the mask
-/// (numtext::FormatMask) and lined up under it.
-std::string MaskedNumber(std::string_view mask, float v);
-std::string MaskedNumber(std::string_view mask, double v);
-std::string MaskedNumber(std::string_view mask, int64_t v);
+/// A single formatted with the digit mask and lined up under it (the
+/// platform's Format, then AlignNumberText).
+std::string AlignedNumber(std::string_view mask, float value);
+/// A double or an integer likewise.
+std::string AlignedNumber(std::string_view mask, double value);
+std::string AlignedNumber(std::string_view mask, int64_t value);
+/// A single in scientific form ("1.23E-05") lined up under `mask`.
+std::string AlignedScientific(std::string_view mask, float value);
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "common/CropGroupCodes.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "common/DataSet.h"
@@ -82,8 +83,36 @@ const CodeTable& NhanesTable() {
   return table;
 }
 
-const CodeTable& TableFor(int16_t dataSetFlag) {
-  return FactsOf(dataSetFlag).nhanesCropGroups ? NhanesTable() : CsfiiTable();
+// The commodity contribution analysis reads CSFII codes as the editor
+// does, but without the rule that keeps "18" out of group 1.
+const CodeTable& CsfiiContributionTable() {
+  static const CodeTable table = [] {
+    CodeTable t = CsfiiTable();
+    std::erase_if(t.rules, [](const Rule& rule) { return rule.base == 0; });
+    return t;
+  }();
+  return table;
+}
+
+// Its NHANES rules name a group for fewer codes of the families 1, 6 and 8.
+const CodeTable& NhanesContributionTable() {
+  static const CodeTable table = [] {
+    CodeTable t = NhanesTable();
+    for (Rule& rule : t.rules) {
+      if (rule.base == 2) rule.texts = {"1A", "1AB", "1C", "1CD"};
+      if (rule.base == 17) rule.texts = {"6A", "6B", "6C"};
+      if (rule.base == 21) rule.texts = {"8A", "8B", "8C"};
+    }
+    return t;
+  }();
+  return table;
+}
+
+const CodeTable& TableFor(int16_t dataSetFlag, CropGroupCodeRules rules = CropGroupCodeRules::kEditor) {
+  const bool nhanes = FactsOf(dataSetFlag).nhanesCropGroups;
+  if (rules == CropGroupCodeRules::kCommodityContribution)
+    return nhanes ? NhanesContributionTable() : CsfiiContributionTable();
+  return nhanes ? NhanesTable() : CsfiiTable();
 }
 
 bool RuleHolds(const Rule& rule, std::string_view code) {
@@ -95,6 +124,24 @@ bool RuleHolds(const Rule& rule, std::string_view code) {
 
 void Mark(std::vector<int16_t>& FlagCG, int16_t group) {
   if (group >= 0 && static_cast<size_t>(group) < FlagCG.size()) FlagCG[group] = 1;
+}
+
+// Every group the code names: a code equal to a single code names that
+// group alone; otherwise the first rule that holds gives its base group and
+// the subgroup of each of its letters in the code, in alphabetical order,
+// whatever their order in the code.
+std::vector<int16_t> GroupsOf(const CodeTable& table, std::string_view code) {
+  for (const SingleCode& single : table.singles)
+    if (code == single.code) return {single.group};
+  for (const Rule& rule : table.rules) {
+    if (!RuleHolds(rule, code)) continue;
+    if (rule.base == 0) return {};
+    std::vector<int16_t> groups{rule.base};
+    for (const auto& [letter, subgroup] : rule.letters)
+      if (code.find(letter) != std::string_view::npos) groups.push_back(subgroup);
+    return groups;
+  }
+  return {};
 }
 
 }  // namespace
@@ -109,39 +156,22 @@ std::string CropGroupCodeLabel(int16_t dataSetFlag, int k) {
   return std::string(labels[k - 1]);
 }
 
+std::vector<int16_t> CropGroupsOfCode(int16_t dataSetFlag, std::string_view code, CropGroupCodeRules rules) {
+  std::vector<int16_t> groups = GroupsOf(TableFor(dataSetFlag, rules), code);
+  if (groups.size() > 3) groups.resize(3);
+  return groups;
+}
+
 void getcg(int16_t dataSetFlag, std::string& catx, std::vector<int16_t>& FlagCG, int16_t i,
            CropGroupMembership& g_CatNo) {
   catx = strings::Trim(catx);
-  const CodeTable& table = TableFor(dataSetFlag);
-  const bool record = i > 0 && static_cast<size_t>(i) < g_CatNo.slots.size();
-
-  for (const SingleCode& single : table.singles) {
-    if (catx == single.code) {
-      Mark(FlagCG, single.group);
-      if (record) {
-        g_CatNo.at(0, i) = 1;
-        g_CatNo.at(1, i) = single.group;
-      }
-      return;
-    }
-  }
-
-  for (const Rule& rule : table.rules) {
-    if (!RuleHolds(rule, catx)) continue;
-    if (rule.base == 0) return;
-    Mark(FlagCG, rule.base);
-    int n = 1;
-    if (record) g_CatNo.at(1, i) = rule.base;
-    // The letters are taken in alphabetical order, whatever their order in
-    // the code; at most three groups fit a commodity's slots.
-    for (const auto& [letter, subgroup] : rule.letters) {
-      if (catx.find(letter) == std::string::npos) continue;
-      Mark(FlagCG, subgroup);
-      if (record && n < 3) g_CatNo.at(++n, i) = subgroup;
-    }
-    if (record) g_CatNo.at(0, i) = static_cast<int16_t>(n);
-    return;
-  }
+  const std::vector<int16_t> groups = GroupsOf(TableFor(dataSetFlag), catx);
+  for (int16_t group : groups) Mark(FlagCG, group);
+  if (groups.empty() || i <= 0 || static_cast<size_t>(i) >= g_CatNo.slots.size()) return;
+  // At most three groups fit a commodity's slots.
+  const size_t recorded = std::min<size_t>(groups.size(), 3);
+  g_CatNo.at(0, i) = static_cast<int16_t>(recorded);
+  for (size_t n = 0; n < recorded; ++n) g_CatNo.at(static_cast<int>(n) + 1, i) = groups[n];
 }
 
 }  // namespace common

@@ -1,5 +1,8 @@
 #include "common/frmSPD.h"
 
+#include "platform/files/Paths.h"
+#include "platform/text/Strings.h"
+
 namespace common {
 
 frmSPD::frmSPD(ui::Host& host, ReportOutput& output) : ui::Form(host, "frmSPD"), output_(output) {
@@ -33,6 +36,37 @@ void frmSPD::Design() {
 void frmSPD::Answer(int16_t destination) {
   output_.g_ReportDestination = destination;
   Unload();
+}
+
+void ChooseReportFile(frmSPD& chooser, const ReportFileChoice& choice, const std::string& initialFolder,
+                      const std::function<void()>& restoreFolder) {
+  ReportOutput& out = chooser.output();
+  ui::CommonDialog& dialog = chooser.CommonDialog1;
+  dialog.SetInitDir(initialFolder);
+  dialog.SetCancelError(true);
+  dialog.SetDialogTitle(choice.title);
+  for (;;) {
+    if (!choice.filter.empty()) dialog.SetFilter(choice.filter);
+    if (!choice.extension.empty() && !strings::EndsWithUpper(out.g_ReportFileName, choice.extension))
+      out.g_ReportFileName.clear();
+    dialog.SetFileName(out.g_ReportFileName);
+    dialog.SetFilterIndex(1);
+    const bool chosen = dialog.ShowSave();
+    restoreFolder();
+    if (!chosen) return;
+    const std::string name = dialog.FileName();
+    if (name.empty()) return;
+    if (files::FileExists(name)) {
+      const ui::MsgBoxResult answer =
+          chooser.MsgBox("File " + name + " already exists. Write over?",
+                         ui::vbQuestion | ui::vbYesNoCancel | ui::vbDefaultButton2, "Warning!");
+      if (answer == ui::vbCancel) return;
+      if (answer == ui::vbNo) continue;
+    }
+    out.g_ReportFileName = name;
+    chooser.Answer(kDestinationDiskFile);
+    return;
+  }
 }
 
 }  // namespace common

@@ -40,4 +40,24 @@ class frmSPD : public ui::Form {
   ReportOutput& output_;
 };
 
+/// What the save dialog of a Disk File command asks with: its title, its
+/// filter, and the extension (without the point) a proposed name must have
+/// to be offered again. An empty filter leaves the dialog's filter as it
+/// is; an empty extension offers any proposed name.
+struct ReportFileChoice {
+  std::string title;
+  std::string filter;
+  std::string extension;
+};
+
+/// The usual Disk File command: the save dialog in `initialFolder`, with
+/// the chooser's last file proposed when it has the extension; after the
+/// dialog `restoreFolder` runs (the program folder becomes current again).
+/// An existing file is written over only after "Write over?" (No: the
+/// dialog again; Cancel: the chooser stays open). A chosen name goes to
+/// g_ReportFileName with destination 3 and the chooser closes; a cancelled
+/// dialog or an empty name leaves the chooser open.
+void ChooseReportFile(frmSPD& chooser, const ReportFileChoice& choice, const std::string& initialFolder,
+                      const std::function<void()>& restoreFolder);
+
 }  // namespace common

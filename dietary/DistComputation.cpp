@@ -8,7 +8,7 @@
 #include "dietary/PelqContext.h"
 #include "dietary/RdfLoader.h"
 #include "dietary/RdlRows.h"
-#include "dietary/ReportCopies.h"
+#include "common/ReportCopies.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
@@ -189,7 +189,7 @@ void Computation::Serve() {
     case kPrintToPrinter: {
       ui::Printer& printer = context_.host.printer();
       const float previous = printer.FontSize();
-      const bool printed = PrintReportFile(printer, kDistReportFileName, 8);
+      const bool printed = common::PrintReportFile(printer, kDistReportFileName, 8);
       printer.SetFontSize(static_cast<float>(numtext::RoundHalfEven(previous)));
       if (printed) {
         form_.MsgBox("Distribution sent to printer.", ui::vbInformation, "Progress report:");
@@ -205,7 +205,7 @@ void Computation::Serve() {
       context_.Editor().SaveAs(name, 3, cancelled);
       if (cancelled != 0) return;
       form_.BringForward();
-      if (CopyReportFile(kDistReportFileName, name).ok()) {
+      if (common::CopyReportFile(kDistReportFileName, name).ok()) {
         form_.MsgBox("Distribution report saved to file " + name, ui::vbInformation, "Distribution file saved.");
       } else {
         form_.MsgBox("The distribution report could not be saved to file " + name + ".", ui::vbInformation,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/MasterLists.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -12,12 +13,7 @@ int GridColumnCount(int pairs) { return pairs <= 1 ? 10 : 2 * pairs + 9; }
 
 int CommentColumnFor(int pairs) { return pairs <= 1 ? 9 : 2 * pairs + 8; }
 
-std::string GridCodeText(std::string_view code) {
-  const size_t first = code.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  std::string trimmed(code.substr(first, code.find_last_not_of(' ') - first + 1));
-  return trimmed.size() == 7 ? "0" + trimmed : trimmed;
-}
+std::string GridCodeText(std::string_view code) { return common::NormalCommodityCode(code); }
 
 double CellValue(std::string_view text) { return numtext::LeadingNumber(text); }
 

@@ -1,14 +1,11 @@
 #include "dietary/ResidueFile.h"
 
-#include <cstdio>
-
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
 #include "common/ResidueVersion.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
-#include "platform/text/Strings.h"
 
 namespace dietary {
 namespace {
@@ -123,20 +120,14 @@ class ResidueReader {
   int PairsPerRow() const { return data_.g_NRdlEntries == 0 ? 0 : data_.g_NPointerColumns; }
 
   void ReadCommodity() {
-    const double index = in_.ReadNumber();
-    if (!in_.ok()) return;
-    if (index < 1) return;  // an empty line
-    if (index > support_.g_NCommodities || index != numtext::Int(index)) {
-      ok_ = false;
-      return;
-    }
-    const int c = static_cast<int>(index);
     common::CommodityResidueRow row;
-    common::ReadCommodityRowRest(in_, PairsPerRow(), row);
-    if (!in_.ok() || row.nFoodforms < 0) {
+    const common::CommodityRowRead read = common::ReadCommodityRow(in_, support_.g_NCommodities, PairsPerRow(), row);
+    if (read == common::CommodityRowRead::kNoIndex) return;  // an empty line
+    if (read == common::CommodityRowRead::kRefused) {
       ok_ = false;
       return;
     }
+    const int c = row.index;
     const int16_t nff = row.nFoodforms;
     if (PairsPerRow() > 0) {
       data_.g_CommodityRdlPointer[c] = row.pointers;
@@ -272,10 +263,7 @@ void WriteDistributionList(files::PrintWriter& out, const ResidueDataSet& data) 
 }
 
 std::string SaveTimeText(const SaveTime& t) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d/%02d:%02d:%02d", t.month, t.day, t.year, t.hour,
-                t.minute, t.second);
-  return buffer;
+  return common::ResidueFileDate(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 }  // namespace
@@ -319,8 +307,7 @@ std::string ComposeResidueFile(const common::SupportFileSettings& support, commo
     if (data.g_CommodityResidue[c] == 0) continue;
     data.g_CommodityComment[c] = WithApostrophes(data.g_CommodityComment[c]);
     // A 7-character CSFII code lost its leading zero in older master lists.
-    std::string code = strings::Trim(catalogue.g_CommodityCode[c]);
-    if (code.size() == 7) code = "0" + code;
+    const std::string code = common::NormalCommodityCode(catalogue.g_CommodityCode[c]);
     catalogue.g_CommodityCode[c] = code;
     common::CommodityResidueRow row;
     row.index = static_cast<int16_t>(c);

@@ -145,9 +145,7 @@ const std::string& VersionId(const ResidueListingInputs& in) {
 std::string GeneralText(float v) { return numtext::LeadingBlankText(v); }
 std::string FieldText(float v) { return GeneralText(v) + " "; }
 
-std::string Masked(std::string_view mask, float v) {
-  return common::AlignNumberText(mask, numtext::FormatMask(v, mask));
-}
+std::string Masked(std::string_view mask, float v) { return common::AlignedNumber(mask, v); }
 std::string MaskedPointer(int16_t v) {
   return common::AlignNumberText(kPointerMask, numtext::FormatMask(v, kPointerMask));
 }

@@ -5,7 +5,7 @@
 
 #include "dietary/CropGroupRules.h"
 #include "dietary/PelqContext.h"
-#include "dietary/ReportCopies.h"
+#include "common/ReportCopies.h"
 #include "dietary/ReportOutput.h"
 #include "dietary/SelectAllOnFocus.h"
 #include "platform/files/PrintWriter.h"
@@ -410,7 +410,7 @@ void frmCropGroup::ServeCropGroupList(int16_t group, int count) {
       context_.reportForm.ShowReport(name + " (" + std::to_string(count) + " commodities)", kCropGroupListFile);
       break;
     case common::kDestinationPrinter:
-      if (PrintReportFile(host().printer(), kCropGroupListFile, 10)) {
+      if (common::PrintReportFile(host().printer(), kCropGroupListFile, 10)) {
         MsgBox("Crop Group List sent to printer", ui::vbInformation, "Show Crop Group List");
       } else {
         MsgBox("Crop Group List could not be sent to printer. Please check printer.", ui::vbInformation,
@@ -418,7 +418,7 @@ void frmCropGroup::ServeCropGroupList(int16_t group, int count) {
       }
       break;
     case common::kDestinationDiskFile:
-      if (CopyReportFile(kCropGroupListFile, report.g_ReportFileName).ok()) {
+      if (common::CopyReportFile(kCropGroupListFile, report.g_ReportFileName).ok()) {
         MsgBox("Crop Group List saved to file " + report.g_ReportFileName, ui::vbInformation, "Show Crop Group List");
       } else {
         MsgBox("Crop Group List could not be saved to disk. Possible illegal filename or path.", ui::vbInformation,

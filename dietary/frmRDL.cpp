@@ -8,7 +8,7 @@
 #include "dietary/PelqContext.h"
 #include "dietary/RdlFile.h"
 #include "dietary/RdlRows.h"
-#include "dietary/ReportCopies.h"
+#include "common/ReportCopies.h"
 #include "dietary/ResidueListing.h"
 #include "platform/files/PrintWriter.h"
 
@@ -186,7 +186,7 @@ void frmRDL::cmdPrint_Click() {
            ui::vbInformation, "Print RDL");
     return;
   }
-  const bool printed = PrintReportFile(host().printer(), kRdlPrintFileName, 8);
+  const bool printed = common::PrintReportFile(host().printer(), kRdlPrintFileName, 8);
   std::error_code ignored;
   std::filesystem::remove(kRdlPrintFileName, ignored);
   if (printed) {

@@ -5,7 +5,7 @@
 
 #include "dietary/CropGroupRules.h"
 #include "dietary/PelqContext.h"
-#include "dietary/ReportCopies.h"
+#include "common/ReportCopies.h"
 #include "dietary/ResidueListing.h"
 #include "dietary/frmResidue.h"
 
@@ -221,7 +221,7 @@ void frmResidue::PrintResidueReport() {
 
 void frmResidue::ServeListing() {
   if (btnPrinter.Value()) {
-    if (PrintReportFile(host().printer(), kResidueListingFileName, 8)) {
+    if (common::PrintReportFile(host().printer(), kResidueListingFileName, 8)) {
       MsgBox("Residue file report sent to printer.", ui::vbInformation, "Progress report:");
     } else {
       MsgBox("Residue file report could not be sent to printer. Please check printer.", ui::vbInformation,
@@ -232,7 +232,7 @@ void frmResidue::ServeListing() {
     int16_t Bu = 0;
     SaveAs(name, kSaveReportListing, Bu);
     if (Bu != 0) return;
-    if (CopyReportFile(kResidueListingFileName, name).ok()) {
+    if (common::CopyReportFile(kResidueListingFileName, name).ok()) {
       MsgBox("Residue file report saved to file " + name, ui::vbInformation, "Residue file report");
     } else {
       MsgBox("Residue file report could not be saved to disk. Possible illegal filename or path.",

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/ProgramFolder.h"
 #include "dietary/PelqContext.h"
 #include "dietary/SelectAllOnFocus.h"
 #include "platform/files/Paths.h"
@@ -145,19 +146,11 @@ void frmStartUp::Form_Load() {
 }
 
 void frmStartUp::LocateProgramFolder() {
-  while (!files::FileExists(common::kSupportFileName)) {
-    const std::string answer = InputBox(std::string("File ") + common::kSupportFileName +
-                                            " is not in the PELQ-VIVU directory (folder). Enter directory "
-                                            "location of PELQ and its supporting files or press cancel to end.",
-                                        "Directory problem", "c:\\pelq");
-    if (answer.empty()) End();
-    if (!files::IsFullPath(answer)) {
-      MsgBox("Please include drive with PELQ directory path (e.g.,\\PELQ)", ui::vbInformation,
-             "Directory path error");
-      continue;
-    }
-    if (!files::SetCurrentFolder(answer).ok()) MsgBox("Invalid directory", ui::vbInformation, "Error");
-  }
+  common::LocateProgramFolder(
+      *this, {std::string("File ") + common::kSupportFileName +
+                  " is not in the PELQ-VIVU directory (folder). Enter directory location of PELQ and its supporting "
+                  "files or press cancel to end.",
+              "c:\\pelq", "Please include drive with PELQ directory path (e.g.,\\PELQ)", ui::vbInformation});
 }
 
 void frmStartUp::FatalError(const std::string& text) {

@@ -34,3 +34,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace common
+
+namespace common {
+namespace {
+
+// The report columns: the value formatted with the mask, then lined up.
+TEST(AlignedNumberTest, ReportColumns) {
+  EXPECT_EQ(AlignedNumber("###.######", 0.001f), "  0.001000");
+  EXPECT_EQ(AlignedNumber("###,###.#", 2.0f), "      2.0");
+  EXPECT_EQ(AlignedNumber("#,###,###", 999999.4f), "  999,999");
+  EXPECT_EQ(AlignedNumber("###.######", 1000.0f), "1000.");
+  EXPECT_EQ(AlignedScientific("###.######", 0.0000123f), "  1.23E-05");
+}
+
+}  // namespace
+}  // namespace common

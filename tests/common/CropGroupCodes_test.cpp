@@ -48,6 +48,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{2, "O", {1}}, Case{2, "18", {48}}, Case{2, "10C", {28, 31}},
                       Case{1, "2", {7}}));
 
+// The commodity contribution analysis reads codes with its own rules.
+class ContributionRulesTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ContributionRulesTest, CodeYieldsGroups) {
+  const Case& c = GetParam();
+  EXPECT_EQ(CropGroupsOfCode(c.dataSet, c.code, CropGroupCodeRules::kCommodityContribution), c.groups) << c.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Csfii, ContributionRulesTest,
+    ::testing::Values(Case{0, "13A", {30, 31}}, Case{0, "1AB", {6, 7, 8}}, Case{0, "1CD", {6, 9, 10}},
+                      Case{0, "4", {13}}, Case{0, "10", {27}}, Case{0, "18", {6}}, Case{0, "1B", {6, 8}},
+                      Case{0, "13a", {30}}, Case{0, "19B", {35, 37}}, Case{0, "X", {}}, Case{0, "", {}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Nhanes, ContributionRulesTest,
+    ::testing::Values(Case{2, "6B", {17, 19}}, Case{2, "1B", {}}, Case{2, "1", {}}, Case{2, "7", {}},
+                      Case{2, "1AB", {2, 3, 4}}, Case{2, "1CD", {2, 5, 6}}, Case{2, "86A", {70, 71}},
+                      Case{2, "6", {}}, Case{2, "8BC", {}}, Case{2, "8C", {21, 24}}, Case{2, "13H", {37, 45}},
+                      Case{2, "11", {32}}, Case{2, "80", {69}}));
+
+TEST(ContributionRulesTest, EditorRulesThroughTheSameCallMatchGetcg) {
+  for (const char* code : {"18", "6", "1B", "8BC", "13B"}) {
+    std::string catx = code;
+    std::vector<int16_t> flags(80, 0);
+    CropGroupMembership catNo{std::vector<std::array<int16_t, 4>>(2, {0, 0, 0, 0})};
+    for (int16_t dataSet : {0, 2}) {
+      catNo.slots[1] = {0, 0, 0, 0};
+      getcg(dataSet, catx, flags, 1, catNo);
+      const std::vector<int16_t> groups = CropGroupsOfCode(dataSet, code, CropGroupCodeRules::kEditor);
+      ASSERT_EQ(catNo.at(0, 1), static_cast<int16_t>(groups.size())) << code;
+      for (size_t k = 0; k < groups.size(); ++k) EXPECT_EQ(catNo.at(k + 1, 1), groups[k]) << code;
+    }
+  }
+}
+
 TEST(GetcgTest, TrimsTheCallersText) {
   std::string catx = " O ";
   std::vector<int16_t> flags(40, 0);

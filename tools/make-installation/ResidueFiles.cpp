@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/DataSet.h"
+#include "common/MasterLists.h"
 #include "common/ResidueFileLayout.h"
 #include "platform/files/PrintWriter.h"
 
@@ -67,8 +68,7 @@ void WriteRows(files::PrintWriter& out, const Catalogue& c, Kind kind) {
     const Commodity& m = c.commodities[static_cast<size_t>(entry.index - 1)];
     common::CommodityResidueRow row;
     row.index = m.index;
-    row.code = m.code.substr(0, m.code.find_last_not_of(' ') + 1);
-    if (row.code.size() == 7) row.code = "0" + row.code;
+    row.code = common::NormalCommodityCode(m.code);
     row.cropGroup = m.cropGroup;
     row.residue = entry.residue;
     row.pointers = pointers.row;

@@ -1,13 +1,25 @@
-#include "dietary/ReportCopies.h"
+#include "common/ReportCopies.h"
 
 #include <string_view>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/WholeFile.h"
 
-namespace dietary {
+namespace common {
 
-bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize) {
+namespace {
+
+constexpr char kFormFeed = '\f';
+
+bool PrintLine(ui::Printer& printer, std::string_view line, FormFeedLines formFeeds) {
+  if (line.empty() || line.front() != kFormFeed || formFeeds == FormFeedLines::kPrinted)
+    return printer.Print(line);
+  return formFeeds == FormFeedLines::kSkipped || printer.NewPage();
+}
+
+}  // namespace
+
+bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize, FormFeedLines formFeeds) {
   std::string text;
   if (!files::ReadWholeFile(fileName, text).ok()) return false;
   printer.SetFontName("Courier New");
@@ -18,7 +30,7 @@ bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fo
     std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!printer.Print(line)) {
+    if (!PrintLine(printer, line, formFeeds)) {
       printer.EndDoc();
       return false;
     }
@@ -35,4 +47,4 @@ files::Status CopyReportFile(const std::string& fileName, const std::string& tar
   return out.Commit();
 }
 
-}  // namespace dietary
+}  // namespace common

@@ -1,0 +1,24 @@
+// The chronic program's side of the output chooser: its report kinds and
+// its Disk File command.
+#pragma once
+
+#include <cstdint>
+
+#include "chronic/ChronicData.h"
+#include "common/frmSPD.h"
+
+namespace chronic {
+
+/// Report kinds of the chooser in this program.
+inline constexpr int16_t kReportResidueListing = 1;  ///< ".CH1"
+inline constexpr int16_t kReportCommodity = 2;       ///< ".CC8"
+inline constexpr int16_t kReportChronic = 4;         ///< ".CH8"
+
+/// The chooser's Disk File command: a save dialog titled and filtered by
+/// the report kind, starting in the residue folder (the set-up file is read
+/// first when that is empty); on a choice g_ReportFileName and destination
+/// 3, and the chooser closes. Cancelled or abandoned, the chooser stays
+/// open. The program folder is current again afterwards.
+void ChronicDiskFile(ChronicData& data, common::frmSPD& chooser);
+
+}  // namespace chronic
