@@ -5,8 +5,10 @@
 // the host beside it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calendar/inputs/AGMFileList.h"
 #include "calendar/inputs/CalendarSupportFile.h"
@@ -21,7 +23,14 @@ namespace calendar {
 
 /// Program-wide values of the start-up and the main menu.
 struct ProgramState {
+  /// The program folder, current at start-up; every procedure that changes
+  /// the current folder (a file dialog, a folder test) changes back to it.
   std::string g_StartFolder;
+  /// The program's version for captions, the pass file and report headers:
+  /// major "." minor revision (9.1.4 is "9.14").
+  std::string g_VersionText;
+  /// The font reports are printed in.
+  std::string g_PrintFontName = "Courier New";
   /// Folder of the master list in use, ending in "\" (or "/"); bare
   /// treatment and library file names are looked for in it.
   std::string g_AGMFolder;
@@ -37,21 +46,96 @@ struct SetUpSettings {
   std::string g_ConsumptionFolder;  ///< ends with its separator
   std::string g_CompanyName;
   std::string g_PrintSourcesYN;     ///< "Y": listings print sources and comments
+  std::string g_DefaultDMF;         ///< the default dietary matching file
 };
 
 /// What the analysis settings window and the run checker leave for the
-/// readers of a run.
+/// readers of a run: the run parameters of one analysis.  Strings start
+/// empty and numbers 0; a check overwrites the members of every stage it
+/// runs, so after a refused check the members of the stages before the
+/// refusal are new and the others keep their earlier values.  Flags copied
+/// from check boxes are 0 or 1.
 struct RunParameters {
+  // Analysis and inputs.
+  std::string g_AnalysisName;     ///< exactly as typed; never empty after a full check
   std::string g_DietaryYN;        ///< "Y": the run includes the dietary part
   std::string g_NonDietaryYN;     ///< "Y": the run includes treatment files
   std::string g_ResidueFileLabel; ///< the residue file as typed in the settings window
-  std::string g_ResidueFile;      ///< path of the dietary residue file
-  int16_t g_AnalysisType = 0;     ///< 1..10
-  int16_t g_PopAgeLow = 0;        ///< the population's ages in whole years
-  int16_t g_PopAgeHigh = 0;
+  std::string g_ResidueFile;      ///< path of the dietary residue file; empty without the dietary part
+  std::string g_DMFFile;          ///< the dietary matching file; empty when none is used
+  std::string g_AGMFile;          ///< the master list of treatment files
+
+  // Drinking water.
+  int16_t g_NWaterYears = 0;      ///< years of the water series in use; 0 none
+  std::string g_PE1File;          ///< water header file; empty: no water file
+  std::string g_PE2File;          ///< water values file
+  int16_t g_PEWaterOption = 0;    ///< carried with the series; only a recalled file sets it
   /// Years of the last drinking-water series that passed its check.
   int16_t g_PEFirstYear = 0;
   int16_t g_PELastYear = 0;
+
+  // Reports and output files.
+  std::string g_OutputDevice;     ///< "S" screen, "P" printer, "D" disk file
+  std::string g_ReportFile;       ///< full path for "D"
+  std::string g_PlotFile;         ///< full path of the plot or CSV summary file; empty: none
+  std::string g_PlotFileName;     ///< that name without folder, as the check completed it
+  std::string g_CSVFile;          ///< full path of the margin-of-exposure file; empty: none
+  int16_t g_DataDumpOn = 0;
+  std::string g_DataDumpPath;     ///< full path
+  std::string g_DataDumpName;     ///< as entered, trimmed
+  int16_t g_MaxFileOn = 0;        ///< types 8 and 9
+  std::string g_MaxFilePath;      ///< as entered, without folder
+  int16_t g_NCommentLines = 0;    ///< 1..10 after a check
+  std::vector<std::string> g_AnalystComments = std::vector<std::string>(11);  ///< [1..10]
+
+  // Period.
+  int16_t g_AnalysisType = 0;     ///< 1..10
+  int16_t g_FirstDayWeek = 0;
+  int16_t g_LastDayWeek = 0;      ///< last day or week, or X days (type 9)
+  int16_t g_WeeksCombined = 0;
+
+  // Toxicity and Monte Carlo.
+  std::string g_ToxBasis;         ///< "R" reference dose, "N" NOEL
+  float g_RfDOral = 0, g_RfDDermal = 0, g_RfDInhalation = 0;
+  float g_NOELOral = 0, g_NOELDermal = 0, g_NOELInhalation = 0;
+  int16_t g_UseSecondAdjustment = 0;
+  float g_DietaryPotency = 0;
+  int16_t g_Iterations = 0;       ///< 1..5000
+  int16_t g_Seed = 0;             ///< 0..1000
+  int16_t g_RNGOption = 0;        ///< 0 the platform's, 1 MT19937, 2 MT19937 re-seeded per person and iteration
+  int16_t g_DivideByBodyWeight = 0;
+  int16_t g_UseStatWeights = 0;
+  float g_MaxExpOral = 0, g_MaxExpDermal = 0, g_MaxExpInhalation = 0;
+  int16_t g_IncludeOral = 0, g_IncludeInhalation = 0, g_IncludeDermal = 0;
+  int16_t g_MinApplicatorAge = 0; ///< 14..25
+
+  // Population.
+  int16_t g_PopulationCode = 0;   ///< age-group code 1..9
+  int16_t g_PopAgeLow = 0;        ///< the population's ages in whole years
+  int16_t g_PopAgeHigh = 0;
+  int16_t g_IncludeMales = 0, g_IncludeFemales = 0;
+  int16_t g_FemaleStatus = 0;     ///< 0 none, 1 all, 2 neither pregnant nor lactating, 3 pregnant, 4 lactating
+  int16_t g_IncludeNursing = 0, g_IncludeNonNursing = 0;
+  std::array<int16_t, 5> g_RaceFlags{};    ///< (0) all, (1) Hispanic .. (4) other
+  std::array<int16_t, 5> g_SeasonFlags{};  ///< (0) all year, (1) spring .. (4) winter
+  std::vector<int16_t> g_RegionFlags = std::vector<int16_t>(10, 0);  ///< (0) all U.S., (1..9) divisions
+  int16_t g_ApplicatorAges = 0;   ///< 1 when the population reaches applicator ages
+  /// The names of the population codes 1..9, set when the settings window loads.
+  std::array<std::string, 10> g_AgeGroupText{};
+  /// The census divisions 1..9 as the check list names them.
+  std::array<std::string, 10> g_RegionShortNames{};
+
+  // Critical exposure contributions.
+  std::string g_CECFile;          ///< as entered, without folder
+  int16_t g_CECBoundKind = 0;     ///< 1 exposure, 2 percentile bounds
+  float g_CECPctLow = 0, g_CECPctHigh = 0;
+  float g_CECExpLow = 0, g_CECExpHigh = 0;
+
+  // Set by the run driver's reading of the pass file alone.
+  std::string g_AGMFileRun;
+  int16_t g_DMFDirectWater = 0;
+  std::string g_ProgramTitle;
+  int16_t g_PEDirectApplied = 0, g_PEIndirectApplied = 0;
 };
 
 struct SorvData {

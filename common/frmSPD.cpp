@@ -31,6 +31,13 @@ void frmSPD::Design() {
   cmdDiskFile.Move(240, 660, 1200, 435);
   cmdCancel.SetCaption("Cancel");
   cmdCancel.Move(1560, 660, 1200, 435);
+  lblDiskFile.SetCaption("File Name");
+  lblDiskFile.Move(240, 1200, 2520, 255);
+  txtDiskFile.Move(240, 1455, 2520, 285);
+  lblmessage.Move(240, 1800, 2520, 735);
+  lblmessage.SetWordWrap(true);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&lblDiskFile, &txtDiskFile, &lblmessage})
+    c->SetVisible(false);
 }
 
 void frmSPD::Answer(int16_t destination) {

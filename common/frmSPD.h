@@ -23,6 +23,11 @@ class frmSPD : public ui::Form {
   ui::CommandButton cmdDiskFile{*this, "cmdDiskFile"};
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
   ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
+  /// A file name typed into the chooser itself, with its label and the
+  /// caller's prompt: hidden unless a program's Disk File shows them.
+  ui::Label lblDiskFile{*this, "lblDiskFile"};
+  ui::TextBox txtDiskFile{*this, "txtDiskFile"};
+  ui::Label lblmessage{*this, "lblmessage"};
 
   /// The program's Disk File command, fitted to its report kinds: it sets
   /// g_ReportFileName and destination 3 and unloads the chooser, or leaves

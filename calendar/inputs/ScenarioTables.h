@@ -6,6 +6,7 @@
 // dimensioned.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,12 @@ inline void Raise(int16_t& size, int16_t value) {
 }
 
 struct ScenarioTables {
+  // Header of each file (per row), and the file being read.
+  DimArray<float, 2> g_RUDRegionProb;         ///< (t, 0 U.S. overall, 1..9 the census regions)
+  std::array<int16_t, 4> g_RouteCompleted{};  ///< route 1..3 of the file being read
+  DimArray<int16_t, 2> g_RUDPopulation;       ///< (t, group): the check's flags, kept for the run
+  DimArray<int16_t, 1> g_RUDHandToMouth;      ///< (0..entries): the probe found hand-to-mouth values
+
   // Per row 1..N: the contact and residue library of the analysed route as
   // the treatment file names it (the run driver puts the file's folder in
   // front of a bare name), and the schedule counts of each kind.

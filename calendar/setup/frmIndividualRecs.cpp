@@ -1,0 +1,261 @@
+#include "calendar/setup/frmIndividualRecs.h"
+
+#include <optional>
+
+#include "calendar/setup/AnalysisSetUp.h"
+#include "calendar/setup/FileNameRules.h"
+#include "calendar/setup/RunChecker.h"
+#include "common/ReportCopies.h"
+#include "platform/files/Paths.h"
+#include "platform/files/RecordFile.h"
+#include "platform/files/RecordView.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
+
+namespace calendar {
+namespace {
+
+constexpr const char* kTitle = "Individual Exposure Computation";
+
+/// The first 32-bit field of record `record` of a participant index; nullopt
+/// when the record cannot be read.
+std::optional<int32_t> IndexField(const std::string& file, size_t length, int32_t record) {
+  files::RecordFile index;
+  if (!index.Open(file, length, files::RecordMode::kRead).ok()) return std::nullopt;
+  const files::Result<std::vector<uint8_t>> bytes = index.Read(record);
+  if (!bytes.ok()) return std::nullopt;
+  const files::RecordView view(bytes.value);
+  const int32_t value = view.Long(0);
+  if (!view.ok()) return std::nullopt;
+  return value;
+}
+
+/// A box's leading number rounded to a 32-bit integer; one beyond every
+/// range when it does not fit.
+int64_t Whole(const ui::TextBox& box) {
+  const std::optional<int32_t> v = numtext::ToInt32(numtext::LeadingNumber(box.Text()));
+  return v ? *v : int64_t{1} << 40;
+}
+
+}  // namespace
+
+frmIndividualRecs::frmIndividualRecs(AnalysisSetUp& setUp) : ui::Form(setUp.host, "frmIndividualRecs"), s_(setUp) {
+  chkScreen.Click = [this] { screenFlag_ = chkScreen.Value() == ui::vbChecked ? 1 : 0; };
+  chkPrinter.Click = [this] { printerFlag_ = chkPrinter.Value() == ui::vbChecked ? 1 : 0; };
+  chkSaveFile.Click = [this] {
+    saveFlag_ = chkSaveFile.Value() == ui::vbChecked ? 1 : 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblFileName, &txtFileName, &lblFileName2})
+      c->SetVisible(saveFlag_ == 1);
+    if (saveFlag_ == 1) txtFileName.SetFocus();
+  };
+  cmdIndivCalcs.Click = [this] { cmdIndivCalcs_Click(); };
+  cmdCancel.Click = [this] { cmdCancel_Click(); };
+  cmdHelp.Click = [this] { cmdHelp_Click(); };
+}
+
+void frmIndividualRecs::Design() {
+  SetCaption("Sorvane Individual Exposure Records");
+  SetControlBox(false);
+  SetWidth(6735);
+  SetHeight(4500);
+  lblPID.SetCaption("PID number");
+  lblPID.Move(240, 240, 1095, 255);
+  txtPID.Move(1440, 210, 1095, 285);
+  txtPID.SetText("1");
+  Label1.Move(2640, 240, 1575, 255);
+  Label2.SetCaption("or");
+  Label2.Move(240, 600, 375, 255);
+  lblHHID.SetCaption("SEQN");
+  lblHHID.Move(240, 960, 1095, 255);
+  txtHHID.Move(1440, 930, 1095, 285);
+  lblHHIDBound.Move(2640, 960, 1575, 255);
+  lblIteratation.SetCaption("Iteration");
+  lblIteratation.Move(240, 1440, 1095, 255);
+  txtIteration.Move(1440, 1410, 1095, 285);
+  txtIteration.SetText("1");
+  lblnote2.SetCaption("1-5000");
+  lblnote2.Move(2640, 1440, 1095, 255);
+  lblNote1.SetCaption(
+      "Participant ID (PID) overrides any population parameters listed on the Run  Parameter screen. If there are "
+      "not adequate contact distributions assigned for this individual's age in any RUD file, the analysis cannot "
+      "be performed.");
+  lblNote1.SetWordWrap(true);
+  lblNote1.Move(4320, 240, 2175, 1935);
+  chkScreen.SetCaption("Display to screen");
+  chkScreen.Move(240, 1920, 1815, 255);
+  chkSaveFile.SetCaption("Save Report to Disk");
+  chkSaveFile.Move(240, 2220, 1815, 255);
+  lblFileName.SetCaption("Filename");
+  lblFileName.Move(2160, 2220, 735, 255);
+  txtFileName.Move(2940, 2190, 1815, 285);
+  lblFileName2.SetCaption(".CLC");
+  lblFileName2.Move(4800, 2220, 495, 255);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&lblFileName, &txtFileName, &lblFileName2})
+    c->SetVisible(false);
+  chkPrinter.SetCaption("Send to Printer");
+  chkPrinter.Move(240, 2520, 1815, 255);
+  cmdIndivCalcs.SetCaption("Get Calculations");
+  cmdIndivCalcs.Move(240, 3120, 1815, 435);
+  cmdCancel.SetCaption("Cancel\\Exit");
+  cmdCancel.Move(2400, 3120, 1815, 435);
+  cmdHelp.SetCaption("Help");
+  cmdHelp.Move(4560, 3120, 1815, 435);
+}
+
+void frmIndividualRecs::Form_Load() {
+  screenFlag_ = printerFlag_ = saveFlag_ = 0;
+  chkScreen.SetValue(ui::vbChecked);
+  const SupportSettings& support = s_.data.support;
+  Label1.SetCaption(numtext::ShortText(support.g_FirstPIDNHANES) + " to " + numtext::ShortText(support.g_LastPIDNHANES));
+  lblHHIDBound.SetCaption(numtext::ShortText(support.g_FirstHHIDNHANES) + " to " +
+                          numtext::ShortText(support.g_LastHHIDNHANES));
+}
+
+bool frmIndividualRecs::TargetName(std::string& target) {
+  target.clear();
+  if (chkSaveFile.Value() != ui::vbChecked) return true;
+  if (txtFileName.Text().empty()) {
+    MsgBox("You must provide a valid file name for the report file if you wish to save it.", ui::vbExclamation, kTitle);
+    return false;
+  }
+  std::string name = ApplyExtension(txtFileName.Text(), "CLC");
+  txtFileName.SetText(name);
+  if (!HoldsPath(name)) name = s_.data.setup.g_WorkingFolder + name;
+  if (files::FileExists(name)) {
+    const ui::MsgBoxResult answer = MsgBox("Individual exposure file already exists under the file name " + name +
+                                               ".  Do you want to write over this file?",
+                                           ui::vbQuestion | ui::vbYesNoCancel, kTitle);
+    if (answer != ui::vbYes) {
+      txtFileName.SetFocus();
+      return false;
+    }
+  }
+  target = strings::Trim(name);
+  return true;
+}
+
+bool frmIndividualRecs::Person(int32_t& pid) {
+  const SupportSettings& support = s_.data.support;
+  const int64_t typedPid = Whole(txtPID);
+  const int64_t seqn = Whole(txtHHID);
+  if (typedPid != 0) {
+    if (typedPid < support.g_FirstPIDNHANES || typedPid > support.g_LastPIDNHANES) {
+      MsgBox("PID is not valid (must be between " + numtext::ShortText(support.g_FirstPIDNHANES) + " and " +
+                 numtext::ShortText(support.g_LastPIDNHANES) + ").",
+             ui::vbInformation, kTitle);
+      txtPID.SetFocus();
+      return false;
+    }
+    pid = static_cast<int32_t>(typedPid);
+    const std::string index = support.g_Flx.size() > 3 ? support.g_Flx[3] : std::string();
+    const std::optional<int32_t> actual = IndexField(index, 18, pid);
+    if (!actual) {
+      MsgBox("The participant index " + index + " cannot be read. Can't continue.", ui::vbExclamation, kTitle);
+      return false;
+    }
+    if (seqn != *actual) {
+      if (seqn == 0) {
+        txtHHID.SetText(numtext::ShortText(*actual));
+      } else if (MsgBox("The HHID associated with this PID is not consistent with the value that you entered for HHID. "
+                        "This entry will be changed to its actual value on the screen unless you cancel.",
+                        ui::vbInformation | ui::vbOKCancel, "Inconsistent PID identification") == ui::vbOK) {
+        txtHHID.SetText(numtext::ShortText(*actual));
+      }
+    }
+    return true;
+  }
+  if (seqn == 0) return false;
+  if (seqn < support.g_FirstHHIDNHANES || seqn > support.g_LastHHIDNHANES) {
+    MsgBox("HHID is not valid (must be between " + numtext::ShortText(support.g_FirstHHIDNHANES) + " and " +
+               numtext::ShortText(support.g_LastHHIDNHANES) + ").",
+           ui::vbInformation, kTitle);
+    txtHHID.SetFocus();
+    return false;
+  }
+  const std::string index = support.g_Flx.size() > 4 ? support.g_Flx[4] : std::string();
+  const std::optional<int32_t> found = IndexField(index, 4, static_cast<int32_t>(seqn));
+  if (!found || *found == 0) {
+    MsgBox("This is not a valid HHID for the NHANES survey. ", ui::vbInformation, kTitle);
+    return false;
+  }
+  pid = *found;
+  txtPID.SetText(numtext::ShortText(pid));
+  return true;
+}
+
+void frmIndividualRecs::cmdIndivCalcs_Click() {
+  if (chkScreen.Value() != ui::vbChecked && chkPrinter.Value() != ui::vbChecked &&
+      chkSaveFile.Value() != ui::vbChecked) {
+    MsgBox("You must check at least one output device (screen, printer, file)", ui::vbInformation, kTitle);
+    return;
+  }
+  std::string target;
+  if (!TargetName(target)) return;
+  int32_t pid = 0;
+  if (!Person(pid)) return;
+  const double iterationValue = numtext::RoundHalfEven(numtext::LeadingNumber(txtIteration.Text()));
+  if (iterationValue < 1 || iterationValue > 5000) {
+    MsgBox("Iteration number is not valid (must be between 1 and 5000).", ui::vbInformation, kTitle);
+    txtIteration.SetFocus();
+    return;
+  }
+  int16_t iteration = static_cast<int16_t>(iterationValue);
+  RunParameters& run = s_.data.run;
+  int16_t mode = kCheckForRun;
+  int16_t populationSize = 0;
+  int16_t status = 0;
+  CheckRunParameters(s_, pid, run.g_FirstDayWeek, run.g_LastDayWeek, run.g_WeeksCombined, mode, populationSize,
+                     status);
+  if (status != 0) return;
+  int16_t runMode = 0;
+  s_.runExposureAnalysis(s_, pid, iteration, runMode, status);
+  if (status != 0) {
+    if (s_.progressForm.Loaded() && s_.progressForm.Visible()) s_.zaziForm.RestoreAfterRun();
+    return;
+  }
+  s_.writeIndividualRecordReport(s_, status);
+  if (status != 0) return;
+  Deliver(target);
+}
+
+void frmIndividualRecs::Deliver(const std::string& target) {
+  if (!files::FileExists(kIndividualReportFile)) {
+    MsgBox("No individual exposure file available to show.", ui::vbInformation, kTitle);
+    return;
+  }
+  if (!target.empty() && saveFlag_ == 1) {
+    if (common::CopyReportFile(kIndividualReportFile, target).ok())
+      MsgBox("Individual Exposure File saved as " + target, ui::vbInformation, kTitle);
+    else
+      MsgBox("The individual exposure file could not be saved as " + target + ".", ui::vbExclamation, kTitle);
+  }
+  if (screenFlag_ == 1) {
+    s_.report3.SetCaption("Last Individual Exposure Computation Report generated");
+    s_.report3.ShowFileWithoutWaiting(kIndividualReportFile, nullptr);
+  }
+  if (printerFlag_ == 1) {
+    (void)common::PrintReportFile(host().printer(), kIndividualReportFile, 8);
+    MsgBox("Individual Exposure File sent to Printer", ui::vbInformation, kTitle);
+  }
+}
+
+void frmIndividualRecs::cmdCancel_Click() {
+  Hide();
+  s_.zaziForm.SetEnabled(true);
+  s_.zaziForm.Show();
+}
+
+void frmIndividualRecs::cmdHelp_Click() {
+  MsgBox("Individual exposure calculations can be made for any individual (1-16783) in the NHANES data set and for any "
+         "given iteration (1-5000).  The best way to select an individual is to perform a Sorvane analysis with CEC "
+         "(criticial exposure computations) for a specific set of exposure files and demographic specifications, "
+         "then display the CEC report and choose an individual (by PID) listed in this report. The total daily "
+         "exposure for this individual and iteration number should be the same as in the CEC report for that "
+         "individual provided that you have not changed any parameters on the Sorvane Analysis Screen.  You can "
+         "generate an Individual Exposure Report without running the entire analysis first. The files and exposure "
+         "set-up parameters on the left side of the exposure analysis screen will be used in the individual exposure "
+         "analysis; however, the demographic variables on the right side of that screen are overridden by the PID. ",
+         ui::vbInformation, "Sorvane Individual Exposure Report");
+}
+
+}  // namespace calendar
