@@ -133,7 +133,9 @@ TEST(OpenBatchFileTest, TheSampleBatchOpensWithItsResidueFiles) {
   const frmAcute& form = c.acuteForm;
   EXPECT_EQ(form.lblResfl2.Caption(), "Sample.B08");
   EXPECT_FALSE(form.lblChemName2.Visible());
-  EXPECT_FALSE(form.cmdBatch.Visible());
+  EXPECT_TRUE(form.cmdBatch.Visible());
+  EXPECT_FALSE(form.cmdPrintAnalysis.Visible());
+  EXPECT_EQ(form.BatchFileLoaded, 1);
   EXPECT_TRUE(form.fraLineItem.Visible());
   EXPECT_EQ(form.txtComment.Text(),
             "\r\nSample batch of the synthetic installation\r\nThe three sample residue files, one report each");
