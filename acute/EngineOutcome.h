@@ -13,6 +13,9 @@
 
 namespace acute {
 
+/// The sentence after a message about a fault that the user cannot mend.
+inline constexpr const char* kReportProblemSentence = " Please report this problem to the supplier of the program.";
+
 struct EngineMessage {
   std::string text;
   int style = ui::vbOKOnly;  ///< buttons and icon of the message box

@@ -7,9 +7,6 @@
 namespace acute {
 namespace {
 
-constexpr const char* kReportSentence =
-    " Please report this problem to the supplier of the program.";
-
 /// The mean of the sampler's values at the ten points 0.05, 0.15, ...
 float TenPointMean(int16_t type, const std::array<float, 4>& p) {
   float sum = 0;
@@ -39,7 +36,7 @@ EngineOutcome ComputeRdlMeans(const RunDistributionList& list, const RdfValueSto
   const std::vector<float>* values = &store.RdfValues;
   if (store.g_RdfValuesInMemory == 0) {
     if (!ReadRdfValueFile(store.fileName, fromFile).ok()) {
-      return EngineOutcome::Failed("Can't find file " + store.fileName + ". Can't continue." + kReportSentence,
+      return EngineOutcome::Failed("Can't find file " + store.fileName + ". Can't continue." + kReportProblemSentence,
                                    ui::vbCritical, "");
     }
     values = &fromFile;
