@@ -262,6 +262,9 @@ class frmAcute : public ui::Form {
   void mnuBatchEdit_Click();
   void cmdClear_Click();
   void mnuHelp_Click();
+  /// False (after the message when a file is open) when a `kind` ("residue",
+  /// "batch") file cannot be opened now.
+  bool MayOpen(const char* kind);
   /// Leaves the box being edited, so that its check runs first.
   void LeaveEditedBox();
   void CopyEntryTables(int16_t entry);
@@ -269,6 +272,11 @@ class frmAcute : public ui::Form {
   // Launch (frmAcuteLaunch.cpp).
   void mnuStart_Click();
   void mnuDWLOC_Click();
+  /// The engine on the pass file in the program folder (repeat 1: the last
+  /// run's CEC step again); its status, 0 when the run completed.
+  int16_t RunEngine(int16_t repeatFlag);
+  /// Redo Last CEC (frmAcuteRepeat.cpp).
+  void cmdRepeatCEC_Click();
 
   AcuteContext& context_;
   bool exiting_ = false;

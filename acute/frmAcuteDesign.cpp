@@ -233,6 +233,7 @@ void frmAcute::WireFiles() {
   mnuHelp.Click = [this] { mnuHelp_Click(); };
   mnuStart.Click = [this] { mnuStart_Click(); };
   mnuDWLOC.Click = [this] { mnuDWLOC_Click(); };
+  cmdRepeatCEC.Click = [this] { cmdRepeatCEC_Click(); };
 }
 
 }  // namespace acute

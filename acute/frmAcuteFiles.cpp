@@ -27,15 +27,19 @@ void frmAcute::LeaveEditedBox() {
 
 void frmAcute::mnuFile_Click() { LeaveEditedBox(); }
 
+bool frmAcute::MayOpen(const char* kind) {
+  const AcuteRunOptions& o = context_.options;
+  if (o.g_RunInProgress != 0) return false;
+  if (o.g_FileOpen != 1) return true;
+  MsgBox(std::string("Can't open new ") + kind + " file before you close the current " +
+             (o.g_BatchRun != 0 ? "batch" : "residue") + " file.",
+         ui::vbInformation, "Warning");
+  return false;
+}
+
 void frmAcute::mnuOpenRes_Click() {
+  if (!MayOpen("residue")) return;
   AcuteRunOptions& o = context_.options;
-  if (o.g_RunInProgress != 0) return;
-  if (o.g_FileOpen == 1) {
-    MsgBox(o.g_BatchRun != 0 ? "Can't open new residue file before you close the current batch file."
-                             : "Can't open new residue file before you close the current residue file.",
-           ui::vbInformation, "Warning");
-    return;
-  }
   o.g_StatusWord = 4;
   o.g_BatchRun = 0;
   LocateSetupFile(context_);
@@ -64,14 +68,8 @@ void frmAcute::mnuOpenRes_Click() {
 }
 
 void frmAcute::mnuOpenBatch_Click() {
+  if (!MayOpen("batch")) return;
   AcuteRunOptions& o = context_.options;
-  if (o.g_RunInProgress != 0) return;
-  if (o.g_FileOpen == 1) {
-    MsgBox(o.g_BatchRun != 0 ? "Can't open new batch file before you close the current batch file."
-                             : "Can't open new batch file before you close the current residue file.",
-           ui::vbInformation, "Warning");
-    return;
-  }
   o.g_BatchRun = 1;
   o.g_StatusWord = 4;
   int16_t bu = 0;
