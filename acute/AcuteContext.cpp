@@ -3,7 +3,12 @@
 namespace acute {
 
 AcuteContext::AcuteContext(ui::Host& h)
-    : host(h), acuteForm(*this), batchEditForm(*this), progressForm(h, options.g_CancelRun) {
+    : host(h), acuteForm(*this), batchEditForm(*this), progressForm(h, options.g_CancelRun),
+      reportSpecsForm(h, reportSpecs),
+      customForm(*this),
+      padForm(h, pad, support.g_StdPopulationName, {"Acute", "Command1"}),
+      spdForm(h, report),
+      reportForm(h) {
   host.SetVersion(kAcuteVersion);
 }
 

@@ -54,6 +54,7 @@ void BatchEntryTables::Size(int16_t count) {
 frmAcute::frmAcute(AcuteContext& context) : ui::Form(context.host, "frmAcute"), context_(context) {
   WireOptions();
   WireFiles();
+  WirePopulations();
 }
 
 void frmAcute::Form_Load() {
@@ -157,6 +158,9 @@ void frmAcute::mnuExit_Click() {
   if (context_.options.g_RunInProgress == 1 || exiting_) return;
   exiting_ = true;
   context_.batchEditForm.Unload();
+  context_.customForm.Unload();
+  context_.reportForm.Unload();
+  context_.spdForm.Unload();
   context_.progressForm.Unload();
   Unload();
   End();

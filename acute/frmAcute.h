@@ -214,6 +214,7 @@ class frmAcute : public ui::Form {
   void DesignButtonsAndMenus();
   void WireOptions();
   void WireFiles();
+  void WirePopulations();
 
   // Start-up (frmAcute.cpp).
   void LocateProgramFolder();
@@ -268,6 +269,10 @@ class frmAcute : public ui::Form {
   /// Leaves the box being edited, so that its check runs first.
   void LeaveEditedBox();
   void CopyEntryTables(int16_t entry);
+
+  // Custom populations on the main window (frmAcuteCustom.cpp).
+  void lblCustomIndex_Click(int16_t index);
+  void txtCustomName_Check(int16_t index);
 
   // Launch (frmAcuteLaunch.cpp).
   void mnuStart_Click();

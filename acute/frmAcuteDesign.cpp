@@ -2,6 +2,8 @@
 // control; the population rows beyond the first are made at load.
 #include "acute/frmAcute.h"
 
+#include "acute/AcuteContext.h"
+
 namespace acute {
 namespace {
 
@@ -234,6 +236,20 @@ void frmAcute::WireFiles() {
   mnuStart.Click = [this] { mnuStart_Click(); };
   mnuDWLOC.Click = [this] { mnuDWLOC_Click(); };
   cmdRepeatCEC.Click = [this] { cmdRepeatCEC_Click(); };
+  mnuReportSpecs.Click = [this] { context_.reportSpecsForm.Show(ui::vbModal); };
+  cmdPAD.Click = [this] { context_.padForm.Show(ui::vbModal); };
+}
+
+void frmAcute::WirePopulations() {
+  lblCustomIndex.SetHandlers([this](ui::Label& label) {
+    label.Click = [this, &label] { lblCustomIndex_Click(label.Index()); };
+  });
+  txtCustomName.SetHandlers([this](ui::TextBox& box) {
+    box.LostFocus = [this, &box] { txtCustomName_Check(box.Index()); };
+    box.KeyPress = [this, &box](int16_t& KeyAscii) {
+      if (KeyAscii == ui::vbKeyReturn) txtCustomName_Check(box.Index());
+    };
+  });
 }
 
 }  // namespace acute

@@ -47,7 +47,11 @@ void frmAcute::chkBW_Click() {
   lblUnits2.SetVisible(shown);
 }
 
-void frmAcute::chkPAD_Click() { cmdPAD.SetVisible(Checked(chkPAD)); }
+void frmAcute::chkPAD_Click() {
+  cmdPAD.SetVisible(Checked(chkPAD));
+  // An open definition window shows its aPAD with Use PAD.
+  if (context_.customForm.Loaded()) context_.customForm.fraPADCustom.SetVisible(Checked(chkPAD));
+}
 
 void frmAcute::chkTwoDayAvg_Click() { context_.options.g_TwoDayAverage = Checked(chkTwoDayAvg) ? 1 : 0; }
 

@@ -220,5 +220,17 @@ TEST(frmAcuteOptionsTest, TheEndpointBoxesSetTheEndpoints) {
   EXPECT_EQ(o.context->residue.tables.g_ARfD, 0.05f);
 }
 
+TEST(frmAcuteOptionsTest, EditPadsShowsTheAcutePadForm) {
+  Options o("show frmPAD.lblPop(0)\ntype frmPAD.txtPAD(1) \"0.05\"\nclick frmPAD.cmdExit\n");
+  o.context->pad.g_PadValue[8] = 0.2f;
+  o.f.chkPAD.UserClick();
+  o.f.cmdPAD.UserClick();
+  EXPECT_EQ(o.Shown(), "frmPAD.lblPop(0): " + o.context->support.g_StdPopulationName[6] + "\n");
+  EXPECT_EQ(o.context->padForm.RowsShown(), 19);
+  EXPECT_NE(o.context->padForm.FindControl("Command1"), nullptr);
+  EXPECT_EQ(o.context->pad.g_PadValue[7], 0.05f);
+  EXPECT_EQ(o.context->pad.g_PadValue[8], 0.2f);
+}
+
 }  // namespace
 }  // namespace acute
