@@ -1,5 +1,7 @@
 #include "acute/AcuteContext.h"
 
+#include "acute/AcuteDiskFile.h"
+
 namespace acute {
 
 AcuteContext::AcuteContext(ui::Host& h)
@@ -10,6 +12,7 @@ AcuteContext::AcuteContext(ui::Host& h)
       spdForm(h, report),
       reportForm(h) {
   host.SetVersion(kAcuteVersion);
+  spdForm.DiskFileCommand = [this](common::frmSPD& chooser) { AcuteDiskFile(*this, chooser); };
 }
 
 void RunAcute(ui::Host& host) {

@@ -55,6 +55,7 @@ frmAcute::frmAcute(AcuteContext& context) : ui::Form(context.host, "frmAcute"), 
   WireOptions();
   WireFiles();
   WirePopulations();
+  WireReports();
 }
 
 void frmAcute::Form_Load() {

@@ -12,9 +12,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/files/FileStatus.h"
 #include "platform/ui/Ui.h"
 
 namespace acute {
@@ -34,6 +36,18 @@ struct BatchEntryTables {
 
   /// Every table sized 0..count (lists 0..500), all zero or empty.
   void Size(int16_t count);
+};
+
+/// Where a report button's temporary report is and the texts it is sent
+/// with.
+struct ReportRoute {
+  std::string file;           ///< the temporary report in the program folder
+  int16_t kind = 0;           ///< the chooser's report kind
+  int16_t firstChoice = 0;    ///< the chooser's answer before it is shown
+  const char* chooserCaption;
+  const char* printed;        ///< the message after printing
+  const char* saved;          ///< the start of the message after a disk save
+  const char* viewerCaption;
 };
 
 class frmAcute : public ui::Form {
@@ -194,6 +208,9 @@ class frmAcute : public ui::Form {
   void CloseOpenFile();
   /// The launch of a run from the Run Analysis menu.
   void LaunchAnalysis();
+  /// Sends the temporary report ShownReportFile on with the acute report's
+  /// texts.
+  void showreport();
 
   /// Unloads every window and ends the program (nothing while a launch
   /// runs).
@@ -215,6 +232,7 @@ class frmAcute : public ui::Form {
   void WireOptions();
   void WireFiles();
   void WirePopulations();
+  void WireReports();
 
   // Start-up (frmAcute.cpp).
   void LocateProgramFolder();
@@ -273,6 +291,19 @@ class frmAcute : public ui::Form {
   // Custom populations on the main window (frmAcuteCustom.cpp).
   void lblCustomIndex_Click(int16_t index);
   void txtCustomName_Check(int16_t index);
+
+  // Report buttons (frmAcuteReports.cpp).
+  /// True when the temporary report is in the program folder; otherwise
+  /// its message (and nothing while a launch runs).
+  bool LastReportPresent(const std::string& file, const char* missing, const char* title);
+  void cmdPrintResFl_Click();
+  void cmdBatch_Click();
+  void cmdPrintRdfSum_Click();
+  void cmdCumCECHelp_Click();
+  /// Asks the output chooser where the report goes, has a listing written
+  /// by `writeReport` (after its own message, a failure stops), and sends it.
+  void OfferReport(const ReportRoute& route, const std::function<files::Status()>& writeReport);
+  void SendReport(const ReportRoute& route);
 
   // Launch (frmAcuteLaunch.cpp).
   void mnuStart_Click();
