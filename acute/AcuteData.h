@@ -26,14 +26,12 @@ namespace acute {
 struct AcuteRunOptions {
   int16_t g_DwlocMode = 0;     ///< 1 for a DWLOC launch (a mode no menu reaches), else 0
   int16_t g_CecAvailable = 0;  ///< 1 once a run has finished; 0 when another file is opened
-  int16_t g_CumulativeCec = 0; ///< "Cumulative CEC" at the launch, or the last run's (redo)
   int16_t g_CancelRun = 0;     ///< raised by the progress window's Cancel Run
   int16_t g_EatingOccasion = 0;  ///< 1: the eating-occasion basis of the intake files
   int16_t g_StatusWord = 0;    ///< ConsumptionSlot: 4 whenever a residue or batch file is opened
   int16_t g_FileOpen = 0;      ///< 1 while a residue or batch file is open
   int16_t g_BatchRun = 0;      ///< 1 while the open file is a batch file
   int16_t g_Seed = 0;          ///< the generator's seed of a Monte Carlo launch
-  int16_t g_TwoDayAverage = 0; ///< 1 while "Two Day Average" is checked
   int16_t g_RunInProgress = 0; ///< 1 while a launch runs: file commands, reports and a second launch wait
   int16_t g_DivideByBodyWeight = 0;  ///< exposure per kg body weight (the listing's units)
 };
@@ -50,11 +48,18 @@ struct AcuteRunNames {
   std::string g_DwlocReportName;  ///< full name of the DWLOC report to save
 };
 
-/// What the launch leaves in memory for the engine beside the pass file.
+/// What the main window leaves in memory for the engine besides the pass
+/// file.
 struct AcuteRunMemoryHandOff {
-  float g_HalfLifeHours = 0;  ///< residue reversal's half-life; kept from the last launch with reversal
-  int16_t g_HoldResidue = 0;  ///< 1: one residue draw per food and day (Monte Carlo only)
-  int16_t g_Reversal = 0;     ///< 1: residues decay between eating occasions
+  int16_t g_TwoDayAverage = 0;  ///< 1 while "Two Day Average" is checked
+  int16_t g_HoldResidue = 0;    ///< "Hold daily res amount constant" with Monte Carlo
+  int16_t g_Reversal = 0;       ///< "Residue Reversal"
+  float g_HalfLifeHours = 0;    ///< above 0, at most 48, with the reversal; kept from the last launch with it
+  int16_t g_CumulativeCec = 0;  ///< "Cumulative CEC" at the launch, or the last run's for a redo of its CEC
+  /// The first standard population whose PAD the pass file carries (the PAD
+  /// form's first row).
+  int16_t g_PadFirstPopulation = 6;
+  int16_t optMT = 0;            ///< the MT19937 option, which the window never shows
 };
 
 /// Up to six custom populations p = 1..6 defined by demography; the name

@@ -19,7 +19,7 @@ inline constexpr int16_t kMaxChemicals = 40;
 
 struct AcuteCumulativeChemicals {
   int16_t g_NChemicals = 0;
-  std::array<std::string, kMaxChemicals + 1> g_ChemicalList;  ///< 1..g_NChemicals
+  std::vector<std::string> g_ChemicalList = std::vector<std::string>(kMaxChemicals + 1);  ///< [1..g_NChemicals]
   /// [entry 0..highest][chemical 0..40]: the chemical's column (from 1) in
   /// the entry's file, 0 when it has none.
   std::vector<std::array<int16_t, kMaxChemicals + 1>> g_ChemicalColumn;

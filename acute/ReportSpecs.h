@@ -27,14 +27,16 @@ inline constexpr const char* kReportSpecsFileName = "AcutSpec.txt";
 /// The summary percentiles a report can show, by index.
 inline constexpr std::array<float, 7> kSummaryPercentiles = {90, 95, 97.5f, 99, 99.5f, 99.75f, 99.9f};
 
+/// The specifications in memory: those last read or saved (a launch reads
+/// the file again before every run).
 struct AcuteReportSpecs {
-  int16_t g_ReportUsers = 0;            ///< 1: the users' distribution
-  int16_t g_ReportPerCapita = 0;        ///< 1: the per capita distribution
+  int16_t g_ReportUsers = 1;            ///< 1: the users' distribution
+  int16_t g_ReportPerCapita = 1;        ///< 1: the per capita distribution
   int16_t g_HeaderAndPageNumbers = 0;   ///< 1: a header and page numbers on every page
-  float g_MinPercentContribution = 0;   ///< a fraction; 0 lists every contributing food
   int16_t g_SummaryPctl1 = 0;           ///< indices into kSummaryPercentiles
-  int16_t g_SummaryPctl2 = 0;
-  int16_t g_SummaryPctl3 = 0;
+  int16_t g_SummaryPctl2 = 1;
+  int16_t g_SummaryPctl3 = 3;
+  float g_MinPercentContribution = 0;   ///< a fraction; 0 lists every contributing food
 };
 
 /// Reads the three lines into `specs`, item by item, as far as they read:

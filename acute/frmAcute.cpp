@@ -71,8 +71,10 @@ void frmAcute::Form_Load() {
   names.g_BatchExt = known ? common::FactsOf(flag).batchExtension : "";
   common::PadTable& pad = context_.pad;
   common::SetPadRows(flag, pad);
+  context_.handOff.g_PadFirstPopulation = pad.g_PadFirstPopulation;
 
   optMS.SetValue(true);
+  context_.handOff.optMT = 0;
   optDaily.SetValue(true);
   context_.options.g_CecAvailable = 0;
   CumulativeRdfs = 0;

@@ -357,6 +357,8 @@ class Launch {
 
   bool MemorySettings() {
     AcuteRunMemoryHandOff& h = c_.handOff;
+    h.g_PadFirstPopulation = c_.pad.g_PadFirstPopulation;
+    h.optMT = f_.optMT.Value() ? 1 : 0;
     h.g_HoldResidue = Checked(f_.chkHoldRes) && monteCarlo_ ? 1 : 0;
     h.g_Reversal = ValueOf(f_.chkReversal);
     if (h.g_Reversal == 0) return true;
@@ -421,8 +423,8 @@ class Launch {
         if (rdl.g_RdlType[e] != 0) pass_.list.lines.push_back(ListLine(k, rdl.g_RdlType[e], rdl.g_RdlParam[e]));
       }
     }
-    c_.options.g_CumulativeCec = pass_.cec.CecRequested == 1 ? ValueOf(f_.chkCumulative) : int16_t{0};
-    pass_.cec.g_CumulativeCec = c_.options.g_CumulativeCec;
+    c_.handOff.g_CumulativeCec = pass_.cec.CecRequested == 1 ? ValueOf(f_.chkCumulative) : int16_t{0};
+    pass_.cec.g_CumulativeCec = c_.handOff.g_CumulativeCec;
     return true;
   }
 

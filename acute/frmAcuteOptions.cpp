@@ -53,7 +53,7 @@ void frmAcute::chkPAD_Click() {
   if (context_.customForm.Loaded()) context_.customForm.fraPADCustom.SetVisible(Checked(chkPAD));
 }
 
-void frmAcute::chkTwoDayAvg_Click() { context_.options.g_TwoDayAverage = Checked(chkTwoDayAvg) ? 1 : 0; }
+void frmAcute::chkTwoDayAvg_Click() { context_.handOff.g_TwoDayAverage = Checked(chkTwoDayAvg) ? 1 : 0; }
 
 void frmAcute::optDaily_Click() {
   HideAndUncheck(chkReversal);

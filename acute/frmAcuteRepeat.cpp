@@ -104,7 +104,7 @@ void frmAcute::cmdRepeatCEC_Click() {
   if (!files::FileExists(kCecDataFileName) || !ReadLastCecRun(last))
     return refuse("The CEC report cannot be recomputed. There is no data file on which to base this analysis.",
                   ui::vbInformation, "CEC Error", &boundsFocus);
-  context_.options.g_CumulativeCec = last.cumulative;
+  context_.handOff.g_CumulativeCec = last.cumulative;
   if (last.basis != cec.CecBasis)
     return refuse("You cannot change the CEC Boundary Basis and then re-do the CEC analysis. You must run the analysis "
                   "over again when you change the CEC Boundary Basis.",

@@ -19,7 +19,7 @@ const std::string kNotCompleted =
 
 struct Launcher : AcuteProgram {
   explicit Launcher(const std::string& script, bool specs = true) : AcuteProgram(script), f(context->acuteForm) {
-    if (specs) WriteReportSpecs(AcuteReportSpecs{1, 1, 1, 0, 1, 3, 6});
+    if (specs) WriteReportSpecs(AcuteReportSpecs{1, 1, 1, 1, 3, 6, 0});
   }
   /// Opens the residue file (its dialog answered by the script).
   void OpenResidue() { f.mnuOpenRes.UserClick(); }

@@ -201,7 +201,7 @@ TEST(frmAcuteOptionsTest, OptionsShowAndHideTheirControls) {
   // The sample file is not cumulative: Cumulative CEC stays disabled.
   EXPECT_FALSE(f.chkCumulative.Enabled());
   f.chkTwoDayAvg.UserClick();
-  EXPECT_EQ(o.context->options.g_TwoDayAverage, 1);
+  EXPECT_EQ(o.context->handOff.g_TwoDayAverage, 1);
   // Use PAD shows its button; no body weight hides both.
   f.chkPAD.UserClick();
   EXPECT_TRUE(f.cmdPAD.IsShown());

@@ -65,7 +65,7 @@ TEST(RepeatCecTest, NewBoundsWithinTheLastRunsAreWrittenToTheShortPassFile) {
   EXPECT_EQ(cec.CecHighArg, 99.9f);
   EXPECT_EQ(cec.CecExcel, 1);
   // The cumulative flag comes from the last run's data.
-  EXPECT_EQ(r.context->options.g_CumulativeCec, 1);
+  EXPECT_EQ(r.context->handOff.g_CumulativeCec, 1);
   EXPECT_TRUE(r.f.Enabled());
   EXPECT_FALSE(r.context->progressForm.Loaded());
 }

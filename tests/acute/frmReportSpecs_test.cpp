@@ -21,7 +21,7 @@ struct Specs : AcuteProgram {
 };
 
 TEST(ReportSpecsFileTest, ZonesOnLinesOneAndThreeAndAnyLayoutReads) {
-  EXPECT_EQ(ComposeReportSpecs({1, 1, 1, 0.05f, 1, 3, 6}),
+  EXPECT_EQ(ComposeReportSpecs({1, 1, 1, 1, 3, 6, 0.05f}),
             " 1             1             1 \r\n .05 \r\n 1             3             6 \r\n");
   AcuteReportSpecs s;
   ASSERT_TRUE(ReadReportSpecsText(files::ItemReader::FromText("0,1 0\n.5\n0 2,4"), s).ok());
@@ -34,7 +34,7 @@ TEST(ReportSpecsFileTest, ZonesOnLinesOneAndThreeAndAnyLayoutReads) {
   AcuteReportSpecs bad;
   EXPECT_FALSE(ReadReportSpecsText(files::ItemReader::FromText(" 1 1 1\r\n 0\r\n 2 7 8\r\n"), bad).ok());
   EXPECT_EQ(bad.g_SummaryPctl1, 2);
-  EXPECT_EQ(bad.g_SummaryPctl2, 0);
+  EXPECT_EQ(bad.g_SummaryPctl2, AcuteReportSpecs{}.g_SummaryPctl2);
   EXPECT_FALSE(ReadReportSpecsText(files::ItemReader::FromText(" 1 1 1\r\n"), bad).ok());
 }
 
@@ -95,7 +95,7 @@ TEST(frmReportSpecsTest, ASavedFileShowsAgain) {
           "show frmReportSpecs.chkUsers\nshow frmReportSpecs.txtMinPerc\nshow frmReportSpecs.chkSumPerc(6)\n"
           "click frmReportSpecs.chkSpecMinPerc\nshow frmReportSpecs.txtMinPerc\nclick frmReportSpecs.cmdSave\n");
   s.Open();
-  EXPECT_EQ(s.File(), ComposeReportSpecs({0, 1, 1, 0.05f, 1, 3, 6}));
+  EXPECT_EQ(s.File(), ComposeReportSpecs({0, 1, 1, 1, 3, 6, 0.05f}));
   s.Open();
   EXPECT_EQ(s.Transcript(),
             "frmReportSpecs.chkUsers: [ ] Report User Distribution\n"
