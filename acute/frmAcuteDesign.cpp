@@ -75,12 +75,12 @@ void frmAcute::DesignParameters() {
   fraLineItem.SetCaption("Foods/Foodforms");
   Place(fraLineItem, 120, 1100, 2655, 1000, false);
   optDaily.SetCaption("Daily Total ");
-  Place(optDaily, 120, 240, 1300, 255);
+  Place(optDaily, 120, 240, 1200, 255);
   optLineItem.SetCaption("Eating Occasion");
-  Place(optLineItem, 120, 560, 1300, 255);
-  Check(chkReversal, "Residue Reversal", 1440, 240, 1150, false);
-  Text(lblHalfLife, "Half Life (hrs):", 1440, 580, 1150, false);
-  Place(txtHalfLife, 2060, 620, 500, 285, false);
+  Place(optLineItem, 120, 520, 1200, 255);
+  Check(chkReversal, "Residue Reversal", 1340, 240, 1280, false);
+  Text(lblHalfLife, "Half Life (hrs):", 1340, 560, 800, false);
+  Place(txtHalfLife, 2140, 530, 440, 285, false);
 
   Check(chkMonteCarlo, "Monte Carlo Analysis", 120, 2200, 2655, false);
   Text(lblIterations, "Iterations  (1-5000)", 120, 2500, 1600, false);
@@ -126,14 +126,14 @@ void frmAcute::DesignCec() {
   Place(cmbHighPctl, 3700, 1560, 1000, 315, false);
   Place(txtHighExpAmt, 3700, 1560, 1000, 285, false);
   fraCECBase.SetCaption("CEC Boundary Basis:");
-  Place(fraCECBase, 120, 1900, 3200, 435, false);
+  Place(fraCECBase, 120, 1900, 2900, 435, false);
   optPercentile.SetCaption("Percentile Amounts");
-  Place(optPercentile, 120, 180, 1500, 225);
+  Place(optPercentile, 120, 180, 1400, 225);
   optExpAmt.SetCaption("Exposure Amounts");
-  Place(optExpAmt, 1650, 180, 1500, 225);
-  Check(chkCumulative, "Cumulative CEC", 3400, 1960, 1000, false);
+  Place(optExpAmt, 1520, 180, 1340, 225);
+  Check(chkCumulative, "Cumulative CEC", 3080, 1960, 1280, false);
   chkCumulative.SetEnabled(false);
-  Button(cmdCumCECHelp, "Cumul. CEC Help", 4420, 1920, 900, false);
+  Button(cmdCumCECHelp, "Cumul. CEC Help", 4380, 1920, 980, false);
   cmdCumCECHelp.SetHeight(375);
 }
 
