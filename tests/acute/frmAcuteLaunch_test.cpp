@@ -3,6 +3,7 @@
 // memory for the engine.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -380,6 +381,25 @@ TEST(LaunchTest, ABatchEntryWithoutEndpointsIsNamed) {
   EXPECT_EQ(l.Shown(), Info("Warning",
                             "Can't proceed because the following residue files do not have either an acute NOEL or "
                             "aRfD value:\\nNONE.R08\\n"));
+}
+
+TEST(LaunchTest, AMissingDistributionFileClosesTheResidueFileDuringTheLaunch) {
+  Launcher l("file \"SampleMC.R08\"\nanswer OK\n");
+  l.OpenResidue();
+  frmAcute& f = l.f;
+  std::filesystem::remove(l.Residues() + l.context->residue.rdl.g_RdlRdfName[6]);
+  f.chkStandard(0).UserClick();
+  f.chkMonteCarlo.UserClick();
+  f.txtIterations.UserType("2");
+  f.txtSeed.UserType("1");
+  l.Launch();
+  EXPECT_NE(l.Shown().find("Can't find the following RDF file(s)"), std::string::npos) << l.Shown();
+  EXPECT_EQ(l.Shown().find("not completed"), std::string::npos);
+  // The launch's own close works while the run flag is up.
+  EXPECT_EQ(l.context->options.g_FileOpen, 0);
+  EXPECT_TRUE(f.lblStart.IsShown());
+  EXPECT_EQ(l.context->options.g_RunInProgress, 0);
+  EXPECT_EQ(l.installation.folder().Read(kPassFileName), "");
 }
 
 }  // namespace
