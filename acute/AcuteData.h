@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,15 @@ struct CustomPopulationTable {
   int32_t g_CurrentCustom = 0;               ///< p shown in the definition window
 };
 
+struct AcuteRunContext;
+
+/// What the engine keeps from its last run for a recomputation of the CEC
+/// report.
+struct AcuteCecMemory {
+  std::vector<float> g_CecCaptureLow;   ///< [1..P]: the band each population captured
+  std::vector<float> g_CecCaptureHigh;
+};
+
 struct AcuteData {
   common::SupportFileSettings support;  ///< AcuteSupportSettings
   common::SetupFileSettings setup;      ///< AcuteSetupSettings
@@ -89,6 +99,11 @@ struct AcuteData {
   AcuteCumulativeChemicals chemicals;
   AcuteReportSpecs reportSpecs;
   common::ReportOutput report;  ///< the output chooser's report kind, answer and file
+  AcuteCecMemory cecMemory;
+  /// The state of the last engine call, kept while the program runs: a
+  /// recomputation of the CEC report takes its populations, names and
+  /// tables.
+  std::shared_ptr<AcuteRunContext> lastRun;
 
   /// Makes the program folder the current folder again, as every file
   /// dialog must when it closes.

@@ -4,6 +4,7 @@
 
 #include "acute/AcuteContext.h"
 #include "common/AlignNumberText.h"
+#include "common/RdlListing.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
@@ -16,7 +17,7 @@ constexpr const char* kResidueMask = "###.######";
 constexpr const char* kFactorMask = "##.###";
 constexpr const char* kPointerMask = "###";
 
-std::string Masked(const char* mask, float v) { return common::AlignNumberText(mask, numtext::FormatMask(v, mask)); }
+std::string Masked(const char* mask, float v) { return common::AlignedNumber(mask, v); }
 
 // The columns of pointer k and ratio k on a numbers line, by pairs per row.
 struct PairColumns {
@@ -113,12 +114,7 @@ class Listing {
 
   void WriteDistributionList() {
     const AcuteRdlTable& rdl = in_.residue.rdl;
-    out_.Text("RDL indices and parameters for Monte Carlo Analysis:").EndLine();
-    out_.Tab(1).Text("Index").Tab(7).Text("Dist").Tab(12).Text("Parameter #1").Tab(35).Text("Param #2");
-    out_.Tab(47).Text("Param #3").Tab(59).Text("Comment").EndLine();
-    out_.Tab(1).Text("  #  ").Tab(7).Text("Code").Tab(12).EndLine();
-    out_.Tab(1).Text("-----").Tab(7).Text("----").Tab(12).Text("------------").Tab(35).Text("-----------");
-    out_.Tab(47).Text("-----------").Tab(59).Text("----------").EndLine();
+    common::WriteRdlListingHeading(out_);
     for (int i = 1; i <= t_.g_HighestRDL && static_cast<size_t>(i) < rdl.g_RdlType.size(); ++i) {
       const size_t slot = static_cast<size_t>(i);
       const int16_t type = rdl.g_RdlType[slot];
@@ -220,7 +216,7 @@ class Listing {
 
   std::string PointerText(const RowValues& v, int k) const {
     const int16_t pointer = (*v.pointers)[static_cast<size_t>(k)];
-    return pointer == 0 ? "" : common::AlignNumberText(kPointerMask, numtext::FormatMask(pointer, kPointerMask));
+    return pointer == 0 ? "" : common::AlignedNumber(kPointerMask, int64_t{pointer});
   }
   std::string RatioText(const RowValues& v, int k) const {
     if ((*v.pointers)[static_cast<size_t>(k)] == 0) return "";

@@ -6,6 +6,7 @@
 // each with its own distribution value file.
 #include "acute/AcuteContext.h"
 #include "acute/AcutePassFile.h"
+#include "acute/AcuteRun.h"
 #include "acute/FieldRules.h"
 #include "acute/frmAcute.h"
 #include "platform/files/Paths.h"
@@ -532,14 +533,14 @@ void frmAcute::LaunchAnalysis() {
     } else if (RunEngine(0) != 0) {
       MsgBox(o.g_DwlocMode == 1 ? "DWLOC Analysis was not completed." : "Acute Analysis was not completed.",
              ui::vbInformation, "PELQ-VIVU Acute");
+    } else if (chkSaveCEC.Value() == ui::vbChecked && o.g_BatchRun == 0) {
+      // The run left what a redo of its CEC step needs.
+      cmdRepeatCEC.SetVisible(true);
     }
   }
   o.g_RunInProgress = 0;
 }
 
-int16_t frmAcute::RunEngine(int16_t /*repeatFlag*/) {
-  // The engine's entry point is not in this build yet: no run completes.
-  return 1;
-}
+int16_t frmAcute::RunEngine(int16_t repeatFlag) { return RunAcuteAnalysis(context_, repeatFlag); }
 
 }  // namespace acute

@@ -1,5 +1,7 @@
 # Checks that the tree's dependencies point downwards: a program folder
-# includes only its own headers, common/ and platform/; common/ includes no
+# includes only its own headers, common/ and platform/ (the treatment
+# editor also the library manager, which it runs in-process; never the
+# other way round); common/ includes no
 # program folder; platform/ includes neither; platform/ui includes no Qt.
 #   cmake -DROOT=<source folder> -P cmake/CheckIncludes.cmake
 # Fails with the list of includes that break the rule.
@@ -34,8 +36,13 @@ function(check_folder folder allowed)
   endforeach()
 endfunction()
 
+set(embedded_in_treatment library)
 foreach(program ${programs})
-  check_folder(${program} "${program};common;Qt")
+  set(allowed "${program};common;Qt")
+  if(program STREQUAL "treatment")
+    list(APPEND allowed ${embedded_in_treatment})
+  endif()
+  check_folder(${program} "${allowed}")
 endforeach()
 check_folder(common "common")
 foreach(part ui files text rng process)

@@ -1,8 +1,13 @@
-# One library per folder: every .cpp of the folder but main.cpp.
-# suite_library(<target> [DEPS <targets>...])
+# One library per folder: every .cpp of the folder, and of the subfolders
+# named by SUBDIRS, but main.cpp.
+# suite_library(<target> [SUBDIRS <folders>...] [DEPS <targets>...])
 function(suite_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SUBDIRS;DEPS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_SUBDIRS})
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
     add_library(${target} STATIC ${sources})
@@ -25,15 +30,21 @@ endfunction()
 # longer says so with TIMEOUT.
 set(SUITE_TEST_TIMEOUT 60)
 
-# One test executable per test folder: every *_test.cpp of the folder.
-# suite_tests(<target> [TIMEOUT <seconds>] [LABEL <label>] DEPS <targets>...)
+# One test executable per test folder: every *_test.cpp of the folder and of
+# the subfolders named by SUBDIRS.
+# suite_tests(<target> [TIMEOUT <seconds>] [LABEL <label>] [SUBDIRS <folders>...]
+#             DEPS <targets>...)
 # LABEL qt marks the tests of real Qt windows, which CI repeats.
 function(suite_tests target)
-  cmake_parse_arguments(ARG "" "TIMEOUT;LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;LABEL" "SUBDIRS;DEPS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${SUITE_TEST_TIMEOUT})
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(sub ${ARG_SUBDIRS})
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*_test.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(NOT sources)
     return()
   endif()

@@ -1,5 +1,6 @@
 #include "common/MasterLists.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/DataSet.h"
@@ -39,24 +40,29 @@ files::Status ReadAttributeList(files::ItemReader& reader, int last, std::string
   return files::Status::Ok();
 }
 
+// List 1 always has the ten digits 0..9; lists 2 and 3 run 0..count.
+files::Status ReadAttributeLists(files::ItemReader& reader, FoodformAttributeNames& n) {
+  if (files::Status s = ReadAttributeList(reader, 9, n.g_FoodformAttrTitle[1], n.g_FoodformAttr1); !s.ok())
+    return s;
+  if (files::Status s = ReadAttributeList(reader, -1, n.g_FoodformAttrTitle[2], n.g_FoodformAttr2); !s.ok())
+    return s;
+  return ReadAttributeList(reader, -1, n.g_FoodformAttrTitle[3], n.g_FoodformAttr3);
+}
+
 }  // namespace
 
 size_t CommodityRecordLength(int16_t dataSetFlag) { return FactsOf(dataSetFlag).commodityRecordLength; }
 
+files::Status ReadFoodformAttributeNames(const std::string& namesFileName, FoodformAttributeNames& names) {
+  files::ItemReader reader;
+  if (files::Status opened = reader.Open(namesFileName); !opened.ok()) return opened;
+  return ReadAttributeLists(reader, names);
+}
+
 files::Status ReadCropGroupNames(const SupportFileSettings& support, Catalogue& c) {
   files::ItemReader reader;
   if (files::Status opened = reader.Open(support.g_NamesFileName); !opened.ok()) return opened;
-
-  // List 1 always has the ten digits 0..9; lists 2 and 3 run 0..count.
-  if (files::Status s = ReadAttributeList(reader, 9, c.g_FoodformAttrTitle[1], c.g_FoodformAttr1);
-      !s.ok())
-    return s;
-  if (files::Status s = ReadAttributeList(reader, -1, c.g_FoodformAttrTitle[2], c.g_FoodformAttr2);
-      !s.ok())
-    return s;
-  if (files::Status s = ReadAttributeList(reader, -1, c.g_FoodformAttrTitle[3], c.g_FoodformAttr3);
-      !s.ok())
-    return s;
+  if (files::Status s = ReadAttributeLists(reader, c); !s.ok()) return s;
 
   const std::optional<int16_t> groups = numtext::ToInt16(reader.ReadNumber());
   const int expected = CropGroupCount(support.g_DataSetFlag);
@@ -220,6 +226,20 @@ files::Status LoadCommodityMasterList(const SupportFileSettings& support, Catalo
   return files::Status::Ok();
 }
 
+files::Status ReadFoodformMasterList(const SupportFileSettings& support, std::vector<FoodformMasterRecord>& records) {
+  const std::string& name = support.g_FoodformMasterFileName;
+  records.assign(static_cast<size_t>(std::max<int16_t>(support.g_NFoodforms, 0)) + 1, {});
+  files::RecordFile file;
+  if (files::Status s = file.Open(name, kFoodformRecordLength, files::RecordMode::kRead); !s.ok()) return s;
+  std::vector<uint8_t> bytes(kFoodformRecordLength);
+  for (size_t f = 1; f < records.size(); ++f) {
+    if (!file.Read(static_cast<int64_t>(f), bytes).ok())
+      return Damaged(name, "the list ends before record " + std::to_string(f));
+    records[f] = DecodeFoodformRecord(bytes);
+  }
+  return files::Status::Ok();
+}
+
 void CountCropGroupMembers(const SupportFileSettings& support, Catalogue& c) {
   const int n = support.g_NCommodities;
   c.g_CatNo.slots.assign(static_cast<size_t>(n) + 1, {0, 0, 0, 0});
@@ -250,7 +270,7 @@ std::string NormalCommodityCode(std::string_view code) {
   return trimmed.size() == 7 ? "0" + trimmed : trimmed;
 }
 
-std::string DescribeFoodForm(const Catalogue& c, std::string& code) {
+std::string DescribeFoodForm(const FoodformAttributeNames& c, std::string& code) {
   const double value = numtext::LeadingNumber(code);
   if (value < 10) {
     code = "00" + code;

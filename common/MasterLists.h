@@ -28,11 +28,16 @@
 
 namespace common {
 
-struct Catalogue {
+/// The three food-form attribute lists of the names file: the word of
+/// digit k in place n of a three-digit food-form code is entry k of list n.
+struct FoodformAttributeNames {
   std::array<std::string, 4> g_FoodformAttrTitle;  ///< [1..3]
   std::vector<std::string> g_FoodformAttr1;        ///< [0..9]
   std::vector<std::string> g_FoodformAttr2;        ///< [0..c2]
   std::vector<std::string> g_FoodformAttr3;        ///< [0..c3]
+};
+
+struct Catalogue : FoodformAttributeNames {
   int16_t g_NCropGroups = 0;
   std::vector<std::string> g_CropGroupName;   ///< [0..G+1]; 0 is "All crop groups"
   std::vector<int16_t> g_CropGroupInAll;      ///< [0..G]
@@ -93,6 +98,12 @@ std::vector<uint8_t> EncodeSortIndexRecord(const SortIndexRecord& record);
 /// message names the file and says what is wrong.
 files::Status Damaged(const std::string& fileName, const std::string& what);
 
+/// Reads the three attribute lists at the start of the named names file
+/// (what follows them is not read). A count or digit outside its list
+/// (list 1 holds the digits 0..9, lists 2 and 3 the digits 0..count) is
+/// refused with a status that says what is wrong and where.
+files::Status ReadFoodformAttributeNames(const std::string& namesFileName, FoodformAttributeNames& names);
+
 /// Reads the names file. The digits of the attribute lists must lie in
 /// their ranges and the crop-group count must be the data set's (38 or 72);
 /// anything else is refused with a status that says what is wrong.
@@ -123,6 +134,10 @@ files::Status LoadSortIndex(const SupportFileSettings& support, Catalogue& catal
 /// 1..K is refused.
 files::Status LoadCommodityMasterList(const SupportFileSettings& support, Catalogue& catalogue);
 
+/// Reads food-form master records 1..K into `records` (entry 0 empty); a
+/// list that ends early is refused.
+files::Status ReadFoodformMasterList(const SupportFileSettings& support, std::vector<FoodformMasterRecord>& records);
+
 /// Works out g_CatNo and g_CropGroupSize from the crop-group codes.
 void CountCropGroupMembers(const SupportFileSettings& support, Catalogue& catalogue);
 
@@ -138,6 +153,6 @@ std::string NormalCommodityCode(std::string_view code);
 /// The words of a food-form code: `code` (a decimal text) is padded to three
 /// digits in place; the description joins the three attribute words with
 /// single blanks. A digit without a word gives an empty word.
-std::string DescribeFoodForm(const Catalogue& catalogue, std::string& code);
+std::string DescribeFoodForm(const FoodformAttributeNames& names, std::string& code);
 
 }  // namespace common

@@ -1,5 +1,8 @@
 #include "common/ResidueFileLayout.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "platform/text/NumberText.h"
 
 namespace common {
@@ -94,9 +97,27 @@ void ReadCommodityRowRest(files::ItemReader& in, int pairs, CommodityResidueRow&
   row.comment = in.ReadItem();
 }
 
+CommodityRowRead ReadCommodityRow(files::ItemReader& in, int lastIndex, int pairs, CommodityResidueRow& row) {
+  const double index = in.ReadNumber();
+  if (!in.ok()) return CommodityRowRead::kRefused;
+  if (index < 1) return CommodityRowRead::kNoIndex;
+  if (index > lastIndex || index != std::floor(index)) return CommodityRowRead::kRefused;
+  row.index = static_cast<int16_t>(index);
+  ReadCommodityRowRest(in, pairs, row);
+  return in.ok() && row.nFoodforms >= 0 ? CommodityRowRead::kRow : CommodityRowRead::kRefused;
+}
+
 void ReadFoodformRow(files::ItemReader& in, int pairs, FoodformResidueRow& row) {
+  ReadFoodformRowStart(in, row);
+  ReadFoodformRowRest(in, pairs, row);
+}
+
+void ReadFoodformRowStart(files::ItemReader& in, FoodformResidueRow& row) {
   row.code = in.ReadInteger();
   row.description = in.ReadItem();
+}
+
+void ReadFoodformRowRest(files::ItemReader& in, int pairs, FoodformResidueRow& row) {
   row.residue = in.ReadSingle();
   ReadPointerPairs(in, pairs, row.pointers, row.ratios);
   row.adj1 = in.ReadSingle();
@@ -106,11 +127,18 @@ void ReadFoodformRow(files::ItemReader& in, int pairs, FoodformResidueRow& row) 
 
 // ---- writing
 
-void WriteResidueFileHeader(files::PrintWriter& out, const ResidueFileHeader& h) {
+std::string ResidueFileDate(int year, int month, int day, int hour, int minute, int second) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d/%02d:%02d:%02d", month, day, year, hour, minute, second);
+  return buffer;
+}
+
+void WriteResidueFileHeader(files::PrintWriter& out, const ResidueFileHeader& h, NoelLine noel) {
   out.Quoted(h.chemicalName).EndLine();
   out.Number(h.rfdChronic).EndLine();
   out.Text(h.versionToken).Text(",").Number(h.rfdAcute).EndLine();
-  out.Text("NOEL").Text(",").Zone().Number(h.noelChronic).Number(h.noelAcute).Number(h.qStar).EndLine();
+  if (noel == NoelLine::kAlways || h.hasNoel)
+    out.Text("NOEL").Text(",").Zone().Number(h.noelChronic).Number(h.noelAcute).Number(h.qStar).EndLine();
   out.Text(h.date).EndLine();
 }
 
@@ -124,8 +152,9 @@ void WriteRdlEntry(files::PrintWriter& out, const RdlEntry& e) {
   if (e.hasComment) out.Text(e.comment).EndLine();
 }
 
-void WriteCommentAndMarker(files::PrintWriter& out, const std::string& comment, int16_t pairs) {
-  if (!comment.empty()) out.Text("-1  ").Quoted(comment).EndLine();
+void WriteCommentAndMarker(files::PrintWriter& out, const std::string& comment, int16_t pairs,
+                           std::string_view lead) {
+  if (!comment.empty()) out.Text(lead).Quoted(comment).EndLine();
   out.Number(int16_t{999}).Number(pairs).EndLine();
 }
 

@@ -148,17 +148,42 @@ void ReadPointerPairs(files::ItemReader& in, int pairs, PointerArray& pointers, 
 /// an index means): `pairs` is 0 for a file without a distribution list.
 void ReadCommodityRowRest(files::ItemReader& in, int pairs, CommodityResidueRow& row);
 
+/// What ReadCommodityRow found.
+enum class CommodityRowRead {
+  kRow,      ///< a row of a commodity 1..last; its index in row.index
+  kNoIndex,  ///< an index below 1 (an empty line): nothing more was read
+  kRefused,  ///< an index that is not whole or above the last, or a row off the layout
+};
+
+/// A commodity row from its index on: an index below 1 names no row; one
+/// that is not whole or exceeds `lastIndex`, a row that does not follow
+/// the layout and a negative food-form count refuse it.
+CommodityRowRead ReadCommodityRow(files::ItemReader& in, int lastIndex, int pairs, CommodityResidueRow& row);
+
 /// A food-form row: `pairs` is 0 for a file without a distribution list.
 void ReadFoodformRow(files::ItemReader& in, int pairs, FoodformResidueRow& row);
+/// The same in two steps, for a reader that looks the code up before it
+/// reads on: the code and the description, then the residue, the pairs,
+/// the factors and the comment.
+void ReadFoodformRowStart(files::ItemReader& in, FoodformResidueRow& row);
+void ReadFoodformRowRest(files::ItemReader& in, int pairs, FoodformResidueRow& row);
 
 // ---- writing
 
-/// Lines 1 to 5 (line 4 always).
-void WriteResidueFileHeader(files::PrintWriter& out, const ResidueFileHeader& header);
+/// The date line of a save: "mm-dd-yyyy/hh:mm:ss".
+std::string ResidueFileDate(int year, int month, int day, int hour, int minute, int second);
+
+/// Lines 1 to 5: line 4 always, or by kWhenNamed only when header.hasNoel
+/// (as files made before that line, which the sample installation holds).
+void WriteResidueFileHeader(files::PrintWriter& out, const ResidueFileHeader& header,
+                            NoelLine noel = NoelLine::kAlways);
 void WriteRdlCount(files::PrintWriter& out, int16_t count);
 void WriteRdlEntry(files::PrintWriter& out, const RdlEntry& entry);
-/// The comment line (only when `comment` is not empty) and the marker line.
-void WriteCommentAndMarker(files::PrintWriter& out, const std::string& comment, int16_t pairs);
+/// The comment line (only when `comment` is not empty), opened by `lead`,
+/// and the marker line.  The editors open it with "-1  ", the residue file
+/// converter with "-1 ".
+void WriteCommentAndMarker(files::PrintWriter& out, const std::string& comment, int16_t pairs,
+                           std::string_view lead = "-1  ");
 /// `pairs` is 0 for a file without a distribution list.
 void WriteCommodityRow(files::PrintWriter& out, const CommodityResidueRow& row, int pairs);
 /// A food form without residue writes its pairs as zeros.

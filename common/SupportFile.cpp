@@ -109,6 +109,19 @@ files::Status ReadSupportSettings(const std::string& fileName, SupportFileSettin
   return in.status();
 }
 
+files::Status ReadSupportHead(const std::string& fileName, SupportFileSettings& s) {
+  files::ItemReader reader;
+  if (files::Status opened = reader.Open(fileName); !opened.ok()) return opened;
+  reader.ReadLine();
+  reader.ReadLine();
+  s.g_DataBaseVersionId = reader.ReadLine();
+  s.g_SurveyLabel = reader.ReadLine();
+  s.g_NamesFileName = reader.ReadItem();
+  s.g_CommodityMasterFileName = reader.ReadItem();
+  s.g_FoodformMasterFileName = reader.ReadItem();
+  return reader.status();
+}
+
 std::vector<std::string> MissingDataFiles(const SupportFileSettings& s) {
   std::vector<std::string> missing;
   for (const std::string* name :

@@ -1,7 +1,5 @@
 // tovex08: the residue file converter.
-#include <cstdio>
+#include "convert/ConvertContext.h"
+#include "platform/qt/QtRunner.h"
 
-int main() {
-  std::puts("tovex08: the residue file converter is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return qtui::RunProgram(argc, argv, convert::RunConvert); }

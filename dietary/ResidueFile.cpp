@@ -1,7 +1,5 @@
 #include "dietary/ResidueFile.h"
 
-#include <cstdio>
-
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
 #include "common/ResidueVersion.h"
@@ -122,20 +120,14 @@ class ResidueReader {
   int PairsPerRow() const { return data_.g_NRdlEntries == 0 ? 0 : data_.g_NPointerColumns; }
 
   void ReadCommodity() {
-    const double index = in_.ReadNumber();
-    if (!in_.ok()) return;
-    if (index < 1) return;  // an empty line
-    if (index > support_.g_NCommodities || index != numtext::Int(index)) {
-      ok_ = false;
-      return;
-    }
-    const int c = static_cast<int>(index);
     common::CommodityResidueRow row;
-    common::ReadCommodityRowRest(in_, PairsPerRow(), row);
-    if (!in_.ok() || row.nFoodforms < 0) {
+    const common::CommodityRowRead read = common::ReadCommodityRow(in_, support_.g_NCommodities, PairsPerRow(), row);
+    if (read == common::CommodityRowRead::kNoIndex) return;  // an empty line
+    if (read == common::CommodityRowRead::kRefused) {
       ok_ = false;
       return;
     }
+    const int c = row.index;
     const int16_t nff = row.nFoodforms;
     if (PairsPerRow() > 0) {
       data_.g_CommodityRdlPointer[c] = row.pointers;
@@ -271,10 +263,7 @@ void WriteDistributionList(files::PrintWriter& out, const ResidueDataSet& data) 
 }
 
 std::string SaveTimeText(const SaveTime& t) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d/%02d:%02d:%02d", t.month, t.day, t.year, t.hour,
-                t.minute, t.second);
-  return buffer;
+  return common::ResidueFileDate(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 }  // namespace

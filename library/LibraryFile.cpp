@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/LibraryRecordLayout.h"
 #include "library/ShelvoContext.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ItemWriter.h"
@@ -14,17 +15,6 @@ namespace library {
 namespace {
 
 const char* const kCrLf = "\r\n";
-
-// How many parameter items an entry of the type carries (types 6, 7 and 13
-// are written by their own rules).
-int ParamCount(int16_t type) {
-  switch (type) {
-    case 0: case 12: return 1;
-    case 1: case 2: case 10: case 11: case 15: case 16: return 2;
-    case 3: case 4: case 5: case 8: case 9: case 14: return 3;
-    default: return 0;
-  }
-}
 
 // A documentation text cut into lines at each CR (the LF after it goes
 // with it), at most `limit` lines, trailing blank lines dropped.
@@ -94,7 +84,7 @@ void WriteRecord(const LibraryTables& t, int r, files::ItemWriter& out, EncodeNo
         out.Real(FractionOf(t.g_LibCumPct[table][j])).Real(t.g_LibCumAmt[table][j]);
     }
   } else {
-    for (int k = 1; k <= ParamCount(type); ++k) out.Real(p[k]);
+    for (int k = 1; k <= common::LibraryParamCount(type); ++k) out.Real(p[k]);
   }
   out.Text(t.g_LibDesc[r]).Text(t.g_LibGroup[r]).Text(t.g_LibSource[r]);
   if (strings::Trim(t.g_LibRecDoc[r]).empty()) {
@@ -178,10 +168,10 @@ bool EntryReader::FindKindLine() {
   };
   static const Keyword kKeywords[] = {{kContact, "START", kOldStart},
                                       {kContact, "CONTACTLIB", kOldContactLib},
-                                      {kContact, "CONTACTMASTER", kMaster},
-                                      {kContact, "CONTACTSUBSET", kSubset},
-                                      {kResidue, "RESIDUEMASTER", kMaster},
-                                      {kResidue, "RESIDUESUBSET", kSubset}};
+                                      {kContact, common::kContactMasterLine, kMaster},
+                                      {kContact, common::kContactSubsetLine, kSubset},
+                                      {kResidue, common::kResidueMasterLine, kMaster},
+                                      {kResidue, common::kResidueSubsetLine, kSubset}};
   while (!in_.AtEnd()) {
     const std::string line = in_.ReadLine();
     const std::string upper = strings::UpperCase(line);
@@ -270,7 +260,7 @@ bool EntryReader::ReadParams(int s, int16_t type) {
     p[1] = out_.tables;
     p[2] = n;
   } else {
-    for (int k = 1; k <= ParamCount(type); ++k) p[k] = in_.ReadSingle();
+    for (int k = 1; k <= common::LibraryParamCount(type); ++k) p[k] = in_.ReadSingle();
   }
   return in_.ok() || ReadError();
 }
@@ -318,8 +308,8 @@ bool EntryReader::ReadTexts(int s) {
 
 std::string KindLine(int16_t kind, int16_t state) {
   if (state != kMaster && state != kSubset) return "";
-  if (kind == kContact) return state == kMaster ? "CONTACTMASTER" : "CONTACTSUBSET";
-  if (kind == kResidue) return state == kMaster ? "RESIDUEMASTER" : "RESIDUESUBSET";
+  if (kind == kContact) return state == kMaster ? common::kContactMasterLine : common::kContactSubsetLine;
+  if (kind == kResidue) return state == kMaster ? common::kResidueMasterLine : common::kResidueSubsetLine;
   return "";
 }
 

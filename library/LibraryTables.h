@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "common/LibraryRecordLayout.h"
+
 namespace library {
 
 inline constexpr int kMaxRecords = 1000;
 inline constexpr int kMaxParams = 3;
-inline constexpr int kMaxCumTables = 500;
-inline constexpr int kMaxPairs = 20;
+inline constexpr int kMaxCumTables = common::kLibraryCumTables;
+inline constexpr int kMaxPairs = common::kLibraryCumPairs;
 inline constexpr int kMaxFileDocLines = 1000;
 inline constexpr int kMaxRecordDocLines = 100;
 
@@ -34,9 +36,9 @@ inline constexpr int16_t kSubset = 4;
 inline constexpr int16_t kEmpty = -1;
 
 /// Distribution types that name other records of the same library.
-inline constexpr int16_t kTypeFile = 6;
-inline constexpr int16_t kTypeCumulative = 7;
-inline constexpr int16_t kTypeIndividualConstant = 13;
+inline constexpr int16_t kTypeFile = common::kLibraryTypeFile;
+inline constexpr int16_t kTypeCumulative = common::kLibraryTypeCumulative;
+inline constexpr int16_t kTypeIndividualConstant = common::kLibraryTypeIndividualConstant;
 
 struct LibraryTables {
   /// The treatment editor's revision: types 0 to 14, its own texts.

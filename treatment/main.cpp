@@ -1,7 +1,5 @@
 // varnel9: the treatment scenario editor.
-#include <cstdio>
+#include "platform/qt/QtRunner.h"
+#include "treatment/VarnelContext.h"
 
-int main() {
-  std::puts("varnel9: the treatment scenario editor is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return qtui::RunProgram(argc, argv, treatment::RunVarnel); }

@@ -418,7 +418,10 @@ std::optional<CaptionSpace> CaptionSpaceOf(const ui::Control& c, QWidget& w) {
       return CaptionSpace{room, flags, ql.text()};
     }
     case ui::ControlKind::CommandButton:
-      return buttonSpace(QStyle::SE_PushButtonContents, Qt::AlignCenter, static_cast<QPushButton&>(w).text());
+      // The caption as the program set it: the widget's text may hold the
+      // line breaks of an earlier wrap.
+      return buttonSpace(QStyle::SE_PushButtonContents, Qt::AlignCenter,
+                         FromModel(static_cast<const ui::CommandButton&>(c).Caption()));
     case ui::ControlKind::CheckBox:
       return buttonSpace(QStyle::SE_CheckBoxContents, Qt::AlignLeft | Qt::AlignVCenter,
                          static_cast<QCheckBox&>(w).text());
@@ -434,11 +437,32 @@ std::optional<CaptionSpace> CaptionSpaceOf(const ui::Control& c, QWidget& w) {
   }
 }
 
+/// A button's caption too wide for one line wraps at its blanks when the
+/// button is tall enough for the lines, as the platform's buttons did;
+/// otherwise it is shown smaller on one line.  Returns the font to show it
+/// in, and shows the caption with its line breaks.
+QFont FitButtonCaption(QPushButton& button, const QFont& font, const CaptionSpace& space) {
+  QString shown = space.text;
+  QFont fitted = font;
+  if (!TextFits(font, space.room, space.flags, space.text) &&
+      TextFits(font, space.room, space.flags | Qt::TextWordWrap, space.text)) {
+    shown = WrappedAtBlanks(font, space.room.width(), space.text);
+  } else {
+    fitted = FittedFont(font, space.room, space.flags, space.text);
+  }
+  if (button.text() != shown) button.setText(shown);
+  return fitted;
+}
+
 /// The control's font, made smaller where its caption would not fit.
 void ApplyFont(ui::Control& c, QWidget& w) {
   QFont font = ScreenFont(c.FontName(), c.FontSize(), c.FontBold());
   if (std::optional<CaptionSpace> space = CaptionSpaceOf(c, w)) {
-    font = FittedFont(font, space->room, space->flags, space->text);
+    if (auto* button = dynamic_cast<QPushButton*>(&w); button && c.kind() == ui::ControlKind::CommandButton) {
+      font = FitButtonCaption(*button, font, *space);
+    } else {
+      font = FittedFont(font, space->room, space->flags, space->text);
+    }
   }
   if (w.font() == font && w.testAttribute(Qt::WA_SetFont)) return;
   w.setFont(font);

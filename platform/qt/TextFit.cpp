@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QRect>
+#include <QStringList>
 
 namespace qtui {
 
@@ -22,6 +23,24 @@ QFont FittedFont(const QFont& font, const QSize& room, int flags, const QString&
   }
   if (font.pointSizeF() > kSmallestFittedPointSize) smaller.setPointSizeF(kSmallestFittedPointSize);
   return smaller;
+}
+
+QString WrappedAtBlanks(const QFont& font, int width, const QString& text) {
+  const QFontMetrics metrics(font);
+  auto advance = [&metrics](const QString& line) {
+    return metrics.boundingRect(QRect(), Qt::TextShowMnemonic, line).width();
+  };
+  QString wrapped, line;
+  for (const QString& word : text.split(QLatin1Char(' '))) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && advance(longer) > width) {
+      wrapped += line + QLatin1Char('\n');
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return wrapped + line;
 }
 
 }  // namespace qtui

@@ -27,4 +27,9 @@ bool TextFits(const QFont& font, const QSize& room, int flags, const QString& te
 /// which it fits (that smallest size when none does).
 QFont FittedFont(const QFont& font, const QSize& room, int flags, const QString& text);
 
+/// `text` with its blanks turned into line breaks wherever the next word
+/// would carry a line past `width` pixels in `font` (an access-key mark
+/// takes no room); a single word wider than `width` stays on its line.
+QString WrappedAtBlanks(const QFont& font, int width, const QString& text);
+
 }  // namespace qtui

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -65,6 +66,18 @@ class ControlArray : public ControlArrayBase {
   ControlArray(Control& container, std::string_view name, int16_t count = 1)
       : ControlArrayBase(container.form()), container_(&container), name_(name) {
     for (int16_t i = 0; i < count; ++i) AddDesignElement(i);
+  }
+
+  /// Design-time elements 0 .. n - 1, element i placed in containers[i]
+  /// (nullptr: the form itself), for an array whose elements stand in
+  /// different frames.  Elements loaded at run time join element 0's.
+  ControlArray(Form& form, std::string_view name, std::initializer_list<Control*> containers)
+      : ControlArrayBase(form), container_(containers.size() ? *containers.begin() : nullptr), name_(name) {
+    int16_t i = 0;
+    for (Control* c : containers) {
+      elements_.emplace(i, c ? std::make_unique<T>(*c, name_, i) : std::make_unique<T>(form_, name_, i));
+      design_.insert(i++);
+    }
   }
 
   const std::string& Name() const { return name_; }

@@ -14,8 +14,8 @@
 namespace acute {
 
 struct AcuteProgram {
-  explicit AcuteProgram(const std::string& script, int dataSet = 2)
-      : installation(dataSet), host(std::make_unique<ui::ScriptedHost>(script)),
+  explicit AcuteProgram(const std::string& script, int dataSet = 2, int persons = 20, uint32_t seed = 1)
+      : installation(dataSet, persons, seed), host(std::make_unique<ui::ScriptedHost>(script)),
         context(std::make_unique<AcuteContext>(*host)) {
     context->acuteForm.Show();
   }

@@ -15,8 +15,10 @@
 namespace acute {
 namespace {
 
-const std::string kNotCompleted =
-    Box("PELQ-VIVU Acute", "information [OK]", "Acute Analysis was not completed.") + "answer OK\n";
+// The engine's message after a completed single run.
+const std::string kCompleted =
+    "box \"PELQ-VIVU Acute Module\" information [OK]: Analysis Completed. Click on 'Last Acute Rpt' to display "
+    "analysis.\\n";
 
 struct Launcher : AcuteProgram {
   explicit Launcher(const std::string& script, bool specs = true) : AcuteProgram(script), f(context->acuteForm) {
@@ -101,7 +103,11 @@ TEST(LaunchTest, AMonteCarloRunWithACecFileWritesTheWholePassFile) {
   kids[6][4] = 5;
   c.custom.g_CustomPad[2] = 0.02f;
   l.Launch();
-  EXPECT_EQ(l.Shown(), kNotCompleted);
+  EXPECT_EQ(l.Shown(), kCompleted + "Report saved as file " + l.Residues() + "run1.AC8\\nCEC file saved as file " +
+                           l.Residues() + "cec1.CEC\\nAcute Plot file saved as " + l.Residues() +
+                           "plot1.PLT\\n\nanswer OK\n");
+  EXPECT_TRUE(f.cmdRepeatCEC.IsShown());
+  EXPECT_EQ(c.options.g_CecAvailable, 1);
   std::ifstream golden(TEST_SOURCE_DIR "/passfiles/MonteCarloCec.txt", std::ios::binary);
   const std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
   EXPECT_EQ(l.PassFile(), expected);
@@ -148,7 +154,7 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
   };
   const std::string cecParameters = "Checking CEC Parameters";
   const Case cases[] = {
-      {"all set", [](frmAcute&, AcuteContext&) {}, kNotCompleted, nullptr},
+      {"all set", [](frmAcute&, AcuteContext&) {}, kCompleted, nullptr},
       {"plot without a name",
        [](frmAcute& f, AcuteContext&) {
          f.chkSaveRpt.UserClick();
@@ -176,7 +182,7 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          f.chkPAD.UserClick();
          c.custom.g_CustomPad[6] = 0.01f;
        },
-       kNotCompleted, nullptr},
+       kCompleted, nullptr},
       {"a negative PAD",
        [](frmAcute& f, AcuteContext& c) {
          f.chkPAD.UserClick();
@@ -224,7 +230,7 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
       {"high amount not above the low", [amounts](frmAcute& f, AcuteContext&) { amounts(f, "0.2", "0.1"); },
        Info(cecParameters, "In CEC set up, high exposure amount cannot be less than or equal to low exposure amount."),
        "txtHighExpAmt"},
-      {"no upper amount", [amounts](frmAcute& f, AcuteContext&) { amounts(f, "0.2", "0"); }, kNotCompleted, nullptr},
+      {"no upper amount", [amounts](frmAcute& f, AcuteContext&) { amounts(f, "0.2", "0"); }, kCompleted, nullptr},
       {"amounts for two populations",
        [amounts](frmAcute& f, AcuteContext&) {
          amounts(f, "0.2", "0");
@@ -276,7 +282,7 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          f.chkReversal.UserClick();
          f.txtHalfLife.UserType("48");
        },
-       kNotCompleted, nullptr},
+       kCompleted, nullptr},
       {"half-life 48.5",
        [](frmAcute& f, AcuteContext&) {
          f.optLineItem.UserClick();
@@ -299,13 +305,17 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
     l.installation.folder().Write(kPassFileName, "before");
     c.setup(l.f, *l.context);
     l.Launch();
-    EXPECT_EQ(l.Shown(), c.shown) << c.what;
+    if (c.shown == kCompleted) {
+      EXPECT_EQ(l.Shown().substr(0, kCompleted.size()), kCompleted) << c.what << "\n" << l.Shown();
+    } else {
+      EXPECT_EQ(l.Shown(), c.shown) << c.what;
+    }
     if (c.focus) {
       EXPECT_NE(l.f.ActiveControl(), nullptr) << c.what;
       if (l.f.ActiveControl()) EXPECT_EQ(l.f.ActiveControl()->Name(), c.focus) << c.what;
     }
     // A refused launch leaves the pass file as it was.
-    EXPECT_EQ(l.installation.folder().Read(kPassFileName) == "before", c.shown != kNotCompleted) << c.what;
+    EXPECT_EQ(l.installation.folder().Read(kPassFileName) == "before", c.shown != kCompleted) << c.what;
     EXPECT_EQ(l.context->options.g_RunInProgress, 0) << c.what;
   }
 }
@@ -348,7 +358,15 @@ TEST(LaunchTest, ABatchRunListsItsEntriesWithTheirOwnValueFiles) {
   f.txtSeed.UserType("3");
   f.chkSavePlot.UserClick();
   l.Launch();
-  EXPECT_EQ(l.Shown(), kNotCompleted);
+  EXPECT_EQ(l.Shown(), Box("PELQ-VIVU Acute Module", "information [OK]",
+                           "Batch analysis completed. All reports have been saved to the output file names designated "
+                           "in the current batch file, in the same directory or folder as the batch file.\\n") +
+                           "answer OK\n");
+  // Each entry's reports under its name in the batch file.
+  for (const char* name : {"SampleRpt", "SampleMCRpt", "SampleCumRpt"}) {
+    EXPECT_NE(l.installation.folder().Read(std::string("residues/") + name + ".AC8"), "") << name;
+    EXPECT_NE(l.installation.folder().Read(std::string("residues/") + name + ".PLT"), "") << name;
+  }
   AcutePassFile pass;
   const EngineOutcome read = ReadAcutePassFile(kPassFileName, 3, 24, 6, pass);
   ASSERT_TRUE(read.ok()) << read.message.text;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "acute/AcutePassFile.h"
+#include "acute/ReportSpecs.h"
 #include "acute/frmAcute.h"
 #include "tests/acute/AcuteProgram.h"
 
@@ -47,26 +48,40 @@ TEST(RepeatCecTest, NothingWithoutACecFile) {
   EXPECT_FALSE(r.installation.folder().Read(kPassFileName).size() > 0);
 }
 
-TEST(RepeatCecTest, NewBoundsWithinTheLastRunsAreWrittenToTheShortPassFile) {
-  Repeat r("", kPercentiles97To999);
-  r.f.cmbLowPctl.SetText("98%");
-  r.f.cmbHighPctl.SetText("99.9%");
-  r.f.chkExcel.UserClick();
-  r.f.cmdRepeatCEC.SetVisible(true);
-  r.Click();
-  EXPECT_EQ(r.Shown(), "");
+TEST(RepeatCecTest, AfterARunNewBoundsWithinItsOwnAreRecomputed) {
+  Repeat r("answer OK\nanswer OK\n", "");
+  frmAcute& f = r.f;
+  WriteReportSpecs({});
+  f.chkStandard(0).UserClick();
+  f.chkMonteCarlo.UserClick();
+  f.txtIterations.UserType("3");
+  f.txtSeed.UserType("7");
+  f.cmbLowPctl.SetText("95%");
+  f.cmbHighPctl.SetText("100%");
+  f.mnuStart.UserClick();
+  ASSERT_TRUE(f.cmdRepeatCEC.IsShown()) << r.Shown();
+  const std::string report = r.installation.folder().Read("cec4.tmp");
+  ASSERT_NE(report, "");
+  const size_t ran = r.Transcript().size();
+  f.cmbLowPctl.SetText("97%");
+  f.cmbHighPctl.SetText("99.9%");
+  f.chkExcel.UserClick();
+  f.cmdRepeatCEC.UserClick();
+  EXPECT_EQ(r.Transcript().substr(ran),
+            Box("CEC Regeneration", "information [OK]", "CEC Regenerated and saved as " + r.Residues() + "again.CSV") +
+                "answer OK\n");
   PassCecSettings cec;
   ASSERT_TRUE(ReadShortPassFile(kPassFileName, cec).ok());
   EXPECT_EQ(cec.CecMaxPrinted, 50);
   EXPECT_EQ(cec.CecMinContribution, 5);
   EXPECT_EQ(cec.CecFileName, r.Residues() + "again.CSV");
   EXPECT_EQ(cec.CecBasis, 0);
-  EXPECT_EQ(cec.CecLowArg, 98.0f);
+  EXPECT_EQ(cec.CecLowArg, 97.0f);
   EXPECT_EQ(cec.CecHighArg, 99.9f);
   EXPECT_EQ(cec.CecExcel, 1);
-  // The cumulative flag comes from the last run's data.
-  EXPECT_EQ(r.context->handOff.g_CumulativeCec, 1);
-  EXPECT_TRUE(r.f.Enabled());
+  // The report is made again in the comma layout.
+  EXPECT_NE(r.installation.folder().Read("cec4.tmp"), report);
+  EXPECT_TRUE(f.Enabled());
   EXPECT_FALSE(r.context->progressForm.Loaded());
 }
 

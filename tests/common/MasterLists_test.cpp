@@ -140,5 +140,27 @@ TEST(CatalogueTest, NamesFileDigitOutsideItsList) {
   EXPECT_NE(status.message().find("Pelqnames.txt"), std::string::npos) << status.message();
 }
 
+TEST(CatalogueTest, AttributeNamesAloneStopBeforeTheCropGroups) {
+  testing_support::TempFolder folder;
+  // No crop-group list follows: the attribute lists are all that is read.
+  folder.Write("names.txt",
+               "\"Cooking\",2\r\n9,\"Other\"\r\n0,\"Raw\"\r\n\"Form\",1\r\n1,\"Juice\"\r\n"
+               "\"Status\",2\r\n2,\"Peeled\"\r\n1,\"NFS\"\r\n");
+  FoodformAttributeNames names;
+  ASSERT_TRUE(ReadFoodformAttributeNames(folder.File("names.txt"), names).ok());
+  EXPECT_EQ(names.g_FoodformAttrTitle[3], "Status");
+  EXPECT_EQ(names.g_FoodformAttr1.size(), 10u);
+  EXPECT_EQ(names.g_FoodformAttr2, (std::vector<std::string>{"", "Juice"}));
+  EXPECT_EQ(names.g_FoodformAttr3, (std::vector<std::string>{"", "NFS", "Peeled"}));
+  std::string code = "12";
+  EXPECT_EQ(DescribeFoodForm(names, code), "Raw Juice Peeled");
+  EXPECT_EQ(code, "012");
+
+  folder.Write("bad.txt", "\"Cooking\",1\r\n10,\"Ten\"\r\n");
+  const files::Status status = ReadFoodformAttributeNames(folder.File("bad.txt"), names);
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("outside its list"), std::string::npos) << status.message();
+}
+
 }  // namespace
 }  // namespace common

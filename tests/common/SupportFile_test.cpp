@@ -87,6 +87,31 @@ TEST(SupportFileTest, RefusesDamagedFiles) {
   }
 }
 
+TEST(SupportFileTest, TheHeadIsTheVersionTheLabelAndThreeNames) {
+  TempFolder folder;
+  // The head reader takes a support file whose counts would be refused.
+  std::string text = kCsfiiSupport;
+  text.replace(text.find("DataSet=0"), 9, "DataSet=7");
+  folder.Write("PelqSupport.txt", text);
+  SupportFileSettings s;
+  ASSERT_TRUE(ReadSupportHead(folder.File("PelqSupport.txt"), s).ok());
+  EXPECT_EQ(s.g_DataBaseVersionId, "VIVU 1998");
+  EXPECT_EQ(s.g_SurveyLabel, "CSFII");
+  EXPECT_EQ(s.g_NamesFileName, "names.txt");
+  EXPECT_EQ(s.g_CommodityMasterFileName, "rac.ran");
+  EXPECT_EQ(s.g_FoodformMasterFileName, "ff.ran");
+  EXPECT_EQ(s.g_SortIndexFileName, "");
+  EXPECT_EQ(s.g_DataSetFlag, 0);
+
+  // A file that ends after the first name leaves the others empty.
+  folder.Write("Short.txt", "Title\r\nDataSet=2\r\n05-10-a\r\nNHANES\r\nnames.txt\r\n");
+  SupportFileSettings shortHead;
+  EXPECT_FALSE(ReadSupportHead(folder.File("Short.txt"), shortHead).ok());
+  EXPECT_EQ(shortHead.g_NamesFileName, "names.txt");
+  EXPECT_EQ(shortHead.g_CommodityMasterFileName, "");
+  EXPECT_EQ(shortHead.g_FoodformMasterFileName, "");
+}
+
 TEST(SupportFileTest, ListsMissingDataFilesInOrder) {
   TempInstallation folder(2);
   SupportFileSettings s;

@@ -10,6 +10,7 @@
 #include "dietary/PelqContext.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TickingHost.h"
 
 namespace dietary {
 namespace {
@@ -19,16 +20,7 @@ using testing_support::TempFolder;
 // Four title lines, so that the data block starts at line 5.
 const std::string kTitle = "Residues of X\r\n\r\n\r\n\r\n";
 
-// A host whose clock moves two seconds at every reading, so that each data
-// line is a progress update.
-class TickingHost : public ui::ScriptedHost {
- public:
-  using ui::ScriptedHost::ScriptedHost;
-  float Timer() override { return now_ += 2.0f; }
-
- private:
-  float now_ = 100.0f;
-};
+using testing_support::TickingHost;
 
 struct LoaderTest : ::testing::Test {
   // The list window is open when the loader runs.

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +66,21 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+/// Sets the file's last change to a local date and time.
+inline void SetLocalModifiedTime(const std::string& path, int year, int month, int day, int hour, int minute,
+                                 int second) {
+  std::tm when{};
+  when.tm_year = year - 1900;
+  when.tm_mon = month - 1;
+  when.tm_mday = day;
+  when.tm_hour = hour;
+  when.tm_min = minute;
+  when.tm_sec = second;
+  when.tm_isdst = -1;
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::from_sys(
+                                             std::chrono::system_clock::from_time_t(std::mktime(&when))));
+}
 
 /// A generated installation in a temporary folder that is the current
 /// folder while the object lives (the programs find their files there).

@@ -4,12 +4,15 @@
 #   run_ui_script.sh MAKE_INSTALLATION PROGRAM DATA_SET SCRIPT EXPECTED [elsewhere]
 # With "elsewhere" the program starts in an empty folder, so that it asks
 # for its program folder; "@INSTALLATION@" in the script stands for the
-# installation's folder, and the transcript shows it so.
+# installation's folder, and the transcript shows it so (in upper case too).
+# The programs named by PROGRAM_FILES (paths) are copied into the
+# installation, as a real one holds the suite's program files.
 set -euo pipefail
 make_installation=$1 program=$2 data_set=$3 script=$4 expected=$5 start=${6:-}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 "$make_installation" "$folder/pelq" --data-set "$data_set" >/dev/null
+for program_file in ${PROGRAM_FILES:-}; do cp "$program_file" "$folder/pelq/"; done
 cd "$folder/pelq"
 if [ "$start" = elsewhere ]; then
   mkdir "$folder/elsewhere"
@@ -18,7 +21,9 @@ fi
 sed "s|@INSTALLATION@|$folder/pelq|g" "$script" > "$folder/script.uis"
 status=0
 UI_SCRIPT="$folder/script.uis" "$program" > "$folder/transcript.txt" 2> "$folder/errors.txt" || status=$?
-sed -i "s|$folder/pelq|@INSTALLATION@|g" "$folder/transcript.txt"
+# Programs that put paths into upper case show the folder so too.
+upper=$(printf '%s' "$folder/pelq" | tr '[:lower:]' '[:upper:]')
+sed -i -e "s|$folder/pelq|@INSTALLATION@|g" -e "s|$upper|@INSTALLATION@|g" "$folder/transcript.txt"
 if [ "$status" -ne 0 ]; then
   echo "exit status $status"; cat "$folder/transcript.txt" "$folder/errors.txt"; exit 1
 fi

@@ -9,22 +9,11 @@
 #include "platform/files/PrintWriter.h"
 
 namespace installation {
-namespace {
 
 using library::LibraryTables;
 
-struct SampleRecord {
-  int16_t type;
-  float p1, p2, p3;
-  const char* file;  // types 6 and 13
-  const char* desc;
-  const char* group;
-  const char* source;
-  const char* doc;
-};
-
-// One record of each type; record numbers are positions from 1.  Records
-// of types 8 to 11 and 14 to 16 name records 1 to 6 of the same library.
+// Records of types 8 to 11 and 14 to 16 name records 1 to 6 of the same
+// library.
 std::vector<SampleRecord> SampleRecords(int16_t kind) {
   const bool contact = kind == library::kContact;
   return {
@@ -51,13 +40,13 @@ std::vector<SampleRecord> SampleRecords(int16_t kind) {
   };
 }
 
-LibraryTables SampleLibrary(int16_t kind) {
+LibraryTables SampleLibrary(int16_t kind, int16_t state, const std::vector<SampleRecord>& records,
+                            const std::string& doc) {
   LibraryTables t;
   library::InitTables(t, "9.01");
   library::SetLibraryKind(t, kind);
-  t.g_LibState = library::kMaster;
+  t.g_LibState = state;
   library::SizeRecordTables(t);
-  const std::vector<SampleRecord> records = SampleRecords(kind);
   for (size_t i = 0; i < records.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
     const SampleRecord& s = records[i];
@@ -81,11 +70,11 @@ LibraryTables SampleLibrary(int16_t kind) {
     }
   }
   t.g_HighestRecord = static_cast<int16_t>(records.size());
-  t.g_LibFileDoc =
-      std::string(kind == library::kContact ? "Sample contact master library" : "Sample residue master library") +
-      "\r\nsynthetic installation\r\n";
+  t.g_LibFileDoc = doc;
   return t;
 }
+
+namespace {
 
 class LibraryWriter {
  public:
@@ -112,7 +101,10 @@ class LibraryWriter {
   }
 
   void Master(int16_t kind, const char* name) {
-    const LibraryTables t = SampleLibrary(kind);
+    const std::string doc = std::string(kind == library::kContact ? "Sample contact master library"
+                                                                  : "Sample residue master library") +
+                            "\r\nsynthetic installation\r\n";
+    const LibraryTables t = SampleLibrary(kind, library::kMaster, SampleRecords(kind), doc);
     WriteText(name, library::EncodeLibraryFile(t, {1}, t.g_LibFileDoc));
   }
 

@@ -5,6 +5,11 @@
 // manager's rich-text help and unit files.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "library/LibraryTables.h"
 #include "tools/make-installation/Output.h"
 
 namespace installation {
@@ -26,6 +31,28 @@ inline constexpr const char* kMissingResidueFile = "Missing.RDF";
 /// Records of each master: one of each type 0 to 16, then a second
 /// cumulative table and the missing type-6 file.
 inline constexpr int kSampleLibraryRecords = 19;
+
+/// One record of a sample library; record numbers are positions from 1.
+/// A type-7 record's p2 is its pair count (2 or 3), its table numbered in
+/// order; its pairs are made up.
+struct SampleRecord {
+  int16_t type;
+  float p1, p2, p3;
+  const char* file;  // types 6 and 13
+  const char* desc;
+  const char* group;
+  const char* source;
+  const char* doc;
+};
+
+/// The records of each master: record r of type r - 1 (0 to 16), then a
+/// second cumulative table and the missing type-6 file.
+std::vector<SampleRecord> SampleRecords(int16_t kind);
+
+/// A library of the kind (library::kContact, kResidue) and state
+/// (kMaster, kSubset) holding the records, with the file documentation.
+library::LibraryTables SampleLibrary(int16_t kind, int16_t state, const std::vector<SampleRecord>& records,
+                                     const std::string& doc);
 
 /// Writes the files above into the installation's folder.
 void WriteLibraryFiles(Output& out);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileStatus.h"
 
 namespace installation {
@@ -30,6 +31,15 @@ class Output {
   /// Keeps the first failure, named by `what`.
   void Check(const files::Status& status, const std::string& what) {
     if (!status.ok() && failure_.empty()) failure_ = what + ": " + status.message();
+  }
+
+  /// Writes a file of the folder whole; a failure is kept.
+  void WriteText(const std::string& name, const std::string& text) {
+    files::AtomicFile file;
+    files::Status status = file.Open(Path(name));
+    if (status.ok()) status = file.Write(text);
+    if (status.ok()) status = file.Commit();
+    Check(status, name);
   }
 
   /// Empty while everything was written.

@@ -630,6 +630,7 @@ class frmCaptions : public ui::Form {
   explicit frmCaptions(ui::Host& host) : Form(host, "frmCaptions") {}
   ui::CommandButton cmdFits{*this, "cmdFits"};
   ui::CommandButton cmdCloseUp{*this, "cmdCloseUp"};
+  ui::CommandButton cmdTall{*this, "cmdTall"};
   ui::Label lblFind{*this, "lblFind"};
   ui::Label lblTotal{*this, "lblTotal"};
   ui::CheckBox chkAll{*this, "chkAll"};
@@ -645,6 +646,8 @@ class frmCaptions : public ui::Form {
     cmdFits.Move(120, 120, 1110, 375);
     cmdCloseUp.SetCaption("Del &Unused Rows");
     cmdCloseUp.Move(1290, 120, 1110, 375);
+    cmdTall.SetCaption("Read Old Res File and Convert");
+    cmdTall.Move(6240, 120, 1575, 735);
     lblFind.SetCaption("Quick commodity name find");
     lblFind.SetFontBold(true);
     lblFind.Move(120, 600, 2175, 255);
@@ -692,6 +695,11 @@ TEST(QtHostCaptions, ACaptionTooWideForItsControlIsShownSmallerNeverCut) {
   EXPECT_TRUE(host.WidgetOf(form.lblFind)->font().bold());
   EXPECT_DOUBLE_EQ(size(form.lblTotal), 8.25);  // wraps at its blank
   EXPECT_LT(size(form.fraLong), 8.25);
+  // A button tall enough for two lines wraps at a blank in the design's size.
+  EXPECT_DOUBLE_EQ(size(form.cmdTall), 8.25);
+  EXPECT_TRUE(static_cast<QPushButton*>(host.WidgetOf(form.cmdTall))->text().contains(QLatin1Char('\n')));
+  form.cmdTall.SetCaption("Read");
+  EXPECT_EQ(static_cast<QPushButton*>(host.WidgetOf(form.cmdTall))->text().toStdString(), "Read");
   // A new caption that fits gets the design's size back.
   form.cmdCloseUp.SetCaption("Del");
   EXPECT_DOUBLE_EQ(size(form.cmdCloseUp), 8.25);

@@ -45,6 +45,7 @@ class frmControls : public ui::Form {
   ui::ComboBox cmbType{*this, "cmbType"};
   ui::ListBox lstNames{*this, "lstNames"};
   ui::ControlArray<ui::TextBox> txtDay{fraRegion, "txtDay", 2};
+  ui::ControlArray<ui::Label> lblPart{*this, "lblPart", {nullptr, &fraRegion}};
   ui::RichTextBox rtbreport{*this, "rtbreport"};
   ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
   bool fileOpen = false;
@@ -191,6 +192,15 @@ TEST_F(ControlsTest, ControlArrayElementsLoadedAtRunTimeGoWithTheForm) {
   days.Load(2);
   days.Unload(2);
   EXPECT_FALSE(days.Exists(2));
+}
+
+TEST_F(ControlsTest, ControlArrayElementsMayStandInDifferentContainers) {
+  EXPECT_EQ(form.lblPart(0).Container(), nullptr);
+  EXPECT_EQ(form.lblPart(1).Container(), &form.fraRegion);
+  EXPECT_EQ(form.FindControl("lblPart", 1), &form.lblPart(1));
+  form.fraRegion.SetVisible(false);
+  EXPECT_TRUE(form.lblPart(0).IsShown());
+  EXPECT_FALSE(form.lblPart(1).IsShown());
 }
 
 TEST_F(ControlsTest, MenuTitlesRunTheirClickBeforeTheItem) {

@@ -1,0 +1,173 @@
+#include "calendar/inputs/AGMFileList.h"
+
+#include <optional>
+
+#include "calendar/inputs/InputMessage.h"
+#include "platform/files/ItemReader.h"
+#include "platform/files/Paths.h"
+#include "platform/text/DateText.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
+
+namespace calendar {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kLinkCodes = "01234ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+enum class Layout { kStart7, kStart67, kStart6, kOldest };
+
+Layout LayoutOf(const std::string& marker) {
+  if (marker == "START7") return Layout::kStart7;
+  if (marker == "START67") return Layout::kStart67;
+  if (marker == "START6") return Layout::kStart6;
+  return Layout::kOldest;
+}
+
+std::string FileDateTime(const std::string& path) {
+  const std::optional<files::FileTime> t = files::FileModifiedTime(path);
+  if (!t) return "";
+  return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
+}
+
+class ListReader {
+ public:
+  ListReader(const std::string& folder, const std::string& fileName, AGMTables& agm)
+      : folder_(folder), fileName_(fileName), list_(folder + fileName), agm_(agm) {}
+
+  // Reads the list; returns the status, with the message to show in `message`.
+  int16_t Read(InputMessage& message) {
+    DimensionTables();
+    (void)in_.Open(list_);  // an unreadable list reads as an empty one
+    std::optional<Layout> layout = FindMarker();
+    if (!layout) {
+      message = {"Can't find START codeword in file " + fileName_, ui::vbOKOnly, "Warning"};
+      return 1;
+    }
+    int entries = 0;
+    while (!in_.AtEnd()) {
+      const std::string name = strings::Trim(in_.ReadItem());
+      if (!in_.ok()) return BadFields(message);
+      if (name.empty()) continue;
+      if (++entries > kMaxAGMEntries) {
+        message = {"AGM file " + list_ + " holds more than " + std::to_string(kMaxAGMEntries) +
+                       " RUD files. Can't use this AGM file.",
+                   ui::vbInformation, "Reading AGM file"};
+        return 1;
+      }
+      const size_t e = static_cast<size_t>(entries);
+      ReadFields(*layout, e);
+      if (!in_.ok()) return BadFields(message);
+      const std::string code = strings::Trim(agm_.g_AGMLinkCode[e]);
+      if (code.size() > 1) return BadFields(message);
+      if (code.size() == 1 && std::string_view(kLinkCodes).find(code[0]) == std::string_view::npos) {
+        message = {"A problem has been encountered reading AGM file " + list_ + ": the link code for RUD file '" +
+                       name + "' is out of bounds. Must be 2-5 or a single alpha character (e.g., A, B, C) Can't continue",
+                   ui::vbInformation, "Reading AGM file"};
+        return 1;
+      }
+      found_[e] = Resolve(name, agm_.g_AGMNames[e]);
+    }
+    agm_.g_NAGMEntries = static_cast<int16_t>(entries);
+    return Missing(entries, message);
+  }
+
+ private:
+  void DimensionTables() {
+    const size_t n = kMaxAGMEntries + 1;
+    agm_.g_AGMNames.assign(n, "");
+    agm_.g_AGMLinkCode.assign(n, "");
+    agm_.g_AGMLinkPercent.assign(n, 0.0f);
+    agm_.g_AGMPotency.Dim({{0, kMaxAGMEntries}, {0, 3}});
+    found_.assign(n, false);
+  }
+
+  // The marker line must not be the last line of the list.
+  std::optional<Layout> FindMarker() {
+    while (!in_.AtEnd()) {
+      const std::string line = strings::UpperCase(strings::Trim(in_.ReadLine()));
+      if (in_.AtEnd()) return std::nullopt;
+      if (line.compare(0, 5, "START") == 0) return LayoutOf(line);
+    }
+    return std::nullopt;
+  }
+
+  void ReadFields(Layout layout, size_t e) {
+    float potency = 1;
+    switch (layout) {
+      case Layout::kStart7:
+        agm_.g_AGMLinkCode[e] = in_.ReadItem();
+        agm_.g_AGMLinkPercent[e] = in_.ReadSingle();
+        for (int route = 1; route <= 3; ++route) agm_.g_AGMPotency(e, route) = in_.ReadSingle();
+        return;
+      case Layout::kStart67:
+        agm_.g_AGMLinkCode[e] = in_.ReadItem();
+        agm_.g_AGMLinkPercent[e] = in_.ReadSingle();
+        potency = in_.ReadSingle();
+        break;
+      case Layout::kStart6:
+        agm_.g_AGMLinkCode[e] = numtext::ShortText(in_.ReadInteger());
+        potency = in_.ReadSingle();
+        break;
+      case Layout::kOldest:
+        agm_.g_AGMLinkCode[e] = in_.ReadItem();
+        break;
+    }
+    for (int route = 1; route <= 3; ++route) agm_.g_AGMPotency(e, route) = potency;
+  }
+
+  // The treatment file of a name: the part before its first "." with ".RUD",
+  // the list's folder in front of a bare name.  True when the file exists.
+  bool Resolve(const std::string& name, std::string& stored) const {
+    if (name.size() < 2) return false;
+    stored = name.substr(0, name.find('.')) + ".RUD";
+    if (!files::IsFullPath(stored) && !folder_.empty()) stored = folder_ + stored;
+    return files::FileExists(stored);
+  }
+
+  int16_t BadFields(InputMessage& message) const {
+    message = {"A problem has been encountered reading AGM file " + list_ +
+                   ":  This can be easily remedied by loading this AGM file into the AGM file editor and resaving "
+                   "it with the same file name. (A null space between commas is being misinterpretted.)",
+               ui::vbInformation, "Reading AGM file"};
+    return 1;
+  }
+
+  int16_t Missing(int entries, InputMessage& message) const {
+    std::string names;
+    for (int e = 1; e <= entries; ++e) {
+      if (!found_[static_cast<size_t>(e)]) names += kCrLf + agm_.g_AGMNames[static_cast<size_t>(e)];
+    }
+    if (names.empty()) return 0;
+    message = {"Can't find the following RUD (individual treatment) files in " + folder_ + ":" + names + kCrLf +
+                   "Can't use this AGM file.",
+               ui::vbOKOnly, "AGM file: " + list_};
+    return 2;
+  }
+
+  std::string folder_;
+  std::string fileName_;
+  std::string list_;
+  AGMTables& agm_;
+  files::ItemReader in_;
+  std::vector<bool> found_;
+};
+
+}  // namespace
+
+void LoadAGMFileList(ui::Host& host, const std::string& folder, const std::string& fileName, int16_t showFlag,
+                     AGMTables& agm, int16_t& status) {
+  InputMessage message;
+  status = ListReader(folder, fileName, agm).Read(message);
+  if (status != 0) {
+    ShowMessage(host, message);
+    return;
+  }
+  if (showFlag == 0) return;
+  const std::string list = folder + fileName;
+  std::string text = "Master file " + list + " created " + FileDateTime(list) + " contains the following RUD files:";
+  for (int e = 1; e <= agm.g_NAGMEntries; ++e) text += kCrLf + agm.g_AGMNames[static_cast<size_t>(e)];
+  if (host.MsgBox(text, ui::vbOKCancel, "AGM file: " + list) == ui::vbCancel) status = 2;
+}
+
+}  // namespace calendar

@@ -1,0 +1,57 @@
+// The master list of treatment files (".AGM") as a calendar run takes it:
+// the treatment scenario files of the run, each with its link code, link
+// percent and a potency factor per exposure route.
+//
+// The list, as this loader reads it: documentation lines; the marker line,
+// the first line that, trimmed and in upper case, begins with "START" (its
+// whole trimmed text selects the layout: "START7", "START67", "START6" or
+// any other "START..." for the oldest), which must not be the last line;
+// then the entries as a stream of comma-delimited fields, each beginning
+// with the treatment file name:
+//   START7   name, link code, link percent, potency inhalation, dermal, oral
+//   START67  name, link code, link percent, one potency for the three routes
+//   START6   name, link code as an integer, one potency
+//   START... name, link code; the potencies are 1
+// An empty name field is passed over.  Link codes: none, or one of
+// "01234ABCDEFGHIJKLMNOPQRSTUVWXYZ".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar/DimArray.h"
+#include "platform/ui/Host.h"
+
+namespace calendar {
+
+inline constexpr int kMaxAGMEntries = 50;
+
+/// Entries 1..g_NAGMEntries of the list in use (entry 0 unused).  The run
+/// checker rebuilds the link codes, link percents and count for the run's
+/// rows and builds g_RunRUDNames from the names; names and potencies keep
+/// the list as loaded.
+struct AGMTables {
+  int16_t g_NAGMEntries = 0;
+  /// The treatment file of each entry: its extension replaced by ".RUD", the
+  /// list's folder in front of a bare name; empty for a name of one character.
+  std::vector<std::string> g_AGMNames;
+  std::vector<std::string> g_AGMLinkCode;  ///< as read; "" for none
+  std::vector<float> g_AGMLinkPercent;     ///< 0 in the layouts without one
+  DimArray<float, 2> g_AGMPotency;         ///< (entry, route 1 inhalation, 2 dermal, 3 oral)
+  std::vector<std::string> g_RunRUDNames;  ///< [1..run rows]: the treatment file of each run row
+};
+
+/// Reads the list `folder` + `fileName` into the tables, which are
+/// dimensioned anew for entries 0..50 first.  With `showFlag` not 0 a
+/// successful read ends with a listing of the entries to confirm (OK,
+/// Cancel).  Status: 0 read; 1 no marker line, a bad link code or a field
+/// that does not read (after a message; g_NAGMEntries is then left as it
+/// was); 2 a treatment file that does not exist (after one message naming
+/// them all), or Cancel on the listing.  A list that cannot be read counts
+/// as one without its marker; one of more than 50 entries is refused with
+/// status 1.
+void LoadAGMFileList(ui::Host& host, const std::string& folder, const std::string& fileName, int16_t showFlag,
+                     AGMTables& agm, int16_t& status);
+
+}  // namespace calendar

@@ -1,0 +1,298 @@
+#include "calendar/inputs/WaterFiles.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "calendar/inputs/InputMessage.h"
+#include "platform/files/ItemReader.h"
+#include "platform/files/Paths.h"
+#include "platform/files/PrintWriter.h"
+#include "platform/files/RecordFile.h"
+#include "platform/files/RecordView.h"
+#include "platform/files/WholeFile.h"
+#include "platform/text/DateText.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
+
+namespace calendar {
+namespace {
+
+constexpr const char* kConversion = "Tier 5 Conversion";
+constexpr const char* kReading = "Reading Tier 5 Residue file";
+constexpr int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+std::string Plain(int64_t v) { return numtext::ShortText(v); }
+
+struct Date {
+  int16_t month = 0;
+  int16_t day = 0;
+  int16_t year = 0;
+};
+
+struct Record {
+  std::string date;
+  float value = 0;
+};
+
+std::optional<int16_t> Field(std::string_view text) {
+  return numtext::ToInt16(numtext::RoundHalfEven(numtext::LeadingNumber(text)));
+}
+
+// The date of a record; none when it lacks its two "/" or a number does
+// not fit.
+std::optional<Date> ParseDate(const std::string& text) {
+  const size_t first = text.find('/');
+  if (first == std::string::npos || first == 0) return std::nullopt;
+  const std::string_view rest = std::string_view(text).substr(first + 1);
+  const size_t second = rest.find('/');
+  if (second == std::string_view::npos || second == 0) return std::nullopt;
+  const std::optional<int16_t> month = Field(std::string_view(text).substr(0, first));
+  const std::optional<int16_t> day = Field(rest.substr(0, second));
+  std::optional<int16_t> year = Field(rest.substr(second + 1));
+  if (!month || !day || !year) return std::nullopt;
+  if (*year >= 41 && *year <= 99) *year = static_cast<int16_t>(*year + 1900);
+  if (*year >= 0 && *year <= 20) *year = static_cast<int16_t>(*year + 2000);
+  return Date{*month, *day, *year};
+}
+
+// The series as an item reader, blank lines at its end dropped.
+std::optional<files::ItemReader> OpenSeries(const std::string& path) {
+  std::string text;
+  if (!files::ReadWholeFile(path, text).ok()) return std::nullopt;
+  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return files::ItemReader::FromText(text, path);
+}
+
+std::optional<Record> ReadRecord(files::ItemReader& in) {
+  Record r;
+  r.date = in.ReadItem();
+  r.value = in.ReadSingle();
+  if (!in.ok()) return std::nullopt;
+  return r;
+}
+
+class Series {
+ public:
+  Series(const std::string& path, WaterYears years) : path_(path), years_(years) {}
+
+  // Mode 1: the first and last record, then the sequence.
+  std::optional<InputMessage> Check(int16_t& leapFlag) {
+    std::optional<files::ItemReader> in = OpenSeries(path_);
+    if (!in) return InputMessage{"Could not open " + path_, ui::vbExclamation, kConversion};
+    const std::optional<Record> first = ReadRecord(*in);
+    if (!first) return InputMessage{"Problem reading first line of data from " + path_, ui::vbExclamation, kConversion};
+    const std::optional<Date> start = ParseDate(first->date);
+    if (!start) return FormatError();
+    if (start->month != 1 || start->day != 1) return Reading(". First day must be 01/01/xxxx");
+    if (start->year < 1900 || start->year > 2012) {
+      return Reading(". First year must be between" + numtext::LeadingBlankText(1900) + " and" +
+                     numtext::LeadingBlankText(2012) + ".");
+    }
+    Record last = *first;
+    while (!in->AtEnd()) {
+      const std::optional<Record> r = ReadRecord(*in);
+      if (!r) return ProblemReading();
+      last = *r;
+    }
+    const std::optional<Date> end = ParseDate(last.date);
+    if (!end) return ProblemReading();
+    if (end->month != 12 || end->day != 31) return Reading(". Last day must be 12/31/xxxx");
+    if (end->year < start->year) {
+      return Reading(". Last year (" + Plain(end->year) + ") must be greater than or equal to first year (" +
+                     Plain(start->year) + ") ");
+    }
+    if (end->year >= 2013) return Reading(". Last year (" + Plain(end->year) + ") cannot be great than " + Plain(2012));
+    years_.g_PEFirstYear = start->year;
+    years_.g_PELastYear = end->year;
+    return Sequence(nullptr, leapFlag);
+  }
+
+  // Mode 2: the sequence, written into the value file.
+  std::optional<InputMessage> Convert(const std::string& valuePath, int16_t& leapFlag) {
+    files::RecordFile values;
+    if (!values.Open(valuePath, 4, files::RecordMode::kCreate).ok()) {
+      return InputMessage{"Could not create " + valuePath, ui::vbExclamation, kConversion};
+    }
+    std::optional<InputMessage> failed = Sequence(&values, leapFlag);
+    if (!values.Close().ok() && !failed) {
+      failed = InputMessage{"Could not write " + valuePath, ui::vbExclamation, kConversion};
+    }
+    return failed;
+  }
+
+ private:
+  // Every record from the first, day by day from January 1 of the first
+  // year; a February 29 record is passed over.
+  std::optional<InputMessage> Sequence(files::RecordFile* values, int16_t& leapFlag) {
+    leapFlag = 0;
+    std::optional<files::ItemReader> in = OpenSeries(path_);
+    if (!in) return InputMessage{"Could not open " + path_, ui::vbExclamation, kConversion};
+    int month = 1;
+    int day = 0;
+    int year = years_.g_PEFirstYear;
+    int64_t record = 0;
+    while (!in->AtEnd()) {
+      if (++day > kMonthDays[month]) {
+        day = 1;
+        if (++month > 12) {
+          month = 1;
+          ++year;
+        }
+      }
+      std::optional<Record> r = ReadRecord(*in);
+      if (!r) return ProblemReading();
+      std::optional<Date> date = ParseDate(r->date);
+      if (date && date->month == 2 && date->day == 29) {
+        leapFlag = -1;
+        r = ReadRecord(*in);
+        if (!r) return ProblemReading();
+        date = ParseDate(r->date);
+      }
+      if (!date) return FormatError();
+      if (date->month != month || date->day != day || date->year != year) {
+        return Reading("", "Error reading file " + path_ + ". MM/DD/YY out of sequence at " + Plain(month) + "/" +
+                               Plain(day) + "/" + Plain(year) + ".");
+      }
+      if (r->value < 0) {
+        return Reading("", "Residue amounts cannot be negative (found " + numtext::LeadingBlankText(r->value) + " on " +
+                               Plain(date->month) + "/" + Plain(date->day) + "/" + Plain(date->year) + ").");
+      }
+      if (values == nullptr) continue;
+      files::RecordBuilder bytes(4);
+      bytes.SetSingle(0, r->value);
+      if (!values->Write(++record, bytes.bytes()).ok()) {
+        return InputMessage{"Could not write " + path_, ui::vbExclamation, kConversion};
+      }
+    }
+    return std::nullopt;
+  }
+
+  InputMessage Reading(const std::string& tail, const std::string& whole = "") const {
+    return {whole.empty() ? "Error in file " + path_ + tail : whole, ui::vbInformation, kReading};
+  }
+  InputMessage FormatError() const {
+    return Reading("", "Date format in " + path_ + " is incorrect. Correct format is 'MM/DD/YYYY'");
+  }
+  InputMessage ProblemReading() const {
+    return {"Problem reading data from " + path_, ui::vbExclamation, kConversion};
+  }
+
+  std::string path_;
+  WaterYears years_;
+};
+
+std::string NowText(ui::Host& host) {
+  const ui::DateTime now = host.Now();
+  char time[32];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.Hour, now.Minute, now.Second);
+  return datetext::DashedDate(now.Year, now.Month, now.Day) + "/" + time;
+}
+
+std::string FileDateTime(const std::string& path) {
+  const std::optional<files::FileTime> t = files::FileModifiedTime(path);
+  if (!t) return "";
+  return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
+}
+
+float ValueAt(files::RecordFile& values, int64_t record) {
+  const files::Result<std::vector<uint8_t>> bytes = values.Read(record);
+  if (!bytes.ok()) return 0;
+  return files::RecordView(bytes.value).Single(0);
+}
+
+}  // namespace
+
+void ConvertDailyWaterResidues(ui::Host& host, const std::string& seriesPath, const std::string& valuePath,
+                               int16_t mode, int16_t& leapFlag, WaterYears years, int16_t& status) {
+  Series series(seriesPath, years);
+  const std::optional<InputMessage> failed = mode == 1 ? series.Check(leapFlag) : series.Convert(valuePath, leapFlag);
+  if (!failed) return;
+  ShowMessage(host, *failed);
+  status = 1;
+}
+
+void ConvertWaterResidueFile(ui::Host& host, const std::string& seriesPath, const std::string& headerPath,
+                             const std::string& valuePath, const std::string& documentation, WaterYears years,
+                             int16_t& status) {
+  files::PrintWriter header;
+  files::Status written = header.Open(headerPath);
+  header.Text(ComposeWaterHeader(seriesPath, years.g_PEFirstYear, years.g_PELastYear, NowText(host), documentation));
+  if (written.ok()) written = header.Commit();
+  if (!written.ok()) {
+    status = 1;
+    return;
+  }
+  int16_t leap = 0;
+  ConvertDailyWaterResidues(host, seriesPath, valuePath, 2, leap, years, status);
+}
+
+std::string ComposeWaterHeader(const std::string& seriesPath, int16_t firstYear, int16_t lastYear,
+                               const std::string& savedAt, const std::string& documentation) {
+  files::PrintWriter header;
+  header.Text(seriesPath).EndLine();
+  header.Number(firstYear).Zone().Number(lastYear).EndLine();
+  header.Text(savedAt).EndLine();
+  header.Quoted(strings::Trim(documentation)).EndLine();
+  return header.text();
+}
+
+void ShowWaterFileSummary(ui::Host& host, std::string& headerPath, common::frmReport2& viewer) {
+  const size_t dot = headerPath.rfind('.');
+  std::string valuePath;
+  if (dot == std::string::npos) {
+    valuePath = headerPath + ".PE2";
+    headerPath += ".PE1";
+  } else {
+    valuePath = headerPath.substr(0, dot) + ".PE2";
+  }
+  const InputMessage missing{"File " + valuePath + " is invalid or cannot be found.", ui::vbExclamation,
+                             "Advanced Water Module"};
+  if (!files::FileExists(valuePath)) {
+    ShowMessage(host, missing);
+    return;
+  }
+  files::ItemReader in;
+  (void)in.Open(headerPath);
+  const std::string source = in.ReadItem();
+  const int16_t first = in.ReadInteger();
+  const int16_t last = in.ReadInteger();
+  in.ReadItem();
+  const std::string documentation = in.ok() && !in.AtEnd() ? in.ReadItem() : std::string();
+  if (!in.ok()) {
+    ShowMessage(host, {"File " + headerPath + " is invalid or cannot be found.", ui::vbExclamation,
+                       "Advanced Water Module"});
+    return;
+  }
+  const int32_t years = int32_t{last} - first + 1;
+  files::RecordFile values;
+  (void)values.Open(valuePath, 4, files::RecordMode::kRead);
+  auto sample = [&values](int64_t record) { return numtext::LeadingBlankText(ValueAt(values, record)); };
+  files::PrintWriter out;
+  (void)out.Open(kWaterSummaryFile);
+  out.EndLine();
+  out.Text("Original File: " + source).EndLine();
+  out.Text("Converted Files: " + headerPath + " and " + valuePath + "  Created: " + FileDateTime(headerPath)).EndLine();
+  out.Text("First year in file:" + numtext::LeadingBlankText(first)).EndLine();
+  out.Text("Last year in file:" + numtext::LeadingBlankText(last)).EndLine();
+  out.Text("Total number of years in file: " + numtext::LeadingBlankText(years)).EndLine();
+  out.EndLine();
+  if (!documentation.empty()) out.Text("Comment: " + documentation).EndLine();
+  out.EndLine();
+  out.Text("Sample of residue values read from processed file:").EndLine();
+  out.Text("Jan 1," + numtext::LeadingBlankText(first) + ":" + sample(1)).EndLine();
+  out.Text("Dec 31," + numtext::LeadingBlankText(first) + ":" + sample(365)).EndLine();
+  if (years > 1) {
+    out.Text("Jan 1," + numtext::LeadingBlankText(last) + ":" + sample(365LL * (years - 1) + 1)).EndLine();
+    out.Text("Dec 31," + numtext::LeadingBlankText(last) + ":" + sample(365LL * years)).EndLine();
+  }
+  (void)values.Close();
+  if (!out.Commit().ok()) {
+    ShowMessage(host, {"Can't write " + std::string(kWaterSummaryFile) + ".", ui::vbExclamation,
+                       "Advanced Water Module"});
+    return;
+  }
+  viewer.ShowReport("PRZM-EXAMS File Summary", kWaterSummaryFile);
+}
+
+}  // namespace calendar

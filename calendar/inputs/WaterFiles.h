@@ -1,0 +1,68 @@
+// Drinking-water residues of a calendar run: a daily series computed by the
+// PRZM-EXAMS models (usually ".CSV") is converted once into a pair of files
+// of the same base name, a text header (".PE1") and a random-access file of
+// daily values (".PE2").
+//
+// The series: one record per day, a date "MM/DD/YYYY" (two-digit years 41 to
+// 99 are 1941 to 1999, 0 to 20 are 2000 to 2020) and a residue, day by day
+// from January 1 of the first year to December 31 of the last; a record of
+// February 29 may stand in any year and is dropped.
+//
+// The header, four lines: the series path; the first year from column 1
+// and the last year from column 15 (print zones, each number with its sign
+// blank and a trailing blank); the conversion's date and time
+// "MM-DD-YYYY/HH:MM:SS"; the documentation text in double quotes.
+//
+// The value file: 4-byte single records numbered from 1, no header; the
+// residue of day d (1..365, February 29 not counted) of year y is record
+// 365 x (y - first year) + d.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/frmReport2.h"
+#include "platform/ui/Host.h"
+
+namespace calendar {
+
+/// The summary that ShowWaterFileSummary writes, in the program folder.
+inline constexpr const char* kWaterSummaryFile = "PRZM.tmp";
+
+/// The first and last year of the last series checked.
+struct WaterYears {
+  int16_t& g_PEFirstYear;
+  int16_t& g_PELastYear;
+};
+
+/// Mode 1 checks the series (first record January 1 of a year in
+/// 1900..2012, last record December 31 of a year not before it and before
+/// 2013, every day in sequence, no negative residue) and sets the years;
+/// mode 2 writes its values into `valuePath` (emptied first), counting the
+/// calendar from g_PEFirstYear, so a conversion follows a successful check
+/// of the same series.  leapFlag comes back -1 when a February 29 record
+/// was dropped, else 0.  status is set to 1 after a message, else left as
+/// passed (0).
+void ConvertDailyWaterResidues(ui::Host& host, const std::string& seriesPath, const std::string& valuePath,
+                               int16_t mode, int16_t& leapFlag, WaterYears years, int16_t& status);
+
+/// Writes the header `headerPath` (replacing any file of that name; the
+/// documentation text trimmed, a double quote in it written as an
+/// apostrophe) and then converts the series into `valuePath`.  A header that
+/// cannot be written gives status 1 and no message.
+void ConvertWaterResidueFile(ui::Host& host, const std::string& seriesPath, const std::string& headerPath,
+                             const std::string& valuePath, const std::string& documentation, WaterYears years,
+                             int16_t& status);
+
+/// The header's four lines for a series converted at `savedAt` (the
+/// "MM-DD-YYYY/HH:MM:SS" text), lines ended by CR LF.
+std::string ComposeWaterHeader(const std::string& seriesPath, int16_t firstYear, int16_t lastYear,
+                               const std::string& savedAt, const std::string& documentation);
+
+/// Shows the summary of a converted pair in `viewer` (modally): the value
+/// file is the header path with ".PE2" in place of the text after its last
+/// "."; a header path without "." gets ".PE1" appended.  A missing value
+/// file, or a header that cannot be read, gives a message and no summary.
+void ShowWaterFileSummary(ui::Host& host, std::string& headerPath, common::frmReport2& viewer);
+
+}  // namespace calendar

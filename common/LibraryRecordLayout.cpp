@@ -1,0 +1,14 @@
+#include "common/LibraryRecordLayout.h"
+
+namespace common {
+
+int LibraryParamCount(int16_t type) {
+  switch (type) {
+    case 0: case 12: return 1;
+    case 1: case 2: case 10: case 11: case 15: case 16: return 2;
+    case 3: case 4: case 5: case 8: case 9: case 14: return 3;
+    default: return 0;
+  }
+}
+
+}  // namespace common

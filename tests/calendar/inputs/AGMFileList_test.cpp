@@ -1,0 +1,145 @@
+#include "calendar/inputs/AGMFileList.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/calendar/inputs/InputsFixture.h"
+
+namespace calendar {
+namespace {
+
+using testing::Box;
+using testing::InputsTest;
+using testing::OkBox;
+
+struct AgmTest : InputsTest {
+  int16_t Load(const std::string& text, int16_t show = 0, const std::string& script = "") {
+    folder.Write("list.agm", text);
+    int16_t status = -1;
+    LoadAGMFileList(Host(script), Folder(), "list.agm", show, data.agm, status);
+    return status;
+  }
+  void Rud(const std::string& name) { folder.Write(name, "START\r\n"); }
+  std::string Name(int e) const { return data.agm.g_AGMNames[static_cast<size_t>(e)]; }
+  std::string Code(int e) const { return data.agm.g_AGMLinkCode[static_cast<size_t>(e)]; }
+  float Potency(int e, int route) const { return data.agm.g_AGMPotency(e, route); }
+};
+
+TEST_F(AgmTest, EachLayoutGivesItsLinkPercentAndPotencies) {
+  Rud("Lawn.RUD");
+  Rud("Pets.RUD");
+  EXPECT_EQ(Load("\"Doc line\"\r\nSTART7\r\n\"lawn.rud\",\"\",0,1,2,3\r\n\"Pets\",\"2\",40,.5,.25,1\r\n"), 0);
+  EXPECT_EQ(data.agm.g_NAGMEntries, 2);
+  EXPECT_EQ(Name(1), Folder() + "lawn.RUD");
+  EXPECT_EQ(Name(2), Folder() + "Pets.RUD");
+  EXPECT_EQ(Code(2), "2");
+  EXPECT_EQ(data.agm.g_AGMLinkPercent[2], 40.0f);
+  EXPECT_EQ(Potency(1, 3), 3.0f);
+  EXPECT_EQ(Potency(2, 2), 0.25f);
+
+  EXPECT_EQ(Load("START67\r\n\"Lawn\",\"A\",0,2\r\n\"Pets\",\"A\",10,3\r\n"), 0);
+  EXPECT_EQ(Code(1), "A");
+  EXPECT_EQ(data.agm.g_AGMLinkPercent[2], 10.0f);
+  EXPECT_EQ(Potency(2, 1), 3.0f);
+  EXPECT_EQ(Potency(2, 3), 3.0f);
+
+  // An empty link field of START6 reads as 0 and passes.
+  EXPECT_EQ(Load("START6\r\n\"Lawn\",,2\r\n\"Pets\",3,1.5\r\n"), 0);
+  EXPECT_EQ(Code(1), "0");
+  EXPECT_EQ(Code(2), "3");
+  EXPECT_EQ(data.agm.g_AGMLinkPercent[2], 0.0f);
+  EXPECT_EQ(Potency(2, 2), 1.5f);
+
+  // A line that begins with the letters start ends the documentation.
+  EXPECT_EQ(Load("  Started in 1998\r\n\"Lawn\",\"\"\r\n,,\"Pets\",\"4\"\r\n"), 0);
+  EXPECT_EQ(data.agm.g_NAGMEntries, 2);
+  EXPECT_EQ(Code(2), "4");
+  EXPECT_EQ(Potency(1, 1), 1.0f);
+  EXPECT_EQ(Transcript(), "");
+}
+
+TEST_F(AgmTest, NamesAreCutAtTheirFirstDotAndGetTheFolderWhenBare) {
+  Rud("xy.RUD");
+  Rud("sub/y.RUD");
+  const std::string full = folder.File("sub/y.two.rud");
+  EXPECT_EQ(Load("START7\r\n\"xy.two.rud\",\"\",0,1,1,1\r\n\"" + full + "\",\"\",0,1,1,1\r\n"), 0);
+  EXPECT_EQ(Name(1), Folder() + "xy.RUD");
+  EXPECT_EQ(Name(2), folder.File("sub/y.RUD"));
+  // With an empty folder a bare name stays bare and is looked for here.
+  folder.Write("list.agm", "START7\r\n\"xy\",\"\",0,1,1,1\r\n");
+  int16_t status = -1;
+  LoadAGMFileList(Host(), "", "list.agm", 0, data.agm, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Name(1), "xy.RUD");
+}
+
+TEST_F(AgmTest, MissingTreatmentFilesAreListedInOneMessage) {
+  Rud("Lawn.RUD");
+  EXPECT_EQ(Load("START7\r\n\"Lawn\",\"\",0,1,1,1\r\n\"Gone\",\"\",0,1,1,1\r\n\"q\",\"\",0,1,1,1\r\n", 0, "answer OK\n"),
+            2);
+  EXPECT_EQ(data.agm.g_NAGMEntries, 3);
+  EXPECT_EQ(Name(3), "");  // a name of one character
+  EXPECT_EQ(Transcript(), Box("AGM file: " + Folder() + "list.agm", "none", "[OK]",
+                              "Can't find the following RUD (individual treatment) files in " + Folder() + ":\r\n" +
+                                  Folder() + "Gone.RUD\r\n\r\nCan't use this AGM file."));
+}
+
+TEST_F(AgmTest, TheListingAsksForConfirmationAndCancelGivesStatusTwo) {
+  Rud("Lawn.RUD");
+  const std::string list = "START7\r\n\"Lawn\",\"\",0,1,1,1\r\n";
+  EXPECT_EQ(Load(list, 1, "answer Cancel\n"), 2);
+  EXPECT_EQ(data.agm.g_NAGMEntries, 1);
+  const std::string transcript = Transcript();
+  EXPECT_EQ(transcript.rfind("box \"AGM file: " + Folder() + "list.agm\" none [OK]/Cancel: Master file " + Folder() +
+                                 "list.agm created ",
+                             0),
+            0u)
+      << transcript;
+  EXPECT_NE(transcript.find(" contains the following RUD files:\\n" + Folder() + "Lawn.RUD\nanswer Cancel\n"),
+            std::string::npos)
+      << transcript;
+  EXPECT_EQ(Load(list, 1, "answer OK\n"), 0);
+}
+
+TEST_F(AgmTest, RefusedListsKeepTheEntryCountOfTheListBefore) {
+  Rud("Lawn.RUD");
+  ASSERT_EQ(Load("START7\r\n\"Lawn\",\"\",0,1,1,1\r\n\"Lawn\",\"\",0,1,1,1\r\n"), 0);
+  const std::string bad = "A problem has been encountered reading AGM file " + Folder() + "list.agm";
+  struct Case {
+    std::string text;
+    std::string title;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"\"doc\"\r\nno marker\r\n", "Warning", "Can't find START codeword in file list.agm"},
+      {"\"doc\"\r\nSTART7", "Warning", "Can't find START codeword in file list.agm"},
+      {"START7\r\n\"Lawn\",\"5\",0,1,1,1\r\n", "Reading AGM file",
+       bad + ": the link code for RUD file 'Lawn' is out of bounds. Must be 2-5 or a single alpha character (e.g., A, B, "
+             "C) Can't continue"},
+      {"START7\r\n\"Lawn\",\"b\",0,1,1,1\r\n", "Reading AGM file",
+       bad + ": the link code for RUD file 'Lawn' is out of bounds. Must be 2-5 or a single alpha character (e.g., A, B, "
+             "C) Can't continue"},
+      {"START7\r\n\"Lawn\",\"AB\",0,1,1,1\r\n", "Reading AGM file",
+       bad + ":  This can be easily remedied by loading this AGM file into the AGM file editor and resaving it with "
+             "the same file name. (A null space between commas is being misinterpretted.)"},
+      {"START7\r\n\"Lawn\",\"\",zero,1,1,1\r\n", "Reading AGM file",
+       bad + ":  This can be easily remedied by loading this AGM file into the AGM file editor and resaving it with "
+             "the same file name. (A null space between commas is being misinterpretted.)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Load(c.text, 0, "answer OK\n"), 1) << c.text;
+    EXPECT_EQ(Transcript(), Box(c.title, c.title == "Warning" ? "none" : "information", "[OK]", c.message));
+    EXPECT_EQ(data.agm.g_NAGMEntries, 2);
+  }
+}
+
+TEST_F(AgmTest, MoreThanFiftyEntriesAreRefused) {
+  Rud("Lawn.RUD");
+  std::string text = "START7\r\n";
+  for (int e = 1; e <= 51; ++e) text += "\"Lawn\",\"\",0,1,1,1\r\n";
+  EXPECT_EQ(Load(text, 0, "answer OK\n"), 1);
+  EXPECT_EQ(Transcript(), OkBox("Reading AGM file", "information",
+                                "AGM file " + Folder() + "list.agm holds more than 50 RUD files. Can't use this AGM file."));
+}
+
+}  // namespace
+}  // namespace calendar

@@ -1,0 +1,24 @@
+// Feeds arbitrary bytes to the loader of master lists of treatment files,
+// with or without the confirmation listing: the loader may refuse, never
+// crash, and never holds more entries than its tables.
+#include <cstddef>
+#include <cstdint>
+
+#include "calendar/inputs/AGMFileList.h"
+#include "tests/fuzz/AnsweringHost.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  fuzzing::EnterScratchFolder();
+  fuzzing::WriteFile("list.agm", data + 1, size - 1);
+  fuzzing::AnsweringHost host;
+  calendar::AGMTables agm;
+  agm.g_NAGMEntries = 7;
+  int16_t status = -1;
+  calendar::LoadAGMFileList(host, "", "list.agm", static_cast<int16_t>(data[0] & 1), agm, status);
+  if (status < 0 || status > 2) __builtin_trap();
+  if (agm.g_NAGMEntries < 0 || agm.g_NAGMEntries > calendar::kMaxAGMEntries) __builtin_trap();
+  if (agm.g_AGMNames.size() != calendar::kMaxAGMEntries + 1) __builtin_trap();
+  if (status == 1 && agm.g_NAGMEntries != 7) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,44 @@
+// Feeds arbitrary bytes to the treatment file reader, in open or append
+// mode as the first byte chooses (with a scenario to append to): the
+// reader may refuse, never crash or store outside the model's bounds, and
+// what it read writes again.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "library/LibraryTables.h"
+#include "treatment/TreatmentFile.h"
+#include "treatment/TreatmentReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace treatment;
+  if (size == 0) return 0;
+  auto m = std::make_unique<TreatmentModel>();
+  EditorState st;
+  FillNameTables(st);
+  InitTreatmentModel(*m, st.g_NumPopulations);
+  const int16_t append = data[0] & 1;
+  if (append) {
+    m->g_PopIncluded = {0, 1, 0, 0, 0, 0, 1};
+    m->g_RouteDone[(data[0] >> 1) % 3 + 1] = 1;
+    m->g_ProbSelfApp = (data[0] & 8) ? 1.0f : .5f;
+  }
+  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const TreatmentReadOutcome o = ReadTreatmentText(*m, st, files::ItemReader::FromText(text, "fuzz.RUD"), "fuzz.RUD", append);
+  if (o.status != 0 && o.status != 1 && o.status != 3) __builtin_trap();
+  if (o.status != 0 && o.notices.empty()) __builtin_trap();
+  for (int r = 1; r <= kRoutes; ++r) {
+    if (m->g_NumResidueScenarios[r] < 0 || m->g_NumResidueScenarios[r] > kMaxResidueScenarios) __builtin_trap();
+    for (int c = 1; c <= kContactSets; ++c)
+      if (m->g_NumContactPeriods[r][c] < 0 || m->g_NumContactPeriods[r][c] > kMaxContactPeriods) __builtin_trap();
+  }
+  for (const LibraryTable* t : {&m->g_ConLib, &m->g_ResLib})
+    if (t->Count < 0 || t->Count > kMaxLibRecords) __builtin_trap();
+  if (o.status == 0) {
+    library::LibraryTables lib;
+    lib.g_VersionText = "9.02";
+    ComposeTreatmentFile(*m, st, lib, ui::DateTime{2001, 2, 3, 4, 5, 6});
+  }
+  return 0;
+}

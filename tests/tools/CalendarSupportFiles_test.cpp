@@ -1,0 +1,64 @@
+// The calendar program's support family of the generated installation, read
+// back with the calendar program's support-file reader and lookup loader.
+#include "tools/make-installation/CalendarSupportFiles.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/inputs/CalendarSupportFile.h"
+#include "calendar/inputs/LookupFiles.h"
+#include "platform/files/RecordFile.h"
+#include "platform/files/RecordView.h"
+#include "platform/ui/ScriptedHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace installation {
+namespace {
+
+TEST(CalendarSupportFilesTest, TheSupportFileAndItsLookupFilesReadBackAsTheCatalogueSays) {
+  testing_support::TempInstallation folder(2, 30);
+  const Catalogue& c = folder.catalogue();
+  // The intake data files are another family's; stand-ins let the check pass.
+  for (const char* name : kCalendarIntakeFiles) folder.folder().Write(std::string("consumption/") + name, "");
+  ui::ScriptedHost host("");
+  calendar::SupportSettings support;
+  int16_t status = 0;
+  calendar::ReadCalendarSupportFile(host, "SorvSupport.txt", support, folder.folder().path() + "/consumption/", status);
+  ASSERT_EQ(status, 0) << host.Transcript();
+  EXPECT_EQ(support.g_MakeCode, kCalendarMakeCode);
+  EXPECT_EQ(support.g_HighRACIndex, c.nCommodities());
+  EXPECT_EQ(support.g_NRACFF, c.nFoodforms());
+  EXPECT_EQ(support.g_LastPIDNHANES, 30);
+  EXPECT_EQ(support.g_Flx[1], "racindexnh.ran");
+
+  calendar::LookupTables lookup;
+  calendar::LoadLookupFiles(support, lookup);
+  for (const Commodity& m : c.commodities) {
+    EXPECT_EQ(lookup.g_RACIndex1[static_cast<size_t>(m.index)], m.nFoodforms) << m.index;
+    EXPECT_EQ(lookup.g_RACIndex2[static_cast<size_t>(m.index)], m.firstFoodform) << m.index;
+  }
+  for (int j = 1; j < c.nFoodforms(); ++j) EXPECT_EQ(lookup.g_RACFFCode[static_cast<size_t>(j)], c.foodforms[j - 1].code);
+  // The drinking-water positions are the first food forms of the water commodities.
+  EXPECT_EQ(support.g_WaterFFDirectAll, c.commodities[kDirectWater - 1].firstFoodform);
+  EXPECT_EQ(support.g_NFFWaterIndirect, c.commodities[kIndirectWater - 1].nFoodforms);
+  EXPECT_EQ(support.g_WaterFFDirectBottled, c.commodities[kFirstDirectWaterSource].firstFoodform);
+
+  // The SEQN index points back at the participant whose record gives that SEQN.
+  files::RecordFile pids, seqns;
+  ASSERT_TRUE(pids.Open(kParticipantIndexFile, 18, files::RecordMode::kRead).ok());
+  ASSERT_TRUE(seqns.Open(kSeqnIndexFile, 4, files::RecordMode::kRead).ok());
+  for (int p = 1; p <= 30; ++p) {
+    const std::vector<uint8_t> pid = pids.Read(p).value;
+    const int32_t seqn = files::RecordView(pid).Long(0);
+    EXPECT_EQ(files::RecordView(seqns.Read(seqn).value).Long(0), p);
+    EXPECT_EQ(files::RecordView(pid).Integer(8), 0);
+  }
+  EXPECT_EQ(files::RecordView(seqns.Read(1).value).Long(0), 0);
+}
+
+TEST(CalendarSupportFilesTest, OnlyTheTwoDaySurveyHasACalendarSupportFile) {
+  testing_support::TempInstallation folder(0);
+  EXPECT_FALSE(std::filesystem::exists(folder.folder() / "SorvSupport.txt"));
+}
+
+}  // namespace
+}  // namespace installation

@@ -1,0 +1,212 @@
+// The File menu of the treatment editor on the sample installation.
+#include <gtest/gtest.h>
+
+#include "tests/treatment/TreatmentFixture.h"
+#include "tests/treatment/VarnelScript.h"
+#include "treatment/frmAGXmain.h"
+
+namespace treatment {
+namespace {
+
+const char* const kOpenSample = "click frmAGXmain.mnuOpen\nfile \"Sample.RUD\"\n";
+
+std::string Saved(const std::string& name) {
+  return Box("Confirmation", "none [OK]", "File " + name + " has been saved.") + "answer OK\n";
+}
+
+TEST(frmAGXmainFileTest, OpenedAndSavedTheSampleIsTheSameFile) {
+  VarnelScript run(std::string(kOpenSample) + "click frmAGXmain.mnuSave\nanswer OK\n");
+  const std::string before = run.folder().Read("work/Sample.RUD");
+  const std::string transcript = run.Play();
+  EXPECT_EQ(transcript.substr(transcript.find("box")), Saved(run.Work() + "Sample.RUD"));
+  EXPECT_EQ(run.folder().Read("work/Sample.RUD"), before);
+  EXPECT_EQ(run.state().g_TreatmentSaved, 1);
+}
+
+TEST(frmAGXmainFileTest, RefusalsWithoutANamedFile) {
+  VarnelScript run("click frmAGXmain.mnuSave\nanswer OK\nclick frmAGXmain.mnuSaveAs\nanswer OK\n"
+                   "click frmAGXmain.mnuClose\nanswer OK\n" +
+                   std::string(kOpenSample) + "click frmAGXmain.mnuNew\nanswer OK\nclick frmAGXmain.mnuOpen\nanswer OK\n");
+  const std::string transcript = run.Play();
+  EXPECT_EQ(transcript.substr(0, transcript.find("open ")),
+            Box("Error", "information [OK]", "No file is currently open") + "answer OK\n" +
+                Box("Error", "information [OK]", "No file is currently open") + "answer OK\n" +
+                Box("Attention!", "exclamation [OK]", "No RUD file is currently open.") + "answer OK\n");
+  EXPECT_EQ(transcript.substr(transcript.find("box", transcript.find("open "))),
+            Box("Warning!", "critical [OK]", "Can't open new file until current file is closed. (Use 'File/Close'") +
+                "answer OK\n" +
+                Box("Warning!", "critical [OK]", "Can't open file until current file is closed. (Use 'File/Close')") +
+                "answer OK\n");
+}
+
+TEST(frmAGXmainFileTest, SaveRefusesATemporaryLibraryName) {
+  VarnelScript run("file \"Sample.RUD\"\nanswer OK\nanswer OK\n");
+  frmAGXmain& w = run.main();
+  w.mnuOpen.UserClick();
+  run.model().g_ResidueLibFile[kOral] = run.Work() + "tempres3.srs";
+  w.mnuSave.UserClick();
+  w.mnuSaveAs.UserClick();
+  const std::string t = run.host->Transcript();
+  EXPECT_EQ(t.substr(t.find("box")),
+            Box("Can't save with temporary filename for Residue Function Library", "information [OK]",
+                "You must change the temporary residue library file name (TempResi.SRS) to a permanent file name "
+                "before you save this file. Use the menu to go the 'Exposure Schedule' screen and click on 'Edit "
+                "File' in the Residue Function Library box; then resave this file with a new file name.") +
+                "answer OK\n" +
+                Box("Can't save Residue Function Library", "information [OK]",
+                    "You must change the temporary residue library file name (TempResi.SRS) to a permanent file "
+                    "name before you save this file. Use the menu to go to 'Exposure Scenario/Oral ' screen and "
+                    "click on 'Edit Lib' in the Residue Function Library box; then resave this file with a new file "
+                    "name.") +
+                "answer OK\n");
+  // Any letter case counts; the contact library is tested first.
+  run.model().g_ContactLibFile[kInhalation] = "TempCon1.SCN";
+  VarnelScript other("file \"Sample.RUD\"\nanswer OK\n");
+  other.main().mnuOpen.UserClick();
+  other.model().g_ContactLibFile[kDermal] = "tempcon1.scn";
+  other.main().mnuSave.UserClick();
+  EXPECT_NE(other.host->Transcript().find("Can't save with temporary filename for Contact Function Library"),
+            std::string::npos);
+}
+
+TEST(frmAGXmainFileTest, SaveAsAsksBeforeReplacingAFile) {
+  VarnelScript run(std::string(kOpenSample) +
+                   "click frmAGXmain.mnuSaveAs\nfile \"Dermal.SCN\"\nanswer No\nfile \"Sample.SCN\"\nanswer Cancel\n"
+                   "click frmAGXmain.mnuSaveAs\nfile \"Copy.RUD\"\nanswer OK\n");
+  const std::string transcript = run.Play();
+  const std::string replace = "Warning!\" question Yes/[No]/Cancel: File ";
+  EXPECT_NE(transcript.find(replace + run.Work() + "Dermal.SCN already exists. Write over?"), std::string::npos);
+  // Save As keeps the title the dialog was last given; the name it starts
+  // from is kept only when it ends in ".RUD".
+  EXPECT_NE(transcript.find(Dialog("save", "Open Existing RUD File", run.Work(), run.Work() + "Sample.RUD",
+                                   "RUD files (*.RUD)|*.RUD")),
+            std::string::npos);
+  EXPECT_EQ(transcript.substr(transcript.rfind("box")), Saved(run.Work() + "Copy.RUD"));
+  EXPECT_EQ(run.folder().Read("work/Copy.RUD"), run.folder().Read("work/Sample.RUD"));
+  EXPECT_EQ(run.state().g_TreatmentFileName, run.Work() + "Copy.RUD");
+  EXPECT_EQ(run.main().lblFileName2.Caption(), run.Work() + "Copy.RUD");
+  EXPECT_EQ(run.main().lblDate2.Caption(), "2/3/2001/4:05:06 AM");
+}
+
+TEST(frmAGXmainFileTest, AFailedSaveLeavesTheFileMarkedAsChanged) {
+  VarnelScript run("file \"Sample.RUD\"\nanswer OK\n");
+  frmAGXmain& w = run.main();
+  w.mnuOpen.UserClick();
+  w.chkPop(1).UserClick();
+  w.chkPop(1).UserClick();
+  run.model().g_PostAppMode[kOral][1] = 5;  // a mode the writer refuses
+  const std::string before = run.folder().Read("work/Sample.RUD");
+  w.mnuSave.UserClick();
+  const std::string t = run.host->Transcript();
+  EXPECT_EQ(t.substr(t.find("box")), Box("Warning", "none [OK]", "File could not be saved.") + "answer OK\n");
+  EXPECT_EQ(run.state().g_TreatmentSaved, 0);
+  EXPECT_EQ(run.folder().Read("work/Sample.RUD"), before);
+}
+
+// Yes at Close saves through Save As's checks, the header read first.
+TEST(frmAGXmainFileTest, CloseAnsweredYesSavesTheEditedHeader) {
+  VarnelScript run(std::string(kOpenSample) +
+                   "type frmAGXmain.txtChemName \"Newazine\"\nclick frmAGXmain.chkPop(2)\nclick frmAGXmain.chkPop(2)\n"
+                   "click frmAGXmain.mnuClose\nanswer Yes\nfile \"Edited.RUD\"\nanswer OK\n"
+                   "click frmAGXmain.mnuClose\n");
+  const std::string transcript = run.Play();
+  EXPECT_NE(transcript.find(Box("Hold on a minute!", "question [Yes]/No/Cancel",
+                                "Do you want to save this file before closing it.")),
+            std::string::npos);
+  EXPECT_EQ(Lines(run.folder().Read("work/Edited.RUD")).end()[-2], "Newazine");
+  // The file stayed open after the save; the second Close closed it.
+  EXPECT_EQ(run.state().g_TreatmentFileNamed, 0);
+  EXPECT_EQ(run.main().lblFileName2.Caption(), "(not yet named)");
+  EXPECT_EQ(run.main().txtChemName.Text(), "");
+}
+
+TEST(frmAGXmainFileTest, CloseAnsweredCancelOrNo) {
+  VarnelScript run(std::string(kOpenSample) +
+                   "click frmAGXmain.chkPop(2)\nclick frmAGXmain.mnuClose\nanswer Cancel\n"
+                   "click frmAGXmain.mnuClose\nanswer Yes\nfile cancel\n");
+  run.Play();
+  EXPECT_EQ(run.state().g_TreatmentFileNamed, 1);
+  EXPECT_EQ(run.state().g_TreatmentSaved, 0);
+  VarnelScript no(std::string(kOpenSample) + "click frmAGXmain.chkPop(2)\nclick frmAGXmain.mnuClose\nanswer No\n");
+  no.Play();
+  EXPECT_EQ(no.state().g_TreatmentFileNamed, 0);
+  EXPECT_EQ(no.state().g_TreatmentSaved, 1);
+  EXPECT_EQ(no.model().g_TreatmentChemical, "Sampleazine");  // the model stays until New or Open
+}
+
+TEST(frmAGXmainFileTest, ExitAsksOnlyAboutChanges) {
+  VarnelScript quiet(std::string(kOpenSample) + "click frmAGXmain.mnuExit\n");
+  EXPECT_THROW(quiet.Play(), ui::ProgramEnded);
+  EXPECT_FALSE(quiet.main().Loaded());
+  VarnelScript kept(std::string(kOpenSample) +
+                    "click frmAGXmain.chkPop(2)\nclick frmAGXmain.mnuExit\nanswer Cancel\n"
+                    "type frmAGXmain.cmbTreatment \"  \"\nclose frmAGXmain\nanswer Yes\nanswer OK\n");
+  const std::string transcript = kept.Play();
+  EXPECT_NE(transcript.find(Box("Warning!", "none [Yes]/No/Cancel", "Save file first?")), std::string::npos);
+  // Yes saves through Save As's checks: a header readmain refuses keeps the
+  // editor open.
+  EXPECT_EQ(transcript.substr(transcript.rfind("box")),
+            Box("Warning!", "none [OK]", "Can't proceed without treatment name.") + "answer OK\n");
+  EXPECT_TRUE(kept.main().Loaded());
+  VarnelScript no(std::string(kOpenSample) + "click frmAGXmain.chkPop(2)\nclick frmAGXmain.mnuExit\nanswer No\n");
+  EXPECT_THROW(no.Play(), ui::ProgramEnded);
+}
+
+// Appending: a dermal file of version 6.5 open, an inhalation file of
+// version 3 appended; refused appends leave scenario and route marks.
+struct OldDermalOpen : VarnelScript {
+  explicit OldDermalOpen(const std::string& answers) : VarnelScript("file \"old.RUD\"\nanswer OK\n" + answers) {
+    std::string text = Fixture("rud/v605_dermal.rud");
+    folder().Write("work/Old.SCN", "CONTACTSUBSET\r\n1,0,1,\"one\",\"\",\"\",0\r\n");
+    folder().Write("work/Old.SRS", "RESIDUESUBSET\r\n5,0,1,\"five\",\"\",\"\",0\r\n");
+    folder().Write("work/old.RUD", text);
+    folder().Write("work/v3.RUD", Fixture("rud/v3_inhalation.rud"));
+    main().mnuOpen.UserClick();
+  }
+};
+
+const char* const kExplained = "answer OK\n";  // the append's explanation
+
+TEST(frmAGXmainFileTest, AppendAddsAnOldRouteAndKeepsTheHandToMouthValues) {
+  // The old format, the persistence the open scenario's share cannot
+  // convert, and the applicator amount.
+  OldDermalOpen run(std::string(kExplained) + "file \"v3.RUD\"\nanswer OK\nanswer OK\nanswer OK\n");
+  run.main().mnuAppend.UserClick();
+  EXPECT_EQ(run.main().lblInhalation.Caption(), " X");
+  EXPECT_EQ(run.main().lblDermal.Caption(), " X");
+  EXPECT_EQ(run.state().g_CurrentRoute, kInhalation);
+  EXPECT_EQ(run.model().g_HtMPercent[1], 25);  // the dermal route's, kept
+  EXPECT_EQ(run.model().g_HtMIndex[6], 4);
+  EXPECT_EQ(run.model().g_ContactLibFile[kInhalation], run.Work() + "TempCon1.SCN");
+  EXPECT_NE(run.folder().Read("work/TempRes1.SRS"), "");
+  EXPECT_EQ(run.model().g_DocLines[1], "Version 3 file");
+  EXPECT_EQ(run.model().g_TreatmentType, "Garden Plants");
+  EXPECT_EQ(run.model().g_MaxPersistDays[kInhalation][1], 0);
+}
+
+TEST(frmAGXmainFileTest, RefusedAppendsLeaveTheScenarioAsItWas) {
+  const struct {
+    const char* file;
+    std::string answers;
+  } cases[] = {
+      {"Sample.RUD", "answer OK\n"},                             // version 7 or later
+      {"old.RUD", "answer OK\nanswer OK\n"},                    // the same route
+      {"pops.RUD", "answer OK\nanswer OK\nanswer OK\n"},        // other populations
+  };
+  for (const auto& c : cases) {
+    OldDermalOpen run(std::string(kExplained) + "file \"" + c.file + "\"\n" + c.answers);
+    std::string pops = Fixture("rud/v3_inhalation.rud");
+    pops.replace(pops.find(" 1  0  0  0  0  1 "), 18, " 1  1  0  0  0  1 ");
+    run.folder().Write("work/pops.RUD", pops);
+    const std::string doc = run.model().g_DocLines[1];
+    run.main().mnuAppend.UserClick();
+    EXPECT_EQ(run.model().g_DocLines[1], doc) << c.file;
+    EXPECT_EQ(run.model().g_RouteDone, (std::array<int16_t, 4>{0, 0, 1, 0})) << c.file;
+    EXPECT_EQ(run.main().lblInhalation.Caption(), "") << c.file;
+    EXPECT_EQ(run.model().g_ResLib.Count, 1) << c.file;
+    EXPECT_EQ(run.state().g_CurrentRoute, kDermal) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace treatment

@@ -1,0 +1,104 @@
+#include "tools/make-installation/CalendarSupportFiles.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/MasterLists.h"
+#include "common/SorvSupportFile.h"
+#include "platform/files/PrintWriter.h"
+#include "platform/files/RecordFile.h"
+#include "platform/files/RecordView.h"
+
+namespace installation {
+namespace {
+
+const Commodity* Find(const Catalogue& c, int index) {
+  const auto it = std::find_if(c.commodities.begin(), c.commodities.end(),
+                               [index](const Commodity& m) { return m.index == index; });
+  return it == c.commodities.end() ? nullptr : &*it;
+}
+
+int16_t FirstFoodform(const Catalogue& c, int index) {
+  const Commodity* m = Find(c, index);
+  return m == nullptr ? 0 : m->firstFoodform;
+}
+
+common::SorvSupportValues Values(const Options& options, const Catalogue& c) {
+  common::SorvSupportValues v;
+  v.g_MakeCode = kCalendarMakeCode;
+  v.g_NSetsIntakeData = 3;
+  v.g_Exp4Fl = {""};
+  for (const char* name : kCalendarIntakeFiles) v.g_Exp4Fl.push_back(name);
+  v.g_FirstHHIDNHANES = kFirstSeqn;
+  v.g_LastHHIDNHANES = kFirstSeqn + options.persons - 1;
+  v.g_FirstPIDNHANES = 1;
+  v.g_LastPIDNHANES = options.persons;
+  v.g_SurveyName = "NHANES 2003-2008 (synthetic)";
+  v.g_HighRACIndex = static_cast<int16_t>(c.nCommodities());
+  v.g_NRACFF = static_cast<int16_t>(c.nFoodforms());
+  v.g_Flx = {"", kCalendarCommodityFile, kFoodformMasterFile, kParticipantIndexFile, kSeqnIndexFile};
+  v.g_WaterFFDirectAll = FirstFoodform(c, kDirectWater);
+  v.g_WaterFFIndirectAll = FirstFoodform(c, kIndirectWater);
+  const Commodity* indirect = Find(c, kIndirectWater);
+  v.g_NFFWaterIndirect = indirect == nullptr ? 0 : indirect->nFoodforms;
+  v.g_WaterFFDirectTap = FirstFoodform(c, kFirstDirectWaterSource);
+  v.g_WaterFFDirectBottled = FirstFoodform(c, kFirstDirectWaterSource + 1);
+  return v;
+}
+
+// A record file written record by record; failures go to the output.
+class IndexWriter {
+ public:
+  IndexWriter(Output& out, const char* name, size_t length) : out_(out), name_(name) {
+    out_.Check(file_.Open(out_.Path(name), length, files::RecordMode::kCreate), name);
+  }
+  ~IndexWriter() { out_.Check(file_.Close(), name_); }
+  void Write(int64_t record, const std::vector<uint8_t>& bytes) { out_.Check(file_.Write(record, bytes), name_); }
+
+ private:
+  Output& out_;
+  const char* name_;
+  files::RecordFile file_;
+};
+
+void WriteCommodities(Output& out, const Catalogue& c) {
+  IndexWriter file(out, kCalendarCommodityFile, common::kNhanesCommodityRecordLength);
+  for (const Commodity& m : c.commodities) {
+    file.Write(m.index,
+               common::EncodeCommodityRecord(2, {m.index, m.code, m.cropGroup, m.adj1, m.name, m.nFoodforms,
+                                                 m.firstFoodform}));
+  }
+}
+
+// Every participant of the synthetic survey is without intake data (set 0):
+// no intake files are written to point into.
+void WriteParticipantIndexes(Output& out, const Options& options) {
+  {
+    IndexWriter pids(out, kParticipantIndexFile, 18);
+    for (int p = 1; p <= options.persons; ++p) {
+      files::RecordBuilder r(18);
+      r.SetLong(0, kFirstSeqn + p - 1).SetLong(4, p).SetInteger(8, 0).SetLong(10, 0).SetLong(14, 0);
+      pids.Write(p, r.bytes());
+    }
+  }
+  IndexWriter seqns(out, kSeqnIndexFile, 4);
+  for (int s = 1; s < kFirstSeqn + options.persons; ++s) {
+    files::RecordBuilder r(4);
+    r.SetLong(0, s >= kFirstSeqn ? s - kFirstSeqn + 1 : 0);
+    seqns.Write(s, r.bytes());
+  }
+}
+
+}  // namespace
+
+void WriteCalendarSupportFiles(Output& out, const Options& options, const Catalogue& catalogue) {
+  if (options.dataSet != 2) return;
+  files::PrintWriter file;
+  file.Open(out.Path(common::kSorvSupportFileName));
+  file.Text(common::ComposeSorvSupportFile(Values(options, catalogue), "Sorvane support file (synthetic installation)"));
+  out.Check(file.Commit(), common::kSorvSupportFileName);
+  WriteCommodities(out, catalogue);
+  WriteParticipantIndexes(out, options);
+}
+
+}  // namespace installation

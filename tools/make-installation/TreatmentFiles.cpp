@@ -1,0 +1,239 @@
+#include "tools/make-installation/TreatmentFiles.h"
+
+#include <vector>
+
+#include "library/LibraryFile.h"
+#include "library/LibraryTables.h"
+#include "treatment/EditorState.h"
+#include "treatment/TreatmentFile.h"
+#include "treatment/VarnelContext.h"
+
+namespace installation {
+namespace {
+
+using treatment::kPA;
+using treatment::kSA;
+using treatment::TreatmentModel;
+
+struct SubsetRecord {
+  int16_t type;
+  float p1, p2, p3;
+  const char* file;
+  const char* desc;
+};
+
+// The subset libraries' records, numbered from 1.  A type-7 record's
+// pairs are a table of its own, 0 to 100 percent.
+const std::vector<SubsetRecord>& ContactRecords() {
+  static const std::vector<SubsetRecord> records = {
+      {0, .5f, 0, 0, "", "Resting breathing rate"},
+      {1, 1, 3, 0, "", "Uniform 1 to 3"},
+      {3, 0, 1, 2.5f, "", "Triangular"},
+      {5, 5, 1.5f, 20, "", "Lognormal with cap"},
+      {6, 0, 0, 0, "Contact1.CDF", "Contact rates from a file"},
+      {0, 1.2f, 0, 0, "", "Light activity"},
+      {7, 0, 3, 0, "", "Cumulative contact table"},
+      {2, 1.5f, 2, 0, "", "Pareto"},
+      {14, .4f, 1, 2, "", "Either 1 or 2"},
+  };
+  return records;
+}
+
+const std::vector<SubsetRecord>& DermalRecords() {
+  static const std::vector<SubsetRecord> records = {
+      {0, .25f, 0, 0, "", "Hand surface fraction"},
+      {4, 10, 2, 0, "", "Normal, no cap"},
+      {12, .3f, 0, 0, "", "Binary contact"},
+  };
+  return records;
+}
+
+const std::vector<SubsetRecord>& ResidueRecords() {
+  static const std::vector<SubsetRecord> records = {
+      {0, .1f, 0, 0, "", "Day of application"},
+      {1, .01f, .02f, 0, "", "First week"},
+      {5, .05f, 1.5f, .5f, "", "Lognormal residue"},
+      {6, 0, 0, 0, "Residue1.RDF", "Residues from a file"},
+      {7, 0, 3, 0, "", "Cumulative residue table"},
+      {8, 1, 2, 0, "", "Product of 1 and 2"},
+      {9, 1, 2, 3, "", "Sum of 1, 2 and 3"},
+      {13, 0, 2, 0, "Sample.MRS", "Constant of the master"},
+  };
+  return records;
+}
+
+std::string SubsetText(int16_t kind, const std::vector<SubsetRecord>& records, const char* doc) {
+  library::LibraryTables t;
+  library::InitTables(t, "9.02");
+  library::SetLibraryKind(t, kind);
+  t.g_LibState = library::kSubset;
+  library::SizeRecordTables(t);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    const SubsetRecord& s = records[i];
+    t.g_LibType[r] = s.type;
+    t.g_LibParam[r] = {0, s.p1, s.p2, s.p3};
+    t.g_LibFileRef[r] = s.file;
+    t.g_LibDesc[r] = s.desc;
+    if (s.type == library::kTypeCumulative) {
+      const int table = ++t.g_NumCumDists;
+      t.g_LibParam[r][1] = static_cast<float>(table);
+      const float pct[] = {0, 50, 100};
+      const float amt[] = {.5f, 1, 2};
+      for (int j = 1; j <= 3; ++j) {
+        t.g_LibCumPct[table][j] = pct[j - 1];
+        t.g_LibCumAmt[table][j] = amt[j - 1];
+      }
+    }
+  }
+  t.g_HighestRecord = static_cast<int16_t>(records.size());
+  return library::EncodeLibraryFile(t, {1}, doc);
+}
+
+void Schedule(treatment::ApplicationSchedules& s, int d, int16_t n, float prob, const char* name) {
+  s.AppsN[d] = n;
+  s.SchedProb[d] = prob;
+  s.SchedName[d] = name;
+}
+
+void Schedules(TreatmentModel& m) {
+  // Self-application: regular intervals, schedules 1 and 3 (2 deleted).
+  treatment::ApplicationSchedules& sa = m.g_Schedules[kSA];
+  sa.Model = 1;
+  sa.AppTimeUnits = 2;
+  Schedule(sa, 1, 4, .5f, "Monthly");
+  Schedule(sa, 3, 13, .5f, "");
+  sa.NumSchedules = 2;
+  sa.DayProb = {0, .1f, .1f, .1f, .2f, .2f, .2f, .1f};
+  // Professional application: seasonal, in days, on the same weekday.
+  treatment::ApplicationSchedules& pa = m.g_Schedules[kPA];
+  pa.Model = 2;
+  pa.AppTimeUnits = 1;
+  pa.SameWeekday = 1;
+  Schedule(pa, 1, 3, .6f, "Spring and fall");
+  pa.FollowOn[1][2] = 30;
+  pa.FollowOn[1][3] = 150;
+  Schedule(pa, 2, 1, .4f, "");
+  pa.NumSchedules = 2;
+  pa.DayProb = {0, 0, .2f, .2f, .2f, .2f, .2f, 0};
+  pa.WeekTableRows = 2;
+  pa.WeekTableThru[1] = 13;
+  pa.WeekTableCumPct[1] = .25f;
+  pa.WeekTableThru[2] = 52;
+  pa.WeekTableCumPct[2] = 1;
+}
+
+void Assign(TreatmentModel& m, int r, int s, int16_t kind, std::vector<int16_t> numbers) {
+  m.g_NumAssigned[kind][r][s] = static_cast<int16_t>(numbers.size());
+  for (size_t k = 0; k < numbers.size(); ++k) m.g_Assigned[kind][r][s][k + 1] = numbers[k];
+}
+
+void ThroughDayScenario(TreatmentModel& m, int r, int s, int16_t persist, int16_t applicator,
+                        std::vector<std::pair<int16_t, int16_t>> rows) {
+  m.g_PostAppMode[r][s] = treatment::kModeThroughDays;
+  m.g_MaxPersistDays[r][s] = persist;
+  m.g_ApplicatorResidueIndex[r][s] = applicator;
+  m.g_NumThroughDayRows[r][s] = static_cast<int16_t>(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    m.g_ThroughDay[r][s][i + 1] = rows[i].first;
+    m.g_ResidueIndex[r][s][1][i + 1] = rows[i].second;
+  }
+}
+
+void DegradationScenario(TreatmentModel& m, int r, int s, int16_t persist, int16_t day0, int16_t type,
+                         float param) {
+  m.g_PostAppMode[r][s] = treatment::kModeDegradation;
+  m.g_MaxPersistDays[r][s] = persist;
+  m.g_NumThroughDayRows[r][s] = 2;
+  m.g_ResidueIndex[r][s][1][1] = day0;
+  m.g_ResidueIndex[r][s][1][2] = type;
+  m.g_DegradParam[r][s][1] = param;
+}
+
+// A contact set: the thru-weeks, one index list per included population
+// (in the order of kPopulations) and the applicator indices.
+void ContactSet(TreatmentModel& m, int r, int c, std::vector<int16_t> thru, std::vector<std::vector<int16_t>> byPop,
+                std::vector<int16_t> applicator) {
+  static const int kPopulations[] = {1, 2, 4, 6};
+  m.g_NumContactPeriods[r][c] = static_cast<int16_t>(thru.size());
+  for (size_t k = 0; k < thru.size(); ++k) {
+    m.g_ContactThruWeek[r][c][k + 1] = thru[k];
+    m.g_ApplicatorContactIndex[r][c][k + 1] = applicator[k];
+    for (size_t i = 0; i < byPop.size(); ++i) m.g_ContactIndex[r][c][kPopulations[i]][k + 1] = byPop[i][k];
+  }
+}
+
+void Routes(TreatmentModel& m) {
+  using treatment::kDermal;
+  using treatment::kInhalation;
+  using treatment::kOral;
+  m.g_RouteDone = {0, 1, 1, 1};
+  m.g_ContactNormalized = {0, 0, 1, 0};
+  m.g_ContactLibFile = {"", kSampleContactLibrary, kDermalContactLibrary, kSampleContactLibrary};
+  m.g_ResidueLibFile = {"", kSampleResidueLibrary, kSampleResidueLibrary, kSampleResidueLibrary};
+  // Inhalation: weekday and weekend sets, a through-day and a degradation
+  // scenario.
+  m.g_ContactWeekMode[kInhalation] = 1;
+  ContactSet(m, kInhalation, 1, {26, 52}, {{1, 2}, {1, 2}, {3, 3}, {4, 4}}, {5, 5});
+  ContactSet(m, kInhalation, 2, {52}, {{6}, {6}, {6}, {6}}, {7});
+  m.g_NumResidueScenarios[kInhalation] = 2;
+  ThroughDayScenario(m, kInhalation, 1, 30, 7, {{0, 1}, {7, 2}, {30, 3}});
+  Assign(m, kInhalation, 1, kSA, {1, 3});
+  DegradationScenario(m, kInhalation, 2, 60, 4, 1, 7.5f);
+  Assign(m, kInhalation, 2, kPA, {-1});
+  // Dermal: one set, every schedule in one scenario, hand-to-mouth by a
+  // contact record for infants and by a percent for young children.
+  ContactSet(m, kDermal, 1, {52}, {{1}, {1}, {2}, {2}}, {3});
+  m.g_NumResidueScenarios[kDermal] = 1;
+  ThroughDayScenario(m, kDermal, 1, 14, 5, {{0, 5}, {14, 6}});
+  Assign(m, kDermal, 1, kSA, {-1});
+  Assign(m, kDermal, 1, kPA, {-1});
+  m.g_HtMIndex[1] = 3;
+  m.g_HtMPercent[2] = 12.5f;
+  // Oral: one set, a degradation scenario of the straight-line type.
+  ContactSet(m, kOral, 1, {52}, {{8}, {8}, {8}, {8}}, {0});
+  m.g_NumResidueScenarios[kOral] = 1;
+  DegradationScenario(m, kOral, 1, 90, 1, 2, 45);
+  Assign(m, kOral, 1, kSA, {1, 3});
+  Assign(m, kOral, 1, kPA, {1, 2});
+}
+
+}  // namespace
+
+std::unique_ptr<TreatmentModel> SampleTreatment() {
+  auto made = std::make_unique<TreatmentModel>();
+  TreatmentModel& m = *made;
+  treatment::InitTreatmentModel(m, 6);
+  m.g_DocLines[1] = "Sample treatment scenario";
+  m.g_DocLines[2] = "of a synthetic installation";
+  m.g_TreatmentType = "Residential Lawns";
+  m.g_TreatProb[0] = 12.5f;
+  m.g_PopIncluded = {0, 1, 1, 0, 1, 0, 1};
+  m.g_ProbSelfApp = .75f;
+  m.g_TreatmentChemical = "Sampleazine";
+  m.g_Comment = "For tests only";
+  Schedules(m);
+  Routes(m);
+  return made;
+}
+
+void WriteTreatmentFiles(Output& out) {
+  out.CreateFolder(kWorkingFolder);
+  const std::string folder = std::string(kWorkingFolder) + "/";
+  out.WriteText(folder + kSampleContactLibrary,
+                SubsetText(library::kContact, ContactRecords(), "Sample contact subset"));
+  out.WriteText(folder + kDermalContactLibrary,
+                SubsetText(library::kContact, DermalRecords(), "Sample dermal contact subset"));
+  out.WriteText(folder + kSampleResidueLibrary,
+                SubsetText(library::kResidue, ResidueRecords(), "Sample residue subset"));
+  treatment::EditorState state;
+  treatment::FillNameTables(state);
+  library::LibraryTables lib;
+  const ui::ProgramVersion v = treatment::kVarnelVersion;
+  lib.g_VersionText = library::VersionText(v.Major, v.Minor, v.Revision);
+  lib.g_ProjectFolder = out.Path(folder);
+  const treatment::TreatmentFileText file = treatment::ComposeTreatmentFile(*SampleTreatment(), state, lib, kSampleStamp);
+  out.WriteText(folder + kSampleTreatmentFile, file.text);
+}
+
+}  // namespace installation

@@ -1,0 +1,22 @@
+#include "treatment/VarnelContext.h"
+
+#include <memory>
+
+namespace treatment {
+
+VarnelContext::VarnelContext(ui::Host& host)
+    : host(host), shelvo(host, true), main(*this), contact(host) {
+  if (host.Version().Major == 0) host.SetVersion(kVarnelVersion);
+  // While the editor ends, the manager window closes without its own
+  // questions.
+  shelvo.editor.ExitingEditor = [this] { return state.g_ExitingEditor != 0; };
+}
+
+void RunVarnel(ui::Host& host) {
+  // The model is large: the run's context lives on the heap.
+  auto cx = std::make_unique<VarnelContext>(host);
+  cx->main.Show();
+  host.Run();
+}
+
+}  // namespace treatment

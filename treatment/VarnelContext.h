@@ -1,0 +1,47 @@
+// One run of the treatment scenario editor: the treatment model, the
+// editor state and, beside them, the windows on the host that shows them.
+// The library manager's context is part of the run: its module data
+// (project and program folders, version text, cumulative table count) are
+// the editor's own, one set for both.
+#pragma once
+
+#include "library/ShelvoContext.h"
+#include "platform/ui/Host.h"
+#include "treatment/EditorState.h"
+#include "treatment/TreatmentModel.h"
+#include "treatment/frmAGXmain.h"
+#include "treatment/frmContact.h"
+
+namespace treatment {
+
+/// The program's version (major, minor, revision).
+inline constexpr ui::ProgramVersion kVarnelVersion{9, 0, 2};
+
+class VarnelContext {
+ public:
+  explicit VarnelContext(ui::Host& host);
+  VarnelContext(const VarnelContext&) = delete;
+  VarnelContext& operator=(const VarnelContext&) = delete;
+
+  ui::Host& host;
+  /// The embedded library manager, its tables and its shared windows (the
+  /// stand-by window and the report viewer frmReport3).
+  library::ShelvoContext shelvo;
+  TreatmentModel model;
+  EditorState state;
+
+  frmAGXmain main;
+  frmContact contact;
+
+  /// The library manager's module data, shared with the editor.
+  library::LibraryTables& lib() { return shelvo.lib; }
+  /// Makes the program folder the current folder again, as every file
+  /// dialog must when it closes.
+  void RestoreProgramFolder() const { shelvo.RestoreProgramFolder(); }
+};
+
+/// The whole run of the program on a host: the main window, then the
+/// host's event loop.
+void RunVarnel(ui::Host& host);
+
+}  // namespace treatment
