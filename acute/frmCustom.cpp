@@ -37,6 +37,16 @@ void Group(ui::Frame& frame, const char* caption, int32_t left, int32_t top, int
   frame.SetBackColor(ui::vbWhite);
 }
 
+// The months and years of one age, in a frame of their own.
+void AgeUnits(ui::Frame& frame, ui::OptionButton& months, ui::OptionButton& years, int32_t left) {
+  frame.SetBorderStyle(0);
+  frame.Move(left, 540, 1095, 615);
+  months.SetCaption("months");
+  months.Move(0, 60, 1000, 255);
+  years.SetCaption("years");
+  years.Move(0, 340, 1000, 255);
+}
+
 // The groups of CustomChoice.
 constexpr size_t kSeason = 1, kRegion = 2, kRace = 3, kSex = 4, kNursing = 5, kAge = 6;
 
@@ -103,23 +113,13 @@ void frmCustom::DesignGroups() {
   lblFrom.SetCaption("from");
   lblFrom.Move(120, 640, 435, 255);
   txtAge1.Move(600, 600, 615, 285);
-  fraAgeUnit1.SetBorderStyle(0);
-  fraAgeUnit1.Move(1320, 540, 1095, 615);
-  optMonths1.SetCaption("months");
-  optMonths1.Move(0, 60, 1000, 255);
-  optYears1.SetCaption("years");
-  optYears1.Move(0, 340, 1000, 255);
+  AgeUnits(fraAgeUnit1, optMonths1, optYears1, 1320);
   lblOr.SetCaption("or");
   lblOr.Move(1320, 1180, 255, 255);
   lblTo.SetCaption("to");
   lblTo.Move(2640, 640, 255, 255);
   txtAge2.Move(3000, 600, 615, 285);
-  fraAgeUnit2.SetBorderStyle(0);
-  fraAgeUnit2.Move(3720, 540, 1095, 615);
-  optMonths2.SetCaption("months");
-  optMonths2.Move(0, 60, 1000, 255);
-  optYears2.SetCaption("years");
-  optYears2.Move(0, 340, 1000, 255);
+  AgeUnits(fraAgeUnit2, optMonths2, optYears2, 3720);
   Group(fraRace, "Race", 5400, 720, 4455, 1695);
   Box(chkRaceAll, "All Races", 120, 240, 4095);
   Box(chkHispanic, "Hispanic", 120, 520, 4095);

@@ -40,15 +40,12 @@ struct Launcher : AcuteProgram {
   size_t mark = 0;
 };
 
-std::string Info(const std::string& title, const std::string& text) {
-  return Box(title, "information [OK]", text) + "answer OK\n";
-}
 
 TEST(LaunchTest, TheReportSpecificationsComeFirstThenAnOpenFile) {
   {
     Launcher l("answer OK\n", false);
     l.Launch();
-    EXPECT_EQ(l.Shown(), Info("Run PELQ Acute Analysis",
+    EXPECT_EQ(l.Shown(), InfoBox("Run PELQ Acute Analysis",
                               "You cannot start the Acute Analysis until you have used the 'Set Report Specs' menu "
                               "item to set up the custom report specifications for your Acute Exposure and CEC "
                               "reports."));
@@ -58,13 +55,13 @@ TEST(LaunchTest, TheReportSpecificationsComeFirstThenAnOpenFile) {
     Launcher l("answer OK\nanswer OK\n", false);
     l.installation.folder().Write("AcutSpec.txt", " 1 1 1\r\n 0\r\n 1 3 9\r\n");
     l.Launch();
-    EXPECT_EQ(l.Shown(), Info("Run PELQ Acute Analysis",
+    EXPECT_EQ(l.Shown(), InfoBox("Run PELQ Acute Analysis",
                               "Unexected problem trying to open file 'AcutSpec.txt' which contains the custom report "
                               "specifications."));
     l.installation.folder().Write("AcutSpec.txt", " 0 1 0\r\n .05\r\n 0 2 5\r\n");
     l.Launch();
     EXPECT_EQ(l.Shown(),
-              Info("Warning", "You must open a residue file or a batch file before you can start the analysis."));
+              InfoBox("Warning", "You must open a residue file or a batch file before you can start the analysis."));
     EXPECT_EQ(l.context->reportSpecs.g_ReportUsers, 0);
     EXPECT_EQ(l.context->reportSpecs.g_MinPercentContribution, 0.05f);
     EXPECT_EQ(l.context->reportSpecs.g_SummaryPctl3, 5);
@@ -160,10 +157,10 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          f.chkSaveRpt.UserClick();
          f.chkSavePlot.UserClick();
        },
-       Info("Warning", "If you want plot file to be saved, you must specify a valid name for this file."),
+       InfoBox("Warning", "If you want plot file to be saved, you must specify a valid name for this file."),
        "txtPlotfile"},
       {"report without a name", [](frmAcute& f, AcuteContext&) { f.chkSaveRpt.UserClick(); },
-       Info("Warning", "If you want Acute report file to be saved, you must specify a valid file name (*.AC8)"),
+       InfoBox("Warning", "If you want Acute report file to be saved, you must specify a valid file name (*.AC8)"),
        "txtRptFile"},
       {"a report name the box never checked",
        [](frmAcute& f, AcuteContext&) {
@@ -171,10 +168,10 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          f.chkSecondAdj.UserFocus();
          f.txtRptFile.SetText("a|b");
        },
-       Info("Illegal filename", "Illegal character in filename a|b  Do not use the following characters: ?*/<>|\""),
+       InfoBox("Illegal filename", "Illegal character in filename a|b  Do not use the following characters: ?*/<>|\""),
        "txtRptFile"},
       {"PAD without values", [](frmAcute& f, AcuteContext&) { f.chkPAD.UserClick(); },
-       Info("No PAD values available",
+       InfoBox("No PAD values available",
             "PAD is checked but no PAD values are entered. Use Edit PAD button to show PAD data entry form."),
        "cmdPAD"},
       {"only a custom population's PAD",
@@ -189,7 +186,7 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          c.pad.g_PadValue[7] = 0.1f;
          c.pad.g_PadValue[8] = -1;
        },
-       Info("PAD value problem",
+       InfoBox("PAD value problem",
             "PAD values cannot be negative. Use Edit PAD button to show PAD data entry form and correct them."),
        "cmdPAD"},
       {"PAD without an aRfD",
@@ -198,22 +195,22 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          c.pad.g_PadValue[7] = 0.1f;
          f.txtMOE2.UserType("0");
        },
-       Info("Toxicology endpoint specification problem", "You must specify the aRfD when using PAD."), "txtMOE2"},
+       InfoBox("Toxicology endpoint specification problem", "You must specify the aRfD when using PAD."), "txtMOE2"},
       {"CEC without a name", [](frmAcute& f, AcuteContext&) { f.chkSaveCEC.UserClick(); },
-       Info("Warning", "If you want to generate a CEC file, you must specify a valid file name (*.CEC)"),
+       InfoBox("Warning", "If you want to generate a CEC file, you must specify a valid file name (*.CEC)"),
        "txtCECFlName"},
       {"CEC records",
        [cec](frmAcute& f, AcuteContext&) {
          cec(f);
          f.txtNRecords.SetText("40001");
        },
-       Info(cecParameters, "Number of printed CEC records must be between 1 and 40000."), "txtNRecords"},
+       InfoBox(cecParameters, "Number of printed CEC records must be between 1 and 40000."), "txtNRecords"},
       {"CEC minimum",
        [cec](frmAcute& f, AcuteContext&) {
          cec(f);
          f.txtMinPerc.SetText("0.05");
        },
-       Info("Warning",
+       InfoBox("Warning",
             "When generating a CEC file, you must specify a minimum exposure contribution for individual ingredient "
             "and foodform combination of between 0.1 and 50%."),
        "txtMinPerc"},
@@ -222,13 +219,13 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          cec(f);
          f.cmbLowPctl.SetText("99.9%");
        },
-       Info(cecParameters, "In CEC set up, high percentile cannot be less than or equal to low percentile."),
+       InfoBox(cecParameters, "In CEC set up, high percentile cannot be less than or equal to low percentile."),
        "cmbHighPctl"},
       {"high amount not numeric", [amounts](frmAcute& f, AcuteContext&) { amounts(f, "0.1", "1x"); },
        Box(cecParameters, "exclamation [OK]", "High Exposure Amount must be all numeric.") + "answer OK\n",
        "txtHighExpAmt"},
       {"high amount not above the low", [amounts](frmAcute& f, AcuteContext&) { amounts(f, "0.2", "0.1"); },
-       Info(cecParameters, "In CEC set up, high exposure amount cannot be less than or equal to low exposure amount."),
+       InfoBox(cecParameters, "In CEC set up, high exposure amount cannot be less than or equal to low exposure amount."),
        "txtHighExpAmt"},
       {"no upper amount", [amounts](frmAcute& f, AcuteContext&) { amounts(f, "0.2", "0"); }, kCompleted, nullptr},
       {"amounts for two populations",
@@ -236,33 +233,33 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          amounts(f, "0.2", "0");
          f.chkStandard(1).UserClick();
        },
-       Info(cecParameters,
+       InfoBox(cecParameters,
             "You cannot perform CEC analysis with exposure amount boundaries if more than subpopulation is being "
             "evaluated. Run with a single population or change CEC basis to 'Percentile Amounts'."),
        nullptr},
       {"no iterations", [](frmAcute& f, AcuteContext&) { f.chkMonteCarlo.UserClick(); },
-       Info("Checking Monte Carlo parameters", "You must specify number of iterations for Monte Carlo analysis"),
+       InfoBox("Checking Monte Carlo parameters", "You must specify number of iterations for Monte Carlo analysis"),
        "txtIterations"},
       {"no seed",
        [](frmAcute& f, AcuteContext&) {
          f.chkMonteCarlo.UserClick();
          f.txtIterations.UserType("2");
        },
-       Info("Checking Monte Carlo parameters", "You must specify seed number for Monte Carlo analysis"), "txtSeed"},
+       InfoBox("Checking Monte Carlo parameters", "You must specify seed number for Monte Carlo analysis"), "txtSeed"},
       {"iterations beyond their box's range",
        [monteCarlo](frmAcute& f, AcuteContext&) {
          monteCarlo(f);
          f.txtIterations.SetText("40000");
        },
-       Info("Warning", "Number of iterations must be 1-5000."), "txtIterations"},
+       InfoBox("Warning", "Number of iterations must be 1-5000."), "txtIterations"},
       {"no endpoint",
        [](frmAcute& f, AcuteContext&) {
          f.txtMOE.UserType("0");
          f.txtMOE2.UserType("");
        },
-       Info("Warning", "At least one toxicology endpoint value must be greater than zero."), "txtMOE"},
+       InfoBox("Warning", "At least one toxicology endpoint value must be greater than zero."), "txtMOE"},
       {"no population", [](frmAcute& f, AcuteContext&) { f.chkStandard(0).UserClick(); },
-       Info("Warning", "At least one standard population must be checked OR one custom population defined."), nullptr},
+       InfoBox("Warning", "At least one standard population must be checked OR one custom population defined."), nullptr},
       {"a named custom population not defined", [](frmAcute& f, AcuteContext&) { f.txtCustomName(4).UserType(" Teens "); },
        Box("Warning", "none [OK]",
            "For custom population (5) 'Teens' the demographic data is not complete. Click on index number to display "
@@ -275,7 +272,7 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          f.chkReversal.UserClick();
          f.txtHalfLife.UserType("0");
        },
-       Info("Acute analysis data problem", "Half Life cannot be set to zero or greater than 48 hrs."), "txtHalfLife"},
+       InfoBox("Acute analysis data problem", "Half Life cannot be set to zero or greater than 48 hrs."), "txtHalfLife"},
       {"half-life 48",
        [](frmAcute& f, AcuteContext&) {
          f.optLineItem.UserClick();
@@ -289,14 +286,14 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          f.chkReversal.UserClick();
          f.txtHalfLife.UserType("48.5");
        },
-       Info("Acute analysis data problem", "Half Life cannot be set to zero or greater than 48 hrs."), "txtHalfLife"},
+       InfoBox("Acute analysis data problem", "Half Life cannot be set to zero or greater than 48 hrs."), "txtHalfLife"},
       {"a negative half-life",
        [](frmAcute& f, AcuteContext&) {
          f.optLineItem.UserClick();
          f.chkReversal.UserClick();
          f.txtHalfLife.UserType("-2");
        },
-       Info("Acute analysis data problem", "Half Life cannot be set to zero or greater than 48 hrs."), "txtHalfLife"},
+       InfoBox("Acute analysis data problem", "Half Life cannot be set to zero or greater than 48 hrs."), "txtHalfLife"},
   };
   for (const Case& c : cases) {
     Launcher l("file \"SampleMC.R08\"\nanswer OK\n");
@@ -396,7 +393,7 @@ TEST(LaunchTest, ABatchEntryWithoutEndpointsIsNamed) {
   l.f.mnuOpenBatch.UserClick();
   l.f.chkStandard(0).UserClick();
   l.Launch();
-  EXPECT_EQ(l.Shown(), Info("Warning",
+  EXPECT_EQ(l.Shown(), InfoBox("Warning",
                             "Can't proceed because the following residue files do not have either an acute NOEL or "
                             "aRfD value:\\nNONE.R08\\n"));
 }

@@ -26,16 +26,13 @@ struct Options : AcuteProgram {
   size_t transcriptAtStart = 0;
 };
 
-std::string Info(const std::string& title, const std::string& text) {
-  return Box(title, "information [OK]", text) + "answer OK\n";
-}
 
 TEST(frmAcuteOptionsTest, LeavingChecksOfTheNumberBoxes) {
-  const std::string iterations = Info("Warning", "Number of iterations must be 1-5000.");
-  const std::string seed = Info("Warning", "Seed Number must be 0-32000.");
-  const std::string records = Info("CEC Setup", "Number of printed CEC records must be between 1 and 40000.");
+  const std::string iterations = InfoBox("Warning", "Number of iterations must be 1-5000.");
+  const std::string seed = InfoBox("Warning", "Seed Number must be 0-32000.");
+  const std::string records = InfoBox("CEC Setup", "Number of printed CEC records must be between 1 and 40000.");
   const std::string minimum =
-      Info("Warning",
+      InfoBox("Warning",
            "When generating a CEC file, you must specify a minimum exposure contribution for individual ingredient "
            "and foodform combination of between .1 and 50%.");
   struct Case {
@@ -97,10 +94,10 @@ TEST(frmAcuteOptionsTest, OutputNamesAreBareAndGetTheirExtensions) {
   o.TypeAndLeave(f.txtRptFile, "c:run", f.chkSecondAdj);
   o.TypeAndLeave(f.txtRptFile, "a<b", f.chkSecondAdj);
   EXPECT_EQ(o.Shown(),
-            Info("PELQ-VIVU Acute Module",
+            InfoBox("PELQ-VIVU Acute Module",
                  "Do not include a path with the report filename (or do not use the characters \\ or : in the "
                  "filename).") +
-                Info("Illegal filename",
+                InfoBox("Illegal filename",
                      "Illegal character in filename a<b  Do not use the following characters: ?*/<>|\""));
   EXPECT_EQ(f.txtRptFile.Text(), "a<b");
   EXPECT_TRUE(f.txtRptFile.HasFocus());
@@ -134,7 +131,7 @@ TEST(frmAcuteOptionsTest, TheLowPercentileRefillsTheHighList) {
   EXPECT_EQ(f.cmbHighPctl.List(6), "  ");
   f.cmbLowPctl.UserType("94%");
   f.chkSecondAdj.UserFocus();
-  EXPECT_EQ(o.Shown(), Info("CEC Low Percentile", "Low Percentile for CEC records cannot be less than 95%.)"));
+  EXPECT_EQ(o.Shown(), InfoBox("CEC Low Percentile", "Low Percentile for CEC records cannot be less than 95%.)"));
   EXPECT_EQ(f.cmbHighPctl.Text(), "100%");
   EXPECT_EQ(f.cmbHighPctl.List(0), "98%");
   EXPECT_TRUE(f.cmbLowPctl.HasFocus());
@@ -142,7 +139,7 @@ TEST(frmAcuteOptionsTest, TheLowPercentileRefillsTheHighList) {
   f.cmbHighPctl.UserSelect(int16_t{5});  // a blank entry
   f.chkSecondAdj.UserFocus();
   EXPECT_EQ(o.Shown().substr(o.Shown().find("answer OK\n") + 10),
-            Info("CEC High Percentile", "High Percentile for CEC records must be greater than 95%.)"));
+            InfoBox("CEC High Percentile", "High Percentile for CEC records must be greater than 95%.)"));
 }
 
 TEST(frmAcuteOptionsTest, AHighPercentileNotAboveTheLowSendsTheFocusToTheLowList) {
@@ -152,7 +149,7 @@ TEST(frmAcuteOptionsTest, AHighPercentileNotAboveTheLowSendsTheFocusToTheLowList
   f.cmbLowPctl.SetText("99.5%");
   f.cmbHighPctl.UserType("99%");
   f.chkSecondAdj.UserFocus();
-  EXPECT_EQ(o.Shown(), Info("CEC Low Percentile",
+  EXPECT_EQ(o.Shown(), InfoBox("CEC Low Percentile",
                             "High Percentile for CEC records cannot be equal to or less than the Low Percentile.)"));
   EXPECT_TRUE(f.cmbLowPctl.HasFocus());
 }

@@ -35,9 +35,6 @@ struct Repeat : AcuteProgram {
 const char* const kPercentiles97To999 = " 1 \r\nrun of May\r\n 120  0  97  3  99.9  .1 \r\n";
 const char* const kAmounts = " 0 \r\nrun of May\r\n 120  1  .01  .5 \r\n";
 
-std::string Info(const std::string& title, const std::string& text) {
-  return Box(title, "information [OK]", text) + "answer OK\n";
-}
 
 TEST(RepeatCecTest, NothingWithoutACecFile) {
   Repeat r("", kPercentiles97To999);
@@ -97,11 +94,11 @@ TEST(RepeatCecTest, RefusalsAgainstTheLastRun) {
   const Case cases[] = {
       {"percentiles wider than the last run's", kPercentiles97To999,
        [](frmAcute& f) { f.cmbLowPctl.SetText("95%"); },
-       Info(spec,
+       InfoBox(spec,
             "To recompute the CEC analysis without rerunning the underlying analysis you must set the low and high CEC "
             "percentiles within the CEC percentile boundaries of the original analysis (Low = 97; High = 99.9)")},
       {"another basis", kPercentiles97To999, [](frmAcute& f) { f.optExpAmt.UserClick(); },
-       Info("Checking CEC Parameters",
+       InfoBox("Checking CEC Parameters",
             "You cannot change the CEC Boundary Basis and then re-do the CEC analysis. You must run the analysis over "
             "again when you change the CEC Boundary Basis.")},
       {"no upper amount after one", kAmounts,
@@ -110,7 +107,7 @@ TEST(RepeatCecTest, RefusalsAgainstTheLastRun) {
          f.txtLowExpAmt.SetText("0.02");
          f.txtHighExpAmt.SetText("0");
        },
-       Info(spec,
+       InfoBox(spec,
             "You cannot rerun the CEC analysis without specifying the high exposure amount at a value less than or "
             "equal to the value used in the original analysis ( .5)")},
       {"an amount above the last run's", kAmounts,
@@ -119,15 +116,15 @@ TEST(RepeatCecTest, RefusalsAgainstTheLastRun) {
          f.txtLowExpAmt.SetText("0.02");
          f.txtHighExpAmt.SetText("0.6");
        },
-       Info(spec,
+       InfoBox(spec,
             "To recompute the CEC analysis without rerunning the underlying analysis you must set the low and high CEC "
             "exposure amounts within the CEC boundaries of the original analysis (Low = .01; High = .5)")},
       {"a minimum below 1", kPercentiles97To999, [](frmAcute& f) { f.txtMinPerc.SetText("0.5"); },
-       Info("Warning",
+       InfoBox("Warning",
             "When generating a CEC file, you must specify a minimum exposure contribution for individual ingredient "
             "and foodform combination of between 1 and 50%.")},
       {"no data of a last run", "", [](frmAcute&) {},
-       Info("CEC Error", "The CEC report cannot be recomputed. There is no data file on which to base this analysis.")},
+       InfoBox("CEC Error", "The CEC report cannot be recomputed. There is no data file on which to base this analysis.")},
   };
   for (const Case& c : cases) {
     Repeat r("answer OK\n", c.lastRun);

@@ -22,9 +22,7 @@ struct Reports : AcuteProgram {
   frmAcute& f;
 };
 
-std::string Completed(const std::string& text) {
-  return Box("Action completed", "information [OK]", text) + "answer OK\n";
-}
+std::string Completed(const std::string& text) { return InfoBox("Action completed", text); }
 
 std::string SaveDialog(const std::string& title, const std::string& folder, const std::string& file,
                        const std::string& filter) {

@@ -34,7 +34,7 @@ struct Custom : AcuteProgram {
   size_t mark = 0;
 };
 
-std::string Warning(const std::string& text) { return Box("Warning", "information [OK]", text) + "answer OK\n"; }
+std::string Warning(const std::string& text) { return InfoBox("Warning", text); }
 
 TEST(frmCustomTest, ARowWantsANameAndAnOpenFile) {
   AcuteProgram p("answer OK\nanswer OK\n");
