@@ -11,12 +11,13 @@ namespace {
 
 std::vector<float> SortedKeys(const std::vector<float>& keys) {
   const int32_t n = static_cast<int32_t>(keys.size());
-  std::vector<float> key(keys.size() + 1);
-  std::copy(keys.begin(), keys.end(), key.begin() + 1);
+  std::vector<float> key(1, 0.0f);  // keys from 1
+  key.insert(key.end(), keys.begin(), keys.end());
   std::vector<int32_t> index(keys.size() + 1);
   for (int32_t i = 1; i <= n; ++i) index[static_cast<size_t>(i)] = i;
   SortIndexByValue(n, index, key);
-  std::vector<int32_t> seen(index.begin() + 1, index.end());
+  std::vector<int32_t> seen;
+  for (int32_t i = 1; i <= n; ++i) seen.push_back(index[static_cast<size_t>(i)]);
   std::sort(seen.begin(), seen.end());
   for (int32_t i = 1; i <= n; ++i) EXPECT_EQ(seen[static_cast<size_t>(i - 1)], i);  // a permutation
   std::vector<float> out;
