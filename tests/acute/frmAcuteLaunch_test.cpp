@@ -180,6 +180,14 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
          c.custom.g_CustomPad[6] = 0.01f;
        },
        kCompleted, nullptr},
+      {"only a deleted custom population's PAD left from an earlier launch",
+       [](frmAcute& f, AcuteContext& c) {
+         f.chkPAD.UserClick();
+         c.pad.g_PadValue[static_cast<size_t>(c.support.g_NStdPopulations) + 2] = 0.3f;
+       },
+       InfoBox("No PAD values available",
+               "PAD is checked but no PAD values are entered. Use Edit PAD button to show PAD data entry form."),
+       "cmdPAD"},
       {"a negative PAD",
        [](frmAcute& f, AcuteContext& c) {
          f.chkPAD.UserClick();
