@@ -5,7 +5,6 @@
 #include "calendar/inputs/InputMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
-#include "platform/text/DateText.h"
 #include "platform/text/Strings.h"
 
 namespace calendar {
@@ -13,12 +12,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kLinkCodes = "01234ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-std::string FileDateTime(const std::string& path) {
-  const std::optional<files::FileTime> t = files::FileModifiedTime(path);
-  if (!t) return "";
-  return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
-}
 
 class ListReader {
  public:
@@ -139,7 +132,7 @@ void LoadAGMFileList(ui::Host& host, const std::string& folder, const std::strin
   }
   if (showFlag == 0) return;
   const std::string list = folder + fileName;
-  std::string text = "Master file " + list + " created " + FileDateTime(list) + " contains the following RUD files:";
+  std::string text = "Master file " + list + " created " + files::FileGeneralDateTime(list) + " contains the following RUD files:";
   for (int e = 1; e <= agm.g_NAGMEntries; ++e) text += kCrLf + agm.g_AGMNames[static_cast<size_t>(e)];
   if (host.MsgBox(text, ui::vbOKCancel, "AGM file: " + list) == ui::vbCancel) status = 2;
 }
