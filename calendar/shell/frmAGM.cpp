@@ -30,6 +30,10 @@ constexpr Column kColumns[] = {
     {"Potency Factor (Oral)", 700, ui::flexAlignCenterCenter},
 };
 
+constexpr const char* kMutuallyExclusiveNote =
+    "Code A,B,C, etc. = Mutually Exclusive (ME) treatments. ME link codes can be used any number of times throughout "
+    "the AGM file.";
+
 std::string Pairs(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += kCrLf;
@@ -301,8 +305,7 @@ void frmAGM::cmdShowLinkCodes_Click() {
              "  Code 4 = Forces the application of this RUD file when previous RUD file is used, but application "
              "schedules (number and dates) are independent." +
              Pairs(2) +
-             "Code A,B,C, etc. = Mutually Exclusive (ME) treatments. ME link codes can be used any number of times "
-             "throughout the AGM file.",
+             kMutuallyExclusiveNote,
          ui::vbInformation, "Link Codes used in AGM files to link RUD files temporally");
 }
 
@@ -319,8 +322,7 @@ void frmAGM::Command1_Click() {
              "  Code 4 = Forces the application of this RUD file if previous RUD is used, but application schedules "
              "(number and dates) are independent" +
              Pairs(2) +
-             "Code A,B,C, etc. = Mutually Exclusive (ME) treatments. ME link codes can be used any number of times "
-             "throughout the AGM file.",
+             kMutuallyExclusiveNote,
          ui::vbInformation, "Link Percentages used with numeric link codes");
 }
 

@@ -160,6 +160,8 @@ class frmAGM : public ui::Form {
   void mnuPrint_Click();
   void mnuPrinter_Click();
   void mnuClose_Click();
+  bool RefuseWithoutOpenList();
+  void SaySaved();
   /// The name dialog of New and Save As: 0 with a name confirmed.
   int16_t AskListName(const std::string& title, int style, std::string& name);
   /// Open's probe of every listed file; false when one was refused.
@@ -167,6 +169,7 @@ class frmAGM : public ui::Form {
   void FillGrid();
 
   // The list file (frmAGMFile.cpp).
+  void StoreEntries(const AGMFile& list);
   bool GatherEntries(AGMFile& list, int16_t& status);
   bool CheckLinks(AGMFile& list);
   bool CheckLink(const AGMFile& list, size_t i);

@@ -2,6 +2,7 @@
 // listed treatment file, Save, Save As, PrintFile, Close, and the two name
 // dialogs.
 #include "calendar/SorvContext.h"
+#include "calendar/shell/MissingFile.h"
 #include "calendar/shell/frmAGM.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
@@ -106,11 +107,7 @@ void frmAGM::mnuOpen_Click() {
     const std::string folder = files::FolderPart(name);
     cx_.program.g_AGMFolder = folder.empty() ? cx_.setup.g_WorkingFolder : folder;
     if (files::FileExists(name)) break;
-    if (MsgBox("Can't find file " + name +
-                   ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the "
-                   "path name and file name are correctly matched, or press 'Cancel' to return to main menu.",
-               ui::vbOKCancel | ui::vbInformation, kTitle) != ui::vbOK)
-      return;
+    if (!AskAgainForMissingFile(*this, name, kTitle)) return;
   }
   st_.g_AGMEditorDocLines.assign(kMaxAGMDocLines + 1, "");
   st_.g_AGMEditorNames.assign(kRows + 1, "");
@@ -191,29 +188,32 @@ void frmAGM::FillGrid() {
 
 // ------------------------------------------------------------ Save, Save As, Close
 
-void frmAGM::mnusave_Click() {
-  if (st_.g_AGMEditorOpen == 0) {
-    MsgBox("No file is currently open", ui::vbInformation, kTitle);
-    return;
-  }
-  int16_t status = 0;
-  WriteAGMfl(st_.g_AGMEditorFileName, status);
-  if (status != 0) return;
+// Save and Save As need an open list, and say where it went.
+bool frmAGM::RefuseWithoutOpenList() {
+  if (st_.g_AGMEditorOpen == 1) return false;
+  MsgBox("No file is currently open", ui::vbInformation, kTitle);
+  return true;
+}
+
+void frmAGM::SaySaved() {
   st_.g_AGMEditorSaved = 1;
   MsgBox("AGM file saved as " + st_.g_AGMEditorFileName, ui::vbInformation, kSavedTitle);
 }
 
+void frmAGM::mnusave_Click() {
+  if (RefuseWithoutOpenList()) return;
+  int16_t status = 0;
+  WriteAGMfl(st_.g_AGMEditorFileName, status);
+  if (status == 0) SaySaved();
+}
+
 void frmAGM::mnuSaveAs_Click() {
-  if (st_.g_AGMEditorOpen == 0) {
-    MsgBox("No file is currently open", ui::vbInformation, kTitle);
-    return;
-  }
+  if (RefuseWithoutOpenList()) return;
   int16_t bu = 0;
   SaveAs(st_.g_AGMEditorFileName, 1, bu);
   if (bu != 0) return;
   lblFileName2.SetCaption(st_.g_AGMEditorFileName);
-  st_.g_AGMEditorSaved = 1;
-  MsgBox("AGM file saved as " + st_.g_AGMEditorFileName, ui::vbInformation, kSavedTitle);
+  SaySaved();
 }
 
 void frmAGM::mnuClose_Click() {

@@ -4,6 +4,7 @@
 // inserting rows.
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/InputPaths.h"
+#include "calendar/shell/MissingFile.h"
 #include "calendar/shell/frmAGM.h"
 #include "common/GridEdit.h"
 #include "platform/files/Paths.h"
@@ -92,11 +93,7 @@ std::string frmAGM::AskRudFile(const std::string& title, const std::string& prop
     const std::string folder = FolderOfName(name);
     if (folderFirst) st_.g_AGMEditorRUDFolder = folder.empty() ? AGMFolder() : folder;
     if (!files::FileExists(name)) {
-      if (MsgBox("Can't find file " + name +
-                     ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that "
-                     "the path name and file name are correctly matched, or press 'Cancel' to return to main menu.",
-                 ui::vbOKCancel | ui::vbInformation, kTitle) == ui::vbOK)
-        continue;
+      if (AskAgainForMissingFile(*this, name, kTitle)) continue;
       return "";
     }
     if (!folderFirst && !folder.empty()) st_.g_AGMEditorRUDFolder = folder;

@@ -51,17 +51,9 @@ LinkFacts KeepFacts(const ScenarioTables& t) {
   return f;
 }
 
-}  // namespace
-
-void frmAGM::ShowListMessage(const std::string& text, const std::string& title) {
-  MsgBox(text, ui::vbInformation, title);
-}
-
-// ------------------------------------------------------------ writing
-
 // Documentation: the box's text cut at each line break, each piece trimmed;
 // ten at most, an empty piece keeping its place.
-static std::vector<std::string> DocumentationLines(const std::string& text) {
+std::vector<std::string> DocumentationLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
   const std::string trimmed = strings::Trim(text);
@@ -75,6 +67,32 @@ static std::vector<std::string> DocumentationLines(const std::string& text) {
   }
   return lines;
 }
+
+}  // namespace
+
+void frmAGM::ShowListMessage(const std::string& text, const std::string& title) {
+  MsgBox(text, ui::vbInformation, title);
+}
+
+// The list's entries 1..n in the editor's names and the program's link and
+// potency tables, emptied first.
+void frmAGM::StoreEntries(const AGMFile& list) {
+  AGMTables& agm = cx_.agm;
+  st_.g_AGMEditorNames.assign(kRows + 1, "");
+  agm.g_AGMLinkCode.assign(kRows + 1, "");
+  agm.g_AGMLinkPercent.assign(kRows + 1, 0.0f);
+  agm.g_AGMPotency.Dim({{0, kRows}, {0, 3}});
+  for (size_t i = 0; i < list.entries.size(); ++i) {
+    const AGMEntry& e = list.entries[i];
+    const int n = static_cast<int>(i + 1);
+    st_.g_AGMEditorNames[i + 1] = e.name;
+    agm.g_AGMLinkCode[i + 1] = e.linkCode;
+    agm.g_AGMLinkPercent[i + 1] = e.linkPercent;
+    for (int k = 1; k <= 3; ++k) agm.g_AGMPotency(n, k) = e.potency[static_cast<size_t>(k - 1)];
+  }
+}
+
+// ------------------------------------------------------------ writing
 
 // The grid's rows 1..50 into the list, each cell's trimmed text written
 // back; a row without a name is passed over.  False after the message of
@@ -176,36 +194,29 @@ bool frmAGM::CheckLink(const AGMFile& list, size_t i) {
     }
   }
   if (e.linkCode != "1" && e.linkCode != "2") return true;
-  const std::string above1 = " (file #" + Number(static_cast<int>(i)) + ")";
-  const std::string own1 = " (file #" + Number(static_cast<int>(i) + 1) + ")";
-  if (own.sa.size() != kept.sa.size()) {
-    ShowListMessage("Number of Self-application scenarios in " + above + " does not match number in " + name + tail,
-                    kTitle);
-    return false;
-  }
-  for (size_t k = 1; k < kept.sa.size(); ++k) {
-    if (own.sa[k] != kept.sa[k]) {
-      ShowListMessage("Frequency of application in SA scenario #" + Number(static_cast<int>(k)) + " in " + above +
-                          above1 + " does not match number in " + name + own1 + tail,
+  const std::string files = " (file #" + Number(static_cast<int>(i)) + ") does not match number in " + name +
+                            " (file #" + Number(static_cast<int>(i) + 1) + ")" + tail;
+  // The schedules of one kind: their number, then the applications per
+  // year of each, schedule by schedule.
+  auto sameSchedules = [&](const std::vector<int16_t>& a, const std::vector<int16_t>& b, const std::string& count,
+                           const std::string& kind, const std::string& in) {
+    if (a.size() != b.size()) {
+      ShowListMessage(count, kTitle);
+      return false;
+    }
+    for (size_t k = 1; k < a.size(); ++k) {
+      if (a[k] == b[k]) continue;
+      ShowListMessage("Frequency of application in " + kind + " scenario #" + Number(static_cast<int>(k)) + in +
+                          above + files,
                       kTitle);
       return false;
     }
-  }
-  if (own.pa.size() != kept.pa.size()) {
-    ShowListMessage("Number of Prof-application scenarios in " + above + above1 + " does not match number in " +
-                        name + own1 + tail,
-                    kTitle);
-    return false;
-  }
-  for (size_t k = 1; k < kept.pa.size(); ++k) {
-    if (own.pa[k] != kept.pa[k]) {
-      ShowListMessage("Frequency of application in PA scenario #" + Number(static_cast<int>(k)) + "in " + above +
-                          above1 + " does not match number in " + name + own1 + tail,
-                      kTitle);
-      return false;
-    }
-  }
-  return true;
+    return true;
+  };
+  return sameSchedules(kept.sa, own.sa,
+                       "Number of Self-application scenarios in " + above + " does not match number in " + name + tail,
+                       "SA", " in ") &&
+         sameSchedules(kept.pa, own.pa, "Number of Prof-application scenarios in " + above + files, "PA", "in ");
 }
 
 // Each entry in list order: ".RUD" for a name without a point, the file
@@ -235,20 +246,8 @@ void frmAGM::WriteAGMfl(const std::string& path, int16_t& status) {
   st_.g_AGMEditorDocLines.assign(kMaxAGMDocLines + 1, "");
   for (size_t i = 0; i < doc.size(); ++i) st_.g_AGMEditorDocLines[i + 1] = doc[i];
   list.docLines = doc;
-  AGMTables& agm = cx_.agm;
-  st_.g_AGMEditorNames.assign(kRows + 1, "");
-  agm.g_AGMLinkCode.assign(kRows + 1, "");
-  agm.g_AGMLinkPercent.assign(kRows + 1, 0.0f);
-  agm.g_AGMPotency.Dim({{0, kRows}, {0, 3}});
-
   const bool gathered = GatherEntries(list, status);
-  for (size_t i = 0; i < list.entries.size(); ++i) {
-    const AGMEntry& e = list.entries[i];
-    st_.g_AGMEditorNames[i + 1] = e.name;
-    agm.g_AGMLinkCode[i + 1] = e.linkCode;
-    agm.g_AGMLinkPercent[i + 1] = e.linkPercent;
-    for (int k = 1; k <= 3; ++k) agm.g_AGMPotency(static_cast<int>(i + 1), k) = e.potency[static_cast<size_t>(k - 1)];
-  }
+  StoreEntries(list);
   if (!gathered) return;
   std::array<int, 26> letters{};
   for (const AGMEntry& e : list.entries) {
@@ -291,21 +290,9 @@ void frmAGM::readagmfl(const std::string& path, int16_t& status) {
   }
   AGMFile list;
   const bool read = ReadAGMFile(path, list);
-  AGMTables& agm = cx_.agm;
   st_.g_AGMEditorDocLines.assign(kMaxAGMDocLines + 1, "");
-  st_.g_AGMEditorNames.assign(kRows + 1, "");
-  agm.g_AGMLinkCode.assign(kRows + 1, "");
-  agm.g_AGMLinkPercent.assign(kRows + 1, 0.0f);
-  agm.g_AGMPotency.Dim({{0, kRows}, {0, 3}});
   for (size_t i = 0; i < list.docLines.size(); ++i) st_.g_AGMEditorDocLines[i + 1] = list.docLines[i];
-  for (size_t i = 0; i < list.entries.size(); ++i) {
-    const AGMEntry& e = list.entries[i];
-    const int n = static_cast<int>(i + 1);
-    st_.g_AGMEditorNames[i + 1] = e.name;
-    agm.g_AGMLinkCode[i + 1] = e.linkCode;
-    agm.g_AGMLinkPercent[i + 1] = e.linkPercent;
-    for (int k = 1; k <= 3; ++k) agm.g_AGMPotency(n, k) = e.potency[static_cast<size_t>(k - 1)];
-  }
+  StoreEntries(list);
   st_.g_AGMEditorEntryCount = static_cast<int16_t>(list.entries.size());
   if (!read) status = 1;
 }

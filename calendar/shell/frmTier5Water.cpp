@@ -3,6 +3,7 @@
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/WaterFiles.h"
+#include "calendar/shell/MissingFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -126,11 +127,7 @@ void frmTier5Water::mnuOpen_Click() {
     TakeWaterFolder(name);
     tried = name;
     if (!files::FileExists(name)) {
-      if (MsgBox("Can't find file " + name +
-                     ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that "
-                     "the path name and file name are correctly matched, or press 'Cancel' to return to main menu.",
-                 ui::vbOKCancel | ui::vbInformation, kTitle) == ui::vbOK)
-        continue;
+      if (AskAgainForMissingFile(*this, name, kTitle)) continue;
       return;
     }
     g_WaterSourceFile = name;

@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/calendar/shell/AGMEditorFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace calendar {
 namespace {
 
 using testing_support::TempFolder;
-
-AGMEntry Entry(const char* name, const char* code, float percent, std::array<float, 3> potency) {
-  AGMEntry e;
-  e.name = name;
-  e.linkCode = code;
-  e.linkPercent = percent;
-  e.potency = potency;
-  return e;
-}
 
 TEST(AGMFileTest, WritesQuotedDocumentationTheMarkerAndOneLineAnEntry) {
   AGMFile list;
