@@ -5,11 +5,14 @@
 // the editor's own, one set for both.
 #pragma once
 
+#include "common/frmCalendar.h"
 #include "library/ShelvoContext.h"
 #include "platform/ui/Host.h"
 #include "treatment/EditorState.h"
 #include "treatment/TreatmentModel.h"
 #include "treatment/frmAGXmain.h"
+#include "treatment/frmApps1.h"
+#include "treatment/frmApps2.h"
 #include "treatment/frmContact.h"
 
 namespace treatment {
@@ -31,6 +34,9 @@ class VarnelContext {
   EditorState state;
 
   frmAGXmain main;
+  frmApps1 apps1;
+  frmApps2 apps2;
+  common::frmCalendar calendar;
   frmContact contact;
 
   /// The library manager's module data, shared with the editor.

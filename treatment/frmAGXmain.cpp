@@ -28,6 +28,7 @@ frmAGXmain::frmAGXmain(VarnelContext& context) : ui::Form(context.host, "frmAGXm
   mnuClose.Click = [this] { mnuClose_Click(); };
   mnuExit.Click = [this] { ExitEditor(); };
   WireFields();
+  WireSchedules();
   WireListingAndHelp();
 }
 
@@ -91,7 +92,7 @@ void frmAGXmain::ExitEditor() {
     if (answer == ui::vbNo) st.g_TreatmentSaved = 1;
   }
   exiting_ = true;
-  cx_.contact.Unload();
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&cx_.apps1, &cx_.apps2, &cx_.calendar, &cx_.contact}) f->Unload();
   st.g_ExitingEditor = 1;
   cx_.shelvo.UnloadManager();
   Unload();

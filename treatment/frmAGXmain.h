@@ -166,6 +166,11 @@ class frmAGXmain : public ui::Form {
   void FillFromModel();
   void EnableScheduleGroups(bool selfApplication, bool professional);
 
+  // Application schedules.
+  void WireSchedules();
+  /// The Application Schedules item of a kind.
+  void ScheduleMenu(int16_t kind);
+
   // Listings and help.
   void WireListingAndHelp();
   void ListingCommand(int16_t destination);
