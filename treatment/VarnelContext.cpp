@@ -5,7 +5,7 @@
 namespace treatment {
 
 VarnelContext::VarnelContext(ui::Host& host)
-    : host(host), shelvo(host, true), main(*this), apps1(*this), apps2(*this), calendar(host), contact(host) {
+    : host(host), shelvo(host, true), main(*this), apps1(*this), apps2(*this), calendar(host), contact(*this) {
   if (host.Version().Major == 0) host.SetVersion(kVarnelVersion);
   // While the editor ends, the manager window closes without its own
   // questions.

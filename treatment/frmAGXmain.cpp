@@ -29,6 +29,7 @@ frmAGXmain::frmAGXmain(VarnelContext& context) : ui::Form(context.host, "frmAGXm
   mnuExit.Click = [this] { ExitEditor(); };
   WireFields();
   WireSchedules();
+  WireRoutes();
   WireListingAndHelp();
 }
 

@@ -5,6 +5,7 @@
 #include "common/frmCalendar.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "treatment/EntryNumbers.h"
 #include "treatment/VarnelContext.h"
 
 namespace treatment {
@@ -35,10 +36,8 @@ double NumberOfCell(ui::FlexGrid& grid, int32_t row, int32_t col) {
   return numtext::LeadingNumber(text);
 }
 
-// The whole part of a number as a 16-bit value, held within its range.
-int16_t WholePart(double v) {
-  return static_cast<int16_t>(std::clamp(numtext::Int(v), -32768.0, 32767.0));
-}
+// The whole part of a number as a 16-bit value.
+int16_t WholePart(double v) { return Stored16(numtext::Int(v)); }
 
 }  // namespace
 
@@ -437,7 +436,7 @@ bool frmApps2::StoreWeekTable(ApplicationSchedules& s) {
     if (thru <= 0) continue;
     ++count;
     const double week = numtext::RoundHalfEven(thru);
-    s.WeekTableThru[count] = static_cast<int16_t>(std::min(week, 32767.0));
+    s.WeekTableThru[count] = Stored16(week);
     if (week > 52)
       return RefuseWeek(row, kColThru,
                         "In the cumulative probability schedule for week of initial application, the week numbers "
