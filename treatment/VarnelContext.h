@@ -14,6 +14,8 @@
 #include "treatment/frmApps1.h"
 #include "treatment/frmApps2.h"
 #include "treatment/frmContact.h"
+#include "treatment/frmHtM.h"
+#include "treatment/frmShowDist.h"
 
 namespace treatment {
 
@@ -38,6 +40,9 @@ class VarnelContext {
   frmApps2 apps2;
   common::frmCalendar calendar;
   frmContact contact;
+  frmHtM htm;
+  frmShowDist showDist;
+  frmDistType distType;
 
   /// The library manager's module data, shared with the editor.
   library::LibraryTables& lib() { return shelvo.lib; }

@@ -65,7 +65,7 @@ bool frmAGXmain::SetUpContactForm() {
   }
   // Set up afresh over a route on screen: nothing of it is carried over.
   if (w.Visible()) {
-    w.ClearScenarioAssignments();
+    w.ClearBoxesQuietly();
     w.clearpointerschedules();
   }
   const int16_t r = st.g_CurrentRoute;

@@ -144,7 +144,7 @@ void frmApps2::Design() {
   grdWeekProb.Move(11520, 3120, 2000, 3780);
   txtEdit2.SetVisible(false);
   chkWeekProbSame.SetCaption("Equal Probability of Initital Application for all weeks of year");
-  chkWeekProbSame.Move(9960, 7020, 3600, 435);
+  chkWeekProbSame.Move(9960, 7500, 3600, 435);
   lblMoreInfo.SetCaption(
       "If you want to specify the week of intial application within a more specific time period, uncheck this box.");
   lblMoreInfo.SetWordWrap(true);

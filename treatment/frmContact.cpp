@@ -8,6 +8,11 @@ frmContact::frmContact(VarnelContext& context) : ui::Form(context.host, "frmCont
   WireLeaving();
   WireContactAssignments();
   WireResidueScenario();
+  WireScenarios();
+  WireDisplay();
+  WireLibraries();
+  WireHelp();
+  cmdHtM.Click = [this] { cx_.htm.Open(); };
   cmbSchedule.Click = [this] { cmbSchedule_Click(); };
 }
 
@@ -18,6 +23,7 @@ std::vector<ui::Control*> frmContact::Pages(ui::Frame& first, ui::Frame& second)
 }
 
 void frmContact::Form_Load() {
+  calendarShown_ = 0;
   for (ui::FlexGrid* g : {&grdConPtr, &grdContactLib, &grdExposLib, &grdResPtr}) g->SetFontSize(8);
 }
 

@@ -138,8 +138,14 @@ class frmContact : public ui::Form {
   /// boxes, the mode, the contact grid, the residue grid, hand-to-mouth,
   /// persistence and applicator.  `failed` is 1 after a refusal's message.
   void readschedules(int16_t route, int16_t scenario, int16_t& failed);
-  /// Unticks every schedule box.
+  /// The embedded library manager's road back: its Exit and its Save As.
+  void ReturnFromManager();
+  void LibrarySavedAs(const std::string& name);
+
+  /// Unticks every schedule box, each change running the boxes' rules.
   void ClearScenarioAssignments();
+  /// Unticks every schedule box without the rules (a route set up afresh).
+  void ClearBoxesQuietly();
 
  protected:
   void Design() override;
@@ -198,13 +204,48 @@ class frmContact : public ui::Form {
   bool RefuseStore(const std::string& message, int style, const std::string& title, ui::Control& focus,
                    int32_t row = -1, int32_t col = -1);
 
-  // Scenario selector.
+  void WireHelp();
+
+  // Libraries.
+  void WireLibraries();
+  std::string& RouteLibrary(int16_t kind);
+  ui::CommandButton& LibraryHelp(int16_t kind);
+  void LoadExistingLibrary(int16_t kind);
+  void CreateNewLibrary(int16_t kind);
+  void EditCurrentLibrary(int16_t kind);
+  /// Prepares the embedded manager for the kind and opens `name` in it
+  /// (a new library when empty); the status of OpenLibraryFromEditor.
+  int16_t OpenManager(int16_t kind, const std::string& name, bool edit);
+
+  // Distribution display.
+  void WireDisplay();
+  bool IndexCellReacts(bool contact) const;
+  void ShowDistribution(bool contact);
+
+  // Scenario selector, new scenarios and the schedule boxes.
   void cmbSchedule_Click();
   std::string ScenarioLabel(int16_t s) const;
+  void WireScenarios();
+  ui::ControlArray<ui::CheckBox>& Boxes(int16_t kind);
+  /// The rules of a numbered box and of "All", and "All" following the
+  /// numbered boxes of its kind.
+  void NumberedRule(int16_t kind, int16_t i);
+  void AllRule(int16_t kind);
+  void AllFollowUp(int16_t kind);
+  /// A change of a box that runs none of the rules.
+  void SetBoxQuietly(ui::CheckBox& box, int16_t value);
+  void ShowScheduleName(int16_t kind, int16_t i);
+  void cmdNewSched_Click();
+  void cmdShowCalendar_Click();
 
   VarnelContext& cx_;
   /// Set while "Add new Scenario" chooses the degradation option itself.
   bool suppressFunctionClick_ = false;
+  bool boxRulesOff_ = false;
+  /// Label12 as it was when the right button went down on a box.
+  std::string label12Caption_;
+  ui::Color label12Back_ = 0;
+  int16_t calendarShown_ = 0;
   GridEntry contactEntry_{grdConPtr, txtEdit3};
   GridEntry residueEntry_{grdResPtr, txtEdit2};
 };
