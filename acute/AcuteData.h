@@ -14,6 +14,10 @@
 #include "acute/AcuteRdfFiles.h"
 #include "acute/AcuteResidueFile.h"
 #include "acute/BatchFile.h"
+#include "acute/CumulativeChemicals.h"
+#include "acute/ReportSpecs.h"
+#include "common/ReportOutput.h"
+#include "common/frmPAD.h"
 #include "common/SetupFile.h"
 #include "common/SupportFile.h"
 
@@ -21,12 +25,15 @@ namespace acute {
 
 /// The run's flags kept for the whole process.
 struct AcuteRunOptions {
+  int16_t g_DwlocMode = 0;     ///< 1 for a DWLOC launch (a mode no menu reaches), else 0
   int16_t g_CecAvailable = 0;  ///< 1 once a run has finished; 0 when another file is opened
   int16_t g_CancelRun = 0;     ///< raised by the progress window's Cancel Run
   int16_t g_EatingOccasion = 0;  ///< 1: the eating-occasion basis of the intake files
   int16_t g_StatusWord = 0;    ///< ConsumptionSlot: 4 whenever a residue or batch file is opened
   int16_t g_FileOpen = 0;      ///< 1 while a residue or batch file is open
   int16_t g_BatchRun = 0;      ///< 1 while the open file is a batch file
+  int16_t g_Seed = 0;          ///< the generator's seed of a Monte Carlo launch
+  int16_t g_RunInProgress = 0; ///< 1 while a launch runs: file commands, reports and a second launch wait
   int16_t g_DivideByBodyWeight = 0;  ///< exposure per kg body weight (the listing's units)
 };
 
@@ -34,44 +41,37 @@ struct AcuteRunOptions {
 struct AcuteRunNames {
   std::string g_VersionText;    ///< "3.15": major, ".", minor and revision
   std::string g_ProgramFolder;  ///< made current again after every file dialog
-  std::string g_ResFl;          ///< the residue file's full name
+  std::string g_ResFl;          ///< the residue file's full name; empty when none is open
   std::string g_ResidueExt;     ///< "R98", "R1D" or "R08" by data set
   std::string g_BatchExt;       ///< "B98", "B1D" or "B08" by data set
+  std::string g_RunComment1;    ///< the run comment as the launch wrote it
+  std::string g_RunComment2;
+  std::string g_DwlocReportName;  ///< full name of the DWLOC report to save
 };
 
-/// What the main window's launch leaves in memory for the engine besides
-/// the pass file.
+/// What the main window leaves in memory for the engine besides the pass
+/// file.
 struct AcuteRunMemoryHandOff {
-  int16_t g_TwoDayAverage = 0;  ///< "Two Day Average"
+  int16_t g_TwoDayAverage = 0;  ///< 1 while "Two Day Average" is checked
   int16_t g_HoldResidue = 0;    ///< "Hold daily res amount constant" with Monte Carlo
   int16_t g_Reversal = 0;       ///< "Residue Reversal"
-  float g_HalfLifeHours = 0;    ///< above 0, at most 48, with the reversal
-  int16_t g_CumulativeCec = 0;  ///< "Cumulative CEC" when a CEC file is requested
-  /// The first standard population of the PAD window: 14 for CSFII, else 6.
+  float g_HalfLifeHours = 0;    ///< above 0, at most 48, with the reversal; kept from the last launch with it
+  int16_t g_CumulativeCec = 0;  ///< "Cumulative CEC" at the launch, or the last run's for a redo of its CEC
+  /// The first standard population whose PAD the pass file carries (the PAD
+  /// form's first row).
   int16_t g_PadFirstPopulation = 6;
   int16_t optMT = 0;            ///< the MT19937 option, which the window never shows
 };
 
-/// The report specifications ("AcutSpec.txt").
-struct AcuteReportSpecs {
-  int16_t g_ReportUsers = 1;
-  int16_t g_ReportPerCapita = 1;
-  int16_t g_HeaderAndPageNumbers = 0;
-  /// Indices into the percentiles 90, 95, 97.5, 99, 99.5, 99.75, 99.9.
-  int16_t g_SummaryPctl1 = 0;
-  int16_t g_SummaryPctl2 = 1;
-  int16_t g_SummaryPctl3 = 3;
-  float g_MinPercentContribution = 0;  ///< a fraction: 0.05 is 5 %
-};
-
-/// The chemicals of a cumulative analysis, when every distribution file of
-/// the residue file declares its chemicals.
-struct AcuteCumulativeChemicals {
-  int16_t g_NChemicals = 0;                  ///< at most 40
-  std::vector<std::string> g_ChemicalList;   ///< [1..g_NChemicals]
-  /// g_ChemicalColumn[l][k]: the column of chemical k among the components
-  /// of list entry l's file, 0 when absent.
-  std::vector<std::array<int16_t, 41>> g_ChemicalColumn;
+/// Up to six custom populations p = 1..6 defined by demography; the name
+/// box of population p has index p - 1.
+struct CustomPopulationTable {
+  /// [p][group 1..6][value 0..4]: season, region, race, sex, nursing
+  /// status, age (see frmCustom); flags are 0 or 1, ages whole numbers.
+  std::array<std::array<std::array<int16_t, 10>, 7>, 7> g_CustomChoice{};
+  std::array<int16_t, 6> g_CustomDefined{};  ///< by name box index: 1 once completed
+  std::array<float, 7> g_CustomPad{};        ///< by p: aPAD in mg/kg bw/day, 0 none
+  int32_t g_CurrentCustom = 0;               ///< p shown in the definition window
 };
 
 struct AcuteRunContext;
@@ -88,12 +88,17 @@ struct AcuteData {
   common::SetupFileSettings setup;      ///< AcuteSetupSettings
   AcuteRunOptions options;
   AcuteRunNames names;
+  AcuteRunMemoryHandOff handOff;
+  CustomPopulationTable custom;
+  /// One PAD per population number (0..40: the standard populations, then
+  /// the custom ones after them) and the rows the PAD form shows.
+  common::PadTable pad;
   AcuteResidueData residue;
   AcuteBatchList batch;
   AcuteRdfTables rdf;
-  AcuteRunMemoryHandOff handOff;
-  AcuteReportSpecs reportSpecs;
   AcuteCumulativeChemicals chemicals;
+  AcuteReportSpecs reportSpecs;
+  common::ReportOutput report;  ///< the output chooser's report kind, answer and file
   AcuteCecMemory cecMemory;
   /// The state of the last engine call, kept while the program runs: a
   /// recomputation of the CEC report takes its populations, names and

@@ -54,11 +54,18 @@ inline void Raise(int16_t& size, int16_t value) {
 }
 
 struct ScenarioTables {
-  // Header of each file (per row), and the file being read.
-  DimArray<float, 2> g_RUDRegionProb;         ///< (t, 0 U.S. overall, 1..9 the census regions)
-  std::array<int16_t, 4> g_RouteCompleted{};  ///< route 1..3 of the file being read
-  DimArray<int16_t, 2> g_RUDPopulation;       ///< (t, group): the check's flags, kept for the run
-  DimArray<int16_t, 1> g_RUDHandToMouth;      ///< (0..entries): the probe found hand-to-mouth values
+  // The header of each row's file as the treatment file scan reads it:
+  // the probabilities of treatment (row, 0 the U.S. overall, 1..9 the nine
+  // census regions; percent as read), the route flags of the file scanned
+  // last (route 1 inhalation, 2 dermal, 3 oral; element 0 unused; non-zero:
+  // the file defines that route), and 1 where the dermal route of a row's
+  // file gives some population a hand-to-mouth share (the probe sets it).
+  DimArray<float, 2> g_RUDRegionProb;
+  DimArray<int16_t, 1> g_RouteCompleted;
+  DimArray<int16_t, 1> g_RUDHandToMouth;
+  // Per row and population group 1..6: 1 where the row's file treats that
+  // group (the scenario check sets it; the run keeps it).
+  DimArray<int16_t, 2> g_RUDPopulation;
 
   // Per row 1..N: the contact and residue library of the analysed route as
   // the treatment file names it (the run driver puts the file's folder in

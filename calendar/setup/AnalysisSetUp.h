@@ -14,6 +14,7 @@
 #include "calendar/setup/frmIndividualRecs.h"
 #include "calendar/setup/frmZaZi.h"
 #include "common/ReportOutput.h"
+#include "common/frmCalendar.h"
 #include "common/frmProgress.h"
 #include "common/frmReport2.h"
 #include "common/frmSPD.h"
@@ -35,9 +36,10 @@ struct SetUpState {
 class AnalysisSetUp {
  public:
   /// `report3` is the program's report viewer (no Escape handling),
-  /// `spdForm` its output chooser, whose answer is `output`.
+  /// `spdForm` its output chooser, whose answer is `output`; `scanner` the
+  /// program's parse of treatment files.
   AnalysisSetUp(ui::Host& host, SorvData& data, common::ReportOutput& output, common::frmReport2& report3,
-                common::frmSPD& spdForm, common::frmProgress& progressForm);
+                common::frmSPD& spdForm, common::frmProgress& progressForm, TreatmentScanner& scanner);
   AnalysisSetUp(const AnalysisSetUp&) = delete;
   AnalysisSetUp& operator=(const AnalysisSetUp&) = delete;
 
@@ -50,16 +52,16 @@ class AnalysisSetUp {
   SetUpState state;
 
   // The services, called through these so that a test can stand in.
-  TreatmentScanner scanTreatmentFile = ScanTreatmentScenarioFile;
+  TreatmentScanner& scanTreatmentFile;
   ScenarioDimensioner dimensionScenarioTables = DimensionScenarioTables;
   AnalysisRunner runExposureAnalysis = RunExposureAnalysis;
   IndividualReportWriter writeIndividualRecordReport = WriteIndividualRecordReport;
-  CalendarDisplay showCalendar = ShowWeeklyCalendar;
 
   frmZaZi zaziForm;
   frmCEC cecForm;
   frmAdvWater advWaterForm;
   frmIndividualRecs individualForm;
+  common::frmCalendar calendarForm;
 
   /// Makes the program folder current again, as after every file dialog.
   void RestoreProgramFolder() const;

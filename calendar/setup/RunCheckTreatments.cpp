@@ -119,12 +119,12 @@ bool RunCheck::DetectRoutes() {
   std::vector<std::array<float, 4>> potencies(1);
   for (int16_t i = 1; i <= entries; ++i) {
     const std::string path = agm.g_AGMNames[i];
-    d_.scenario.g_RouteCompleted = {};
+    d_.scenario.g_RouteCompleted.Dim({{0, 3}});
     int16_t version = 0;
     if (!Scan(path, i, 1, -1, version)) return false;
     bool made = false;
     for (int16_t r = 1; r <= 3; ++r) {
-      if (d_.scenario.g_RouteCompleted[r] == 0) continue;
+      if (d_.scenario.g_RouteCompleted(r) == 0) continue;
       const int16_t row = static_cast<int16_t>(names.size());
       if (row > kMostRunRows)
         return Refuse("The treatment files of this AGM file use more than " + numtext::ShortText(kMostRunRows) +
@@ -178,7 +178,7 @@ bool RunCheck::SizeAndFill() {
   DimensionProbeTables(d_, rows);
   d_.sizes.ResetToStartValues();
   for (int16_t k = 1; k <= rows; ++k) {
-    d_.scenario.g_RouteCompleted = {};
+    d_.scenario.g_RouteCompleted.Dim({{0, 3}});
     int16_t version = 0;
     if (!Scan(names[k], k, 1, d_.agm.g_RunRUDRoute[k], version)) return false;
   }

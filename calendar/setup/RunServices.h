@@ -1,10 +1,10 @@
 // The services the analysis set-up calls in other parts of the calendar
-// program that are still being built: the treatment file parse of the run
-// check, the dimensioning of the scenario tables for its fill, the run
-// driver, the individual report writer and the 52-week calendar.  Each is
-// declared here as its owner names it and has a placeholder body in
-// RunServices.cpp, which gives way to the owner's when that part joins the
-// program.  The set-up calls them through the callables of AnalysisSetUp
+// program that are still being built: the dimensioning of the scenario
+// tables for the run check's fill, the run driver and the individual report
+// writer.  The treatment file parse is the program's own scanner
+// (SorvContext::scanTreatmentFile).  Each is declared here as its owner
+// names it and has a placeholder body in RunServices.cpp, which gives way to
+// the owner's when that part joins the program.  The set-up calls them through the callables of AnalysisSetUp
 // (AnalysisSetUp.h), which start as these functions; tests put their own
 // in place.
 #pragma once
@@ -14,18 +14,13 @@
 #include <string>
 
 #include "calendar/SorvData.h"
+#include "calendar/shell/TreatmentScan.h"
 #include "platform/ui/Host.h"
 
 namespace calendar {
 
 class AnalysisSetUp;
 
-/// The run checker's parse of one treatment scenario file: path, row (an
-/// entry in the probe, a run row afterwards), mode 1 scan (raise the sizes)
-/// or 0 fill, route -1 probe or 1..3, version flag out (1 for version 7 and
-/// later), status out (0 on entry; 1 or 2 after the parse's message).
-using TreatmentScanner = std::function<void(ui::Host& host, SorvData& data, const std::string& path, int16_t row,
-                                            int16_t mode, int16_t route, int16_t& versionFlag, int16_t& status)>;
 /// The scenario tables of rows 1..rows from the maxima, for the fill.
 using ScenarioDimensioner =
     std::function<void(ScenarioTables& tables, const ScenarioTableSizes& sizes, int16_t rows, bool forCheck)>;
@@ -37,15 +32,10 @@ using AnalysisRunner = std::function<void(AnalysisSetUp& setUp, int32_t& partici
 /// The individual exposure report "IndRec.tmp" from the trace of the last
 /// individual run; status 0, or 1 after its message.
 using IndividualReportWriter = std::function<void(AnalysisSetUp& setUp, int16_t& status)>;
-/// Shows (true) or hides the 52-week calendar at top 500 and left 7000 twips.
-using CalendarDisplay = std::function<void(AnalysisSetUp& setUp, bool show)>;
 
-void ScanTreatmentScenarioFile(ui::Host& host, SorvData& data, const std::string& path, int16_t row, int16_t mode,
-                               int16_t analysedRoute, int16_t& versionFlag, int16_t& status);
 void DimensionScenarioTables(ScenarioTables& tables, const ScenarioTableSizes& sizes, int16_t rows, bool forCheck);
 void RunExposureAnalysis(AnalysisSetUp& setUp, int32_t& participantId, int16_t& targetIteration, int16_t& mode,
                          int16_t& status);
 void WriteIndividualRecordReport(AnalysisSetUp& setUp, int16_t& status);
-void ShowWeeklyCalendar(AnalysisSetUp& setUp, bool show);
 
 }  // namespace calendar

@@ -448,11 +448,14 @@ void frmZaZi::mnuExit_Click() { Hide(); }
 void frmZaZi::Form_QueryUnload(int16_t& /*Cancel*/, int16_t /*UnloadMode*/) { mnuExit_Click(); }
 
 void frmZaZi::cmdCalendar_Click() {
+  common::frmCalendar& calendar = s_.calendarForm;
+  calendar.SetTop(500);
+  calendar.SetLeft(7000);
   if (calendarShown_ == 1) {
     calendarShown_ = 0;
-    s_.showCalendar(s_, false);
+    calendar.Hide();
   } else {
-    s_.showCalendar(s_, true);
+    calendar.Show();
     calendarShown_ = 1;
   }
 }

@@ -44,6 +44,10 @@ struct AcuteProgram {
 inline std::string Box(const std::string& title, const std::string& iconAndButtons, const std::string& text) {
   return "box \"" + title + "\" " + iconAndButtons + ": " + text + "\n";
 }
+/// An information box with OK, and its answer.
+inline std::string InfoBox(const std::string& title, const std::string& text) {
+  return Box(title, "information [OK]", text) + "answer OK\n";
+}
 inline std::string OpenDialog(const std::string& title, const std::string& folder, const std::string& file,
                               const std::string& filter) {
   return "open \"" + title + "\" folder \"" + folder + "\" file \"" + file + "\" filter \"" + filter +
