@@ -1,0 +1,112 @@
+#include "calendar/setup/RunChecker.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/run/AnalysisPassFile.h"
+#include "tests/calendar/setup/SetUpFixture.h"
+
+namespace calendar {
+namespace {
+
+const char* const kList =
+    "type frmZaZi.txtAnalysis \"Lawn season\"\nclick frmZaZi.chkNonDietary\nfile \"List.AGM\"\nanswer OK\n";
+
+/// Start Analysis hands the checked analysis to a stand-in run driver that
+/// notes its arguments and gives `status`.
+struct DriverCall {
+  int32_t participant = -1;
+  int16_t mode = -1;
+  int calls = 0;
+};
+
+void StandInDriver(SetUpScript& run, DriverCall& call, int16_t status) {
+  run.cx->analysis.runExposureAnalysis = [&call, status](AnalysisSetUp&, int32_t& participant, int16_t&,
+                                                         int16_t& mode, int16_t& out) {
+    call.participant = participant;
+    call.mode = mode;
+    ++call.calls;
+    out = status;
+  };
+}
+
+AnalysisPass ReadPass(PassFileForm form) {
+  AnalysisPass pass;
+  const PassFileFailure failure = ReadAnalysisPassFile(kAnalysisPassFileName, form, "-VIVU", pass);
+  EXPECT_FALSE(failure.failed()) << failure.message.text;
+  return pass;
+}
+
+// The expanded run list: one row per file and route; the dermal row of a
+// file with a hand-to-mouth share carries the oral potency too, and only a
+// file's first row keeps the link of its entry.
+TEST(RunCheckerTest, AFullCheckWritesThePassFileTheDriverReads) {
+  SetUpScript run(std::string(kList) + "type frmZaZi.txtNSIMS \"25\"\ntype frmZaZi.txtSeed \"7\"\n"
+                  "select frmZaZi.cmbMOE \"RfD\"\ntype frmZaZi.txtMOEDerm \"0.5\"\ntype frmZaZi.txtMOEInhal \"0.5\"\ntype frmZaZi.txtMOEOral \"0.5\"\nclick frmZaZi.optMale\n"
+                  "click frmZaZi.cmdRun\n");
+  DriverCall call;
+  StandInDriver(run, call, 0);
+  const std::string transcript = run.PlayAll();
+  EXPECT_EQ(transcript.find("box \"Checking"), std::string::npos) << transcript;
+  ASSERT_EQ(call.calls, 1);
+  EXPECT_EQ(call.participant, 0);
+  EXPECT_EQ(call.mode, 0);
+  // The driver restores the windows on success; until then the settings
+  // window stays disabled.
+  EXPECT_FALSE(run.cx->analysis.zaziForm.Enabled());
+
+  const AnalysisPass pass = ReadPass(PassFileForm::kFull);
+  EXPECT_EQ(pass.g_AnalysisName, "Lawn season");
+  EXPECT_EQ(pass.g_DietaryYN, "N");
+  EXPECT_EQ(pass.g_NonDietaryYN, "Y");
+  EXPECT_EQ(pass.g_AGMFileRun, run.Work() + "List.AGM");
+  EXPECT_EQ(pass.OutputDevice, "S");
+  EXPECT_EQ(pass.g_WorkingFolder, run.Work());
+  EXPECT_EQ(pass.g_Iterations, 25);
+  EXPECT_EQ(pass.g_Seed, 7);
+  EXPECT_EQ(pass.g_ToxBasis, "R");
+  EXPECT_EQ(pass.g_RfDDermal, 0.5f);
+  EXPECT_EQ(pass.g_AnalysisType, 1);
+  EXPECT_EQ(pass.population.SelectSex, (std::array<int16_t, 3>{0, 1, 0}));
+  ASSERT_EQ(pass.g_NAGMEntries, 3);
+  ASSERT_EQ(pass.rows.size(), 3u);
+  const std::array<PassRunListRow, 3> expected{{
+      {run.Work() + "Lawn.RUD", 2, 1, {0, 0, 1, 1}, "", 0},
+      {run.Work() + "PetSpot.RUD", 2, 1, {0, 0, 1, 0}, "2", 40},
+      {run.Work() + "Indoor.RUD", 1, 1, {0, 1, 0, 0}, "", 0},
+  }};
+  for (size_t k = 0; k < 3; ++k) EXPECT_EQ(pass.rows[k], expected[k]) << k;
+
+  // What the driver takes from memory rather than the pass file.
+  const AGMTables& agm = run.cx->agm;
+  EXPECT_EQ(agm.g_NAGXFiles, 3);
+  EXPECT_EQ(agm.g_RUDRoutes(1, 2), 1);
+  EXPECT_EQ(agm.g_RUDRoutes(2, 2), 2);
+  EXPECT_EQ(agm.g_RUDRoutes(3, 1), 3);
+  EXPECT_EQ(agm.g_RUDRoutes(3, 2), 0);
+}
+
+TEST(RunCheckerTest, ADriverFailureIsReportedAndTheWindowComesBack) {
+  SetUpScript run(std::string(kList) + "click frmZaZi.cmdRun\nanswer OK\n");
+  DriverCall call;
+  StandInDriver(run, call, 1);
+  EXPECT_NE(run.PlayAll().find(Box("Sorvane", "exclamation [OK]", "Exposure analysis was not completed.")),
+            std::string::npos);
+  EXPECT_TRUE(run.cx->analysis.zaziForm.Enabled());
+  EXPECT_TRUE(run.cx->analysis.zaziForm.Visible());
+  EXPECT_FALSE(run.cx->progressForm.Loaded());
+}
+
+TEST(RunCheckerTest, APopulationCountWritesTheShortForm) {
+  SetUpScript run(std::string(kList) + "click frmZaZi.optFemale\nclick frmZaZi.cmdPopSize\n");
+  DriverCall call;
+  StandInDriver(run, call, 0);
+  run.PlayAll();
+  ASSERT_EQ(call.calls, 1);
+  EXPECT_EQ(call.mode, 1);
+  const AnalysisPass pass = ReadPass(PassFileForm::kShort);
+  EXPECT_EQ(pass.population.SelectSex, (std::array<int16_t, 3>{0, 0, 1}));
+  EXPECT_EQ(pass.population.g_PopulationCode, 1);
+}
+
+}  // namespace
+}  // namespace calendar
