@@ -1,0 +1,156 @@
+#include "calendar/setup/RunParameterFile.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/calendar/setup/SetUpFixture.h"
+
+namespace calendar {
+namespace {
+
+const char* const kSettings =
+    "type frmZaZi.txtAnalysis \"Weekly lawn\"\nclick frmZaZi.chkNonDietary\nfile \"List.AGM\"\nanswer OK\n"
+    "select frmZaZi.cmbType #4\ntype frmZaZi.txtWeek1 \"10\"\ntype frmZaZi.txtWeek2 \"20\"\n"
+    "type frmZaZi.txtSlide \"3\"\ntype frmZaZi.txtNSIMS \"40\"\ntype frmZaZi.txtSeed \"12\"\n"
+    "click frmZaZi.optMale\nclick frmZaZi.optTeens\nclick frmZaZi.chkRaceBlack\n"
+    "type frmZaZi.txtComment \"first try\"\ntype frmZaZi.txtApplicatorAge \"21\"\n";
+
+const char* const kRecall = "click frmZaZi.cmdRecallRun\nanswer Yes\nfile \"Hand.RP\"\n";
+
+/// A run parameter file as the table of items lays it out: a non-dietary
+/// analysis of type 1 for teens, with `comments` lines, the estimates and
+/// the self-calibration flag given; `cut` lines are left off the end.
+std::string HandFile(const std::string& header, const std::string& work, int comments = 1,
+                     const std::string& estimates = " 100  100  100 ", int selfCalibration = 1, int cut = 0) {
+  std::vector<std::string> lines = {header, "Hand", "N", "Y", "", work + "List.AGM", "", "", "", "S", work, " 0 ",
+                                    " " + std::to_string(comments) + " "};
+  for (int k = 1; k <= comments; ++k) lines.push_back("\"note " + std::to_string(k) + "\"");
+  for (const char* line : {"N", " 0             1 ", " 1  0  0  0 ", " 40  12 ", " 1             1 ", " 21 ",
+                           " 0  1  0  1  0  1 "})
+    lines.push_back(line);
+  lines.push_back(estimates);
+  for (const char* line : {" 1  1  1 ", " 1  0  13  19 ", " 1  1  0  1 ", " 0  0  0  0 ",
+                           " 1  1  1  1  1  1  1  1  1 ", " 0  0 ", " 5 ", " 0 "})
+    lines.push_back(line);
+  lines.push_back(" 0 ");
+  lines.push_back(" 0 ");
+  lines.push_back(" " + std::to_string(selfCalibration) + " ");
+  lines.push_back(" 0 ");
+  lines.resize(lines.size() - static_cast<size_t>(cut));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+TEST(RunParameterFileTest, ASavedFileRecallsTheSameSettings) {
+  SetUpScript run(std::string(kSettings) +
+                  "click frmZaZi.cmdSaveRun\nfile \"Mine.RP\"\nanswer OK\nclick frmZaZi.cmdClearForm\n"
+                  "click frmZaZi.cmdRecallRun\nanswer Yes\nfile \"Mine.RP\"\n"
+                  "click frmZaZi.cmdSaveRun\nfile \"Again.RP\"\nanswer OK\n");
+  const std::string transcript = run.PlayAll();
+  EXPECT_NE(transcript.find(Box("Run Parameter File Save", "information [OK]",
+                                "Sorvane Run Parameters saved as file " + run.Work() + "Mine.RP")),
+            std::string::npos);
+  const std::string first = run.ProgramFile(run.Work() + "Mine.RP");
+  EXPECT_EQ(first.substr(0, 24), "SORVANE RUN PARAMETERS\r\n");
+  EXPECT_NE(first.find("\r\n 5  10  20  3 \r\n 40  12 \r\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("\r\n 1  1  0  1 \r\n"), std::string::npos) << first;  // all races but black
+  // The recalled comment box ends each line with a line break, so the
+  // comment comes back with one empty line more; nothing else changes.
+  std::string again = first;
+  const std::string comment = " 1 \r\n\"first try\"\r\n";
+  again.replace(again.find(comment), comment.size(), " 2 \r\n\"first try\"\r\n\"\"\r\n");
+  EXPECT_EQ(run.ProgramFile(run.Work() + "Again.RP"), again);
+  const frmZaZi& w = run.cx->analysis.zaziForm;
+  EXPECT_EQ(w.cmbType.Text(), "5. N-Week Avg Exposure (Sequential Series)");
+  EXPECT_EQ(w.txtSlide.Text(), "3");
+  EXPECT_TRUE(w.optTeens.Value());
+  EXPECT_TRUE(w.optMale.Value());
+  EXPECT_EQ(w.chkRaceBlack.Value(), ui::vbUnchecked);
+  EXPECT_EQ(w.chkRaceAll.Value(), ui::vbUnchecked);
+  EXPECT_EQ(w.txtComment.Text(), "first try\r\n");
+}
+
+TEST(RunParameterFileTest, TheHeaderIsComparedTrimmedAndWithoutCase) {
+  struct Case {
+    const char* header;
+    bool accepted;
+  };
+  for (const Case& c : {Case{"  sorvane run parameters ", true}, Case{"SORVANE-VIVU RUN PARAMETERS", true},
+                        Case{"SORVANE PASS", false}}) {
+    SCOPED_TRACE(c.header);
+    SetUpScript run(std::string("type frmZaZi.txtAnalysis \"Before\"\n") + kRecall + (c.accepted ? "" : "answer OK\n"));
+    run.WorkFile("Hand.RP", HandFile(c.header, run.Work()));
+    const std::string transcript = run.PlayAll();
+    const frmZaZi& w = run.cx->analysis.zaziForm;
+    if (c.accepted) {
+      EXPECT_EQ(w.txtAnalysis.Text(), "Hand");
+      EXPECT_TRUE(w.optTeens.Value());
+      EXPECT_EQ(w.chkNonDietary.Value(), ui::vbChecked);
+    } else {
+      EXPECT_NE(transcript.find(Box("Load Run Parameters", "information [OK]",
+                                    "File " + run.Work() + "Hand.RP" +
+                                        " is not a valid run parameter file. Can't load parameters from this file "
+                                        "into form")),
+                std::string::npos)
+          << transcript;
+      EXPECT_EQ(w.txtAnalysis.Text(), "");  // cleared before the header was read
+    }
+  }
+}
+
+TEST(RunParameterFileTest, ShortAndOverlongFiles) {
+  struct Case {
+    const char* what;
+    int comments;
+    int cut;
+    bool accepted;
+  };
+  for (const Case& c : {Case{"ten comment lines", 10, 0, true}, Case{"eleven comment lines", 11, 0, false},
+                        Case{"ends after the CEC group", 1, 4, true},
+                        Case{"ends inside the region flags", 1, 10, false}}) {
+    SCOPED_TRACE(c.what);
+    SetUpScript run(std::string(kRecall) + (c.accepted ? "" : "answer OK\n"));
+    run.WorkFile("Hand.RP", HandFile("SORVANE RUN PARAMETERS", run.Work(), c.comments, " 100  100  100 ", 1, c.cut));
+    const std::string transcript = run.PlayAll();
+    const frmZaZi& w = run.cx->analysis.zaziForm;
+    if (c.accepted) {
+      EXPECT_EQ(w.txtAnalysis.Text(), "Hand");
+      EXPECT_EQ(w.chkSelfCal.Value(), c.cut == 0 ? ui::vbChecked : ui::vbUnchecked);
+    } else {
+      EXPECT_NE(transcript.find(Box("Reading Existing Run Parameter file", "exclamation [OK]",
+                                    "Indeterminate error reading the existing Run Parameter File " + run.Work() +
+                                        "Hand.RP")),
+                std::string::npos)
+          << transcript;
+      EXPECT_EQ(w.txtAnalysis.Text(), "");
+    }
+  }
+}
+
+TEST(RunParameterFileTest, WithoutSelfCalibrationTheEstimatesSelectTheirEntries) {
+  SetUpScript run(kRecall);
+  run.WorkFile("Hand.RP", HandFile("SORVANE RUN PARAMETERS", run.Work(), 1, " 0  .05  500 ", 0));
+  run.PlayAll();
+  const frmZaZi& w = run.cx->analysis.zaziForm;
+  EXPECT_EQ(w.chkSelfCal.Value(), ui::vbUnchecked);
+  EXPECT_EQ(w.cmbMaxExpOral.Text(), "100");
+  EXPECT_EQ(w.cmbMaxExpDermal.Text(), "0.1");
+  EXPECT_EQ(w.cmbMaxExpInhal.Text(), "1000");
+}
+
+TEST(RunParameterFileTest, NoToTheOverwriteQuestionOffersTheDialogAgain) {
+  SetUpScript run(std::string(kSettings) +
+                  "click frmZaZi.cmdSaveRun\nfile \"Old.RP\"\nanswer No\nfile \"New\"\nanswer OK\n");
+  run.WorkFile("Old.RP", "keep");
+  const std::string transcript = run.PlayAll();
+  EXPECT_NE(transcript.find(Box("Warning!", "question Yes/[No]/Cancel",
+                                "File " + run.Work() + "Old.RP already exists. Write over?")),
+            std::string::npos)
+      << transcript;
+  EXPECT_EQ(run.ProgramFile(run.Work() + "Old.RP"), "keep");
+  // A name without the extension is used as typed.
+  EXPECT_EQ(run.ProgramFile(run.Work() + "New").substr(0, 22), "SORVANE RUN PARAMETERS");
+}
+
+}  // namespace
+}  // namespace calendar
