@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calendar/AGMFile.h"
 #include "platform/files/WholeFile.h"
@@ -69,5 +70,33 @@ struct SetUpScript : SorvScript {
 
   std::array<int16_t, 6> groups{1, 1, 1, 1, 1, 1};
 };
+
+/// A run parameter file as the table of items lays it out: a non-dietary
+/// analysis of type 1 for teens, with `comments` lines, the estimates and
+/// the self-calibration flag given; `cut` lines are left off the end;
+/// `cecGroup` the lines of the CEC group.
+inline std::string HandFile(const std::string& header, const std::string& work, int comments = 1,
+                            const std::string& estimates = " 100  100  100 ", int selfCalibration = 1, int cut = 0,
+                            const std::string& cecGroup = " 0 ") {
+  std::vector<std::string> lines = {header, "Hand", "N", "Y", "", work + "List.AGM", "", "", "", "S", work, " 0 ",
+                                    " " + std::to_string(comments) + " "};
+  for (int k = 1; k <= comments; ++k) lines.push_back("\"note " + std::to_string(k) + "\"");
+  for (const char* line : {"N", " 0             1 ", " 1  0  0  0 ", " 40  12 ", " 1             1 ", " 21 ",
+                           " 0  1  0  1  0  1 "})
+    lines.push_back(line);
+  lines.push_back(estimates);
+  for (const char* line : {" 1  1  1 ", " 1  0  13  19 ", " 1  1  0  1 ", " 0  0  0  0 ",
+                           " 1  1  1  1  1  1  1  1  1 ", " 0  0 ", " 5 "})
+    lines.push_back(line);
+  lines.push_back(cecGroup);
+  lines.push_back(" 0 ");  // no matching file
+  lines.push_back(" 0 ");  // female status
+  lines.push_back(" " + std::to_string(selfCalibration) + " ");
+  lines.push_back(" 0 ");
+  lines.resize(lines.size() - static_cast<size_t>(cut));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
 
 }  // namespace calendar
