@@ -46,8 +46,10 @@ struct SetUpScript : SorvScript {
       version = 1;
       fake(host, data, path, row, mode, route, version, status);
       if (status != 0 || route <= 0) return;
+      const auto own = groupsOf.find(strings::UpperCase(files::FilePart(path)));
+      const std::array<int16_t, 6>& flags = own == groupsOf.end() ? groups : own->second;
       for (int g = 1; g <= 6; ++g)
-        if (data.scenario.g_RUDPopulation.Contains(row, g)) data.scenario.g_RUDPopulation(row, g) = groups[g - 1];
+        if (data.scenario.g_RUDPopulation.Contains(row, g)) data.scenario.g_RUDPopulation(row, g) = flags[g - 1];
     };
   }
 
@@ -69,6 +71,8 @@ struct SetUpScript : SorvScript {
   }
 
   std::array<int16_t, 6> groups{1, 1, 1, 1, 1, 1};
+  /// Files (upper case, no folder) that treat other groups.
+  std::map<std::string, std::array<int16_t, 6>> groupsOf;
 };
 
 /// A run parameter file as the table of items lays it out: a non-dietary
