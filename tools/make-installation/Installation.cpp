@@ -4,6 +4,7 @@
 #include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/CalendarSupportFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
+#include "tools/make-installation/DocumentationFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
 #include "tools/make-installation/MeanConsumptionFiles.h"
@@ -41,6 +42,7 @@ std::string WriteInstallation(const Options& options) {
   WriteWaterFiles(out);
   WriteTreatmentListFiles(out);
   WriteSubsetLibraryFiles(out);
+  WriteDocumentationFiles(out);
   return out.failure();
 }
 
