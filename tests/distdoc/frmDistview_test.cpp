@@ -345,6 +345,13 @@ TEST(frmDistviewTest, ExitAndTheCloseBoxEndTheProgramWithTheViewer) {
   close.Play();
   EXPECT_FALSE(close.cx->report.Loaded());
   EXPECT_FALSE(close.form().Loaded());
+
+  // Closed while a run lets events through, the program ends at once
+  // rather than let the run load the window again.
+  Window busy("close frmDistview\n");
+  busy.cx->settings.g_Busy = 1;
+  EXPECT_THROW(busy.Play(), ui::ProgramEnded);
+  EXPECT_FALSE(busy.cx->report.Loaded());
 }
 
 }  // namespace
