@@ -75,7 +75,7 @@ frmDMF::frmDMF(MatchContext& context) : ui::Form(context.host, "frmDMF"), contex
 
 void frmDMF::Design() {
   SetWidth(12090);
-  SetHeight(8820);
+  SetHeight(9240);
   SetStartUpPosition(ui::vbStartUpScreen);
   lbl5.Move(120, 120, 11760, 735);
   lbl5.SetBorderStyle(1);
@@ -108,8 +108,8 @@ void frmDMF::DesignFilesAndNotes() {
   lblCMXFileName.Move(1680, 3720, 8640, 255);
   lblCMXFileName.SetBorderStyle(1);
   lblDMFNTitle.SetCaption("Corresponding DMFN FileName =");
-  lblDMFNTitle.Move(120, 4080, 2415, 255);
-  lblCMFName2.Move(2640, 4080, 7680, 255);
+  lblDMFNTitle.Move(120, 4080, 2655, 255);
+  lblCMFName2.Move(2880, 4080, 7440, 255);
   lblCMFName2.SetBorderStyle(1);
   lblNotesTitle.SetCaption("Documentation Notes");
   lblNotesTitle.Move(120, 4440, 2415, 255);
@@ -125,7 +125,7 @@ void frmDMF::DesignButtons() {
   cmdGenerate.Move(7920, 4440, 2295, 735);
   chkUseStatWt.SetCaption("Use Stat Weights ");
   chkUseStatWt.SetValue(ui::vbChecked);
-  chkUseStatWt.Move(10320, 4560, 1575, 255);
+  chkUseStatWt.Move(10320, 4560, 1665, 255);
   lblProgressTitle.SetCaption("Calculation Progress:");
   lblProgressTitle.Move(5520, 5280, 1695, 255);
   lblProgress2.Move(5520, 5520, 4695, 735);
@@ -150,12 +150,12 @@ void frmDMF::DesignButtons() {
   lblAnyTimeTitle.Move(5160, 6960, 2415, 255);
   cmdShowDiet.SetCaption("Show VIVU Dietary Intake  Record for any PID");
   cmdShowDiet.Move(5160, 7200, 2415, 615);
-  lblPID.Move(7800, 7230, 1575, 255);
+  lblPID.Move(7740, 7230, 1725, 255);
   txtPIDNo.SetText("1");
   txtPIDNo.Move(9480, 7200, 855, 285);
   lblOr.SetCaption("or");
   lblOr.Move(10440, 7380, 255, 255);
-  lblHHID.Move(7800, 7590, 1575, 255);
+  lblHHID.Move(7740, 7590, 1725, 255);
   txtHHID.Move(9480, 7560, 855, 285);
   lblMaker.SetCaption("Sorvane Dietary Matching File Generator: distributed with the Sorvane program.");
   lblMaker.Move(120, 8040, 11760, 255);
