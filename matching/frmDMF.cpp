@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/SurveyIntakeFile.h"
 #include "matching/GeneratorStartUp.h"
 #include "matching/MatchContext.h"
 #include "platform/files/Paths.h"
@@ -48,6 +49,17 @@ int64_t BoxNumber(const std::string& text) {
 }
 
 std::string Digits(int64_t v) { return std::to_string(v); }
+
+// The Long that record `record` of an index file begins with (the PID of a
+// SEQN, the SEQN of a PID); 0 when the index does not hold the record.
+// The file is opened, read at the one record and closed again.
+int32_t IndexEntry(const std::string& file, size_t length, int64_t record) {
+  files::RecordFile index;
+  std::vector<uint8_t> bytes(length, 0);
+  if (index.Open(file, length, files::RecordMode::kRead).ok()) (void)index.Read(record, bytes);
+  (void)index.Close();
+  return files::RecordView(bytes).Long(0);
+}
 
 }  // namespace
 
@@ -265,11 +277,7 @@ void frmDMF::ValidatePIDEntry(int16_t& status) {
       status = 1;
       return;
     }
-    files::RecordFile index;
-    std::vector<uint8_t> bytes(4, 0);
-    if (index.Open(s.g_SeqnIndexFile, 4, files::RecordMode::kRead).ok()) (void)index.Read(seqn, bytes);
-    (void)index.Close();
-    const int32_t found = files::RecordView(bytes).Long(0);
+    const int32_t found = IndexEntry(s.g_SeqnIndexFile, common::kSeqnIndexRecordLength, seqn);
     if (found < 1 || found > s.g_NParticipants) {
       MsgBox("This SEQN is not valid in the current NHANES survey.", ui::vbOKOnly, kProgramTitle);
       status = 1;
@@ -285,11 +293,7 @@ void frmDMF::ValidatePIDEntry(int16_t& status) {
     status = 1;
     return;
   }
-  files::RecordFile index;
-  std::vector<uint8_t> bytes(18, 0);
-  if (index.Open(s.g_PidIndexFile, 18, files::RecordMode::kRead).ok()) (void)index.Read(pid, bytes);
-  (void)index.Close();
-  const int32_t indexSeqn = files::RecordView(bytes).Long(0);
+  const int32_t indexSeqn = IndexEntry(s.g_PidIndexFile, common::kPidIndexRecordLength, pid);
   if (indexSeqn == seqn) return;
   if (seqn != 0 &&
       MsgBox("The SEQN associated with this PID is not consistent with the value that you entered for SEQN. These "
