@@ -111,7 +111,7 @@ TEST(frmDMFReportsTest, TheRecordReportsOfAGeneratedFile) {
 
 TEST(frmDMFReportsTest, ParticipantReportsThatCannotBeMadeSaySo) {
   MatchFixture fixture;
-  MatchScript run("answer OK\nanswer OK\nanswer OK\n");
+  MatchScript run("answer OK\nanswer OK\nanswer OK\nanswer OK\n");
   int16_t status = 0;
   ShowMatchRecord365(*run.host, *run.context, 1, status);
   EXPECT_EQ(status, 1);
@@ -126,11 +126,14 @@ TEST(frmDMFReportsTest, ParticipantReportsThatCannotBeMadeSaySo) {
   ASSERT_TRUE(index.Write(2, bytes).ok());
   ASSERT_TRUE(index.Close().ok());
   ShowVIVUIntakeRecord(*run.host, *run.context, 2, status);
+  std::filesystem::remove("catnamepaNH.txt");
+  ShowVIVUIntakeRecord(*run.host, *run.context, 1, status);
   EXPECT_EQ(run.host->Transcript(),
             Box("Menumatch", "none [OK]",
                 "You cannot show the 365 day PID record until a documentation file is loaded") +
                 "answer OK\n" + Box("Menumatch", "none [OK]", "Error reading file " + fixture.Work("Run.DMFN")) +
-                "answer OK\n" + Box("Menumatch", "none [OK]", "Error reading file pidindex.ran") + "answer OK\n");
+                "answer OK\n" + Box("Menumatch", "none [OK]", "Error reading file pidindex.ran") + "answer OK\n" +
+                Box("Menumatch", "none [OK]", "Error reading file catnamepaNH.txt") + "answer OK\n");
   EXPECT_FALSE(std::filesystem::exists(fixture.Work("Run.DMFN")));
   EXPECT_FALSE(std::filesystem::exists("Show365.tmp"));
   EXPECT_FALSE(std::filesystem::exists("VIVURec.tmp"));
