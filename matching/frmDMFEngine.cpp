@@ -62,7 +62,7 @@ void frmDMF::cmdCalcCohorts_Click() {
     if (status == 1) MsgBox("Calculation of cohort sizes terminated.", ui::vbOKOnly, kProgramTitle);
     return;
   }
-  context_.reportForm.SetCaption("Cohort Size Report generated " + files::FileDateTime(kSizeReportFile));
+  context_.reportForm.SetCaption("Cohort Size Report generated " + files::FileGeneralDateTime(kSizeReportFile));
   context_.reportForm.ShowFileWithoutWaiting(kSizeReportFile, this);
 }
 

@@ -84,7 +84,7 @@ void frmDMF::OfferReport(int16_t kind) {
   switch (out.g_ReportDestination) {
     case common::kDestinationScreen:
       context_.reportForm.SetCaption(texts.viewerCaption +
-                                     (texts.dated ? files::FileDateTime(texts.fileName) : txtPIDNo.Text()));
+                                     (texts.dated ? files::FileGeneralDateTime(texts.fileName) : txtPIDNo.Text()));
       context_.reportForm.ShowFileWithoutWaiting(texts.fileName, this);
       return;
     case common::kDestinationPrinter:
@@ -116,7 +116,7 @@ void frmDMF::PrintReport(int16_t kind, const std::string& fileName) {
   printer.SetFontName("Courier New");
   printer.SetFontSize(8);
   const bool headed =
-      !texts.dated || (printer.Print("This report was generated on " + files::FileDateTime(fileName)) && printer.Print(""));
+      !texts.dated || (printer.Print("This report was generated on " + files::FileGeneralDateTime(fileName)) && printer.Print(""));
   // A failed report file ends its document itself.
   if (!headed) printer.EndDoc();
   if (!headed || !common::PrintReportFile(printer, fileName, 8, common::FormFeedLines::kNewPage)) {

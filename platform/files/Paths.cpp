@@ -173,9 +173,10 @@ std::optional<FileTime> FileModifiedTime(std::string_view name) {
                   local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-std::string FileDateTime(std::string_view name) {
+std::string FileGeneralDateTime(std::string_view name) {
   const std::optional<FileTime> t = FileModifiedTime(name);
-  return t ? datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second) : std::string();
+  if (!t) return "";
+  return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
 }
 
 std::string CurrentFolder() {

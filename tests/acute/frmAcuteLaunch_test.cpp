@@ -317,7 +317,9 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
     }
     if (c.focus) {
       EXPECT_NE(l.f.ActiveControl(), nullptr) << c.what;
-      if (l.f.ActiveControl()) EXPECT_EQ(l.f.ActiveControl()->Name(), c.focus) << c.what;
+      if (l.f.ActiveControl()) {
+        EXPECT_EQ(l.f.ActiveControl()->Name(), c.focus) << c.what;
+      }
     }
     // A refused launch leaves the pass file as it was.
     EXPECT_EQ(l.installation.folder().Read(kPassFileName) == "before", c.shown != kCompleted) << c.what;

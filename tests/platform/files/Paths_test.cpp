@@ -143,10 +143,10 @@ TEST_F(PathsOnDiskTest, ModifiedTimeOfAFile) {
   EXPECT_EQ(t->hour, 9);
   EXPECT_EQ(t->minute, 30);
   EXPECT_EQ(t->second, 5);
-  EXPECT_EQ(FileDateTime(dir_.path() + "/DATA/TWIN.r08"), "1/15/2024 9:30:05 AM");
-  EXPECT_EQ(FileDateTime(dir_.path() + "/none"), "");
   EXPECT_FALSE(FileModifiedTime(dir_.path() + "/Data").has_value());
   EXPECT_FALSE(FileModifiedTime(dir_.path() + "/none").has_value());
+  EXPECT_EQ(FileGeneralDateTime(dir_.path() + "/DATA/TWIN.r08"), "1/15/2024 9:30:05 AM");
+  EXPECT_EQ(FileGeneralDateTime(dir_.path() + "/none"), "");
 }
 
 TEST_F(PathsOnDiskTest, CurrentFolder) {
