@@ -57,7 +57,7 @@ TEST(frmDMFEngineTest, TheSizeCalculationWritesItsWorkFileAndReport) {
   EXPECT_EQ(run.context->output.g_ReportKind, 1);
   // The viewer shows the report, captioned with the file's date.
   EXPECT_TRUE(run.context->reportForm.Visible());
-  EXPECT_EQ(run.context->reportForm.Caption(), "Cohort Size Report generated " + files::FileDateTime("NCohorts.tmp"));
+  EXPECT_EQ(run.context->reportForm.Caption(), "Cohort Size Report generated " + files::FileGeneralDateTime("NCohorts.tmp"));
 }
 
 TEST(frmDMFEngineTest, AnotherNumberOfParticipantsThanTheSurveysIsReportedButTheRunCompletes) {

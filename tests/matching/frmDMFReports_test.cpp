@@ -75,7 +75,7 @@ TEST(frmDMFReportsTest, PrintingStartsANewPageAtEachFormFeedLine) {
   fixture.folder().Write("NCohorts.tmp", "page one\r\n\r\n\fsecond page\r\npage two\r\n");
   MatchScript run("click frmDMF.cmdShowLast\nclick frmSPD.cmdPrinter\nanswer OK\n");
   EXPECT_EQ(run.Play(), "print: font \"Courier New\" 8\nprint: This report was generated on " +
-                            files::FileDateTime("NCohorts.tmp") +
+                            files::FileGeneralDateTime("NCohorts.tmp") +
                             "\nprint: \nprint: page one\nprint: \nprint: newpage\nprint: page two\nprint: end\n" +
                             Box("Action completed", "information [OK]", "Last Cohort Size Report sent to Printer") +
                             "answer OK\n");
@@ -99,7 +99,7 @@ TEST(frmDMFReportsTest, TheRecordReportsOfAGeneratedFile) {
       << out;
   EXPECT_FALSE(Contains(out, "print:"));
   EXPECT_EQ(run.context->reportForm.Caption(),
-            "Last Intake Record Count Report generated " + files::FileDateTime("CountRecs.tmp"));
+            "Last Intake Record Count Report generated " + files::FileGeneralDateTime("CountRecs.tmp"));
   const std::vector<std::string> count = Lines(fixture.folder().Read("CountRecs.tmp"));
   EXPECT_EQ(count[0], "Intake Records Count by PID for DMFN = " + fixture.Work("Run.DMFN"));
   EXPECT_EQ(count.back().rfind("Number of PID daily records deviating from expected by more than 50% =", 0), 0u);
