@@ -3,6 +3,7 @@
 #include "tools/make-installation/BatchFiles.h"
 #include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/CalendarSupportFiles.h"
+#include "tools/make-installation/CalendarTreatmentFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
@@ -40,6 +41,7 @@ std::string WriteInstallation(const Options& options) {
   WriteTimekeeperFiles(out);
   WriteWaterFiles(out);
   WriteTreatmentListFiles(out);
+  WriteCalendarTreatmentFiles(out);
   WriteSubsetLibraryFiles(out);
   return out.failure();
 }

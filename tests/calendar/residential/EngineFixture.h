@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "calendar/residential/ResidentialState.h"
 #include "calendar/residential/Sampling.h"
 #include "tests/calendar/RunRows.h"
+#include "tests/calendar/residential/DriverLoop.h"
 #include "tests/calendar/inputs/InputsFixture.h"
 
 namespace calendar::testing {
@@ -93,56 +95,33 @@ struct EngineTest : InputsTest {
     DimensionResidentialTables(data, state, periodDays, 1, static_cast<int16_t>(entries.size()));
   }
 
+  PersonDays Settings() {
+    PersonDays p;
+    p.isApplicator = isApplicator;
+    p.person = person;
+    p.periodDays = periodDays;
+    p.firstDay = firstDay;
+    p.timePass = timePass;
+    p.trace = traceOn ? &trace : nullptr;
+    return p;
+  }
+
   /// One call for row t on a day of the period.
   DayResult Call(int16_t entry, int16_t t, int16_t dayIndex, int16_t firstRouteCall) {
-    args.RunEntry = entry;
-    args.FirstRouteCall = firstRouteCall;
-    args.t = t;
-    args.Route = data.agm.g_RunRUDRoute[static_cast<size_t>(t)];
-    args.TraceFile = &trace;
-    args.TraceOn = traceOn ? 1 : 0;
-    args.PopGroup = 1;
-    args.IsApplicator = isApplicator;
-    args.PeriodDays = periodDays;
-    args.DayIndex = dayIndex;
-    args.FirstDay = firstDay;
-    args.PersonRecord = person;
-    args.TimePass = timePass;
-    const RowLink link = ClassifyLinkCode(data.agm.g_AGMLinkCode[static_cast<size_t>(t)]);
-    if (dayIndex == 1 && firstRouteCall == 1 && link.kind != RowLink::kNumber) {
-      args.SavedAppDays.assign(53, 0);
-      args.SavedAppDays2.assign(53, 0);
-    }
-    Appexpos(*host, data, state, args);
+    CallAppexpos(*host, data, state, args, Settings(), entry, t, dayIndex, firstRouteCall);
     return {args.ResExposure, args.ApplicatorExposure, args.ExposedToday};
   }
 
-  /// The person's period: for each run entry its days and routes, as the
-  /// driver walks them; results by row and day.  Stops at an abort.
+  /// The person's period: results by row and day of the driver's walk.
   std::map<int16_t, std::vector<DayResult>> Person(const std::string& answers = "") {
     Host(answers);
     std::map<int16_t, std::vector<DayResult>> results;
-    state.g_NEOGroups = 0;
-    state.g_EOGroupDraw = {};
-    for (size_t e = 0; e < entries.size(); ++e) {
-      args.RouteGroup = {};
-      args.AppResidueCache = {};
-      args.AppResidueDrawn = {};
-      for (int16_t day = 1; day <= periodDays; ++day) {
-        state.g_ContactSample.Clear();
-        state.g_ResidueSample.Clear();
-        int16_t first = 1;
-        for (int16_t t : entries[e]) {
-          std::vector<DayResult>& row = results[t];
-          row.resize(static_cast<size_t>(periodDays) + 1);
-          row[static_cast<size_t>(day)] = Call(static_cast<int16_t>(e + 1), t, day, first);
-          if (args.Abort != 0) return results;
-          if (first == 1 && args.TreatKind == 0) break;  // the entry is not used this year
-          first = 0;
-        }
-        if (first == 1) break;
-      }
+    for (const auto& entry : entries) {
+      for (int16_t t : entry) results[t].resize(static_cast<size_t>(periodDays) + 1);
     }
+    WalkPerson(*host, data, state, args, entries, Settings(), [&](int16_t t, int16_t day) {
+      results[t][static_cast<size_t>(day)] = {args.ResExposure, args.ApplicatorExposure, args.ExposedToday};
+    });
     return results;
   }
 
