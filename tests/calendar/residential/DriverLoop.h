@@ -39,7 +39,7 @@ inline void CallAppexpos(ui::Host& host, const SorvData& data, ResidentialState&
   args.FirstDay = p.firstDay;
   args.PersonRecord = p.person;
   args.TimePass = p.timePass;
-  const RowLink link = ClassifyLinkCode(data.agm.g_AGMLinkCode[static_cast<size_t>(t)]);
+  const RowLink link = static_cast<size_t>(t) < state.links.size() ? state.links[static_cast<size_t>(t)] : RowLink();
   if (dayIndex == 1 && firstRouteCall == 1 && link.kind != RowLink::kNumber) {
     args.SavedAppDays.assign(53, 0);
     args.SavedAppDays2.assign(53, 0);
