@@ -55,6 +55,7 @@ struct ScenarioTableSizes {
   /// The run checker's start values before its scan pass; the contact
   /// period and applicator-row maxima keep their values.
   void ResetToStartValues();
+  bool operator==(const ScenarioTableSizes&) const = default;
 };
 
 /// Raises `size` to `value` when that is larger.
