@@ -97,6 +97,13 @@ int16_t PersonDayCall::FirstDayDecision(const RowLink& link) {
   // The probability of the row when the row above is not in use, so that
   // the row keeps its own overall probability.
   const double conditional = R - L * Rabove / 100.0;
+  // The link percent's draw while the row above is in use.
+  auto linkTest = [&](int16_t failCode) {
+    u = Draw();
+    if (Passes(L / 100.0, u)) return true;
+    trace_(u, failCode);
+    return false;
+  };
   auto conditionalTest = [&](int16_t passCode, int16_t failCode) {
     u = Draw();
     const double rest = 1.0 - Rabove;
@@ -109,14 +116,7 @@ int16_t PersonDayCall::FirstDayDecision(const RowLink& link) {
   };
   switch (link.code) {
     case 2:
-      if (aboveInUse) {
-        u = Draw();
-        if (!Passes(L / 100.0, u)) {
-          trace_(u, 299);
-          return kNoEvent;
-        }
-        return CarryOn(true);
-      }
+      if (aboveInUse) return linkTest(299) ? CarryOn(true) : kNoEvent;
       if (above.kind == RowLink::kGroup) {
         trace_(399);
         return kNoEvent;
@@ -131,11 +131,7 @@ int16_t PersonDayCall::FirstDayDecision(const RowLink& link) {
       return kNoEvent;
     case 3:
       if (aboveInUse) {
-        u = Draw();
-        if (!Passes(L / 100.0, u)) {
-          trace_(u, 599);
-          return kNoEvent;
-        }
+        if (!linkTest(599)) return kNoEvent;
         trace_(u, 5);
         const float probSA = s_.g_ProbSA.Value(t_);
         const int16_t result = a_.TreatKind == 1 ? (probSA != 0.0f ? kNewSA : kNewPA) : (probSA == 1.0f ? kNewSA : kNewPA);
@@ -151,13 +147,9 @@ int16_t PersonDayCall::FirstDayDecision(const RowLink& link) {
       return conditionalTest(9, 799);
     case 4:
       if (aboveInUse) {
-        u = Draw();
-        if (Passes(L / 100.0, u)) {
-          trace_(u, 10);
-          return kNewEvent;
-        }
-        trace_(u, 899);
-        return kNoEvent;
+        if (!linkTest(899)) return kNoEvent;
+        trace_(u, 10);
+        return kNewEvent;
       }
       if (above.kind != RowLink::kBlank) {
         trace_(11);

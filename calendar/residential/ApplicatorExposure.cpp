@@ -6,7 +6,6 @@
 
 #include "calendar/residential/PersonDayCall.h"
 #include "calendar/residential/Sampling.h"
-#include "common/Distributions.h"
 
 namespace calendar {
 namespace {
@@ -73,13 +72,8 @@ float PersonDayCall::DrawApplicatorTableValue(int16_t row, int16_t column) {
   const float p2 = s_.g_ApexValues.Value(t_, row, 2, column);
   const float p3 = s_.g_ApexValues.Value(t_, row, 3, column);
   if (type >= 1) u = Draw();
+  if (float value = 0; ParametricValue(type, u, p1, p2, p3, p3, value)) return value;
   switch (type) {
-    case -1: return p1;
-    case 1: return common::UniformQuantileUnclipped(u, p1, p2);
-    case 2: return common::ParetoQuantile(u, p1, p2, p3);
-    case 3: return common::TriangularQuantileUnclipped(u, p1, p2, p3);
-    case 4: return std::max(common::NormalQuantile(u, p1, p2, p3), 0.0f);
-    case 5: return common::LognormalQuantile(u, p1, p2, p3);
     case 6: return DrawResidueDistributionFile(Whole(p1));
     case 7: return InterpolateEmpiricalDistribution(u, t_, Whole(p1), lib_);
     case 8:

@@ -10,7 +10,6 @@
 
 #include "calendar/residential/PersonDayCall.h"
 #include "calendar/residential/Sampling.h"
-#include "common/Distributions.h"
 #include "platform/text/NumberText.h"
 
 namespace calendar {
@@ -143,13 +142,9 @@ float PersonDayCall::ValueByType(Library lib, int16_t level, int16_t record, int
     if (level == kMaxLevel) RecursionLimit(lib, false);
     return Combine(lib, level, record, type);
   }
+  // A contact Pareto record has no cap.
+  if (float value = 0; ParametricValue(type, u, p1, p2, p3, contact ? 0.0f : p3, value)) return value;
   switch (type) {
-    case -1: return p1;
-    case 1: return common::UniformQuantileUnclipped(u, p1, p2);
-    case 2: return common::ParetoQuantile(u, p1, p2, contact ? 0.0f : p3);
-    case 3: return common::TriangularQuantileUnclipped(u, p1, p2, p3);
-    case 4: return std::max(common::NormalQuantile(u, p1, p2, p3), 0.0f);
-    case 5: return common::LognormalQuantile(u, p1, p2, p3);
     case 6: return contact ? DrawContactDistributionFile(Whole(p1)) : DrawResidueDistributionFile(Whole(p1));
     case 7: return InterpolateEmpiricalDistribution(u, t_, Whole(p1), lib_);
     case 12: return u < p1 ? 1.0f : 0.0f;

@@ -5,7 +5,6 @@
 
 #include "calendar/residential/PersonDayCall.h"
 #include "calendar/residential/Sampling.h"
-#include "common/Distributions.h"
 
 namespace calendar {
 namespace {
@@ -50,24 +49,16 @@ void PersonDayCall::DrawOralShare() {
   const bool percent = s_.g_RUDFormatClass.Value(t_) >= 4;
   if (type >= 1) u = Draw();
   float share = 0;
-  switch (type) {
-    case -1: share = p1; break;
-    case 1: share = common::UniformQuantileUnclipped(u, p1, p2); break;
-    case 2: share = common::ParetoQuantile(u, p1, p2, p3); break;
-    case 3: share = common::TriangularQuantileUnclipped(u, p1, p2, p3); break;
-    case 4: share = std::max(common::NormalQuantile(u, p1, p2, p3), 0.0f); break;
-    case 5: share = common::LognormalQuantile(u, p1, p2, p3); break;
-    case 6: share = percent ? DrawContactDistributionFile(Whole(p1)) : DrawResidueDistributionFile(Whole(p1)); break;
-    case 7:
-      share = InterpolateEmpiricalDistribution(u, t_, Whole(p1), lib_);
-      if (share < 0.0f || share > 100.0f) Error(8);
-      if (!percent) share = static_cast<float>(share / 100.0);
-      break;
-    case 8:
-    case 9:
-    case 10:
-    case 11: Error(11);
-    default: break;
+  if (type == 6) {
+    share = percent ? DrawContactDistributionFile(Whole(p1)) : DrawResidueDistributionFile(Whole(p1));
+  } else if (type == 7) {
+    share = InterpolateEmpiricalDistribution(u, t_, Whole(p1), lib_);
+    if (share < 0.0f || share > 100.0f) Error(8);
+    if (!percent) share = static_cast<float>(share / 100.0);
+  } else if (type >= 8 && type <= 11) {
+    Error(11);
+  } else {
+    ParametricValue(type, u, p1, p2, p3, p3, share);
   }
   if (share < 0.0f) share = 0.0f;
   const float whole = percent ? 100.0f : 1.0f;

@@ -1,5 +1,6 @@
 #include "calendar/residential/Sampling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Distributions.h"
@@ -12,6 +13,18 @@ namespace {
 int32_t Whole(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
+
+bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float paretoCap, float& value) {
+  switch (type) {
+    case -1: value = p1; return true;
+    case 1: value = common::UniformQuantileUnclipped(u, p1, p2); return true;
+    case 2: value = common::ParetoQuantile(u, p1, p2, paretoCap); return true;
+    case 3: value = common::TriangularQuantileUnclipped(u, p1, p2, p3); return true;
+    case 4: value = std::max(common::NormalQuantile(u, p1, p2, p3), 0.0f); return true;
+    case 5: value = common::LognormalQuantile(u, p1, p2, p3); return true;
+    default: return false;
+  }
+}
 
 float DrawUniform(RunRandom& random) {
   if (random.g_RNGOption != 0) return common::ToSingleUniform(random.mt.MTNextReal().value_or(0.0));
@@ -29,21 +42,14 @@ void SampleDistributionSet(const SorvData& data, ResidentialState& state, int16_
     const float p3 = lib.g_ConstRefParams.Value(i, 3);
     if (type > 0) u = DrawUniform(state.random);
     float value = 0.0f;
-    switch (type) {
-      case -1: value = p1; break;
-      case 1: value = common::UniformQuantileUnclipped(u, p1, p2); break;
-      case 2: value = common::ParetoQuantile(u, p1, p2, p3); break;
-      case 3: value = common::TriangularQuantileUnclipped(u, p1, p2, p3); break;
-      case 4: value = std::max(common::NormalQuantile(u, p1, p2, p3), 0.0f); break;
-      case 5: value = common::LognormalQuantile(u, p1, p2, p3); break;
-      case 6: {
-        const int32_t f = Whole(p1);
-        const std::vector<DistributionFileStats>& cl = data.dist.g_CL;
-        if (f >= 1 && static_cast<size_t>(f) < cl.size()) value = DrawStoredValue(u, cl[static_cast<size_t>(f)], state.stores.cl);
-        break;
-      }
-      case 12: value = u < p1 ? 1.0f : 0.0f; break;
-      default: break;
+    if (type == 6) {
+      const int32_t f = Whole(p1);
+      const std::vector<DistributionFileStats>& cl = data.dist.g_CL;
+      if (f >= 1 && static_cast<size_t>(f) < cl.size()) value = DrawStoredValue(u, cl[static_cast<size_t>(f)], state.stores.cl);
+    } else if (type == 12) {
+      value = u < p1 ? 1.0f : 0.0f;
+    } else {
+      ParametricValue(type, u, p1, p2, p3, p3, value);
     }
     if (at < state.g_ConstRefValue.size()) state.g_ConstRefValue[at] = value;
   }
