@@ -24,7 +24,7 @@ void DimWhen(bool wanted, DimArray<T, Rank>& table, std::initializer_list<DimRan
 void HeaderTables(ScenarioTables& t, DimRange rows) {
   t.g_RUDTreatmentType.Dim({rows});
   t.g_RUDRegionProb.Dim({rows, {0, 9}});
-  t.g_RouteCompleted = {};
+  t.g_RouteCompleted.Dim({{0, 3}});
   t.g_RunPopulations = {};
   t.g_RUDRouteOption.Dim({rows});
   t.g_RUDRunRoute.Dim({rows});

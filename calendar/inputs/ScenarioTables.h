@@ -76,7 +76,9 @@ struct ScenarioTables {
   DimArray<int16_t, 1> g_RUDFormatClass;      ///< 4 for every accepted file; set by the check
   DimArray<std::string, 1> g_RUDTreatmentType;
   DimArray<float, 2> g_RUDRegionProb;         ///< (t, 0 U.S. overall, 1..9 the census regions)
-  std::array<int16_t, 4> g_RouteCompleted{};  ///< route 1..3 of the file being read
+  /// The route flags of the file read last (route 1..3, element 0 unused;
+  /// non-zero: the file defines that route).  Every parse dimensions it.
+  DimArray<int16_t, 1> g_RouteCompleted;
   DimArray<int16_t, 1> g_RUDRouteOption;      ///< body-size mode: 2 inhalation, 1 dermal normalised, else 0
   DimArray<int16_t, 1> g_RUDRunRoute;         ///< the analysed route (run driver)
   DimArray<int16_t, 2> g_RUDPopulation;       ///< (t, group): the check's flags, kept for the run

@@ -89,14 +89,14 @@ bool TreatmentParse::Header() {
       for (int16_t region = 1; region <= 9; ++region) s_.g_RUDRegionProb(t_, region) = overall;
     }
   }
-  for (int16_t route = 1; route <= 3; ++route) s_.g_RouteCompleted[static_cast<size_t>(route)] = Int();
+  for (int16_t route = 1; route <= 3; ++route) s_.g_RouteCompleted(route) = Int();
   float normalised[4] = {};
   for (int route = 1; route <= 3; ++route) normalised[route] = Single();
   if (analysed_ == 1) At(s_.g_RUDRouteOption, t_) = normalised[1] != 0.0f ? 2 : 0;
   if (analysed_ == 2) At(s_.g_RUDRouteOption, t_) = normalised[2] != 0.0f ? 1 : 0;
   if (analysed_ == 3) At(s_.g_RUDRouteOption, t_) = 0;
   if (!checker_) At(s_.g_RUDRunRoute, t_) = analysed_;
-  if (probe() && s_.g_RouteCompleted[2] == 0) return false;
+  if (probe() && s_.g_RouteCompleted(2) == 0) return false;
   for (int16_t group = 1; group <= kPopulationGroups; ++group) {
     const int16_t flag = Int();
     if (checker_) {
@@ -119,7 +119,7 @@ void TreatmentParse::Sections() {
 
 void TreatmentParse::RouteLoop() {
   for (int16_t route = 1; route <= 3; ++route) {
-    if (s_.g_RouteCompleted[static_cast<size_t>(route)] == 0) continue;
+    if (s_.g_RouteCompleted(route) == 0) continue;
     if (strings::UpperCase(Field().substr(0, 5)) != "ROUTE") {
       Fail("RUD File " + path_ + " does not have keyword 'ROUTE' in proper location. Can't continue.",
            ui::vbInformation, kReadingTitle);

@@ -8,8 +8,9 @@
 // scan, DimensionRowTables (and, for a fill, DimensionScenarioTables from
 // the maxima and the library tables), for the run driver's load
 // DimensionScenarioTables and the library tables from the pass file's
-// maxima; it has cleared g_RouteCompleted and passes status 0.  Both read
-// the file whole and keep nothing of it but what they store.
+// maxima; it has dimensioned g_RouteCompleted (0..3, which clears it) and
+// passes status 0.  Both read the file whole and keep nothing of it but
+// what they store.
 //
 // A number where the layout wants one that does not read, a file that ends
 // before its data, a count or number that lies outside what the tables can

@@ -47,7 +47,7 @@ inline int16_t CheckRows(ui::Host& host, SorvData& data, const std::vector<RunRo
       SizeConstRefList(data.library, data.library.g_NConstRefs);
     }
     for (int16_t t = 1; t <= n; ++t) {
-      data.scenario.g_RouteCompleted = {};
+      data.scenario.g_RouteCompleted.Dim({{0, 3}});
       int16_t version = 0;
       int16_t status = 0;
       ScanTreatmentScenarioFile(host, data, rows[static_cast<size_t>(t - 1)].file, t, mode,
@@ -68,7 +68,7 @@ inline int16_t LoadRows(ui::Host& host, SorvData& data, const std::vector<RunRow
   data.agm.g_RunRUDRoute.assign(1, 0);
   data.agm.g_RunRUDVersion7.assign(1, 0);
   for (int16_t t = 1; t <= n; ++t) {
-    data.scenario.g_RouteCompleted = {};
+    data.scenario.g_RouteCompleted.Dim({{0, 3}});
     data.agm.g_RunRUDRoute.push_back(rows[static_cast<size_t>(t - 1)].route);
     data.agm.g_RunRUDVersion7.push_back(1);
     int16_t status = 0;

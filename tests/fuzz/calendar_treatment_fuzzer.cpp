@@ -21,7 +21,7 @@ void WriteText(const std::string& name, const std::string& text) {
 }
 
 int16_t Scan(ui::Host& host, calendar::SorvData& d, int16_t mode, int16_t route) {
-  d.scenario.g_RouteCompleted = {};
+  d.scenario.g_RouteCompleted.Dim({{0, 3}});
   int16_t version = 0;
   int16_t status = 0;
   calendar::ScanTreatmentScenarioFile(host, d, "T.RUD", 1, mode, route, version, status);
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   calendar::DimensionScenarioTables(d.scenario, z, 1, false);
   calendar::DimensionLibraryTables(d.library, z, 1, true);
-  d.scenario.g_RouteCompleted = {};
+  d.scenario.g_RouteCompleted.Dim({{0, 3}});
   int16_t status = 0;
   calendar::LoadTreatmentScenarioFile(host, d, "T.RUD", 1, route, status);
   return 0;

@@ -160,7 +160,8 @@ TEST_F(TreatmentParseTest, TheProbeReadsTheHeaderAndStopsAtTheFirstHandToMouthVa
   EXPECT_EQ(s().g_RUDFormatClass(1), 4);
   EXPECT_EQ(s().g_RUDTreatmentType(1), "Lawn care");
   EXPECT_EQ(s().g_RUDRegionProb(1, 0), 12.5f);
-  EXPECT_EQ(s().g_RouteCompleted, (std::array<int16_t, 4>{0, 1, 1, 0}));
+  EXPECT_EQ((std::array<int16_t, 3>{s().g_RouteCompleted(1), s().g_RouteCompleted(2), s().g_RouteCompleted(3)}),
+            (std::array<int16_t, 3>{1, 1, 0}));
   EXPECT_EQ(s().g_RUDPopulation(1, 6), 1);
   EXPECT_EQ(s().g_ProbSA(1), .75f);
   EXPECT_EQ(s().g_NSASchedules(1), 2);
