@@ -5,6 +5,7 @@
 // the host beside it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -62,6 +63,9 @@ struct RunParameters {
   std::string g_ResidueFileLabel; ///< the residue file as typed in the settings window
   std::string g_ResidueFile;      ///< path of the dietary residue file
   int16_t g_AnalysisType = 0;     ///< 1..10
+  /// The names of the population codes 1..9, as the settings window sets
+  /// them; 1..6 name the population groups in the engine's messages.
+  std::array<std::string, 10> g_AgeGroupText;
   int16_t g_PopAgeLow = 0;        ///< the population's ages in whole years
   int16_t g_PopAgeHigh = 0;
   /// Years of the last drinking-water series that passed its check.

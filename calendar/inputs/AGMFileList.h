@@ -32,6 +32,8 @@ struct AGMTables {
   std::vector<float> g_AGMLinkPercent;     ///< 0 in the layouts without one
   DimArray<float, 2> g_AGMPotency;         ///< (entry, route 1 inhalation, 2 dermal, 3 oral)
   std::vector<std::string> g_RunRUDNames;  ///< [1..run rows]: the treatment file of each run row
+  std::vector<int16_t> g_RunRUDRoute;      ///< [1..run rows]: the route analysed in the row
+  std::vector<int16_t> g_RunRUDVersion7;   ///< [1..run rows]: not 0 for a file of version 7 or later
 };
 
 /// Reads the list `folder` + `fileName` into the tables, which are

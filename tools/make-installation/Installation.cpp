@@ -4,6 +4,7 @@
 #include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/CalendarIntakeFiles.h"
 #include "tools/make-installation/CalendarSupportFiles.h"
+#include "tools/make-installation/CalendarTreatmentFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
 #include "tools/make-installation/DocumentationFiles.h"
 #include "tools/make-installation/GeneratorFiles.h"
@@ -45,6 +46,7 @@ std::string WriteInstallation(const Options& options) {
   WriteTimekeeperFiles(out);
   WriteWaterFiles(out);
   WriteTreatmentListFiles(out);
+  WriteCalendarTreatmentFiles(out);
   WriteSubsetLibraryFiles(out);
   WriteDocumentationFiles(out);
   return out.failure();
