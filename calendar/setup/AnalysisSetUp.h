@@ -53,7 +53,6 @@ class AnalysisSetUp {
 
   // The services, called through these so that a test can stand in.
   TreatmentScanner& scanTreatmentFile;
-  ScenarioDimensioner dimensionScenarioTables = DimensionScenarioTables;
   AnalysisRunner runExposureAnalysis = RunExposureAnalysis;
   IndividualReportWriter writeIndividualRecordReport = WriteIndividualRecordReport;
 

@@ -8,6 +8,7 @@
 #include "calendar/inputs/AGMFileList.h"
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/LibraryTables.h"
+#include "calendar/inputs/ScenarioTables.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/FileNameRules.h"
 #include "calendar/setup/RunCheck.h"
@@ -33,9 +34,6 @@ constexpr GroupAges kGroupAges[7] = {{0, 0}, {0, 0}, {1, 3}, {4, 6}, {7, 12}, {1
 /// rows 0..rows.
 void DimensionProbeTables(SorvData& d, int16_t rows) {
   DimensionRowTables(d.scenario, rows);
-  d.scenario.g_RUDRegionProb.Dim({{0, rows}, {0, 9}});
-  d.scenario.g_RUDPopulation.Dim({{0, rows}, {1, 6}});
-  d.scenario.g_RUDHandToMouth.Dim({{0, rows}});
   DimensionLibraryCounts(d.library, rows);
 }
 
@@ -182,7 +180,7 @@ bool RunCheck::SizeAndFill() {
     int16_t version = 0;
     if (!Scan(names[k], k, 1, d_.agm.g_RunRUDRoute[k], version)) return false;
   }
-  s_.dimensionScenarioTables(d_.scenario, d_.sizes, rows, true);
+  DimensionScenarioTables(d_.scenario, d_.sizes, rows, true);
   DimensionLibraryTables(d_.library, d_.sizes, rows, false);
   const int16_t references = d_.library.g_NConstRefs;
   SizeConstRefList(d_.library, references);

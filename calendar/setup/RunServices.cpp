@@ -1,12 +1,9 @@
-// Placeholders until the scenario tables' dimensioning, the run driver and
-// the individual report writer are part of the program: they compute
-// nothing, and a run reports that it was not completed.
+// Placeholders until the run driver and the individual report writer are
+// part of the program: they compute nothing, and a run reports that it was
+// not completed.
 #include "calendar/setup/RunServices.h"
 
 namespace calendar {
-
-void DimensionScenarioTables(ScenarioTables& /*tables*/, const ScenarioTableSizes& /*sizes*/, int16_t /*rows*/,
-                             bool /*forCheck*/) {}
 
 void RunExposureAnalysis(AnalysisSetUp& /*setUp*/, int32_t& /*participantId*/, int16_t& /*targetIteration*/,
                          int16_t& mode, int16_t& status) {

@@ -1,12 +1,11 @@
 // The services the analysis set-up calls in other parts of the calendar
-// program that are still being built: the dimensioning of the scenario
-// tables for the run check's fill, the run driver and the individual report
-// writer.  The treatment file parse is the program's own scanner
+// program that are still being built: the run driver and the individual
+// report writer.  The treatment file parse is the program's own scanner
 // (SorvContext::scanTreatmentFile).  Each is declared here as its owner
 // names it and has a placeholder body in RunServices.cpp, which gives way to
-// the owner's when that part joins the program.  The set-up calls them through the callables of AnalysisSetUp
-// (AnalysisSetUp.h), which start as these functions; tests put their own
-// in place.
+// the owner's when that part joins the program.  The set-up calls them
+// through the callables of AnalysisSetUp (AnalysisSetUp.h), which start as
+// these functions; tests put their own in place.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +20,6 @@ namespace calendar {
 
 class AnalysisSetUp;
 
-/// The scenario tables of rows 1..rows from the maxima, for the fill.
-using ScenarioDimensioner =
-    std::function<void(ScenarioTables& tables, const ScenarioTableSizes& sizes, int16_t rows, bool forCheck)>;
 /// The run driver: participant (0 the population), target iteration, mode
 /// (0 analysis, 1 population count), status out (0 done, 1 error or
 /// cancel, 3 no CEC record within the bounds).
@@ -33,7 +29,6 @@ using AnalysisRunner = std::function<void(AnalysisSetUp& setUp, int32_t& partici
 /// individual run; status 0, or 1 after its message.
 using IndividualReportWriter = std::function<void(AnalysisSetUp& setUp, int16_t& status)>;
 
-void DimensionScenarioTables(ScenarioTables& tables, const ScenarioTableSizes& sizes, int16_t rows, bool forCheck);
 void RunExposureAnalysis(AnalysisSetUp& setUp, int32_t& participantId, int16_t& targetIteration, int16_t& mode,
                          int16_t& status);
 void WriteIndividualRecordReport(AnalysisSetUp& setUp, int16_t& status);

@@ -20,4 +20,10 @@ std::string DashedDate(int year, int month, int day) {
   return text;
 }
 
+std::string ClockTime(int hour, int minute, int second) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, minute, second);
+  return text;
+}
+
 }  // namespace datetext

@@ -2,8 +2,12 @@
 
 #include "tools/make-installation/BatchFiles.h"
 #include "tools/make-installation/CalendarSetupFile.h"
+#include "tools/make-installation/CalendarIntakeFiles.h"
 #include "tools/make-installation/CalendarSupportFiles.h"
+#include "tools/make-installation/CalendarTreatmentFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
+#include "tools/make-installation/DocumentationFiles.h"
+#include "tools/make-installation/GeneratorFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
 #include "tools/make-installation/MeanConsumptionFiles.h"
@@ -37,10 +41,14 @@ std::string WriteInstallation(const Options& options) {
   WriteCalendarSetupFile(out);
   WriteTreatmentFiles(out);
   WriteCalendarSupportFiles(out, options, catalogue);
+  WriteCalendarIntakeFiles(out, options, catalogue);
+  WriteGeneratorFiles(out, options, catalogue);
   WriteTimekeeperFiles(out);
   WriteWaterFiles(out);
   WriteTreatmentListFiles(out);
+  WriteCalendarTreatmentFiles(out);
   WriteSubsetLibraryFiles(out);
+  WriteDocumentationFiles(out);
   return out.failure();
 }
 
