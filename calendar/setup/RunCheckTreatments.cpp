@@ -201,12 +201,15 @@ bool RunCheck::RowDistributionFiles() {
     for (int16_t j = 1; j <= files; ++j) {
       const std::string name = ValueAt(library.g_EDFNames, k, j);
       const std::string path = name.find_first_of(":\\/") != std::string::npos ? name : InWorkingFolder(name);
-      const size_t dot = path.find('.');
+      // The extension is looked for in the file's own name: a folder with a
+      // "." in its name does not make a valid file's extension wrong.
+      const std::string bare = files::FilePart(path);
+      const size_t dot = bare.find('.');
       if (dot == std::string::npos)
         return Refuse("In RUD file " + row + " distribution file " + path +
                           " must have extension EDF, RDF, or CDF. Can't continue.",
                       ui::vbInformation, kCheckerTitle);
-      const std::string extension = strings::UpperCase(path.substr(dot + 1));
+      const std::string extension = strings::UpperCase(bare.substr(dot + 1));
       if (extension != "EDF" && extension != "RDF" && extension != "CDF")
         return Refuse("In RUD file " + row + " distribution file " + path +
                           " has improper extension. Must be EDF, RDF, or CDF. Can't continue.",

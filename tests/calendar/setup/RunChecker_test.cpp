@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/inputs/TreatmentScenarioFile.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "tests/calendar/setup/SetUpFixture.h"
 
@@ -106,6 +107,42 @@ TEST(RunCheckerTest, APopulationCountWritesTheShortForm) {
   const AnalysisPass pass = ReadPass(PassFileForm::kShort);
   EXPECT_EQ(pass.population.SelectSex, (std::array<int16_t, 3>{0, 0, 1}));
   EXPECT_EQ(pass.population.g_PopulationCode, 1);
+}
+
+}  // namespace
+}  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// The installation's own master list through the program's parse: the run
+// rows and the tables of the run, the value stores and the pass file.  The
+// list lies in a folder above the working folder, whose ".." holds the
+// first "." of every path.
+TEST(RunCheckerTest, TheSampleListChecksThroughTheParse) {
+  SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
+                  "answer OK\nclick frmZaZi.cmdRun\nanswer Cancel\n");
+  run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
+  DriverCall call;
+  StandInDriver(run, call, 0);
+  const std::string transcript = run.PlayAll();
+  ASSERT_EQ(call.calls, 1) << transcript;
+  const AnalysisPass pass = ReadPass(PassFileForm::kFull);
+  const std::string root = run.folder().path() + "/";
+  ASSERT_EQ(pass.rows.size(), 5u);
+  const std::pair<const char*, int16_t> rows[5] = {
+      {"Lawn.RUD", 1}, {"Lawn.RUD", 2}, {"PetSpot.RUD", 2}, {"Indoor.RUD", 1}, {"Indoor.RUD", 3}};
+  for (size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(files::FilePart(pass.rows[k].g_RunRUDNames), rows[k].first) << k;
+    EXPECT_EQ(pass.rows[k].g_RunRUDRoute, rows[k].second) << k;
+  }
+  // PetSpot is linked to Lawn in the list (code 2, 40 percent).
+  EXPECT_EQ(pass.rows[2].g_AGMLinkCode, "2");
+  EXPECT_EQ(pass.rows[2].g_AGMLinkPercent, 40.0f);
+  EXPECT_EQ(pass.sizes.g_ResidueRowsFound, 1);
+  EXPECT_EQ(pass.edf.size(), 5u);
+  EXPECT_EQ(run.cx->program.g_DistFilesReady, 1);
+  EXPECT_TRUE(files::FileExists("tempedf.ran"));
 }
 
 }  // namespace
