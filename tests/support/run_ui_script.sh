@@ -8,7 +8,9 @@
 # The programs named by PROGRAM_FILES (paths) are copied into the
 # installation, as a real one holds the suite's program files; the files
 # named by STAND_IN_FILES (paths below the installation) are created empty,
-# for files of the installation that no family writes yet.
+# for files of the installation that no family writes yet.  FILE_DATES (a
+# date for touch -d) dates every file of the installation alike, for
+# scripts whose transcripts show file dates.
 set -euo pipefail
 make_installation=$1 program=$2 data_set=$3 script=$4 expected=$5 start=${6:-}
 folder=$(mktemp -d)
@@ -16,6 +18,7 @@ trap 'rm -rf "$folder"' EXIT
 "$make_installation" "$folder/pelq" --data-set "$data_set" >/dev/null
 for program_file in ${PROGRAM_FILES:-}; do cp "$program_file" "$folder/pelq/"; done
 for stand_in in ${STAND_IN_FILES:-}; do : > "$folder/pelq/$stand_in"; done
+if [ -n "${FILE_DATES:-}" ]; then find "$folder/pelq" -exec touch -d "$FILE_DATES" {} +; fi
 cd "$folder/pelq"
 if [ "$start" = elsewhere ]; then
   mkdir "$folder/elsewhere"
