@@ -83,4 +83,16 @@ void frmCalendar::Form_Load() {
   }
 }
 
+void ToggleCalendar(frmCalendar& calendar, int16_t& shown, int top, int left) {
+  calendar.SetTop(top);
+  calendar.SetLeft(left);
+  if (shown == 1) {
+    shown = 0;
+    calendar.Hide();
+  } else {
+    calendar.Show();
+    shown = 1;
+  }
+}
+
 }  // namespace common

@@ -34,4 +34,9 @@ class frmCalendar : public ui::Form {
   void Form_Load() override;
 };
 
+/// A caller's calendar button: places the calendar at `top` and `left`
+/// (twips), then hides it when `shown` is 1, else shows it, and flips
+/// `shown`.
+void ToggleCalendar(frmCalendar& calendar, int16_t& shown, int top, int left);
+
 }  // namespace common

@@ -185,16 +185,7 @@ void frmApps2::chkWeekProbSame_Click() {
 }
 
 void frmApps2::cmdCalendar_Click() {
-  common::frmCalendar& calendar = cx_.calendar;
-  calendar.SetTop(500);
-  calendar.SetLeft(1000);
-  if (calendarShown_ != 0) {
-    calendar.Hide();
-    calendarShown_ = 0;
-  } else {
-    calendar.Show();
-    calendarShown_ = 1;
-  }
+  common::ToggleCalendar(cx_.calendar, calendarShown_, 500, 1000);
 }
 
 void frmApps2::FillFor(int16_t kind) {

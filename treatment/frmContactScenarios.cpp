@@ -211,16 +211,7 @@ void frmContact::cmdNewSched_Click() {
 }
 
 void frmContact::cmdShowCalendar_Click() {
-  common::frmCalendar& calendar = cx_.calendar;
-  calendar.SetTop(500);
-  calendar.SetLeft(6000);
-  if (calendarShown_ == 1) {
-    calendarShown_ = 0;
-    calendar.Hide();
-  } else {
-    calendar.Show();
-    calendarShown_ = 1;
-  }
+  common::ToggleCalendar(cx_.calendar, calendarShown_, 500, 6000);
 }
 
 }  // namespace treatment

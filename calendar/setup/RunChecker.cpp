@@ -64,4 +64,12 @@ bool RunCheck::IndividualSeed() {
   return false;
 }
 
+int16_t CheckWindowSettings(AnalysisSetUp& setUp, int32_t participantId, int16_t mode, int16_t populationSize) {
+  RunParameters& run = setUp.data.run;
+  int16_t status = 0;
+  CheckRunParameters(setUp, participantId, run.g_FirstDayWeek, run.g_LastDayWeek, run.g_WeeksCombined, mode,
+                     populationSize, status);
+  return status;
+}
+
 }  // namespace calendar

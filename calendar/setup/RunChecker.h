@@ -46,4 +46,8 @@ inline constexpr int16_t kCheckForSave = 2;
 void CheckRunParameters(AnalysisSetUp& setUp, int32_t& participantId, int16_t& firstDayWeek, int16_t& lastDayWeek,
                         int16_t& weeksCombined, int16_t& mode, int16_t& populationSize, int16_t& status);
 
+/// The check as the window's commands call it: the period values bound to
+/// g_FirstDayWeek, g_LastDayWeek and g_WeeksCombined.  The checker's status.
+int16_t CheckWindowSettings(AnalysisSetUp& setUp, int32_t participantId, int16_t mode, int16_t populationSize);
+
 }  // namespace calendar

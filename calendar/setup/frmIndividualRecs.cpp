@@ -200,12 +200,7 @@ void frmIndividualRecs::cmdIndivCalcs_Click() {
     return;
   }
   int16_t iteration = static_cast<int16_t>(iterationValue);
-  RunParameters& run = s_.data.run;
-  int16_t mode = kCheckForRun;
-  int16_t populationSize = 0;
-  int16_t status = 0;
-  CheckRunParameters(s_, pid, run.g_FirstDayWeek, run.g_LastDayWeek, run.g_WeeksCombined, mode, populationSize,
-                     status);
+  int16_t status = CheckWindowSettings(s_, pid, kCheckForRun, 0);
   if (status != 0) return;
   int16_t runMode = 0;
   s_.runExposureAnalysis(s_, pid, iteration, runMode, status);

@@ -448,16 +448,7 @@ void frmZaZi::mnuExit_Click() { Hide(); }
 void frmZaZi::Form_QueryUnload(int16_t& /*Cancel*/, int16_t /*UnloadMode*/) { mnuExit_Click(); }
 
 void frmZaZi::cmdCalendar_Click() {
-  common::frmCalendar& calendar = s_.calendarForm;
-  calendar.SetTop(500);
-  calendar.SetLeft(7000);
-  if (calendarShown_ == 1) {
-    calendarShown_ = 0;
-    calendar.Hide();
-  } else {
-    calendar.Show();
-    calendarShown_ = 1;
-  }
+  common::ToggleCalendar(s_.calendarForm, calendarShown_, 500, 7000);
 }
 
 void frmZaZi::ShowDefaultFolder() {

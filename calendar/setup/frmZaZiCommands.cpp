@@ -94,16 +94,11 @@ void frmZaZi::cmdRun_Click() {
            "Sorvane Analysis");
     for (ui::CheckBox* c : {&chkIncludeOral, &chkIncludeDermal, &chkIncludeInhal}) c->SetValue(ui::vbChecked);
   }
-  int32_t person = 0;
-  int16_t mode = kCheckForRun;
-  int16_t populationSize = 0;
-  int16_t error = 0;
-  CheckRunParameters(s_, person, run.g_FirstDayWeek, run.g_LastDayWeek, run.g_WeeksCombined, mode, populationSize,
-                     error);
-  if (error != 0) {
+  if (CheckWindowSettings(s_, 0, kCheckForRun, 0) != 0) {
     RestoreAfterRun();
     return;
   }
+  int32_t person = 0;
   int16_t iteration = 0;
   int16_t runMode = 0;
   int16_t status = 0;
@@ -114,14 +109,8 @@ void frmZaZi::cmdRun_Click() {
 }
 
 void frmZaZi::cmdPopSize_Click() {
-  RunParameters& run = s_.data.run;
+  if (CheckWindowSettings(s_, 0, kCheckForRun, 1) != 0) return;
   int32_t person = 0;
-  int16_t mode = kCheckForRun;
-  int16_t populationSize = 1;
-  int16_t error = 0;
-  CheckRunParameters(s_, person, run.g_FirstDayWeek, run.g_LastDayWeek, run.g_WeeksCombined, mode, populationSize,
-                     error);
-  if (error != 0) return;
   int16_t iteration = 0;
   int16_t runMode = 1;
   int16_t status = 0;
@@ -129,14 +118,9 @@ void frmZaZi::cmdPopSize_Click() {
 }
 
 void frmZaZi::cmdCheck_Click() {
-  RunParameters& run = s_.data.run;
-  int32_t person = 0;
-  int16_t mode = kCheckForCheckList;
-  int16_t populationSize = 0;
+  if (CheckWindowSettings(s_, 0, kCheckForCheckList, 0) != 0) return;
+  const RunParameters& run = s_.data.run;
   int16_t error = 0;
-  CheckRunParameters(s_, person, run.g_FirstDayWeek, run.g_LastDayWeek, run.g_WeeksCombined, mode, populationSize,
-                     error);
-  if (error != 0) return;
   WriteRunParameterCheckList(s_, run.g_FirstDayWeek, run.g_LastDayWeek, run.g_WeeksCombined, error);
   if (!files::FileExists(kCheckListFile)) {
     MsgBox("No file available to show.", ui::vbOKOnly, "Sorry");
@@ -162,14 +146,7 @@ void frmZaZi::cmdCheck_Click() {
 }
 
 void frmZaZi::cmdSaveRun_Click() {
-  RunParameters& run = s_.data.run;
-  int32_t person = 0;
-  int16_t mode = kCheckForSave;
-  int16_t populationSize = 0;
-  int16_t error = 0;
-  CheckRunParameters(s_, person, run.g_FirstDayWeek, run.g_LastDayWeek, run.g_WeeksCombined, mode, populationSize,
-                     error);
-  if (error != 0) return;
+  if (CheckWindowSettings(s_, 0, kCheckForSave, 0) != 0) return;
   int16_t status = 0;
   SaveRunParameterFile(s_, status);
   if (status != 0)

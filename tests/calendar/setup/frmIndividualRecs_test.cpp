@@ -94,7 +94,9 @@ TEST(frmIndividualRecsTest, TheWindowsOwnRefusals) {
     EXPECT_NE(transcript.find(Box(kTitle, "information [OK]", message)), std::string::npos) << transcript;
     EXPECT_EQ(stand.runs, 0);
     const frmIndividualRecs& f = run.cx->analysis.individualForm;
-    if (c.focus != nullptr) EXPECT_EQ(f.ActiveControl(), f.FindControl(c.focus));
+    if (c.focus != nullptr) {
+      EXPECT_EQ(f.ActiveControl(), f.FindControl(c.focus));
+    }
   }
 }
 

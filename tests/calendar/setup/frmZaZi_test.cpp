@@ -72,7 +72,9 @@ const Layout kLayouts[10] = {
 void ExpectBox(const ui::TextBox& box, const ui::Label& label, const char* caption) {
   EXPECT_EQ(box.Visible(), caption != nullptr) << box.Name();
   EXPECT_EQ(label.Visible(), caption != nullptr) << label.Name();
-  if (caption != nullptr) EXPECT_EQ(label.Caption(), caption);
+  if (caption != nullptr) {
+    EXPECT_EQ(label.Caption(), caption);
+  }
 }
 
 TEST(frmZaZiTest, EachTypeLaysOutItsPeriodAndReportControls) {
