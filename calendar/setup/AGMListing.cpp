@@ -3,7 +3,6 @@
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
-#include "platform/text/DateText.h"
 #include "platform/text/Strings.h"
 
 namespace calendar {
@@ -62,12 +61,6 @@ void Entry(files::PrintWriter& out, files::ItemReader& in, EntryFormat format, i
 
 }  // namespace
 
-std::string FileDateText(const std::string& name) {
-  const std::optional<files::FileTime> t = files::FileModifiedTime(name);
-  if (!t) return "";
-  return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
-}
-
 std::string ComposeAGMListing(const std::string& agmFile, const std::string& fileDate) {
   files::PrintWriter out;
   files::ItemReader in;
@@ -112,7 +105,7 @@ std::string ComposeAGMListing(const std::string& agmFile, const std::string& fil
 files::Status WriteAGMListing(const std::string& agmFile) {
   files::PrintWriter out;
   files::Status opened = out.Open(kAGMListingFile);
-  out.Text(ComposeAGMListing(agmFile, FileDateText(agmFile)));
+  out.Text(ComposeAGMListing(agmFile, files::FileGeneralDateTime(agmFile)));
   // The composed text already ends its lines; write it as it stands.
   return opened.ok() ? out.Commit() : opened;
 }

@@ -19,8 +19,4 @@ std::string ComposeAGMListing(const std::string& agmFile, const std::string& fil
 /// Writes the listing of `agmFile` to "TempAGM.fil" in the current folder.
 files::Status WriteAGMListing(const std::string& agmFile);
 
-/// A file's date and time of last change as the set-up's listings write it;
-/// "" when the file does not exist.
-std::string FileDateText(const std::string& name);
-
 }  // namespace calendar

@@ -1,8 +1,8 @@
 #include "calendar/setup/RunParameterCheckList.h"
 
-#include "calendar/setup/AGMListing.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 
 namespace calendar {
@@ -99,7 +99,7 @@ class CheckList {
     Line(std::string("Include dietary analysis: ") +
          (dietary ? "Yes  Potency Factor =" + Num(run_.g_DietaryPotency) : std::string("No")));
     if (!dietary) return;
-    Line("  Dietary Residue File: " + run_.g_ResidueFile + " last saved " + FileDateText(run_.g_ResidueFile));
+    Line("  Dietary Residue File: " + run_.g_ResidueFile + " last saved " + files::FileGeneralDateTime(run_.g_ResidueFile));
     Line(std::string("  Use second dietary adjustment factor: ") + YesNo(run_.g_UseSecondAdjustment != 0));
     Line(run_.g_DMFFile.empty() ? std::string("  Dietary Matching File not used in this analysis")
                                 : "  Dietary Matching File = " + run_.g_DMFFile);
@@ -111,7 +111,7 @@ class CheckList {
       return;
     }
     Line("Include PRZM-EXAMS water residues: Yes  Potency Factor = " + Item(run_.g_DietaryPotency));
-    Line("  PRZM-EXAMS file: " + run_.g_PE1File + " last saved " + FileDateText(run_.g_PE1File));
+    Line("  PRZM-EXAMS file: " + run_.g_PE1File + " last saved " + files::FileGeneralDateTime(run_.g_PE1File));
     Line("  PRZM-EXAMS Analysis Includes both Direct and Indirect Water");
   }
 
@@ -120,7 +120,7 @@ class CheckList {
     Line(std::string("Include non-dietary analysis: ") + YesNo(nonDietary));
     if (!nonDietary) return;
     const AGMTables& agm = d_.agm;
-    Line("AGM file: " + run_.g_AGMFile + " last saved " + FileDateText(run_.g_AGMFile));
+    Line("AGM file: " + run_.g_AGMFile + " last saved " + files::FileGeneralDateTime(run_.g_AGMFile));
     Line("RUD files in AGM file (expanded list, by route): ");
     static const char* const kRoutes[4] = {"", "Inhalation", "Dermal    ", "Oral      "};
     for (int16_t i = 1; i <= agm.g_NAGMEntries; ++i) {
@@ -136,7 +136,7 @@ class CheckList {
         line += "  Potency Factor (Oral) =" + Item(potency(3));
       }
       Line(line);
-      Line("     Date last saved: " + FileDateText(name));
+      Line("     Date last saved: " + files::FileGeneralDateTime(name));
     }
     Line("");
   }
