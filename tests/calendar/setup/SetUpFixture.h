@@ -75,6 +75,19 @@ struct SetUpScript : SorvScript {
   std::map<std::string, std::array<int16_t, 6>> groupsOf;
 };
 
+/// True when the transcript shows a box titled `title` with `text`,
+/// whatever its icon and buttons.
+inline bool HasBox(const std::string& transcript, const std::string& title, const std::string& text) {
+  const std::string head = "box \"" + title + "\" ";
+  for (size_t at = transcript.find(head); at != std::string::npos; at = transcript.find(head, at + 1)) {
+    const size_t end = transcript.find('\n', at);
+    const std::string line = transcript.substr(at, end - at);
+    const size_t colon = line.find(": ");
+    if (colon != std::string::npos && line.substr(colon + 2) == text) return true;
+  }
+  return false;
+}
+
 /// A run parameter file as the table of items lays it out: a non-dietary
 /// analysis of type 1 for teens, with `comments` lines, the estimates and
 /// the self-calibration flag given; `cut` lines are left off the end;
