@@ -1,0 +1,57 @@
+#include "calendar/setup/frmAdvWater.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/calendar/inputs/InputsFixture.h"
+#include "tests/calendar/setup/SetUpFixture.h"
+#include "tools/make-installation/WaterFiles.h"
+
+namespace calendar {
+namespace {
+
+const char* const kWater =
+    "type frmZaZi.txtAnalysis \"Water\"\nclick frmZaZi.chkDietary\nfile \"chem.R08\"\n"
+    "click frmZaZi.chkAdvancedWater\nclick frmZaZi.cmdAdvancedWater\n";
+
+std::string ResidueFile() {
+  return testing::ResidueHeader("05-10-aNH2") + " 999  0 \r\n 7 \"0700000000\",\"2\", 1.25  1  1  0 \"Apricot\", \"\"\r\n";
+}
+
+TEST(frmAdvWaterTest, TheInstallationsSeriesIsCheckedWithItsYears) {
+  SetUpScript run(std::string(kWater) + "file \"../" + installation::kWaterHeaderFile +
+                  "\"\nclick frmAdvWater.cmdExit\nclick frmZaZi.cmdCheck\nanswer No\n");
+  run.WorkFile("chem.R08", ResidueFile());
+  const std::string transcript = run.PlayAll();
+  const RunParameters& p = run.cx->run;
+  EXPECT_EQ(files::FilePart(p.g_PE1File), installation::kWaterHeaderFile) << transcript;
+  EXPECT_EQ(files::FilePart(p.g_PE2File), installation::kWaterValueFile);
+  EXPECT_EQ(p.g_NWaterYears, installation::kWaterLastYear - installation::kWaterFirstYear + 1) << transcript;
+  EXPECT_FALSE(run.cx->analysis.advWaterForm.Visible());
+  EXPECT_NE(run.ProgramFile("SorvRunP.fil").find("\r\nInclude PRZM-EXAMS water residues: Yes"), std::string::npos);
+}
+
+TEST(frmAdvWaterTest, AHeaderWithoutItsPartnerIsRefused) {
+  SetUpScript run(std::string(kWater) + "file \"W.pe1\"\nanswer OK\n");
+  run.WorkFile("chem.R08", ResidueFile());
+  run.WorkFile("W.pe1");
+  const std::string transcript = run.PlayAll();
+  EXPECT_TRUE(HasBox(transcript, "PRZM-EXAMS file specification",
+                     "Can't use PRZM-EXAMS file " + run.Work() + "W.pe1 because the partner file " + run.Work() +
+                         "W.PE2 is not available."))
+      << transcript;
+  EXPECT_EQ(run.cx->analysis.advWaterForm.chkPEWaterRes.Value(), ui::vbUnchecked);
+  EXPECT_EQ(run.cx->run.g_PE1File, "");
+}
+
+// OK / Exit with the box unticked removes the series.
+TEST(frmAdvWaterTest, OkWithTheBoxUntickedRemovesTheSeries) {
+  SetUpScript run(std::string(kWater) + "file \"../" + installation::kWaterHeaderFile +
+                  "\"\nclick frmAdvWater.chkPEWaterRes\nclick frmAdvWater.cmdExit\n");
+  run.WorkFile("chem.R08", ResidueFile());
+  run.PlayAll();
+  EXPECT_EQ(run.cx->run.g_PE1File, "");
+  EXPECT_EQ(run.cx->analysis.zaziForm.chkAdvancedWater.Value(), ui::vbUnchecked);
+}
+
+}  // namespace
+}  // namespace calendar
