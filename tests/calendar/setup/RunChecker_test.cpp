@@ -1,4 +1,5 @@
 #include "calendar/setup/RunChecker.h"
+#include "calendar/setup/RunParameterCheckList.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,67 @@ TEST(RunCheckerTest, TheSampleListChecksThroughTheParse) {
   EXPECT_EQ(pass.edf.size(), 5u);
   EXPECT_EQ(run.cx->program.g_DistFilesReady, 1);
   EXPECT_TRUE(files::FileExists("tempedf.ran"));
+}
+
+}  // namespace
+}  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// A population count runs the population stages only.
+TEST(RunCheckerTest, APopulationCountSkipsTheEarlierStages) {
+  SetUpScript run("type frmZaZi.txtSeed \"0\"\nclick frmZaZi.cmdPopSize\n");
+  DriverCall call;
+  StandInDriver(run, call, 0);
+  EXPECT_EQ(run.PlayAll(), "");
+  EXPECT_EQ(call.calls, 1);
+}
+
+TEST(RunCheckerTest, ACheckListOrASaveLeavesThePassFileAndShowsNoProgress) {
+  SetUpScript run(std::string(kList) + "click frmZaZi.cmdCheck\nanswer No\nclick frmZaZi.cmdSaveRun\nfile \"A.RP\"\n"
+                  "answer OK\n");
+  run.folder().Write(kAnalysisPassFileName, "last run");
+  run.PlayAll();
+  EXPECT_EQ(run.ProgramFile(kAnalysisPassFileName), "last run");
+  EXPECT_FALSE(run.cx->progressForm.Loaded());
+  EXPECT_TRUE(run.cx->analysis.zaziForm.Enabled());
+}
+
+TEST(RunCheckerTest, TheCheckListNeedsTheAnalysisName) {
+  SetUpScript run("click frmZaZi.cmdCheck\nanswer OK\n");
+  EXPECT_TRUE(HasBox(run.PlayAll(), kCheckerTitle, "You must name the analysis to be conducted."));
+  EXPECT_EQ(run.ProgramFile(kCheckListFile), "");
+}
+
+TEST(RunCheckerTest, AnIndividualRunNeedsASeed) {
+  SetUpScript run(std::string(kList) + "type frmZaZi.txtSeed \"0\"\nclick frmZaZi.cmdSingleInd\n"
+                  "click frmIndividualRecs.cmdIndivCalcs\nanswer OK\n");
+  DriverCall call;
+  StandInDriver(run, call, 0);
+  const std::string transcript = run.PlayAll();
+  EXPECT_TRUE(HasBox(transcript, kCheckerTitle,
+                     "You cannot reproduce individual records (or any Sorvane Analysis) when the Monte Carlo seed is "
+                     "set to 0."))
+      << transcript;
+  EXPECT_FALSE(run.cx->analysis.individualForm.Visible());
+  EXPECT_EQ(call.calls, 0);
+}
+
+// The value stores are set up once until an input changes: the stand-in
+// driver notes whether the set-up's summary was written for its run.
+TEST(RunCheckerTest, ASecondRunSkipsTheDistributionSetUp) {
+  SetUpScript run(std::string(kList) + "click frmZaZi.cmdRun\nclick frmZaZi.cmdRun\nclick frmZaZi.chkNonDietary\n"
+                  "click frmZaZi.chkNonDietary\nfile \"List.AGM\"\nanswer OK\nclick frmZaZi.cmdRun\n");
+  std::vector<bool> setUp;
+  run.cx->analysis.runExposureAnalysis = [&setUp](AnalysisSetUp& a, int32_t&, int16_t&, int16_t&, int16_t& status) {
+    setUp.push_back(files::FileExists("RDFSum.tmp"));
+    std::filesystem::remove("RDFSum.tmp");
+    a.zaziForm.RestoreAfterRun();
+    status = 0;
+  };
+  run.PlayAll();
+  EXPECT_EQ(setUp, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace

@@ -122,3 +122,33 @@ TEST(frmZaZiTest, TheSeasonFrameFollowsTypeOneWithTheNonDietaryPart) {
 
 }  // namespace
 }  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// "Exit to Main Menu" hides the window with its settings; the close box
+// unloads it, and the next opening shows the load-time settings.
+TEST(frmZaZiTest, ExitKeepsTheSettingsAndTheCloseBoxDropsThem) {
+  SetUpScript exitRun("type frmZaZi.txtAnalysis \"Kept\"\nclick frmZaZi.mnuExit\nclick frmStartUp.mnuCompute\n");
+  exitRun.PlayAll();
+  EXPECT_EQ(exitRun.cx->analysis.zaziForm.txtAnalysis.Text(), "Kept");
+  SetUpScript closeRun("type frmZaZi.txtAnalysis \"Gone\"\nclose frmZaZi\nclick frmStartUp.mnuCompute\n");
+  closeRun.PlayAll();
+  EXPECT_TRUE(closeRun.cx->analysis.zaziForm.Visible());
+  EXPECT_EQ(closeRun.cx->analysis.zaziForm.txtAnalysis.Text(), "");
+}
+
+TEST(frmZaZiTest, AfterClearFormTheOralAmountMustBeTyped) {
+  SetUpScript run("click frmZaZi.cmdClearForm\ntype frmZaZi.txtAnalysis \"Cleared\"\nclick frmZaZi.chkNonDietary\n"
+                  "file \"List.AGM\"\nanswer OK\nclick frmZaZi.cmdCheck\nanswer OK\n");
+  const std::string transcript = run.PlayAll();
+  EXPECT_EQ(run.cx->analysis.zaziForm.txtMOEOral.Text(), "");
+  EXPECT_TRUE(HasBox(transcript, "Checking status of run parameters",
+                     "Oral NOEL or RfD value must be greater than zero. Use 1 if not needed."))
+      << transcript;
+  EXPECT_EQ(run.cx->analysis.zaziForm.chkSelfCal.Value(), ui::vbChecked);
+  EXPECT_EQ(run.cx->analysis.zaziForm.txtApplicatorAge.Text(), "18");
+}
+
+}  // namespace
+}  // namespace calendar
