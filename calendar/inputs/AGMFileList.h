@@ -40,6 +40,16 @@ struct AGMTables {
   std::vector<float> g_AGMLinkPercent;     ///< 0 in the layouts without one
   DimArray<float, 2> g_AGMPotency;         ///< (entry, route 1 inhalation, 2 dermal, 3 oral)
   std::vector<std::string> g_RunRUDNames;  ///< [1..run rows]: the treatment file of each run row
+  // The run list as the pass file carries it, rows 1..g_NAGMEntries (0 unused).
+  std::vector<int16_t> g_RunRUDRoute;      ///< 1 inhalation, 2 dermal, 3 oral
+  std::vector<int16_t> g_RunRUDVersion7;   ///< 1: format version 7 or later
+  DimArray<float, 2> g_RunRUDPotency;      ///< (row 0..rows, route 0..3)
+  /// The treatment files of the run, 1..g_NAGXFiles, and the run-list row
+  /// that treats route r (1..3) of file t; 0 none.  Left by the run checker.
+  int16_t g_NAGXFiles = 0;
+  DimArray<int16_t, 2> g_RUDRoutes;        ///< (file 0..g_NAGXFiles, route 1..3)
+  /// 1 when the treatment file of row k applies to age group 0..6.
+  DimArray<int16_t, 2> g_RUDPopulation;    ///< (row, age group 0..6)
 };
 
 /// Reads the list `folder` + `fileName` into the tables, which are

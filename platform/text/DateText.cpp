@@ -20,4 +20,14 @@ std::string DashedDate(int year, int month, int day) {
   return text;
 }
 
+std::string ClockTime(int hour, int minute, int second) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, minute, second);
+  return text;
+}
+
+std::string DashedDateTime(int year, int month, int day, int hour, int minute, int second) {
+  return DashedDate(year, month, day) + "/" + ClockTime(hour, minute, second);
+}
+
 }  // namespace datetext

@@ -17,8 +17,6 @@ namespace {
 TEST(CalendarSupportFilesTest, TheSupportFileAndItsLookupFilesReadBackAsTheCatalogueSays) {
   testing_support::TempInstallation folder(2, 30);
   const Catalogue& c = folder.catalogue();
-  // The intake data files are another family's; stand-ins let the check pass.
-  for (const char* name : kCalendarIntakeFiles) folder.folder().Write(std::string("consumption/") + name, "");
   ui::ScriptedHost host("");
   calendar::SupportSettings support;
   int16_t status = 0;
@@ -50,7 +48,7 @@ TEST(CalendarSupportFilesTest, TheSupportFileAndItsLookupFilesReadBackAsTheCatal
     const std::vector<uint8_t> pid = pids.Read(p).value;
     const int32_t seqn = files::RecordView(pid).Long(0);
     EXPECT_EQ(files::RecordView(seqns.Read(seqn).value).Long(0), p);
-    EXPECT_EQ(files::RecordView(pid).Integer(8), 0);
+    EXPECT_GE(files::RecordView(pid).Integer(8), 1);  // the intake set (the intake family's test checks where)
   }
   EXPECT_EQ(files::RecordView(seqns.Read(1).value).Long(0), 0);
 }

@@ -8,6 +8,7 @@
 #include "platform/files/PrintWriter.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
+#include "tools/make-installation/CalendarIntakeFiles.h"
 
 namespace installation {
 namespace {
@@ -70,14 +71,17 @@ void WriteCommodities(Output& out, const Catalogue& c) {
   }
 }
 
-// Every participant of the synthetic survey is without intake data (set 0):
-// no intake files are written to point into.
-void WriteParticipantIndexes(Output& out, const Options& options) {
+// Each participant's index record points at its records in the calendar
+// intake data sets.
+void WriteParticipantIndexes(Output& out, const Options& options, const Catalogue& catalogue) {
   {
+    const std::vector<ParticipantPlace> places = CalendarParticipantPlaces(options, catalogue);
     IndexWriter pids(out, kParticipantIndexFile, 18);
     for (int p = 1; p <= options.persons; ++p) {
+      const ParticipantPlace place = static_cast<size_t>(p) < places.size() ? places[static_cast<size_t>(p)] : ParticipantPlace{};
       files::RecordBuilder r(18);
-      r.SetLong(0, kFirstSeqn + p - 1).SetLong(4, p).SetInteger(8, 0).SetLong(10, 0).SetLong(14, 0);
+      r.SetLong(0, kFirstSeqn + p - 1).SetLong(4, p).SetInteger(8, place.set).SetLong(10, place.householdPosition);
+      r.SetLong(14, place.personPosition);
       pids.Write(p, r.bytes());
     }
   }
@@ -98,7 +102,7 @@ void WriteCalendarSupportFiles(Output& out, const Options& options, const Catalo
   file.Text(common::ComposeSorvSupportFile(Values(options, catalogue), "Sorvane support file (synthetic installation)"));
   out.Check(file.Commit(), common::kSorvSupportFileName);
   WriteCommodities(out, catalogue);
-  WriteParticipantIndexes(out, options);
+  WriteParticipantIndexes(out, options, catalogue);
 }
 
 }  // namespace installation

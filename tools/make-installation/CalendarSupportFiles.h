@@ -4,7 +4,8 @@
 // of its index (the calendar program finds commodities so; the dietary list
 // has empty records between them), the participant index and the SEQN
 // index.  The food-form master list is the dietary one.  The survey intake
-// data files it names are not written by this family.
+// data files it names are the calendar intake family's; the participant
+// index points into them.
 #pragma once
 
 #include "tools/make-installation/Catalogue.h"

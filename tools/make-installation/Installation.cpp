@@ -1,6 +1,7 @@
 #include "tools/make-installation/Installation.h"
 
 #include "tools/make-installation/BatchFiles.h"
+#include "tools/make-installation/CalendarIntakeFiles.h"
 #include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/CalendarSupportFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
@@ -37,6 +38,7 @@ std::string WriteInstallation(const Options& options) {
   WriteCalendarSetupFile(out);
   WriteTreatmentFiles(out);
   WriteCalendarSupportFiles(out, options, catalogue);
+  WriteCalendarIntakeFiles(out, options, catalogue);
   WriteTimekeeperFiles(out);
   WriteWaterFiles(out);
   WriteTreatmentListFiles(out);

@@ -224,27 +224,6 @@ SurveyHousehold Filler() {
 void Append(std::string& bytes, const std::vector<uint8_t>& record) { bytes.append(record.begin(), record.end()); }
 
 /// The bytes of one intake file of the set.
-std::string IntakeFileBytes(const std::vector<SurveyHousehold>& households, bool eatingOccasion) {
-  std::string bytes;
-  for (const SurveyHousehold& h : households) {
-    Append(bytes, common::EncodeHouseholdHeader(h.header));
-    for (const SurveyPerson& s : h.persons) {
-      Append(bytes, common::EncodePersonFlag(s.hasIntake ? 1 : 0));
-      if (!s.hasIntake) continue;
-      const auto& items = eatingOccasion ? s.occasionItems : s.dailyItems;
-      common::IntakeDayCounts days = s.days;
-      days.Day1ItemCount = static_cast<int16_t>(items[0].size());
-      days.Day2ItemCount = static_cast<int16_t>(items[1].size());
-      Append(bytes, common::EncodePersonBlock(s.person));
-      Append(bytes, common::EncodeDayCounts(days));
-      for (const auto& day : items) {
-        for (const common::IntakeFoodItem& item : day) Append(bytes, common::EncodeFoodItem(item, eatingOccasion));
-      }
-    }
-  }
-  return bytes;
-}
-
 void WriteBytes(Output& out, const std::string& name, const std::string& bytes) {
   files::AtomicFile file;
   out.Check(file.Open(out.Path(name)), name);
@@ -272,6 +251,27 @@ void WriteParticipantFile(Output& out, const Survey& survey) {
 }
 
 }  // namespace
+
+std::string IntakeFileBytes(const std::vector<SurveyHousehold>& households, bool eatingOccasion) {
+  std::string bytes;
+  for (const SurveyHousehold& h : households) {
+    Append(bytes, common::EncodeHouseholdHeader(h.header));
+    for (const SurveyPerson& s : h.persons) {
+      Append(bytes, common::EncodePersonFlag(s.hasIntake ? 1 : 0));
+      if (!s.hasIntake) continue;
+      const auto& items = eatingOccasion ? s.occasionItems : s.dailyItems;
+      common::IntakeDayCounts days = s.days;
+      days.Day1ItemCount = static_cast<int16_t>(items[0].size());
+      days.Day2ItemCount = static_cast<int16_t>(items[1].size());
+      Append(bytes, common::EncodePersonBlock(s.person));
+      Append(bytes, common::EncodeDayCounts(days));
+      for (const auto& day : items) {
+        for (const common::IntakeFoodItem& item : day) Append(bytes, common::EncodeFoodItem(item, eatingOccasion));
+      }
+    }
+  }
+  return bytes;
+}
 
 Survey MakeSurvey(const Options& options, const Catalogue& catalogue) {
   Random r(options.seed);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "common/SurveyIntakeFile.h"
@@ -41,6 +42,10 @@ struct Survey {
 
 /// The survey of a seed, data set and participant count.
 Survey MakeSurvey(const Options& options, const Catalogue& catalogue);
+
+/// The bytes of an intake file of the households, in the daily-total or the
+/// eating-occasion form.
+std::string IntakeFileBytes(const std::vector<SurveyHousehold>& households, bool eatingOccasion);
 
 /// Writes the intake files into the consumption folder and, for CSFII, the
 /// participant file into the program folder.

@@ -1,0 +1,53 @@
+#include "calendar/run/RandomStreams.h"
+
+#include <cmath>
+
+namespace calendar {
+namespace {
+
+void SeedMT(RunRandom& random, int32_t seed) {
+  if (random.MTSeededThisRun == 0 || random.option == 2) {
+    random.mt.MTInit(seed);
+    random.MTSeededThisRun = 1;
+  }
+}
+
+}  // namespace
+
+bool IterationSeed(int16_t seed, int16_t periodFirstDay, int16_t iteration, int32_t pid, int32_t& result) {
+  const int64_t value =
+      (int64_t{seed} * 23 + periodFirstDay + int64_t{iteration} * 365 + int64_t{pid} * 17) * 1000;
+  if (value > INT32_MAX || value < INT32_MIN) return false;
+  result = static_cast<int32_t>(value);
+  return true;
+}
+
+bool ReseedPersonIteration(RunRandom& random, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
+                           int16_t iteration, int32_t pid, double timerSeconds) {
+  int32_t seed = 0;
+  if (g_Seed != 0 && !IterationSeed(g_Seed, periodFirstDay, iteration, pid, seed)) return false;
+  random.platform.Next(-1.0f);
+  if (g_Seed != 0) {
+    if (random.option == 0) {
+      random.platform.Randomize(seed);
+      random.platform.Next();
+      random.platform.Next();
+    } else {
+      SeedMT(random, seed);
+    }
+  } else if (cecPass != 0) {
+    g_Seed = 1;
+    if (random.option == 0) {
+      random.platform.Randomize(1);
+    } else {
+      SeedMT(random, 1);
+    }
+  } else if (random.option == 0) {
+    random.platform.RandomizeFromTimer(timerSeconds);
+  } else {
+    SeedMT(random, static_cast<int32_t>(std::nearbyint(timerSeconds)));
+  }
+  return true;
+}
+
+}  // namespace calendar
