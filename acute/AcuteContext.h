@@ -5,7 +5,12 @@
 #include "acute/AcuteData.h"
 #include "acute/frmAcute.h"
 #include "acute/frmBatchEdit.h"
+#include "acute/frmCustom.h"
+#include "acute/frmReportSpecs.h"
+#include "common/frmPAD.h"
 #include "common/frmProgress.h"
+#include "common/frmReport2.h"
+#include "common/frmSPD.h"
 #include "platform/ui/Host.h"
 
 namespace acute {
@@ -25,6 +30,11 @@ class AcuteContext : public AcuteData {
   frmAcute acuteForm;
   frmBatchEdit batchEditForm;
   common::frmProgress progressForm;
+  frmReportSpecs reportSpecsForm;
+  frmCustom customForm;
+  common::frmPAD padForm;
+  common::frmSPD spdForm;
+  common::frmReport2 reportForm;
 };
 
 /// The whole run of the program on a host: the main window, then the

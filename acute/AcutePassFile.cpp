@@ -522,6 +522,30 @@ EngineOutcome ReadShortPassFile(const std::string& fileName, PassCecSettings& ce
   return outcome.ok() ? ReadShortPassText(text, fileName, cec) : outcome;
 }
 
+PassDistributionList PassListOf(const AcuteRdlTable& rdl, const AcuteRdfTables& rdf, int16_t highestRdl) {
+  PassDistributionList list;
+  list.g_HighestRDL = highestRdl;
+  for (size_t r = 1; r <= static_cast<size_t>(std::max<int16_t>(highestRdl, 0)) && r < rdl.g_RdlType.size(); ++r) {
+    if (rdl.g_RdlType[r] == kRdlNone) continue;
+    PassRdlLine& line = list.lines.emplace_back();
+    line.index = static_cast<int16_t>(r);
+    line.type = rdl.g_RdlType[r];
+    line.g_RdlParam = rdl.g_RdlParam[r];
+    if (line.type != kRdlValues || r >= rdf.g_RdfCountB.size()) continue;
+    line.g_RdfNZeros = rdf.g_RdfNZeros[r];
+    line.g_RdfNLods = rdf.g_RdfNLods[r];
+    line.g_RdfLodValue = rdf.g_RdfLodValue[r];
+    line.g_RdfNValueRecords = rdf.g_RdfNValueRecords[r];
+    line.g_RdfNResidues = rdf.g_RdfNResidues[r];
+    line.g_RdfCount7 = rdf.g_RdfCount7[r];
+    line.g_RdfFirstRecord = rdf.g_RdfFirstRecord[r];
+    line.g_RdfValueA = rdf.g_RdfValueA[r];
+    line.g_RdfCountB = rdf.g_RdfCountB[r];
+  }
+  list.g_McListCount = static_cast<int16_t>(list.lines.size());
+  return list;
+}
+
 std::string DeriveEndpointCode(int16_t divideByBodyWeight, float acuteNoel, float aRfD, int16_t padFlag) {
   if (divideByBodyWeight != 1) return "";
   const bool n = acuteNoel > 0;

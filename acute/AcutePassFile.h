@@ -50,6 +50,8 @@
 #include <string>
 #include <vector>
 
+#include "acute/AcuteRdfFiles.h"
+#include "acute/AcuteResidueFile.h"
 #include "acute/EngineOutcome.h"
 #include "acute/PopulationMembership.h"
 #include "acute/RunDistributionList.h"
@@ -225,6 +227,12 @@ EngineOutcome ReadAcutePassText(const std::string& text, const std::string& file
 /// Reads the short form into `cec` (CecRequested 1); failures as above.
 EngineOutcome ReadShortPassFile(const std::string& fileName, PassCecSettings& cec);
 EngineOutcome ReadShortPassText(const std::string& text, const std::string& fileName, PassCecSettings& cec);
+
+/// The distribution list lines a run's pass file carries for a residue
+/// file's list: every slot 1..highestRdl whose type is not 0, a
+/// distribution file's slot with the statistics its reading left in `rdf`
+/// (sized 0..highestRdl).
+PassDistributionList PassListOf(const AcuteRdlTable& rdl, const AcuteRdfTables& rdf, int16_t highestRdl);
 
 // What the reader derives for the run from the items read.
 

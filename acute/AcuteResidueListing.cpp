@@ -17,7 +17,7 @@ constexpr const char* kResidueMask = "###.######";
 constexpr const char* kFactorMask = "##.###";
 constexpr const char* kPointerMask = "###";
 
-std::string Masked(const char* mask, float v) { return common::AlignNumberText(mask, numtext::FormatMask(v, mask)); }
+std::string Masked(const char* mask, float v) { return common::AlignedNumber(mask, v); }
 
 // The columns of pointer k and ratio k on a numbers line, by pairs per row.
 struct PairColumns {
@@ -216,7 +216,7 @@ class Listing {
 
   std::string PointerText(const RowValues& v, int k) const {
     const int16_t pointer = (*v.pointers)[static_cast<size_t>(k)];
-    return pointer == 0 ? "" : common::AlignNumberText(kPointerMask, numtext::FormatMask(pointer, kPointerMask));
+    return pointer == 0 ? "" : common::AlignedNumber(kPointerMask, int64_t{pointer});
   }
   std::string RatioText(const RowValues& v, int k) const {
     if ((*v.pointers)[static_cast<size_t>(k)] == 0) return "";

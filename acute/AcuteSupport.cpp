@@ -1,5 +1,6 @@
 #include "acute/AcuteSupport.h"
 
+#include <cctype>
 #include <vector>
 
 #include "acute/AcuteContext.h"
@@ -77,6 +78,15 @@ void LocateSetupFile(AcuteContext& context) {
   setup.g_PercentileOrder = context.setup.g_PercentileOrder;
   context.setup = setup;
   context.acuteForm.lblDefault.SetCaption(context.setup.g_ResidueFolder);
+}
+
+common::SetupFileSettings ReadRunSetupFile(AcuteContext& context) {
+  common::SetupFileSettings setup;
+  ReadSetupOrEnd(context, setup);
+  for (std::string* item : {&setup.g_PageNumbersYN, &setup.g_PrintCommentsYN}) {
+    *item = item->empty() ? "" : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>((*item)[0]))));
+  }
+  return setup;
 }
 
 RunDataFiles CheckSupportFiles(AcuteContext& context) {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/SetupFile.h"
+
 namespace acute {
 
 class AcuteContext;
@@ -36,6 +38,11 @@ void ReadAcuteSetupFile(AcuteContext& context);
 /// set-up file but for its lines per page and percentile order, which keep
 /// their start-up values; shows the residue folder in the main window.
 void LocateSetupFile(AcuteContext& context);
+
+/// The engine's own copy of the set-up file, read at every run: items 7
+/// and 10 keep only their first character, in upper case.  Ends the program
+/// as at start-up when the file cannot be used.
+common::SetupFileSettings ReadRunSetupFile(AcuteContext& context);
 
 /// The files a run opens, by slot from 1 (slot 0 unused).
 struct RunDataFiles {

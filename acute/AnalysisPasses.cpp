@@ -5,10 +5,6 @@
 namespace acute {
 namespace {
 
-void Show(const PassProgress& progress, const std::string& text) {
-  if (progress.showProgress) progress.showProgress(text);
-}
-
 /// The values a pass draws from; the calibration pass draws none.
 EngineOutcome PrepareValues(AcuteAnalysis& a) {
   a.residues.RdfValues = {};
@@ -25,12 +21,12 @@ EngineOutcome RunSurveyPass(AcuteAnalysis& a, const std::string& stepText, const
   if (!a.CalibrationPass) SetBinBounds(a.BinScale, a.stats);
   EngineOutcome outcome = PrepareValues(a);
   if (!outcome.ok()) return outcome;
-  Show(progress, progress.ProgressHeadText + "\r\n" + stepText + "\r\n" + "Progress:    0%");
+  ShowProgress(progress, progress.ProgressHeadText + "\r\n" + stepText + "\r\n" + "Progress:    0%");
 
   a.walk.g_WaterResidues = a.residues.g_WaterResidues;
   a.walk.ProgressHeadText = progress.ProgressHeadText;
   a.walk.ProgressStepText = stepText;
-  PersonDayPass pass{a.residues, a.draws, a.stats, a.BinScale, a.g_IterationsThisPass, a.CalibrationPass};
+  PersonDayPass pass{a.residues, a.draws, a.stats, a.BinScale, a.g_IterationsThisPass, a.CalibrationPass, a.cec};
   const int16_t days = DaysPerPerson(a.personDay);
   SurveyWalkHandlers handlers;
   handlers.beginFile = [&] { BeginIntakeFile(a.stats); };
@@ -48,23 +44,31 @@ EngineOutcome RunSurveyPass(AcuteAnalysis& a, const std::string& stepText, const
   return outcome;
 }
 
-EngineOutcome RunAnalysisPasses(AcuteAnalysis& a, const PassProgress& progress) {
+EngineOutcome RunCalibrationPass(AcuteAnalysis& a, const PassProgress& progress) {
   ComputeFoodFactors(a.residueTables, a.master, a.g_SecondAdjFactor, a.residues);
-
   const std::string calibrating = "Calibrating Bins";
-  Show(progress, progress.ProgressHeadText + "\r\n" + calibrating);
+  ShowProgress(progress, progress.ProgressHeadText + "\r\n" + calibrating);
   a.CalibrationPass = true;
   a.g_IterationsThisPass = 1;
   EngineOutcome outcome = RunSurveyPass(a, calibrating, progress);
   if (!outcome.ok()) return outcome;
   a.BinScale = BinScalesFromCalibration(a.stats);
+  a.CalibrationPass = false;
+  return EngineOutcome::Done();
+}
 
+EngineOutcome RunMainPass(AcuteAnalysis& a, const PassProgress& progress) {
   a.CalibrationPass = false;
   a.g_IterationsThisPass = a.McIterations;
-  outcome = RunSurveyPass(a, "Computing Exposure", progress);
+  EngineOutcome outcome = RunSurveyPass(a, "Computing Exposure", progress);
   if (!outcome.ok()) return outcome;
-  Show(progress, progress.ProgressHeadText + "\r\n" + "Compiling all reports");
+  ShowProgress(progress, progress.ProgressHeadText + "\r\n" + "Compiling all reports");
   return EngineOutcome::Done();
+}
+
+EngineOutcome RunAnalysisPasses(AcuteAnalysis& a, const PassProgress& progress) {
+  EngineOutcome outcome = RunCalibrationPass(a, progress);
+  return outcome.ok() ? RunMainPass(a, progress) : outcome;
 }
 
 }  // namespace acute

@@ -24,6 +24,8 @@
 
 namespace acute {
 
+class CecCapture;
+
 /// What the passes of one analysis take, and what they leave.  The run
 /// driver fills the first part from the pass file, the residue file and the
 /// support and set-up settings, prepares `residues` (PrepareResidueTables)
@@ -44,6 +46,7 @@ struct AcuteAnalysis {
   int16_t g_UseMT = 0;
   int32_t g_Seed = 0;         ///< 0: seeded from the clock
   float timerSeconds = 0;     ///< seconds since midnight at the run's start
+  CecCapture* cec = nullptr;  ///< the capture of the next pass, when a CEC analysis asks
 
   // Left by the passes.
   int32_t g_IterationsThisPass = 1;
@@ -71,6 +74,15 @@ struct PassProgress {
   std::function<void(const std::string&)> showProgress;
 };
 
+/// The label and the cancel check of a task that reports through
+/// `progress` (either may be absent).
+inline void ShowProgress(const PassProgress& progress, const std::string& text) {
+  if (progress.showProgress) progress.showProgress(text);
+}
+inline bool CancelRequested(const PassProgress& progress) {
+  return progress.cancelRequested && progress.cancelRequested();
+}
+
 /// One pass over the survey with `analysis.g_IterationsThisPass`
 /// iterations: seeds the generator (not in the calibration pass, nor
 /// without distributions), sizes and clears the statistics, sets the bin
@@ -79,9 +91,13 @@ struct PassProgress {
 /// the means per user-day.
 EngineOutcome RunSurveyPass(AcuteAnalysis& analysis, const std::string& stepText, const PassProgress& progress);
 
-/// The food factors, the calibration pass, the bin scales and the main
-/// pass; the main pass's statistics are left in `analysis.stats` for the
-/// reports.  Ends with the label "Compiling all reports".
+/// The food factors, the calibration pass and the bin scales.
+EngineOutcome RunCalibrationPass(AcuteAnalysis& analysis, const PassProgress& progress);
+/// The main pass with the run's iterations; its statistics are left in
+/// `analysis.stats` for the reports.  Ends with the label "Compiling all
+/// reports".
+EngineOutcome RunMainPass(AcuteAnalysis& analysis, const PassProgress& progress);
+/// Both, for an analysis without critical exposure contributions.
 EngineOutcome RunAnalysisPasses(AcuteAnalysis& analysis, const PassProgress& progress);
 
 }  // namespace acute

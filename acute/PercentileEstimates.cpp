@@ -27,18 +27,8 @@ void Interpolate(const PassStatistics& stats, int p, int top, const std::vector<
                  const std::array<float, kPercentileEntries>& targets, Store store) {
   int b = 0;
   for (int j = 1; j <= 15; ++j) {
-    const float t = targets[static_cast<size_t>(j)];
-    while (b < top && static_cast<float>(cumulative[static_cast<size_t>(b)]) > t) ++b;
-    double value = 0;
-    if (b > 0) {
-      const double above = cumulative[static_cast<size_t>(b) - 1], at = cumulative[static_cast<size_t>(b)];
-      const double f = above != at ? (above - t) / (above - at) : 0.0;
-      const float low = stats.UpperBound(p, b - 1), high = stats.UpperBound(p, b);
-      value = low + static_cast<double>(high - low) * f;
-    } else if (cumulative[0] != 100) {
-      value = stats.UpperBound(p, 0) * (100 - t) / (100 - cumulative[0]);
-    }
-    store(j, value);
+    store(j, InterpolateTarget(b, top, cumulative, targets[static_cast<size_t>(j)],
+                               [&](int bin) { return stats.UpperBound(p, bin); }));
   }
 }
 

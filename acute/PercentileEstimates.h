@@ -36,6 +36,25 @@ struct CumulativeExceedance {
 /// divide by 0.
 void ComputeCumulativeExceedance(PassStatistics& stats, int p, CumulativeExceedance& out);
 
+/// One target percentage in a cumulative exceedance table: moves `cursor`
+/// up (to `top` at most) while the table's entry, as a single, lies above
+/// the target, then interpolates between the upper bounds of the bins
+/// around it (`bound(b)` gives bin b's); while the cursor stands at bin 0
+/// the value is bin 0's bound scaled from 0 at 100 percent.
+template <typename Bound>
+double InterpolateTarget(int& cursor, int top, const std::vector<double>& cumulative, float target, Bound bound) {
+  int& b = cursor;
+  while (b < top && static_cast<float>(cumulative[static_cast<size_t>(b)]) > target) ++b;
+  if (b > 0) {
+    const double above = cumulative[static_cast<size_t>(b) - 1], at = cumulative[static_cast<size_t>(b)];
+    const double f = above != at ? (above - target) / (above - at) : 0.0;
+    const float low = bound(b - 1), high = bound(b);
+    return low + static_cast<double>(high - low) * f;
+  }
+  if (cumulative.empty() || cumulative[0] == 100) return 0;
+  return bound(0) * (100 - target) / (100 - cumulative[0]);
+}
+
 /// What the endpoint of the run asks at a percentile value.
 struct PercentileEndpoint {
   std::string g_EndpointCode;  ///< "N", "NR", "NP", "R", "P" or ""

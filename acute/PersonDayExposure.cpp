@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "acute/CecCapture.h"
 #include "acute/ExposureBins.h"
 
 namespace acute {
@@ -126,7 +127,7 @@ void AddUserDay(PersonDayPass& pass, const Membership& membership, float x, int3
   }
 }
 
-EngineOutcome PersonDay(const SurveyParticipant& participant, const Membership& membership,
+EngineOutcome PersonDay(const SurveyParticipant& participant, int16_t day, const Membership& membership,
                         const PersonDaySettings& settings, PersonDayPass& pass, PersonDayScratch& s,
                         float countedGrams) {
   if (participant.BodyWeightKg == 0) {
@@ -139,14 +140,20 @@ EngineOutcome PersonDay(const SurveyParticipant& participant, const Membership& 
   const size_t n = s.items.size();
   SizeIterationResidues(pass.residues, n, s.iteration);
   if (reversal) PrepareReversal(settings.g_HalfLifeHours, s);
+  if (pass.cec != nullptr) pass.cec->BeginPersonDay();
   for (int32_t i = 0; i < pass.g_IterationsThisPass; ++i) {
     BeginIteration(pass.residues, n, s.iteration);
     float x = DayExposure(pass, s, reversal);
     if (s.iteration.errorSelecting) return ErrorSelecting();
     if (settings.g_TwoDayAverage != 0) x *= 0.5f;
     if (settings.g_DivideByBodyWeight == 1) x /= participant.BodyWeightKg;
+    if (pass.cec != nullptr) {
+      EngineOutcome captured = pass.cec->Iteration(i + 1, x, participant, day, s, membership);
+      if (!captured.ok()) return captured;
+    }
     if (countedGrams > 0) AddUserDay(pass, membership, x, participant.Weight);
   }
+  if (pass.cec != nullptr) pass.cec->EndPersonDay();
   return EngineOutcome::Done();
 }
 
@@ -164,7 +171,8 @@ EngineOutcome ProcessParticipant(const SurveyParticipant& participant, const Mem
                                                     : participant.Day2ItemCount;
     float countedGrams = 0;
     EngineOutcome outcome = ReadDayItems(reader, count, pass.residues, reversal, s, countedGrams);
-    if (outcome.ok()) outcome = PersonDay(participant, membership, settings, pass, s, countedGrams);
+    // The two-day average is the person-day of day 1.
+    if (outcome.ok()) outcome = PersonDay(participant, d, membership, settings, pass, s, countedGrams);
     if (!outcome.ok()) return outcome;
   }
   return EngineOutcome::Done();

@@ -20,6 +20,8 @@
 
 namespace acute {
 
+class CecCapture;
+
 struct PersonDaySettings {
   int16_t g_TwoDayAverage = 0;
   int16_t g_DivideByBodyWeight = 0;
@@ -46,6 +48,7 @@ struct PersonDayPass {
   const std::vector<float>& binScale;  ///< [1..P]
   int32_t g_IterationsThisPass = 1;
   bool CalibrationPass = false;
+  CecCapture* cec = nullptr;  ///< the critical exposure contribution capture of the pass, if any
 };
 
 /// Storage reused from one participant to the next, so that the day

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "platform/files/WholeFile.h"
+#include "platform/text/NumberText.h"
 
 namespace acute {
 namespace {
@@ -35,6 +37,36 @@ EngineOutcome LoadRdfValues(const std::string& fileName, int32_t totalValues, Rd
   store.g_RdfValuesInMemory = totalValues <= kRdfValuesInMemoryLimit ? 1 : 0;
   if (store.g_RdfValuesInMemory == 0) return EngineOutcome::Done();
   return OpenRdfValuesForPass(store);
+}
+
+namespace {
+
+/// Whether the record's x agrees with the first value v: Int(x s) within
+/// Int(v s) +/- 1, the finest scale taken in double precision.
+bool SpotCheckPasses(float x, float v) {
+  if (x <= 0.001f) {
+    const double s = 1000000.0;
+    const double a = numtext::Int(static_cast<double>(v) * s), b = numtext::Int(static_cast<double>(x) * s);
+    return a - 1 <= b && b <= a + 1;
+  }
+  const float s = x > 1 ? 10.0f : 1000.0f;
+  const float a = std::floor(v * s), b = std::floor(x * s);
+  return a - 1 <= b && b <= a + 1;
+}
+
+}  // namespace
+
+EngineOutcome SpotCheckRdfValues(const RunDistributionList& list, const RdfValueStore& store) {
+  for (size_t r = 1; r < list.g_RdlType.size(); ++r) {
+    const int32_t record = list.RdfCheckRecord[r];
+    if (list.g_RdlType[r] != kRdlValues || record == 0) continue;
+    const bool held = record > 0 && static_cast<size_t>(record) < store.RdfValues.size();
+    if (!held || !SpotCheckPasses(store.RdfValues[static_cast<size_t>(record)], list.g_RdfValueA[r])) {
+      return EngineOutcome::Fatal(std::string("Error in temp rdf file. Can't continue.") + kReportProblemSentence,
+                                  ui::vbCritical);
+    }
+  }
+  return EngineOutcome::Done();
 }
 
 EngineOutcome OpenRdfValuesForPass(RdfValueStore& store) {

@@ -38,6 +38,14 @@ files::Status ReadRdfValueFile(const std::string& fileName, std::vector<float>& 
 /// missing or holds fewer records stops with a message naming it.
 EngineOutcome LoadRdfValues(const std::string& fileName, int32_t totalValues, RdfValueStore& store);
 
+/// The spot check of values loaded into memory: for every type-6 entry with
+/// a check record, that record must hold the entry's first value within
+/// one unit of its last kept digit (tenths above 1, millionths at or below
+/// 0.001, thousandths between).  The first entry that fails, or whose
+/// record lies outside the values, ends the program with "Error in temp
+/// rdf file. Can't continue." and the request to report it.
+EngineOutcome SpotCheckRdfValues(const RunDistributionList& list, const RdfValueStore& store);
+
 /// At the start of a pass that draws: values left in the file are read
 /// into the buffer again, as the file is reopened for every such pass.
 EngineOutcome OpenRdfValuesForPass(RdfValueStore& store);

@@ -12,8 +12,9 @@ void RunDistributionList::Resize(int16_t highest) {
   g_RdlType.assign(n, 0);
   g_RdlParam.assign(n, {0, 0, 0, 0});
   g_RdfLodValue.assign(n, 0.0f);
+  g_RdfValueA.assign(n, 0.0f);
   for (std::vector<int32_t>* counts :
-       {&g_RdfNLods, &g_RdfNValueRecords, &g_RdfNResidues, &g_RdfCount7, &g_RdfFirstRecord}) {
+       {&g_RdfNLods, &g_RdfNValueRecords, &g_RdfNResidues, &g_RdfCount7, &g_RdfFirstRecord, &RdfCheckRecord}) {
     counts->assign(n, 0);
   }
 }

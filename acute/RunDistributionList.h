@@ -34,6 +34,8 @@ struct RunDistributionList {
   std::vector<int32_t> g_RdfNResidues;       ///< listed values plus LODs
   std::vector<int32_t> g_RdfCount7;          ///< all values, zeros included
   std::vector<int32_t> g_RdfFirstRecord;     ///< first record of the entry's values
+  std::vector<float> g_RdfValueA;            ///< the first value written for the entry
+  std::vector<int32_t> RdfCheckRecord;       ///< its record: 0 when none
 
   /// Sizes every table for indices 0..highest, all entries empty.
   void Resize(int16_t highest);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/MasterLists.h"
+
 namespace acute {
 namespace {
 
@@ -49,6 +51,32 @@ void StoreCommodityRow(const common::CommodityResidueRow& row, bool monteCarlo, 
 }
 
 }  // namespace
+
+EngineOutcome LoadRunMasterLists(const common::SupportFileSettings& support, MasterListTables& m) {
+  common::Catalogue catalogue;
+  std::vector<common::FoodformMasterRecord> foodforms;
+  files::Status status = common::LoadCommodityMasterList(support, catalogue);
+  if (status.ok()) status = common::ReadFoodformMasterList(support, foodforms);
+  if (!status.ok()) {
+    return EngineOutcome::Failed("The master lists can't be read: " + status.message() + ". Can't continue.");
+  }
+  m.g_RowCode = std::move(catalogue.g_CommodityCode);
+  m.g_RowCropGroup = std::move(catalogue.g_CommodityCropGroup);
+  m.CommodityName = std::move(catalogue.g_CommodityName);
+  m.g_CommodityNFFMaster = std::move(catalogue.g_CommodityNFFMaster);
+  m.g_CommodityFirstFF = std::move(catalogue.g_CommodityFirstFF);
+  m.g_FfCode.assign(foodforms.size(), 0);
+  m.FoodformCommodity.assign(foodforms.size(), 0);
+  for (size_t f = 1; f < foodforms.size(); ++f) m.g_FfCode[f] = foodforms[f].code;
+  // The master list's food-form ranges were checked against 1..K as it was
+  // read.
+  for (size_t c = 1; c < m.g_CommodityFirstFF.size(); ++c) {
+    for (int f = m.g_CommodityFirstFF[c]; f < m.g_CommodityFirstFF[c] + m.g_CommodityNFFMaster[c]; ++f) {
+      m.FoodformCommodity[static_cast<size_t>(f)] = static_cast<int16_t>(c);
+    }
+  }
+  return EngineOutcome::Done();
+}
 
 void SizeRunResidueTables(int16_t nCommodities, int16_t nFoodforms, RunResidueTables& t) {
   const size_t n = static_cast<size_t>(std::max<int16_t>(nCommodities, 0)) + 1;

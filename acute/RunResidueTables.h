@@ -12,6 +12,7 @@
 
 #include "acute/EngineOutcome.h"
 #include "common/ResidueFileLayout.h"
+#include "common/SupportFile.h"
 
 namespace acute {
 
@@ -20,7 +21,17 @@ struct MasterListTables {
   std::vector<int16_t> g_CommodityNFFMaster;  ///< [0..N] food forms of the commodity
   std::vector<int16_t> g_CommodityFirstFF;    ///< [0..N] its first food-form row
   std::vector<int16_t> g_FfCode;              ///< [0..K] food-form code of each row
+  std::vector<std::string> g_RowCode;         ///< [0..N] commodity code
+  std::vector<std::string> g_RowCropGroup;    ///< [0..N]
+  std::vector<std::string> CommodityName;     ///< [0..N] without trailing blanks
+  std::vector<int16_t> FoodformCommodity;     ///< [0..K] the commodity of each food-form row
 };
+
+/// LoadCommodityMasterList with the food-form codes: the master lists of
+/// the installation's data set.  A list that cannot be read, or whose
+/// records lie outside the support file's counts, stops with a message
+/// naming it.
+EngineOutcome LoadRunMasterLists(const common::SupportFileSettings& support, MasterListTables& master);
 
 struct RunResidueTables {
   std::string g_ChemicalName;

@@ -31,6 +31,14 @@ std::string AlignedNumber(std::string_view mask, float value) {
   return AlignNumberText(mask, numtext::FormatMask(value, mask));
 }
 
+std::string AlignedNumber(std::string_view mask, double value) {
+  return AlignNumberText(mask, numtext::FormatMask(value, mask));
+}
+
+std::string AlignedNumber(std::string_view mask, int64_t value) {
+  return AlignNumberText(mask, numtext::FormatMask(value, mask));
+}
+
 std::string AlignedScientific(std::string_view mask, float value) {
   return AlignNumberText(mask, numtext::FormatMask(value, "Scientific"));
 }

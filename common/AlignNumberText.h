@@ -1,6 +1,7 @@
 // Report column alignment of numbers already formatted with a digit mask.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ std::string AlignNumberText(std::string_view mask, std::string_view number);
 /// A single formatted with the digit mask and lined up under it (the
 /// platform's Format, then AlignNumberText).
 std::string AlignedNumber(std::string_view mask, float value);
+/// A double or an integer likewise.
+std::string AlignedNumber(std::string_view mask, double value);
+std::string AlignedNumber(std::string_view mask, int64_t value);
 /// A single in scientific form ("1.23E-05") lined up under `mask`.
 std::string AlignedScientific(std::string_view mask, float value);
 

@@ -1,5 +1,6 @@
 #include "common/MasterLists.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/DataSet.h"
@@ -221,6 +222,20 @@ files::Status LoadCommodityMasterList(const SupportFileSettings& support, Catalo
     c.g_CommodityAdj1Master[m.index] = m.adj1;
     c.g_CommodityInMaster[m.index] = 1;
     ++counted;
+  }
+  return files::Status::Ok();
+}
+
+files::Status ReadFoodformMasterList(const SupportFileSettings& support, std::vector<FoodformMasterRecord>& records) {
+  const std::string& name = support.g_FoodformMasterFileName;
+  records.assign(static_cast<size_t>(std::max<int16_t>(support.g_NFoodforms, 0)) + 1, {});
+  files::RecordFile file;
+  if (files::Status s = file.Open(name, kFoodformRecordLength, files::RecordMode::kRead); !s.ok()) return s;
+  std::vector<uint8_t> bytes(kFoodformRecordLength);
+  for (size_t f = 1; f < records.size(); ++f) {
+    if (!file.Read(static_cast<int64_t>(f), bytes).ok())
+      return Damaged(name, "the list ends before record " + std::to_string(f));
+    records[f] = DecodeFoodformRecord(bytes);
   }
   return files::Status::Ok();
 }

@@ -134,6 +134,10 @@ files::Status LoadSortIndex(const SupportFileSettings& support, Catalogue& catal
 /// 1..K is refused.
 files::Status LoadCommodityMasterList(const SupportFileSettings& support, Catalogue& catalogue);
 
+/// Reads food-form master records 1..K into `records` (entry 0 empty); a
+/// list that ends early is refused.
+files::Status ReadFoodformMasterList(const SupportFileSettings& support, std::vector<FoodformMasterRecord>& records);
+
 /// Works out g_CatNo and g_CropGroupSize from the crop-group codes.
 void CountCropGroupMembers(const SupportFileSettings& support, Catalogue& catalogue);
 

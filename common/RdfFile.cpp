@@ -921,7 +921,8 @@ RdfResult ReadRdfValues(files::ItemReader& file, const RdfScan& scan, const RdfO
   return RdfResult();
 }
 
-RdfResult CheckRdfRows(files::ItemReader& file, const RdfScan& scan, const RdfOptions& options) {
+RdfResult ReadCumulativeRows(files::ItemReader& file, const RdfScan& scan, const RdfOptions& options,
+                             const RdfRowSink& sink) {
   const RdfCounts& counts = scan.counts;
   if (counts.NChemicals == 0) return RdfResult();
   FieldStream fields(file, SkipHeader(file, counts.HeaderLines));
@@ -929,6 +930,8 @@ RdfResult CheckRdfRows(files::ItemReader& file, const RdfScan& scan, const RdfOp
   Inserts in;
   in.file = file.name();
   in.chemicals = counts.NChemicals;
+  RdfRow r;
+  r.components.resize(static_cast<size_t>(counts.NChemicals));
   for (int32_t row = 1; row <= counts.NNonZero; ++row) {
     // The documentation tool counts its "line" from the end of the header,
     // one a row; the acute program names the row.
@@ -938,25 +941,36 @@ RdfResult CheckRdfRows(files::ItemReader& file, const RdfScan& scan, const RdfOp
       in.line = fields.line();
       return Failure(options.reader, RdfCheck::kRowsEndEarly, in);
     }
-    float sum = 0;
-    for (int16_t k = 0; k < counts.NChemicals; ++k) {
+    for (float& value : r.components) {
       const std::optional<FieldStream::Field> component = fields.Next();
       if (!component) {
         in.line = fields.line();
         return Failure(options.reader, RdfCheck::kRowsEndEarly, in);
       }
-      sum += component->value;
+      value = component->value;
     }
-    const float low = SingleOrInfinity(static_cast<double>(total->value) * 0.9999);
-    const float high = SingleOrInfinity(static_cast<double>(total->value) * 1.0001);
-    if (!(low <= sum && sum <= high)) {
-      in.line = total->line;
-      in.sum = sum;
-      in.total = total->value;
+    r.row = row;
+    r.total = total->value;
+    r.line = total->line;
+    if (!sink(r)) {
+      in.line = r.line;
+      in.sum = r.sum;
+      in.total = r.total;
       return Failure(options.reader, RdfCheck::kRowSum, in);
     }
   }
   return RdfResult();
+}
+
+RdfResult CheckRdfRows(files::ItemReader& file, const RdfScan& scan, const RdfOptions& options) {
+  return ReadCumulativeRows(file, scan, options, [](RdfRow& r) {
+    float sum = 0;
+    for (float value : r.components) sum += value;
+    r.sum = sum;
+    const float low = SingleOrInfinity(static_cast<double>(r.total) * 0.9999);
+    const float high = SingleOrInfinity(static_cast<double>(r.total) * 1.0001);
+    return low <= sum && sum <= high;
+  });
 }
 
 // --------------------------------------------------- the grammar's building blocks

@@ -62,6 +62,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/ItemReader.h"
 
@@ -229,6 +230,21 @@ RdfResult ReadRdfValues(files::ItemReader& file, const RdfScan& scan, const RdfO
 /// the documentation tool's otherwise; the documentation tool's "line"
 /// number is HeaderLines plus the row number, as that tool counted it.
 RdfResult CheckRdfRows(files::ItemReader& file, const RdfScan& scan, const RdfOptions& options);
+
+/// A row of a cumulative file: its total and its NChemicals components.
+struct RdfRow {
+  int32_t row = 0;   ///< from 1
+  int32_t line = 0;  ///< where its total stands
+  float total = 0;
+  std::vector<float> components;
+  float sum = 0;     ///< set by a sink that refuses the row, for the message
+};
+/// Receives each row; false refuses it (kRowSum with the row's sum).
+using RdfRowSink = std::function<bool(RdfRow& row)>;
+/// The rows of the third pass, read as CheckRdfRows reads them, each handed
+/// to `sink` (CheckRdfRows is this with the sum check as its sink).
+RdfResult ReadCumulativeRows(files::ItemReader& file, const RdfScan& scan, const RdfOptions& options,
+                             const RdfRowSink& sink);
 
 // ------------------------------------------------- the grammar's building blocks
 // For the readers that apply the grammar with rules and messages of their

@@ -76,18 +76,14 @@ files::Status ReadCommodityFactors(const common::SupportFileSettings& support, R
 }
 
 files::Status ReadFoodformDefaults(const common::SupportFileSettings& support, ResidueDataSet& d) {
-  const std::string& name = support.g_FoodformMasterFileName;
-  files::RecordFile file;
-  if (files::Status s = file.Open(name, common::kFoodformRecordLength, files::RecordMode::kRead); !s.ok()) return s;
-  std::vector<uint8_t> bytes(common::kFoodformRecordLength);
+  std::vector<common::FoodformMasterRecord> records;
+  if (files::Status s = common::ReadFoodformMasterList(support, records); !s.ok()) return s;
   for (int f = 1; f <= support.g_NFoodforms; ++f) {
     d.g_FoodformAdj2[f] = 1.0f;
-    if (!file.Read(f, bytes).ok()) return common::Damaged(name, "the list ends before record " + std::to_string(f));
-    const common::FoodformMasterRecord record = common::DecodeFoodformRecord(bytes);
-    d.g_FoodformCode[f] = record.code;
-    d.g_FoodformAdj1[f] = record.adj1;
+    d.g_FoodformCode[f] = records[f].code;
+    d.g_FoodformAdj1[f] = records[f].adj1;
     if (d.g_FoodformAdj1[f] == 0)
-      return common::Damaged(name, "record " + std::to_string(f) + " has a default factor of 0");
+      return common::Damaged(support.g_FoodformMasterFileName, "record " + std::to_string(f) + " has a default factor of 0");
   }
   return files::Status::Ok();
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
 
 namespace files {
@@ -45,6 +46,19 @@ Status ReadWholeFile(std::string_view name, std::string& bytes) {
   data.resize(used);
   bytes = std::move(data);
   return Status::Ok();
+}
+
+Status CopyWholeFile(std::string_view from, std::string_view to) {
+  std::string bytes;
+  if (Status read = ReadWholeFile(from, bytes); !read.ok()) return read;
+  AtomicFile target;
+  if (Status opened = target.Open(to); !opened.ok()) return opened;
+  target.Write(bytes);  // a failure is kept and returned by Commit()
+  return target.Commit();
+}
+
+void RemoveFileIfPresent(std::string_view name) {
+  if (std::optional<std::string> found = FindExisting(name); found && FileExists(*found)) ::unlink(found->c_str());
 }
 
 }  // namespace files

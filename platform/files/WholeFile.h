@@ -15,4 +15,11 @@ namespace files {
 /// then empty.
 Status ReadWholeFile(std::string_view name, std::string& bytes);
 
+/// Copies the named file's bytes over `to` (replaced whole or not at all,
+/// AtomicFile.h); the failure of the read or of the write.
+Status CopyWholeFile(std::string_view from, std::string_view to);
+
+/// Removes the named file (case-insensitive fallback) when it exists.
+void RemoveFileIfPresent(std::string_view name);
+
 }  // namespace files

@@ -14,8 +14,8 @@
 namespace acute {
 
 struct AcuteProgram {
-  explicit AcuteProgram(const std::string& script, int dataSet = 2)
-      : installation(dataSet), host(std::make_unique<ui::ScriptedHost>(script)),
+  explicit AcuteProgram(const std::string& script, int dataSet = 2, int persons = 20, uint32_t seed = 1)
+      : installation(dataSet, persons, seed), host(std::make_unique<ui::ScriptedHost>(script)),
         context(std::make_unique<AcuteContext>(*host)) {
     context->acuteForm.Show();
   }
@@ -43,6 +43,10 @@ struct AcuteProgram {
 // Transcript lines of the scripted host.
 inline std::string Box(const std::string& title, const std::string& iconAndButtons, const std::string& text) {
   return "box \"" + title + "\" " + iconAndButtons + ": " + text + "\n";
+}
+/// An information box with OK, and its answer.
+inline std::string InfoBox(const std::string& title, const std::string& text) {
+  return Box(title, "information [OK]", text) + "answer OK\n";
 }
 inline std::string OpenDialog(const std::string& title, const std::string& folder, const std::string& file,
                               const std::string& filter) {

@@ -38,9 +38,6 @@ TEST(AcuteStartUpTest, EachMissingFileEndsTheProgramWithItsMessage) {
     std::string box;
   };
   const Case cases[] = {
-      {{"PelqSupport.txt"},
-       "box \"Starting PELQ-VIVU\" information [OK]: File PelqSupport.txt is not located in the current directory, "
-       "can't proceed without this file.\n"},
       {{"RacSort.ran", "Pelqnames.txt"},
        "box \"Fatal error!\" critical [OK]: The following support file(s) are missing from the PELQ directory:  "
        "Pelqnames.txt RacSort.ran.   Can't continue.\n"},

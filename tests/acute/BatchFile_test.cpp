@@ -48,6 +48,11 @@ TEST(BatchFileTest, RefusalsAndTheirMessages) {
       {"START\r\n 1 \r\na.R08, rep.txt\r\n", "Warning", noExtension},
       {"START\r\n 1 \r\na.R08, d:rep\r\n", "Batch file error",
        "Report filename d:rep contains path; paths not allowed in batch file."},
+      // A "/" is a separator of this host as well.
+      {"START\r\n 1 \r\nsub/a.R08, r\r\n", "Batch file error",
+       "Residue file SUB/A.R08 contains path; paths not allowed in batch file."},
+      {"START\r\n 1 \r\na.R08, out/rep\r\n", "Batch file error",
+       "Report filename out/rep contains path; paths not allowed in batch file."},
       {"START\r\n 1 \r\na.R08,\r\n\r\n", "Warning",
        std::string("Batch file: ") + kName + "  You must specify a common report file name with each residue file name."},
   };
@@ -133,7 +138,9 @@ TEST(OpenBatchFileTest, TheSampleBatchOpensWithItsResidueFiles) {
   const frmAcute& form = c.acuteForm;
   EXPECT_EQ(form.lblResfl2.Caption(), "Sample.B08");
   EXPECT_FALSE(form.lblChemName2.Visible());
-  EXPECT_FALSE(form.cmdBatch.Visible());
+  EXPECT_TRUE(form.cmdBatch.Visible());
+  EXPECT_FALSE(form.cmdPrintAnalysis.Visible());
+  EXPECT_EQ(form.BatchFileLoaded, 1);
   EXPECT_TRUE(form.fraLineItem.Visible());
   EXPECT_EQ(form.txtComment.Text(),
             "\r\nSample batch of the synthetic installation\r\nThe three sample residue files, one report each");

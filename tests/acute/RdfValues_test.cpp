@@ -46,6 +46,31 @@ TEST(RdfValueStoreTest, UpTo32000ValuesAreHeldInMemory) {
   }
 }
 
+TEST(RdfValueStoreTest, SpotCheckOfTheFirstValueOfEachEntry) {
+  struct Case {
+    float record, expected;
+    bool passes;
+  };
+  // Tenths above 1, thousandths down to 0.001, millionths below.
+  for (const Case& c : {Case{2.45f, 2.5f, true}, Case{2.3f, 2.5f, false}, Case{2.69f, 2.5f, true},
+                        Case{0.5f, 0.502f, true}, Case{0.5f, 0.503f, false}, Case{0.0004f, 0.000401f, true},
+                        Case{0.0004f, 0.000402f, false}}) {
+    RunDistributionList list;
+    list.Resize(2);
+    list.g_RdlType[2] = kRdlValues;
+    list.g_RdfValueA[2] = c.expected;
+    list.RdfCheckRecord[2] = 3;
+    RdfValueStore store{"rdfacute.tmp", 3, 1, {0, 0, 0, c.record}};
+    const EngineOutcome outcome = SpotCheckRdfValues(list, store);
+    EXPECT_EQ(outcome.ok(), c.passes) << c.record << " for " << c.expected;
+    if (!outcome.ok()) {
+      EXPECT_TRUE(outcome.endProgram);
+    }
+    list.RdfCheckRecord[2] = 4;  // beyond the values held
+    EXPECT_FALSE(SpotCheckRdfValues(list, store).ok());
+  }
+}
+
 TEST(RdfValueStoreTest, ValuesInTheFileAreReadForEachPassAndReleasedAfter) {
   testing_support::TempFolder folder;
   const std::string path = ValueFile(folder, Ramp(40000));

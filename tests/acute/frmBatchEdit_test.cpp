@@ -64,6 +64,8 @@ TEST(frmBatchEditTest, CheckMessages) {
                            "report file name is specified.")},
       {"a.R08, a\r\nc:\\b.R08, b\r\n",
        Box("Batch file error", "none [OK]", "Do not include path with residue file names and report file names.")},
+      {"a.R08, a\r\nb.R08, out/b\r\n",
+       Box("Batch file error", "none [OK]", "Do not include path with residue file names and report file names.")},
   };
   for (const Case& c : cases) {
     Editor e("file \"Mine.B08\"\nanswer OK\n");

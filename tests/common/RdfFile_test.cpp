@@ -832,6 +832,15 @@ TEST(RdfFileInput, ReadsAFileFromDiskWithItsNameInMessages) {
                                    " in row  3 the total residue value in column 1 does not "
                                    "equal the sum of the  2 residue values that follow in that "
                                    "row.");
+  // The rows themselves, as the cumulative breakdown takes them.
+  std::vector<std::vector<float>> components;
+  ASSERT_TRUE(file.Open(name).ok());
+  ASSERT_TRUE(common::ReadCumulativeRows(file, scan, acute, [&](common::RdfRow& r) {
+                components.push_back(r.components);
+                return true;
+              }).ok());
+  ASSERT_EQ(components.size(), 3u);
+  EXPECT_EQ(components[0], (std::vector<float>{0.2f, 0.3f}));
 }
 
 }  // namespace

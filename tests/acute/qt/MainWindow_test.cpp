@@ -25,8 +25,18 @@ TEST(AcuteWindowsQtTest, MainWindowWithAResidueFileAndTheBatchEditor) {
   int16_t failure = 0;
   ReadAcuteResidueFile(*context, 4, failure);
   ASSERT_EQ(failure, 0);
-  context->acuteForm.ShowResidueFile();
-  context->acuteForm.fraLineItem.SetVisible(true);
+  frmAcute& form = context->acuteForm;
+  form.ShowResidueFile();
+  form.fraLineItem.SetVisible(true);
+  // The options of a Monte Carlo run with a CEC file, as the person sets
+  // them once the file is open.
+  form.lblStart.SetVisible(false);
+  for (ui::CheckBox* box : {&form.chkMonteCarlo, &form.chkSaveRpt, &form.chkSaveCEC}) {
+    box->SetVisible(true);
+    box->SetValue(ui::vbChecked);
+  }
+  form.fraCEC.SetVisible(true);
+  form.optLineItem.SetValue(true);
   QApplication::processEvents();
 
   QWidget* window = host.WindowOf(context->acuteForm);
