@@ -18,32 +18,41 @@
 #include "calendar/inputs/ScenarioTables.h"
 #include "calendar/inputs/TimekeeperFile.h"
 #include "calendar/run/EngineState.h"
+#include "common/SorvSetupFile.h"
 
 namespace calendar {
 
 /// Program-wide values of the start-up and the main menu.
 struct ProgramState {
+  /// The program folder, current at start-up; every procedure that changes
+  /// the current folder (a file dialog, a folder test) changes back to it.
   std::string g_StartFolder;
+  /// The program's version for captions, the pass file and report headers:
+  /// major "." minor revision (9.1.4 is "9.14").
+  std::string g_VersionText;
+  /// The font reports are printed in.
+  std::string g_PrintFontName;
   /// Folder of the master list in use, ending in "\" (or "/"); bare
-  /// treatment and library file names are looked for in it.
+  /// treatment and library file names are looked for in it.  Empty at
+  /// start-up; the dialogs then take the working folder.
   std::string g_AGMFolder;
   /// 1 once the distribution files are set up for the current inputs.
   int16_t g_DistFilesReady = 0;
   /// 1 after a confirmed "Cancel Run"; long reads poll it.
   int16_t g_CancelRequested = 0;
-  /// The program version, "major.minor.revision", set at start-up.
-  std::string g_VersionText;
-  /// The printer font of report printouts.
-  std::string g_PrintFontName = "Courier New";
+  /// Folder the drinking-water conversion dialogs start in; empty at
+  /// start-up.
+  std::string g_WaterFolder;
 };
 
-/// The set-up file "setupsorv.txt" as the program holds it.
-struct SetUpSettings {
-  std::string g_WorkingFolder;      ///< ends with its separator; bare names are appended to it
-  std::string g_ConsumptionFolder;  ///< ends with its separator
-  std::string g_CompanyName;
-  std::string g_PrintSourcesYN;     ///< "Y": listings print sources and comments
-  /// Not 0 when percentiles print ascending (100 minus the upper-tail level).
+/// The set-up file "setupsorv.txt" as the program holds it: its six values
+/// (g_WorkingFolder, g_ConsumptionFolder, g_CompanyName, g_PrintSourcesYN
+/// "Y": listings print sources, g_PercentileOrder, g_DefaultDMF) and the
+/// order flag taken from them.  Folders end with their separator; bare
+/// names are appended to them.
+struct SetUpSettings : common::SorvSetupValues {
+  /// True (-1) exactly when g_PercentileOrder is "A": percentile tables
+  /// ascending, else descending.
   int16_t g_PercentilesAscending = 0;
 };
 

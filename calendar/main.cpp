@@ -1,7 +1,5 @@
 // sorv914: the calendar analysis.
-#include <cstdio>
+#include "calendar/SorvContext.h"
+#include "platform/qt/QtRunner.h"
 
-int main() {
-  std::puts("sorv914: the calendar analysis is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return qtui::RunProgram(argc, argv, calendar::RunSorv); }

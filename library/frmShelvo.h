@@ -134,6 +134,15 @@ class frmShelvo : public ui::Form {
   void SelectLibraryFile(std::string& path, int16_t mode);
   /// The Save As dialog and write.  True when the library was written.
   bool SaveLibraryAs();
+  /// An empty library in the grid: record numbers 1 to 1000, every slot
+  /// empty, no documentation, no cumulative table.
+  void StartEmptyLibrary();
+  /// The treatment editor's opening of the window, which it has shown with
+  /// the kind, the subset state and g_LibraryFileName set: that library
+  /// read, or for an empty name a new one named in the new-file dialog.
+  /// Status 0: a library is open; non-zero: reading failed (the caller
+  /// closes the window) or the dialog was given up (the window is closed).
+  void OpenLibraryFromEditor(int16_t& status);
   /// Exit: the save question, then the end of the program (stand-alone)
   /// or the road back to the treatment editor.  False when the exit
   /// stopped; true when it went back to the editor.

@@ -53,10 +53,21 @@ void frmShelvo::mnuNew_Click() {
   lblCFName.SetCaption(lib_.g_LibraryFileName);
   lib_.g_LibOpen = 1;
   SizeRecordTables(lib_);
+  StartEmptyLibrary();
+  mnuOpen.SetEnabled(false);
+  mnuFileType.SetEnabled(false);
+  fraQuickFind.SetVisible(true);
+  cmdXAll.SetEnabled(true);
+  cmdXOff.SetEnabled(true);
+}
+
+void frmShelvo::StartEmptyLibrary() {
   grdLib.SetVisible(false);
   grdLib.SetRows(kMaxRecords + 1);
   for (int r = 1; r <= kMaxRecords; ++r) {
     grdLib.SetTextMatrix(r, 0, std::to_string(r));
+    for (int c = 1; c <= 8 && c < grdLib.Cols(); ++c) grdLib.SetTextMatrix(r, c, "");
+    lib_.g_RowOfRecord[r] = static_cast<int16_t>(r);
     lib_.g_LibType[r] = kEmpty;
   }
   grdLib.SetVisible(true);
@@ -64,11 +75,6 @@ void frmShelvo::mnuNew_Click() {
   lib_.g_HighestRecord = 0;
   lblHighestRec.SetCaption("0");
   lib_.g_NumCumDists = 0;
-  mnuOpen.SetEnabled(false);
-  mnuFileType.SetEnabled(false);
-  fraQuickFind.SetVisible(true);
-  cmdXAll.SetEnabled(true);
-  cmdXOff.SetEnabled(true);
 }
 
 void frmShelvo::OpenCommand(int16_t state) {

@@ -34,6 +34,12 @@ struct EditorState {
   int16_t g_AdultsIncluded = 0;
   int16_t g_ExitingEditor = 0;
 
+  // The route scenario window.
+  int16_t g_CurrentScenario = 1;     ///< the residue scenario on screen
+  int16_t g_NumScenariosOnForm = 1;  ///< entries of the scenario selector
+  int16_t g_WeekendSetOnForm = 0;    ///< 1 while the contact grid shows the weekend set
+  int16_t g_DistTypeLegendShown = 0;  ///< 1 while the legend of distribution types is shown
+
   /// The route library handed to the embedded library manager.
   std::string g_LibraryFileToEdit;
   /// The folder last typed at a library import's path prompt.

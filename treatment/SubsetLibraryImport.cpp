@@ -352,32 +352,35 @@ void ReloadAfterEdit(VarnelContext& cx, int16_t kind) {
   if (route < 1 || route > kRoutes) return;
   std::string& name = kind == kResidueKind ? cx.model.g_ResidueLibFile[route] : cx.model.g_ContactLibFile[route];
   if (name.empty()) return;
+  if (cx.model.Library(kind).Count != 0) ClearLibraryGrids(cx, kind);
+  // The residue twin warns of a refused library too.
+  LoadLibrarySide(cx, kind, name, kind == kResidueKind);
+}
+
+}  // namespace
+
+bool LoadLibrarySide(VarnelContext& cx, int16_t kind, std::string& name, bool warnRefused) {
   LibraryTable& t = cx.model.Library(kind);
-  if (t.Count != 0) ClearLibraryGrids(cx, kind);
   ui::Screen& screen = cx.host.screen();
+  const int16_t pointer = screen.MousePointer();
   screen.SetMousePointer(ui::vbHourglass);
   t.Count = 0;
   t.RowOfRec.fill(0);
   int16_t status = 0;
   std::string folder;
   ReadSubsetLibraryFile(cx, kind, name, 1, folder, status);
-  screen.SetMousePointer(ui::vbDefault);
-  // The residue twin warns of a refused library too.
-  if (status == 1 || (status == 2 && kind == kResidueKind)) {
+  screen.SetMousePointer(pointer);
+  if (status == 1 || (status == 2 && warnRefused))
     cx.host.MsgBox("File " + name + " is not a valid " + std::string(TextsOf(kind).libraryName) +
                        " file. Try another file name.",
                    ui::vbExclamation, "Warning");
-    return;
-  }
-  if (status != 0) return;
+  if (status != 0) return false;
   t.Size(t.Count, cx.lib().g_NumCumDists);
   ReadSubsetLibraryFile(cx, kind, name, 0, folder, status);
-  if (status != 0) return;
   FillLibraryGrid(cx, kind);
   cx.contact.LibraryLabel(kind).SetCaption(name);
+  return true;
 }
-
-}  // namespace
 
 void ReloadContactLibraryAfterEdit(VarnelContext& cx) { ReloadAfterEdit(cx, kContactKind); }
 void ReloadResidueLibraryAfterEdit(VarnelContext& cx) { ReloadAfterEdit(cx, kResidueKind); }

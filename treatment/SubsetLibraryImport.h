@@ -65,6 +65,13 @@ void FillLibraryGrid(VarnelContext& cx, int16_t kind);
 /// table's count becomes 0.  Other values do nothing.
 void ClearLibraryGrids(VarnelContext& cx, int16_t mode);
 
+/// Reads `name` into the kind's table, whose side the caller has cleared,
+/// in the two passes, and shows it in the grid and its label.  A checking
+/// pass that finds an invalid library (status 1; also a refused one, status
+/// 2, with `warnRefused`) adds "... is not a valid ... file. Try another
+/// file name."; false then and when the reader refused it.
+bool LoadLibrarySide(VarnelContext& cx, int16_t kind, std::string& name, bool warnRefused);
+
 /// Loads the current route's library of the kind again after the embedded
 /// library manager saved it, into the table, the grid and its label.
 void ReloadContactLibraryAfterEdit(VarnelContext& cx);

@@ -5,12 +5,17 @@
 // the editor's own, one set for both.
 #pragma once
 
+#include "common/frmCalendar.h"
 #include "library/ShelvoContext.h"
 #include "platform/ui/Host.h"
 #include "treatment/EditorState.h"
 #include "treatment/TreatmentModel.h"
 #include "treatment/frmAGXmain.h"
+#include "treatment/frmApps1.h"
+#include "treatment/frmApps2.h"
 #include "treatment/frmContact.h"
+#include "treatment/frmHtM.h"
+#include "treatment/frmShowDist.h"
 
 namespace treatment {
 
@@ -31,7 +36,13 @@ class VarnelContext {
   EditorState state;
 
   frmAGXmain main;
+  frmApps1 apps1;
+  frmApps2 apps2;
+  common::frmCalendar calendar;
   frmContact contact;
+  frmHtM htm;
+  frmShowDist showDist;
+  frmDistType distType;
 
   /// The library manager's module data, shared with the editor.
   library::LibraryTables& lib() { return shelvo.lib; }

@@ -28,6 +28,8 @@ frmAGXmain::frmAGXmain(VarnelContext& context) : ui::Form(context.host, "frmAGXm
   mnuClose.Click = [this] { mnuClose_Click(); };
   mnuExit.Click = [this] { ExitEditor(); };
   WireFields();
+  WireSchedules();
+  WireRoutes();
   WireListingAndHelp();
 }
 
@@ -91,9 +93,13 @@ void frmAGXmain::ExitEditor() {
     if (answer == ui::vbNo) st.g_TreatmentSaved = 1;
   }
   exiting_ = true;
-  cx_.contact.Unload();
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&cx_.apps1, &cx_.apps2, &cx_.calendar, &cx_.contact,
+                                                      &cx_.distType, &cx_.shelvo.docForm, &cx_.htm})
+    f->Unload();
   st.g_ExitingEditor = 1;
-  cx_.shelvo.UnloadManager();
+  for (ui::Form* f : std::initializer_list<ui::Form*>{&cx_.shelvo.shelvo, &cx_.shelvo.report3, &cx_.showDist,
+                                                      &cx_.shelvo.standBy})
+    f->Unload();
   Unload();
   End();
 }

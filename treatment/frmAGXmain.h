@@ -132,6 +132,11 @@ class frmAGXmain : public ui::Form {
   /// Exit: offers to save, closes every window and ends the program;
   /// returns when the user kept the editor open.
   void ExitEditor();
+  /// Sets the route scenario window up for g_CurrentRoute and shows it;
+  /// false when it refused (its message shown; the window untouched).
+  bool SetUpContactForm();
+  /// The completed-route mark of a route (1..3).
+  ui::Label& RouteMark(int16_t route);
 
  protected:
   void Design() override;
@@ -165,6 +170,16 @@ class frmAGXmain : public ui::Form {
   void LoadRouteLibraries();
   void FillFromModel();
   void EnableScheduleGroups(bool selfApplication, bool professional);
+
+  // Application schedules.
+  void WireSchedules();
+  /// The Application Schedules item of a kind.
+  void ScheduleMenu(int16_t kind);
+
+  // Exposure scenarios.
+  void WireRoutes();
+  /// The Exposure Scenarios item of a route.
+  void RouteMenu(int16_t route);
 
   // Listings and help.
   void WireListingAndHelp();

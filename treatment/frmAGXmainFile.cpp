@@ -377,8 +377,7 @@ void frmAGXmain::ShowFileName() {
 }
 
 void frmAGXmain::MarkCompletedRoutes() {
-  ui::Label* marks[] = {nullptr, &lblInhalation, &lblDermal, &lblOral};
-  for (int r = 1; r <= kRoutes; ++r) marks[r]->SetCaption(cx_.model.g_RouteDone[r] != 0 ? " X" : "");
+  for (int16_t r = 1; r <= kRoutes; ++r) RouteMark(r).SetCaption(cx_.model.g_RouteDone[r] != 0 ? " X" : "");
 }
 
 // Each completed route's libraries, in route order: the tables end with

@@ -5,8 +5,6 @@
 #include "calendar/inputs/InputMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
-#include "platform/text/DateText.h"
-#include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 
 namespace calendar {
@@ -14,21 +12,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kLinkCodes = "01234ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-enum class Layout { kStart7, kStart67, kStart6, kOldest };
-
-Layout LayoutOf(const std::string& marker) {
-  if (marker == "START7") return Layout::kStart7;
-  if (marker == "START67") return Layout::kStart67;
-  if (marker == "START6") return Layout::kStart6;
-  return Layout::kOldest;
-}
-
-std::string FileDateTime(const std::string& path) {
-  const std::optional<files::FileTime> t = files::FileModifiedTime(path);
-  if (!t) return "";
-  return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
-}
 
 class ListReader {
  public:
@@ -39,7 +22,7 @@ class ListReader {
   int16_t Read(InputMessage& message) {
     DimensionTables();
     (void)in_.Open(list_);  // an unreadable list reads as an empty one
-    std::optional<Layout> layout = FindMarker();
+    std::optional<AGMLayout> layout = FindMarker();
     if (!layout) {
       message = {"Can't find START codeword in file " + fileName_, ui::vbOKOnly, "Warning"};
       return 1;
@@ -83,37 +66,21 @@ class ListReader {
   }
 
   // The marker line must not be the last line of the list.
-  std::optional<Layout> FindMarker() {
+  std::optional<AGMLayout> FindMarker() {
     while (!in_.AtEnd()) {
       const std::string line = strings::UpperCase(strings::Trim(in_.ReadLine()));
       if (in_.AtEnd()) return std::nullopt;
-      if (line.compare(0, 5, "START") == 0) return LayoutOf(line);
+      if (IsAGMMarker(line)) return AGMLayoutOf(line);
     }
     return std::nullopt;
   }
 
-  void ReadFields(Layout layout, size_t e) {
-    float potency = 1;
-    switch (layout) {
-      case Layout::kStart7:
-        agm_.g_AGMLinkCode[e] = in_.ReadItem();
-        agm_.g_AGMLinkPercent[e] = in_.ReadSingle();
-        for (int route = 1; route <= 3; ++route) agm_.g_AGMPotency(e, route) = in_.ReadSingle();
-        return;
-      case Layout::kStart67:
-        agm_.g_AGMLinkCode[e] = in_.ReadItem();
-        agm_.g_AGMLinkPercent[e] = in_.ReadSingle();
-        potency = in_.ReadSingle();
-        break;
-      case Layout::kStart6:
-        agm_.g_AGMLinkCode[e] = numtext::ShortText(in_.ReadInteger());
-        potency = in_.ReadSingle();
-        break;
-      case Layout::kOldest:
-        agm_.g_AGMLinkCode[e] = in_.ReadItem();
-        break;
-    }
-    for (int route = 1; route <= 3; ++route) agm_.g_AGMPotency(e, route) = potency;
+  void ReadFields(AGMLayout layout, size_t e) {
+    AGMEntry entry;
+    ReadAGMEntryItems(in_, layout, entry);
+    agm_.g_AGMLinkCode[e] = entry.linkCode;
+    agm_.g_AGMLinkPercent[e] = entry.linkPercent;
+    for (int route = 1; route <= 3; ++route) agm_.g_AGMPotency(e, route) = entry.potency[route - 1];
   }
 
   // The treatment file of a name: the part before its first "." with ".RUD",
@@ -165,7 +132,7 @@ void LoadAGMFileList(ui::Host& host, const std::string& folder, const std::strin
   }
   if (showFlag == 0) return;
   const std::string list = folder + fileName;
-  std::string text = "Master file " + list + " created " + FileDateTime(list) + " contains the following RUD files:";
+  std::string text = "Master file " + list + " created " + files::FileGeneralDateTime(list) + " contains the following RUD files:";
   for (int e = 1; e <= agm.g_NAGMEntries; ++e) text += kCrLf + agm.g_AGMNames[static_cast<size_t>(e)];
   if (host.MsgBox(text, ui::vbOKCancel, "AGM file: " + list) == ui::vbCancel) status = 2;
 }

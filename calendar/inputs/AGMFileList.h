@@ -1,31 +1,23 @@
-// The master list of treatment files (".AGM") as a calendar run takes it:
-// the treatment scenario files of the run, each with its link code, link
-// percent and a potency factor per exposure route.
+// The master list of treatment files (".AGM", layout: calendar/AGMFile.h)
+// as a calendar run takes it: the treatment scenario files of the run, each
+// with its link code, link percent and a potency factor per exposure route.
 //
-// The list, as this loader reads it: documentation lines; the marker line,
-// the first line that, trimmed and in upper case, begins with "START" (its
-// whole trimmed text selects the layout: "START7", "START67", "START6" or
-// any other "START..." for the oldest), which must not be the last line;
-// then the entries as a stream of comma-delimited fields, each beginning
-// with the treatment file name:
-//   START7   name, link code, link percent, potency inhalation, dermal, oral
-//   START67  name, link code, link percent, one potency for the three routes
-//   START6   name, link code as an integer, one potency
-//   START... name, link code; the potencies are 1
-// An empty name field is passed over.  Link codes: none, or one of
-// "01234ABCDEFGHIJKLMNOPQRSTUVWXYZ".
+// This loader finds the marker line by lines: the first line that, trimmed
+// and in upper case, begins with "START", which must not be the last line;
+// the entries follow as a stream of comma-delimited fields, each beginning
+// with the treatment file name.  An empty name field is passed over.  Link
+// codes: none, or one of "01234ABCDEFGHIJKLMNOPQRSTUVWXYZ".
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calendar/AGMFile.h"
 #include "calendar/DimArray.h"
 #include "platform/ui/Host.h"
 
 namespace calendar {
-
-inline constexpr int kMaxAGMEntries = 50;
 
 /// Entries 1..g_NAGMEntries of the list in use (entry 0 unused).  The run
 /// checker rebuilds the link codes, link percents and count for the run's

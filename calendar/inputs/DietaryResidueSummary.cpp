@@ -374,9 +374,7 @@ void ShowDietaryResidueFileSummary(ui::Host& host, SorvData& data, const std::st
   ReadDietaryResidueFileForSummary(host, data.support, path, data.residue, data.lookup, tables, rows, refused);
   if (refused != 0) return;
   const ui::DateTime now = host.Now();
-  const std::optional<files::FileTime> t = files::FileModifiedTime(path);
-  const std::string fileDate =
-      t ? datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second) : std::string();
+  const std::string fileDate = files::FileGeneralDateTime(path);
   files::PrintWriter out;
   (void)out.Open(kResidueSummaryFile);
   out.Text(ComposeResidueSummary(path, data.residue, tables, rows, data.setup.g_PrintSourcesYN,

@@ -53,6 +53,16 @@ inline void Raise(int16_t& size, int16_t value) {
 }
 
 struct ScenarioTables {
+  // The header of each row's file as the treatment file scan reads it:
+  // the probabilities of treatment (row, 0 the U.S. overall, 1..9 the nine
+  // census regions; percent as read), the route flags of the file scanned
+  // last (route 1 inhalation, 2 dermal, 3 oral; element 0 unused; non-zero:
+  // the file defines that route), and 1 where the dermal route of a row's
+  // file gives some population a hand-to-mouth share (the probe sets it).
+  DimArray<float, 2> g_RUDRegionProb;
+  DimArray<int16_t, 1> g_RouteCompleted;
+  DimArray<int16_t, 1> g_RUDHandToMouth;
+
   // Per row 1..N: the contact and residue library of the analysed route as
   // the treatment file names it (the run driver puts the file's folder in
   // front of a bare name), and the schedule counts of each kind.

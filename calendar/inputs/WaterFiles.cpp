@@ -187,12 +187,6 @@ std::string NowText(ui::Host& host) {
   return datetext::DashedDateTime(now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
 }
 
-std::string FileDateTime(const std::string& path) {
-  const std::optional<files::FileTime> t = files::FileModifiedTime(path);
-  if (!t) return "";
-  return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
-}
-
 float ValueAt(files::RecordFile& values, int64_t record) {
   const files::Result<std::vector<uint8_t>> bytes = values.Read(record);
   if (!bytes.ok()) return 0;
@@ -270,7 +264,7 @@ void ShowWaterFileSummary(ui::Host& host, std::string& headerPath, common::frmRe
   (void)out.Open(kWaterSummaryFile);
   out.EndLine();
   out.Text("Original File: " + source).EndLine();
-  out.Text("Converted Files: " + headerPath + " and " + valuePath + "  Created: " + FileDateTime(headerPath)).EndLine();
+  out.Text("Converted Files: " + headerPath + " and " + valuePath + "  Created: " + files::FileGeneralDateTime(headerPath)).EndLine();
   out.Text("First year in file:" + numtext::LeadingBlankText(first)).EndLine();
   out.Text("Last year in file:" + numtext::LeadingBlankText(last)).EndLine();
   out.Text("Total number of years in file: " + numtext::LeadingBlankText(years)).EndLine();

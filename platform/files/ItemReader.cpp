@@ -49,6 +49,13 @@ ItemReader ItemReader::FromText(std::string text, std::string name) {
 
 bool ItemReader::AtEnd() const { return !status_.ok() || pos_ >= text_.size(); }
 
+bool ItemReader::NextItemQuoted() const {
+  if (!status_.ok()) return false;
+  size_t at = pos_;
+  while (at < text_.size() && IsBlank(text_[at])) ++at;
+  return at < text_.size() && text_[at] == '"';
+}
+
 bool ItemReader::IsLineEnd(size_t at) const {
   return at < text_.size() && (text_[at] == '\r' || text_[at] == '\n');
 }

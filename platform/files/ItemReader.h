@@ -47,6 +47,10 @@ class ItemReader {
   /// The next text item.  "" and kPastEnd when nothing is left to read;
   /// kUnterminatedQuote when a quoted item has no closing quote.
   std::string ReadItem();
+  /// True when the next item begins with a double quote (after its
+  /// blanks): a quoted text, which a keyword is never written as.  Reads
+  /// nothing.
+  bool NextItemQuoted() const;
 
   /// The next number item as a double.  An empty item (an empty line, two
   /// commas) is 0.  kNotANumber (and 0) when the item spells no number;

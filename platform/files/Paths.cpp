@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/text/DateText.h"
+
 namespace files {
 
 namespace {
@@ -169,6 +171,12 @@ std::optional<FileTime> FileModifiedTime(std::string_view name) {
   if (::localtime_r(&st.st_mtime, &local) == nullptr) return std::nullopt;
   return FileTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                   local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::string FileGeneralDateTime(std::string_view name) {
+  const std::optional<FileTime> t = FileModifiedTime(name);
+  if (!t) return "";
+  return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
 }
 
 std::string CurrentFolder() {

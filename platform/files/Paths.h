@@ -79,6 +79,9 @@ struct FileTime {
 /// When the named file (case-insensitive fallback) was last written, in
 /// local time; nullopt when there is no such file.
 std::optional<FileTime> FileModifiedTime(std::string_view name);
+/// That time in the platform's general date-and-time text ("2/3/2001
+/// 4:05:06 AM"), as a file's date is shown; "" when there is no such file.
+std::string FileGeneralDateTime(std::string_view name);
 
 /// The current folder of the process, in host form, without a final "/"
 /// (except for the root).  Empty when the host cannot tell it.

@@ -71,8 +71,8 @@ class ControlArray : public ControlArrayBase {
   /// Design-time elements 0 .. n - 1, element i placed in containers[i]
   /// (nullptr: the form itself), for an array whose elements stand in
   /// different frames.  Elements loaded at run time join element 0's.
-  ControlArray(Form& form, std::string_view name, std::initializer_list<Control*> containers)
-      : ControlArrayBase(form), container_(containers.size() ? *containers.begin() : nullptr), name_(name) {
+  ControlArray(Form& form, std::string_view name, const std::vector<Control*>& containers)
+      : ControlArrayBase(form), container_(containers.empty() ? nullptr : containers.front()), name_(name) {
     int16_t i = 0;
     for (Control* c : containers) {
       elements_.emplace(i, c ? std::make_unique<T>(*c, name_, i) : std::make_unique<T>(form_, name_, i));

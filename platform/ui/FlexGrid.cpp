@@ -257,6 +257,7 @@ Color FlexGrid::CellBackColor() const {
 
 void FlexGrid::SetCellBackColor(Color color) {
   EnsureLoaded();
+  if (color == 0) color = kNoColor;  // the grid's way back to its own colour
   Cell& cell = p_.cells[At(p_.row) * At(p_.cols) + At(p_.col)];
   if (cell.back == color) return;
   cell.back = color;

@@ -78,7 +78,8 @@ class FlexGrid : public Control {
   std::string Text() const;
   void SetText(std::string_view text);
   /// The current cell's colours and alignment; reading a cell that has none
-  /// of its own gives the grid's (BackColor or BackColorFixed...).
+  /// of its own gives the grid's (BackColor or BackColorFixed...).  Setting
+  /// colour 0 drops the cell's own colour: it shows the grid's again.
   Color CellBackColor() const;
   void SetCellBackColor(Color color);
   Color CellForeColor() const;

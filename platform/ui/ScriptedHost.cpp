@@ -279,6 +279,14 @@ void ScriptedHost::Perform(const ScriptLine& line) {
     case ScriptVerb::Click: result = c.UserClick(); break;
     case ScriptVerb::DblClick: result = c.UserDblClick(); break;
     case ScriptVerb::RightClick: result = c.UserRightClick(); break;
+    case ScriptVerb::RightPress:
+    case ScriptVerb::RightRelease: {
+      const float x = static_cast<float>(c.Width()) / 2;
+      const float y = static_cast<float>(c.Height()) / 2;
+      result = line.verb == ScriptVerb::RightPress ? c.UserMouseDown(vbRightButton, 0, x, y)
+                                                   : c.UserMouseUp(vbRightButton, 0, x, y);
+      break;
+    }
     case ScriptVerb::Type:
       if (!c.TakesFocus()) cannot("cannot be typed into");
       result = c.UserType(line.text);
@@ -301,12 +309,16 @@ void ScriptedHost::Perform(const ScriptLine& line) {
     case ScriptVerb::Cell:
     case ScriptVerb::CellDouble:
     case ScriptVerb::CellRight:
+    case ScriptVerb::CellRightPress:
+    case ScriptVerb::CellRightRelease:
     case ScriptVerb::Drag:
       if (!grid) cannot("is not a grid");
-      result = line.verb == ScriptVerb::Cell         ? grid->UserCellClick(line.row, line.col)
-               : line.verb == ScriptVerb::CellDouble ? grid->UserCellDblClick(line.row, line.col)
-               : line.verb == ScriptVerb::CellRight  ? grid->UserCellRightClick(line.row, line.col)
-                                                     : grid->UserCellDrag(line.row, line.col, line.row2, line.col2);
+      result = line.verb == ScriptVerb::Cell               ? grid->UserCellClick(line.row, line.col)
+               : line.verb == ScriptVerb::CellDouble       ? grid->UserCellDblClick(line.row, line.col)
+               : line.verb == ScriptVerb::CellRight        ? grid->UserCellRightClick(line.row, line.col)
+               : line.verb == ScriptVerb::CellRightPress   ? grid->UserCellMouseDown(line.row, line.col, vbRightButton, 0)
+               : line.verb == ScriptVerb::CellRightRelease ? grid->UserCellMouseUp(line.row, line.col, vbRightButton, 0)
+                                                           : grid->UserCellDrag(line.row, line.col, line.row2, line.col2);
       if (result == UserResult::NotFound) cannot("has no such cell");
       break;
     case ScriptVerb::Focus:

@@ -174,15 +174,22 @@ std::string ParseCommand(const std::vector<Token>& tokens, ScriptLine& line) {
   };
   const char* controlForm = "FORM.CONTROL or FORM.CONTROL(INDEX)";
 
-  if (verb == "click" || verb == "dblclick" || verb == "rightclick") {
+  if (verb == "click" || verb == "dblclick" || verb == "rightclick" || verb == "rightpress" ||
+      verb == "rightrelease") {
     if (!args.empty() && !ParseControl(args[0], line.target)) return std::string("expected ") + controlForm;
     if (need(1)) {
-      line.verb = verb == "click" ? ScriptVerb::Click
-                  : verb == "dblclick" ? ScriptVerb::DblClick : ScriptVerb::RightClick;
+      line.verb = verb == "click"        ? ScriptVerb::Click
+                  : verb == "dblclick"   ? ScriptVerb::DblClick
+                  : verb == "rightclick" ? ScriptVerb::RightClick
+                  : verb == "rightpress" ? ScriptVerb::RightPress
+                                         : ScriptVerb::RightRelease;
       return {};
     }
     if (need(3) && verb != "click" && numbers(1, {&line.row, &line.col})) {
-      line.verb = verb == "dblclick" ? ScriptVerb::CellDouble : ScriptVerb::CellRight;
+      line.verb = verb == "dblclick"     ? ScriptVerb::CellDouble
+                  : verb == "rightclick" ? ScriptVerb::CellRight
+                  : verb == "rightpress" ? ScriptVerb::CellRightPress
+                                         : ScriptVerb::CellRightRelease;
       return {};
     }
     return verb == "click" ? "usage: click FORM.CONTROL"

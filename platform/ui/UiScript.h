@@ -3,6 +3,7 @@
 //
 //     # comment                      texts in double quotes, "" for a quote
 //     click frmMain.cmdOK            actions, taken when the program waits
+//     rightpress frmMain.chkA        (rightrelease: the right button held, let go)
 //     type frmMain.txtName "abc"     for the person
 //     cell frmGrid.grdRes 3 5
 //     during click frmProgress.cmdCancel   taken at the next DoEvents
@@ -29,12 +30,16 @@ enum class ScriptVerb {
   Click,
   DblClick,
   RightClick,
+  RightPress,    ///< rightpress CTRL: the right button held down
+  RightRelease,  ///< rightrelease CTRL
   Type,
   Key,
   Select,
   Cell,        ///< click on a grid cell
   CellDouble,  ///< dblclick GRID ROW COL
   CellRight,   ///< rightclick GRID ROW COL
+  CellRightPress,    ///< rightpress GRID ROW COL
+  CellRightRelease,  ///< rightrelease GRID ROW COL
   Drag,
   Focus,
   Close,

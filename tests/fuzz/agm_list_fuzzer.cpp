@@ -1,9 +1,11 @@
-// Feeds arbitrary bytes to the loader of master lists of treatment files,
-// with or without the confirmation listing: the loader may refuse, never
-// crash, and never holds more entries than its tables.
+// Feeds arbitrary bytes to the two readers of master lists of treatment
+// files, the run's loader (with or without the confirmation listing) and
+// the master list editor's reader: either may refuse, neither crashes, and
+// neither holds more entries or documentation lines than its tables.
 #include <cstddef>
 #include <cstdint>
 
+#include "calendar/AGMFile.h"
 #include "calendar/inputs/AGMFileList.h"
 #include "tests/fuzz/AnsweringHost.h"
 
@@ -20,5 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (agm.g_NAGMEntries < 0 || agm.g_NAGMEntries > calendar::kMaxAGMEntries) __builtin_trap();
   if (agm.g_AGMNames.size() != calendar::kMaxAGMEntries + 1) __builtin_trap();
   if (status == 1 && agm.g_NAGMEntries != 7) __builtin_trap();
+
+  calendar::AGMFile list;
+  (void)calendar::ReadAGMFile("list.agm", list);
+  if (list.entries.size() > calendar::kMaxAGMEntries) __builtin_trap();
+  if (list.docLines.size() > calendar::kMaxAGMDocLines) __builtin_trap();
   return 0;
 }

@@ -6,13 +6,16 @@
 # for its program folder; "@INSTALLATION@" in the script stands for the
 # installation's folder, and the transcript shows it so (in upper case too).
 # The programs named by PROGRAM_FILES (paths) are copied into the
-# installation, as a real one holds the suite's program files.
+# installation, as a real one holds the suite's program files; the files
+# named by STAND_IN_FILES (paths below the installation) are created empty,
+# for files of the installation that no family writes yet.
 set -euo pipefail
 make_installation=$1 program=$2 data_set=$3 script=$4 expected=$5 start=${6:-}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 "$make_installation" "$folder/pelq" --data-set "$data_set" >/dev/null
 for program_file in ${PROGRAM_FILES:-}; do cp "$program_file" "$folder/pelq/"; done
+for stand_in in ${STAND_IN_FILES:-}; do : > "$folder/pelq/$stand_in"; done
 cd "$folder/pelq"
 if [ "$start" = elsewhere ]; then
   mkdir "$folder/elsewhere"

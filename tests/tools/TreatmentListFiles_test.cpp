@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/AGMFile.h"
 #include "calendar/inputs/AGMFileList.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
@@ -44,6 +45,20 @@ TEST(TreatmentListFilesTest, EachLayoutReadsItsEntries) {
   calendar::LoadAGMFileList(host, where, kTreatmentList, 0, agm, status);
   EXPECT_EQ(agm.g_AGMPotency(3, 2), 0.5f);
   EXPECT_EQ(agm.g_AGMLinkCode[3], "");
+}
+
+// The master list editor reads the same lists, names as they stand.
+TEST(TreatmentListFilesTest, TheEditorReadsEachLayoutToo) {
+  testing_support::TempInstallation folder;
+  for (const char* list : {kTreatmentList, kTreatmentList67, kTreatmentList6, kTreatmentListOldest}) {
+    calendar::AGMFile read;
+    ASSERT_TRUE(calendar::ReadAGMFile(folder.folder() / list, read)) << list;
+    EXPECT_EQ(read.docLines, (std::vector<std::string>{"SAMPLE MASTER LIST OF TREATMENT FILES", "SYNTHETIC INSTALLATION"}));
+    ASSERT_EQ(read.entries.size(), 3u) << list;
+    EXPECT_EQ(read.entries[1].name, kListedTreatmentFiles[1]);
+    EXPECT_EQ(read.entries[1].linkCode, "2") << list;
+    EXPECT_EQ(read.entries[0].linkCode, "") << list;
+  }
 }
 
 }  // namespace

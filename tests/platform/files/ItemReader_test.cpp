@@ -235,3 +235,22 @@ TEST(ItemReaderTest, OpensFilesByTheirPathRules) {
 
 }  // namespace
 }  // namespace files
+
+namespace files {
+namespace {
+
+// A keyword is told from a quoted text that reads the same.
+TEST(ItemReaderTest, NextItemQuotedLooksWithoutReading) {
+  ItemReader r = ItemReader::FromText("  \"START7\",START7\r\n\r\n");
+  EXPECT_TRUE(r.NextItemQuoted());
+  EXPECT_EQ(r.ReadItem(), "START7");
+  EXPECT_FALSE(r.NextItemQuoted());
+  EXPECT_EQ(r.ReadItem(), "START7");
+  EXPECT_FALSE(r.NextItemQuoted());
+  EXPECT_EQ(r.ReadItem(), "");
+  EXPECT_FALSE(r.NextItemQuoted());
+  EXPECT_TRUE(r.AtEnd());
+}
+
+}  // namespace
+}  // namespace files

@@ -145,6 +145,8 @@ TEST_F(PathsOnDiskTest, ModifiedTimeOfAFile) {
   EXPECT_EQ(t->second, 5);
   EXPECT_FALSE(FileModifiedTime(dir_.path() + "/Data").has_value());
   EXPECT_FALSE(FileModifiedTime(dir_.path() + "/none").has_value());
+  EXPECT_EQ(FileGeneralDateTime(dir_.path() + "/DATA/TWIN.r08"), "1/15/2024 9:30:05 AM");
+  EXPECT_EQ(FileGeneralDateTime(dir_.path() + "/none"), "");
 }
 
 TEST_F(PathsOnDiskTest, CurrentFolder) {

@@ -536,6 +536,30 @@ TEST_F(QtHostTest, TheGridTakesClicksDragsKeysAndScrolling) {
   EXPECT_EQ(grid->CellRect(10, 1).top(), 16);  // right under the heading row
 }
 
+TEST_F(QtHostTest, TheRightButtonReachesCheckBoxesAndGridsHeldAndLetGo) {
+  std::string events;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&form.chkLoud, &form.grdCells}) {
+    c->MouseDown = [&events, c](int16_t Button, int16_t, float, float) {
+      events += c->Name() + " down " + std::to_string(Button) + ", ";
+    };
+    c->MouseUp = [&events, c](int16_t Button, int16_t, float, float) {
+      events += c->Name() + " up " + std::to_string(Button) + ", ";
+    };
+  }
+  auto* box = Widget<QCheckBox>("chkLoud");
+  qt_test::Mouse(box, QEvent::MouseButtonPress, box->rect().center(), Qt::RightButton);
+  EXPECT_EQ(events, "chkLoud down 2, ");  // held: the release has not come
+  qt_test::Mouse(box, QEvent::MouseButtonRelease, box->rect().center(), Qt::RightButton);
+  EXPECT_EQ(form.chkLoud.Value(), ui::vbUnchecked);  // a right click ticks nothing
+  form.grdCells.SetRow(1);
+  form.grdCells.SetCol(1);
+  auto* grid = Widget<qtui::GridView>("grdCells");
+  Click(grid->viewport(), grid->CellRect(3, 2).center(), Qt::RightButton);
+  EXPECT_EQ(events, "chkLoud down 2, chkLoud up 2, grdCells down 2, grdCells up 2, ");
+  EXPECT_EQ(form.grdCells.Row(), 1);  // the current cell stays
+  EXPECT_EQ(form.grdCells.Col(), 1);
+}
+
 TEST_F(QtHostTest, TheCloseBoxAsksTheModel) {
   form.cancelClose = true;
   QCloseEvent refused;

@@ -247,6 +247,9 @@ TEST_F(GridTest, LayoutCellsAndGeometry) {
   EXPECT_EQ(grid.BackColorAt(9, 2), ui::RGB(255, 255, 100));
   EXPECT_EQ(grid.BackColorAt(1, 2), ui::vbWindowBackground);
   EXPECT_EQ(grid.BackColorAt(0, 2), ui::vbButtonFace);
+  grid.SetCellBackColor(0);  // colour 0: the grid's colour again, not black
+  EXPECT_EQ(grid.BackColorAt(9, 2), ui::vbWindowBackground);
+  EXPECT_EQ(grid.CellBackColor(), ui::vbWindowBackground);
 
   grid.SetRows(5);  // dropped rows go; kept cells keep their text
   EXPECT_EQ(grid.TextMatrix(4, 1), "40");

@@ -312,6 +312,42 @@ TEST(ScriptedHost, ShowAndShowFormWriteWhatThePersonSees) {
             "  mnuView: &View (checked)\n");
 }
 
+TEST(ScriptedHost, TheRightButtonHeldDownAndLetGo) {
+  ui::ScriptedHost host(
+      "rightpress frmLoop.chkA\n"
+      "show frmLoop.lblTotal\n"
+      "rightrelease frmLoop.chkA\n"
+      "show frmLoop.lblTotal\n"
+      "cell frmLoop.grdA 1 1\n"
+      "rightpress frmLoop.grdA 0 1\n"
+      "show frmLoop.lblTotal\n"
+      "rightrelease frmLoop.grdA 0 1\n");
+  frmLoop form(host);
+  form.Show();
+  std::string events;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&form.chkA, &form.grdA}) {
+    c->MouseDown = [&form, &events](int16_t Button, int16_t, float, float) {
+      form.lblTotal.SetCaption("held " + std::to_string(Button));
+      events += "down ";
+    };
+    c->MouseUp = [&form, &events](int16_t Button, int16_t, float, float) {
+      form.lblTotal.SetCaption("let go " + std::to_string(Button));
+      events += "up ";
+    };
+  }
+  form.grdA.Click = [&events] { events += "click "; };
+  form.chkA.Click = [&events] { events += "check "; };
+  host.Play();
+  EXPECT_EQ(host.Transcript(),
+            "frmLoop.lblTotal: held 2\nfrmLoop.lblTotal: let go 2\nfrmLoop.lblTotal: held 2\n");
+  // The check box keeps its value; the grid's current cell stays.
+  EXPECT_EQ(form.chkA.Value(), ui::vbChecked);
+  EXPECT_EQ(events, "down up down up click down up ");
+  EXPECT_EQ(form.grdA.Row(), 1);
+  EXPECT_EQ(form.grdA.Col(), 1);
+  EXPECT_EQ(form.lblTotal.Caption(), "let go 2");
+}
+
 TEST(ScriptedHost, ActionsOnUnknownOrUnseenControlsFail) {
   struct Case {
     const char* script;

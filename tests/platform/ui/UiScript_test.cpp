@@ -30,6 +30,10 @@ TEST(UiScript, CommandsAndTheirArguments) {
   EXPECT_EQ(l.col, 5);
   EXPECT_EQ(ParseOne("dblclick frmMain.lstA").verb, ui::ScriptVerb::DblClick);
   EXPECT_EQ(ParseOne("rightclick frmGrid.grdRes 0 0").verb, ui::ScriptVerb::CellRight);
+  EXPECT_EQ(ParseOne("rightpress frmMain.chkA(3)").verb, ui::ScriptVerb::RightPress);
+  EXPECT_EQ(ParseOne("rightrelease frmMain.chkA").verb, ui::ScriptVerb::RightRelease);
+  EXPECT_EQ(ParseOne("rightpress frmGrid.grdRes 2 1").verb, ui::ScriptVerb::CellRightPress);
+  EXPECT_EQ(ParseOne("rightrelease frmGrid.grdRes 2 1").verb, ui::ScriptVerb::CellRightRelease);
 
   l = ParseOne("drag frmGrid.grdRes 1 5 7 5");
   EXPECT_EQ(l.verb, ui::ScriptVerb::Drag);

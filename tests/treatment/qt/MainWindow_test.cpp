@@ -10,6 +10,7 @@
 #include "platform/qt/QtHost.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/treatment/VarnelScript.h"
+#include "tools/make-installation/TreatmentFiles.h"
 #include "treatment/VarnelContext.h"
 
 namespace treatment {
@@ -29,6 +30,44 @@ TEST(MainWindowQtTest, TheEditorComesUpInTheCalendarFolder) {
   EXPECT_TRUE(window->grab().save(QString::fromUtf8(TEST_BINARY_DIR "/tests/treatment/qt/varnel9_start.png")));
   context->main.SetVisible(false);
   context.reset();  // the windows go before the host
+}
+
+// The route scenario window and a schedule window on the sample file, for
+// a person to look at (varnel9_route.png, varnel9_model2.png); no caption
+// is cut.
+TEST(MainWindowQtTest, TheRouteAndScheduleWindowsComeUp) {
+  testing_support::TempInstallation folder(2);
+  WriteCalendarProgram(folder.folder());
+  qtui::QtHost host;
+  auto context = std::make_unique<VarnelContext>(host);
+  context->main.Show();
+  context->state.g_TreatmentFileNamed = 1;
+  context->state.g_TreatmentFileName = folder.folder() / installation::kWorkingFolder + "/Sample.RUD";
+  context->model = *installation::SampleTreatment();
+  frmAGXmain& w = context->main;
+  w.cmbTreatment.SetText("Residential Lawns");
+  w.txtChemName.SetText("Sampleazine");
+  w.txtRegionProb(0).SetText("12.5");
+  for (int16_t j : {0, 1, 3, 5}) w.chkPop(j).SetValue(ui::vbChecked);
+  w.txtPrSA.SetText("75");
+  w.txtPrPA.SetText("25");
+  context->main.mnuDermal.Click();
+  context->apps2.FillFor(kPA);
+  QApplication::processEvents();
+  for (const auto& [form, name] : {std::pair<ui::Form*, const char*>{&context->contact, "route"},
+                                   {&context->apps2, "model2"}}) {
+    QWidget* window = host.WindowOf(*form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->grab().save(
+        QString::fromUtf8(TEST_BINARY_DIR "/tests/treatment/qt/varnel9_") + name + QString::fromUtf8(".png")));
+  }
+  EXPECT_EQ(host.WindowOf(context->contact)->windowTitle().toStdString(),
+            "Contact and Residue Index Assignments: Exposure Route = Dermal");
+  context->contact.SetVisible(false);
+  context->apps2.SetVisible(false);
+  context->main.SetVisible(false);
+  context.reset();
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "calendar/shell/AnalysisSide.h"
+
+#include "calendar/SorvContext.h"
+#include "calendar/run/BodyHeight.h"
+
+namespace calendar {
+
+void ShowAnalysisSettings(SorvContext& /*context*/) {}
+
+void RelabelAnalysisSettings(SorvContext& /*context*/, const std::string& /*caption*/) {}
+
+void PrepareBodyHeightTables(SorvContext& context) {
+  float unused = 0;
+  EstimateBodyHeight(context.engine.heights, 0, 0, 0, 0, 0, unused, 1);
+}
+
+}  // namespace calendar

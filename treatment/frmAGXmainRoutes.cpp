@@ -1,0 +1,121 @@
+// The Exposure Scenarios menu of the main window: the route scenario
+// window set up for a route and adjusted to it.
+#include "treatment/SubsetLibraryImport.h"
+#include "treatment/VarnelContext.h"
+#include "treatment/frmAGXmain.h"
+
+namespace treatment {
+namespace {
+
+const char* const kNormalizeCaptions[] = {"", "Contact Amt based on Ratio of average BR to resting BR",
+                                          "Contact Normalized to Percent of Body Surface Area", ""};
+
+}  // namespace
+
+void frmAGXmain::WireRoutes() {
+  mnuInhalation.Click = [this] { RouteMenu(kInhalation); };
+  mnuDermal.Click = [this] { RouteMenu(kDermal); };
+  mnuOral.Click = [this] { RouteMenu(kOral); };
+}
+
+ui::Label& frmAGXmain::RouteMark(int16_t route) {
+  return route == kInhalation ? lblInhalation : route == kDermal ? lblDermal : lblOral;
+}
+
+void frmAGXmain::RouteMenu(int16_t route) {
+  EditorState& st = cx_.state;
+  frmContact& w = cx_.contact;
+  const int16_t before = st.g_CurrentRoute;
+  const bool open = w.Visible();
+  st.g_CurrentRoute = route;
+  if (!SetUpContactForm()) {
+    // The window goes on with the route it shows.
+    if (open) {
+      st.g_CurrentRoute = before;
+      return;
+    }
+  }
+  w.SetCaption("Contact and Residue Index Assignments: Exposure Route = " + st.RouteName(route));
+  if (route == kOral) {
+    w.chkNormalize.SetVisible(false);
+  } else {
+    w.chkNormalize.SetVisible(true);
+    w.chkNormalize.SetValue(cx_.model.g_ContactNormalized[route] != 0 ? ui::vbChecked : ui::vbUnchecked);
+    w.chkNormalize.SetCaption(kNormalizeCaptions[route]);
+  }
+  w.cmdHtM.SetEnabled(route == kDermal);
+  w.cmdSA110.Click();
+  w.cmdpa110.Click();
+  w.optContactWeekend.SetValue(cx_.model.g_ContactWeekMode[route] != 0);
+}
+
+bool frmAGXmain::SetUpContactForm() {
+  EditorState& st = cx_.state;
+  TreatmentModel& m = cx_.model;
+  frmContact& w = cx_.contact;
+  int16_t error = 0;
+  readmain(0, error);
+  if (error != 0) return false;
+  st.g_TreatmentSaved = 0;
+  if (m.g_Schedules[kSA].NumSchedules == 0 && m.g_Schedules[kPA].NumSchedules == 0) {
+    MsgBox("You must set up at least one self-application or professional-application schedule before you can "
+           "g_Assign contact/residue schedules to those Schedules.",
+           ui::vbOKOnly, "Warning");
+    return false;
+  }
+  // Set up afresh over a route on screen: nothing of it is carried over.
+  if (w.Visible()) {
+    w.ClearBoxesQuietly();
+    w.clearpointerschedules();
+  }
+  const int16_t r = st.g_CurrentRoute;
+  bool failed = false;
+  for (int16_t kind : {int16_t{1}, int16_t{2}}) {
+    LibraryTable& t = m.Library(kind);
+    std::string& name = kind == 1 ? m.g_ContactLibFile[r] : m.g_ResidueLibFile[r];
+    if (m.g_RouteDone[r] != 0) {
+      t.MaxRec = 0;
+      t.RowOfRec.fill(0);
+      int16_t status = 0;
+      std::string folder;
+      ReadSubsetLibraryFile(cx_, kind, name, 1, folder, status);
+      if (status != 0) {
+        failed = true;
+      } else if (!failed) {
+        t.Size(t.Count, cx_.lib().g_NumCumDists);
+        ReadSubsetLibraryFile(cx_, kind, name, 0, folder, status);
+        if (status != 0) failed = true;
+      }
+    } else {
+      // A new route has no library: no index of another route's library
+      // counts as one of its records.
+      t.Count = 0;
+      t.MaxRec = 0;
+      t.RowOfRec.fill(0);
+    }
+    if (failed) continue;
+    FillLibraryGrid(cx_, kind);
+    w.LibraryLabel(kind).SetCaption(name);
+  }
+  const float p = m.g_ProbSelfApp;
+  const float professional = 1.0f - p;
+  w.chkScenSA(0).SetEnabled(p != 0);
+  w.chkScenPA(0).SetEnabled(professional != 0);
+  for (int16_t i = 1; i <= kMaxSchedules; ++i) {
+    w.chkScenSA(i).SetEnabled(m.g_Schedules[kSA].SchedProb[i] > 0 && p > 0);
+    w.chkScenPA(i).SetEnabled(m.g_Schedules[kPA].SchedProb[i] > 0 && professional > 0);
+  }
+  w.AssignGridLibrary();
+  st.g_NumScenariosOnForm = m.g_NumResidueScenarios[r] != 0 ? m.g_NumResidueScenarios[r] : 1;
+  w.cmbSchedule.Clear();
+  for (int k = 1; k <= st.g_NumScenariosOnForm; ++k) w.cmbSchedule.AddItem("Residue Scenario #" + std::to_string(k));
+  st.g_CurrentScenario = 1;
+  w.cmbSchedule.SetListIndex(0);
+  w.setupschedule(1);
+  w.txtApplicatorIndex.SetEnabled(st.g_AdultsIncluded != 0);
+  w.lblApplicatorIndex.SetEnabled(st.g_AdultsIncluded != 0);
+  w.Show();
+  return true;
+}
+
+}  // namespace treatment
