@@ -1,0 +1,109 @@
+// Whole runs of the calendar run driver over a generated installation, from
+// the pass file to the report files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "calendar/run/AnalysisPassFile.h"
+#include "calendar/run/BodyHeight.h"
+#include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/inputs/CalendarSupportFile.h"
+#include "platform/ui/ScriptedHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace calendar {
+namespace {
+
+class WholeRunTest : public ::testing::Test {
+ protected:
+  WholeRunTest() : install(2, 20, 1) {
+    data.setup.g_WorkingFolder = install.folder().path() + "/";
+    data.setup.g_ConsumptionFolder = install.folder().path() + "/consumption/";
+    float unused = 0;
+    EstimateBodyHeight(data.engine.heights, 0, 0, 0, 0, 0, unused, 1);
+  }
+
+  AnalysisPass Total() const {
+    AnalysisPass p;
+    p.g_AnalysisName = "Whole run";
+    p.g_DietaryYN = "Y";
+    p.g_ResidueFile = install.folder().path() + "/residues/Sample.R08";
+    p.ReportFileName = "Report.TXT";
+    p.g_WorkingFolder = data.setup.g_WorkingFolder;
+    p.g_VersionText = "9.14";
+    p.g_AnalysisType = 1;
+    p.g_Iterations = 1;
+    p.g_RfDOral = 0.01f;
+    p.g_MaxExpOral = 1;
+    p.IncludeOral = 1;
+    p.population.SelectSex = {0, 1, 1};
+    p.population.SelectAgeLow = 0;
+    p.population.SelectAgeHigh = 120;
+    p.population.SelectRace = {0, 1, 1, 1, 1};
+    p.population.SelectDivision = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    p.population.g_PopulationCode = 7;
+    p.population.SelectNursing = {1, 1, 1};
+    return p;
+  }
+
+  std::string Run(const AnalysisPass& pass, PassFileForm form, int16_t mode, int16_t& status,
+                  const std::string& script = "") {
+    EXPECT_TRUE(WriteAnalysisPassFile(pass, form).ok());
+    ui::ScriptedHost host(script);
+    int32_t person = 0;
+    int16_t iteration = 0;
+    status = 0;
+    RunExposureAnalysis(host, data, RunWindows{}, SeamEngine(), person, iteration, mode, status);
+    return host.Transcript();
+  }
+
+  testing_support::TempInstallation install;
+  SorvData data;
+};
+
+/// The number after `label` in `text`, or NaN.
+double After(const std::string& text, const std::string& label, int item = 0) {
+  size_t at = text.find(label);
+  if (at == std::string::npos) return std::nan("");
+  std::istringstream in(text.substr(at + label.size()));
+  double value = std::nan("");
+  for (int i = 0; i <= item; ++i) in >> value;
+  return value;
+}
+
+TEST_F(WholeRunTest, APopulationCountTakesEveryParticipantOfTheCustomAges) {
+  int16_t status = 0;
+  EXPECT_EQ(Run(Total(), PassFileForm::kShort, 1, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string text = install.folder().Read(kPopulationSizeFileName);
+  // Every generated participant is aged 85 or less.
+  EXPECT_NE(text.find("Population parameters:   Ages 0 to 120All Seasons"), std::string::npos) << text;
+  EXPECT_NE(text.find("Unweighted population size =  20 "), std::string::npos) << text;
+  EXPECT_NE(text.find("Weighted population size  =  20 "), std::string::npos) << text;
+}
+
+TEST_F(WholeRunTest, ADietaryRunReportsPerCapitaAndPerUserFiguresThatAgree) {
+  int16_t status = 0;
+  EXPECT_EQ(Run(Total(), PassFileForm::kFull, 0, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  ASSERT_NE(report.find("SORVANE-VIVU Analysis for WHOLE RUN"), std::string::npos) << report;
+  EXPECT_NE(report.find("No non-dietary (residential) analysis"), std::string::npos);
+  const double capitaMean = After(report, "Mean"), userMean = After(report, "Mean", 1);
+  const double capitaSD = After(report, "Standard Deviation"), userSD = After(report, "Standard Deviation", 1);
+  const double users = After(report, "Users =") / 100 * 20;
+  ASSERT_GT(users, 1.5) << report;
+  EXPECT_NEAR(users, std::round(users), 1e-6);
+  // The same exposures seen over the users and over all 20 persons (the
+  // others exposed 0): equal sums, and equal sums of squares with sample
+  // deviations on both sides.
+  EXPECT_NEAR(capitaMean * 20, userMean * users, 2e-5);
+  const double squares = userSD * userSD * (users - 1) + users * userMean * userMean;
+  EXPECT_NEAR(capitaSD * capitaSD * 19 + 20 * capitaMean * capitaMean, squares, 2e-5);
+  EXPECT_NEAR(After(report, "Percent of RfD", 1), std::round(userMean / 0.01 * 100), 1);
+}
+
+}  // namespace
+}  // namespace calendar
