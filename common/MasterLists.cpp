@@ -151,13 +151,27 @@ std::vector<uint8_t> EncodeSortIndexRecord(const SortIndexRecord& s) {
   return r.bytes();
 }
 
-std::string ComposeNamesFile(const std::array<NamesFileList, 3>& lists,
-                             const std::vector<NamesFileCropGroup>& cropGroups) {
-  files::ItemWriter out;
+namespace {
+
+void WriteAttributeLists(files::ItemWriter& out, const std::array<NamesFileList, 3>& lists) {
   for (const NamesFileList& list : lists) {
     out.Text(list.title).Number(static_cast<int64_t>(list.words.size())).EndLine();
     for (const auto& [digit, word] : list.words) out.Number(digit).Text(word).EndLine();
   }
+}
+
+}  // namespace
+
+std::string ComposeFoodformAttributeNames(const std::array<NamesFileList, 3>& lists) {
+  files::ItemWriter out;
+  WriteAttributeLists(out, lists);
+  return out.text();
+}
+
+std::string ComposeNamesFile(const std::array<NamesFileList, 3>& lists,
+                             const std::vector<NamesFileCropGroup>& cropGroups) {
+  files::ItemWriter out;
+  WriteAttributeLists(out, lists);
   out.Number(static_cast<int64_t>(cropGroups.size())).EndLine();
   for (const NamesFileCropGroup& g : cropGroups) out.Number(g.number).Number(g.inAll).Text(g.name).EndLine();
   return out.text();

@@ -121,7 +121,10 @@ struct NamesFileCropGroup {
   int16_t inAll = 0;
   std::string name;
 };
-/// The names file's text, lines ended by CR LF, items in the write form.
+/// The three attribute lists alone (the food-form category file of the
+/// matching-file generator), lines ended by CR LF, items in the write form.
+std::string ComposeFoodformAttributeNames(const std::array<NamesFileList, 3>& lists);
+/// The names file's text: the attribute lists, then the crop groups.
 std::string ComposeNamesFile(const std::array<NamesFileList, 3>& lists,
                              const std::vector<NamesFileCropGroup>& cropGroups);
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/files/Paths.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -105,8 +106,7 @@ class KeyReader {
       return result_;
     }
     v_.g_SurveyName = strings::UpperCase(v_.g_SurveyName);
-    std::string nrac;
-    if (!Text(SorvKey::kNRAC, nrac) || !Integer(SorvKey::kNRACFF, v_.g_NRACFF)) return result_;
+    if (!Integer(SorvKey::kNRAC, v_.g_NRAC) || !Integer(SorvKey::kNRACFF, v_.g_NRACFF)) return result_;
     v_.g_Flx.assign(5, "");
     for (int i = 1; i <= 4; ++i) {
       if (!Text(SorvKey::kFlx, v_.g_Flx[static_cast<size_t>(i)], i)) return result_;
@@ -206,6 +206,24 @@ SorvSupportMessage SorvSupportRead::Message(const std::string& path) const {
   return {};
 }
 
+std::string MissingLookupFiles(const SorvSupportValues& values) {
+  std::string missing;
+  for (size_t i = 1; i <= 4; ++i) {
+    const std::string name = i < values.g_Flx.size() ? values.g_Flx[i] : std::string();
+    if (!files::FileExists(name)) missing += name + "  ";
+  }
+  return missing;
+}
+
+std::string MissingIntakeFiles(const SorvSupportValues& values, const std::string& consumptionFolder) {
+  std::string missing;
+  for (int i = 1; i <= values.g_NSetsIntakeData && static_cast<size_t>(i) < values.g_Exp4Fl.size(); ++i) {
+    const std::string path = consumptionFolder + values.g_Exp4Fl[static_cast<size_t>(i)];
+    if (!files::FileExists(path)) missing += "  " + path;
+  }
+  return missing;
+}
+
 SorvSupportRead ReadSorvSupportText(const std::string& text, bool drinkingWaterKeys, SorvSupportValues& values) {
   return KeyReader(text, values).Run(drinkingWaterKeys);
 }
@@ -243,7 +261,7 @@ std::string ComposeSorvSupportFile(const SorvSupportValues& v, const std::string
   key(SorvKey::kSurveyName, v.g_SurveyName);
   line("' Record counts of the lookup files");
   key(SorvKey::kHighRACIndex, number(v.g_HighRACIndex));
-  key(SorvKey::kNRAC, number(v.g_HighRACIndex));
+  key(SorvKey::kNRAC, number(v.g_NRAC));
   key(SorvKey::kNRACFF, number(v.g_NRACFF));
   line("' Lookup files, in the program folder");
   for (size_t i = 1; i < v.g_Flx.size(); ++i) key(SorvKey::kFlx, v.g_Flx[i], static_cast<int>(i));

@@ -69,6 +69,7 @@ struct SorvSupportValues {
   int32_t g_LastPIDNHANES = 0;
   std::string g_SurveyName;  ///< upper case
   int16_t g_HighRACIndex = 0;
+  int16_t g_NRAC = 0;
   int16_t g_NRACFF = 0;
   std::vector<std::string> g_Flx;  ///< [1..4]
   int16_t g_WaterFFDirectAll = 0;
@@ -111,6 +112,15 @@ SorvSupportRead ReadSorvSupportText(const std::string& text, bool drinkingWaterK
 
 /// Reads the named file (path rules of platform/files) the same way.
 SorvSupportRead ReadSorvSupportFile(const std::string& path, bool drinkingWaterKeys, SorvSupportValues& values);
+
+/// The lookup files 1..4 that the current folder lacks, each followed by
+/// two blanks ("" when all are there), as the required-file messages list
+/// them.
+std::string MissingLookupFiles(const SorvSupportValues& values);
+/// The intake data files 1..g_NSetsIntakeData that are not found as
+/// `consumptionFolder` followed directly by their names, each preceded by
+/// two blanks ("" when all are there).
+std::string MissingIntakeFiles(const SorvSupportValues& values, const std::string& consumptionFolder);
 
 /// A support file's text for the values: a title comment, then one
 /// "key = value" line a key in the reading order (the key spelt as its

@@ -1,7 +1,5 @@
 // menumatch2: the dietary matching file generator.
-#include <cstdio>
+#include "matching/MatchContext.h"
+#include "platform/qt/QtRunner.h"
 
-int main() {
-  std::puts("menumatch2: the dietary matching file generator is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return qtui::RunProgram(argc, argv, matching::RunMenumatch); }

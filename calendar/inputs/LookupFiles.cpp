@@ -29,21 +29,14 @@ size_t EntriesFor(int16_t highest) { return static_cast<size_t>(std::max<int16_t
 
 void CheckRequiredFiles(ui::Host& host, const SupportSettings& support, const std::string& consumptionFolder,
                         int16_t& status) {
-  std::string missing;
-  for (size_t i = 1; i <= 4; ++i) {
-    const std::string name = LookupName(support, i);
-    if (!files::FileExists(name)) missing += name + "  ";
-  }
+  std::string missing = common::MissingLookupFiles(support);
   if (!missing.empty()) {
     ShowMessage(host, {"Can't find the following files needed to run a Sorvane analysis (they should be in same "
                        "folder as the Sorvane program): " + missing,
                        ui::vbInformation, kTitle});
     host.End();
   }
-  for (int i = 1; i <= support.g_NSetsIntakeData && static_cast<size_t>(i) < support.g_Exp4Fl.size(); ++i) {
-    const std::string path = consumptionFolder + support.g_Exp4Fl[static_cast<size_t>(i)];
-    if (!files::FileExists(path)) missing += "  " + path;
-  }
+  missing = common::MissingIntakeFiles(support, consumptionFolder);
   if (missing.empty()) return;
   ShowMessage(host, {std::string("Can't find the following files needed to run analysis:") +
                          " (These should be located in the directory designated for the NHANES dietary "

@@ -16,7 +16,7 @@ std::string GeneralDateTime(int year, int month, int day, int hour, int minute, 
 /// ("02-03-2001").
 std::string DashedDate(int year, int month, int day);
 
-/// Hours, minutes and seconds of two digits joined by ":" ("04:05:06").
+/// The 24-hour time with two-digit fields ("04:05:06").
 std::string ClockTime(int hour, int minute, int second);
 
 /// The dashed date, "/", and the clock time ("02-03-2001/04:05:06"): the

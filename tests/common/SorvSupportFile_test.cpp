@@ -16,6 +16,7 @@ SorvSupportValues Sample() {
   v.g_LastPIDNHANES = 40;
   v.g_SurveyName = "NHANES 2003-2008";
   v.g_HighRACIndex = 600;
+  v.g_NRAC = 598;
   v.g_NRACFF = 1200;
   v.g_Flx = {"", "racmaster.ran", "ffmaster.ran", "pidindex.ran", "seqnindex.ran"};
   v.g_WaterFFDirectAll = 1100;
@@ -35,6 +36,7 @@ void ExpectSame(const SorvSupportValues& a, const SorvSupportValues& b) {
   EXPECT_EQ(a.g_LastPIDNHANES, b.g_LastPIDNHANES);
   EXPECT_EQ(a.g_SurveyName, b.g_SurveyName);
   EXPECT_EQ(a.g_HighRACIndex, b.g_HighRACIndex);
+  EXPECT_EQ(a.g_NRAC, b.g_NRAC);
   EXPECT_EQ(a.g_NRACFF, b.g_NRACFF);
   EXPECT_EQ(a.g_Flx, b.g_Flx);
 }

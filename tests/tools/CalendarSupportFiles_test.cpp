@@ -6,8 +6,6 @@
 
 #include "calendar/inputs/CalendarSupportFile.h"
 #include "calendar/inputs/LookupFiles.h"
-#include "platform/files/RecordFile.h"
-#include "platform/files/RecordView.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,6 +22,7 @@ TEST(CalendarSupportFilesTest, TheSupportFileAndItsLookupFilesReadBackAsTheCatal
   ASSERT_EQ(status, 0) << host.Transcript();
   EXPECT_EQ(support.g_MakeCode, kCalendarMakeCode);
   EXPECT_EQ(support.g_HighRACIndex, c.nCommodities());
+  EXPECT_EQ(support.g_NRAC, c.nCommodities());
   EXPECT_EQ(support.g_NRACFF, c.nFoodforms());
   EXPECT_EQ(support.g_LastPIDNHANES, 30);
   EXPECT_EQ(support.g_Flx[1], "racindexnh.ran");
@@ -40,17 +39,6 @@ TEST(CalendarSupportFilesTest, TheSupportFileAndItsLookupFilesReadBackAsTheCatal
   EXPECT_EQ(support.g_NFFWaterIndirect, c.commodities[kIndirectWater - 1].nFoodforms);
   EXPECT_EQ(support.g_WaterFFDirectBottled, c.commodities[kFirstDirectWaterSource].firstFoodform);
 
-  // The SEQN index points back at the participant whose record gives that SEQN.
-  files::RecordFile pids, seqns;
-  ASSERT_TRUE(pids.Open(kParticipantIndexFile, 18, files::RecordMode::kRead).ok());
-  ASSERT_TRUE(seqns.Open(kSeqnIndexFile, 4, files::RecordMode::kRead).ok());
-  for (int p = 1; p <= 30; ++p) {
-    const std::vector<uint8_t> pid = pids.Read(p).value;
-    const int32_t seqn = files::RecordView(pid).Long(0);
-    EXPECT_EQ(files::RecordView(seqns.Read(seqn).value).Long(0), p);
-    EXPECT_GE(files::RecordView(pid).Integer(8), 1);  // the intake set (the intake family's test checks where)
-  }
-  EXPECT_EQ(files::RecordView(seqns.Read(1).value).Long(0), 0);
 }
 
 TEST(CalendarSupportFilesTest, OnlyTheTwoDaySurveyHasACalendarSupportFile) {

@@ -7,8 +7,6 @@
 #include "common/SorvSupportFile.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/files/RecordFile.h"
-#include "platform/files/RecordView.h"
-#include "tools/make-installation/CalendarIntakeFiles.h"
 
 namespace installation {
 namespace {
@@ -36,6 +34,7 @@ common::SorvSupportValues Values(const Options& options, const Catalogue& c) {
   v.g_LastPIDNHANES = options.persons;
   v.g_SurveyName = "NHANES 2003-2008 (synthetic)";
   v.g_HighRACIndex = static_cast<int16_t>(c.nCommodities());
+  v.g_NRAC = v.g_HighRACIndex;
   v.g_NRACFF = static_cast<int16_t>(c.nFoodforms());
   v.g_Flx = {"", kCalendarCommodityFile, kFoodformMasterFile, kParticipantIndexFile, kSeqnIndexFile};
   v.g_WaterFFDirectAll = FirstFoodform(c, kDirectWater);
@@ -71,28 +70,6 @@ void WriteCommodities(Output& out, const Catalogue& c) {
   }
 }
 
-// Each participant's index record points at its records in the calendar
-// intake data sets.
-void WriteParticipantIndexes(Output& out, const Options& options, const Catalogue& catalogue) {
-  {
-    const std::vector<ParticipantPlace> places = CalendarParticipantPlaces(options, catalogue);
-    IndexWriter pids(out, kParticipantIndexFile, 18);
-    for (int p = 1; p <= options.persons; ++p) {
-      const ParticipantPlace place = static_cast<size_t>(p) < places.size() ? places[static_cast<size_t>(p)] : ParticipantPlace{};
-      files::RecordBuilder r(18);
-      r.SetLong(0, kFirstSeqn + p - 1).SetLong(4, p).SetInteger(8, place.set).SetLong(10, place.householdPosition);
-      r.SetLong(14, place.personPosition);
-      pids.Write(p, r.bytes());
-    }
-  }
-  IndexWriter seqns(out, kSeqnIndexFile, 4);
-  for (int s = 1; s < kFirstSeqn + options.persons; ++s) {
-    files::RecordBuilder r(4);
-    r.SetLong(0, s >= kFirstSeqn ? s - kFirstSeqn + 1 : 0);
-    seqns.Write(s, r.bytes());
-  }
-}
-
 }  // namespace
 
 void WriteCalendarSupportFiles(Output& out, const Options& options, const Catalogue& catalogue) {
@@ -102,7 +79,6 @@ void WriteCalendarSupportFiles(Output& out, const Options& options, const Catalo
   file.Text(common::ComposeSorvSupportFile(Values(options, catalogue), "Sorvane support file (synthetic installation)"));
   out.Check(file.Commit(), common::kSorvSupportFileName);
   WriteCommodities(out, catalogue);
-  WriteParticipantIndexes(out, options, catalogue);
 }
 
 }  // namespace installation

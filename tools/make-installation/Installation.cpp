@@ -1,10 +1,11 @@
 #include "tools/make-installation/Installation.h"
 
 #include "tools/make-installation/BatchFiles.h"
-#include "tools/make-installation/CalendarIntakeFiles.h"
 #include "tools/make-installation/CalendarSetupFile.h"
+#include "tools/make-installation/CalendarIntakeFiles.h"
 #include "tools/make-installation/CalendarSupportFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
+#include "tools/make-installation/GeneratorFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
 #include "tools/make-installation/MeanConsumptionFiles.h"
@@ -39,6 +40,7 @@ std::string WriteInstallation(const Options& options) {
   WriteTreatmentFiles(out);
   WriteCalendarSupportFiles(out, options, catalogue);
   WriteCalendarIntakeFiles(out, options, catalogue);
+  WriteGeneratorFiles(out, options, catalogue);
   WriteTimekeeperFiles(out);
   WriteWaterFiles(out);
   WriteTreatmentListFiles(out);

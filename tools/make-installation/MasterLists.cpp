@@ -5,21 +5,12 @@
 #include "common/DataSet.h"
 #include "common/MasterLists.h"
 #include "platform/files/PrintWriter.h"
-#include "platform/files/RecordFile.h"
 
 namespace installation {
 namespace {
 
 void WriteNamesFile(Output& out, const Options& options, const Catalogue& c) {
-  std::array<common::NamesFileList, 3> lists;
-  for (size_t l = 0; l < 3; ++l) {
-    const AttributeList& attributes = c.attributes[l];
-    lists[l].title = attributes.title;
-    // Readers place a word by its digit, so the pairs are written in
-    // reverse order.
-    for (size_t d = attributes.words.size(); d-- > attributes.firstDigit;)
-      lists[l].words.emplace_back(static_cast<int16_t>(d), attributes.words[d]);
-  }
+  const std::array<common::NamesFileList, 3> lists = AttributeNameLists(c);
   std::vector<common::NamesFileCropGroup> groups;
   const int count = common::FactsOf(static_cast<int16_t>(options.dataSet)).cropGroups;
   for (int g = 1; g <= count; ++g)
@@ -29,15 +20,6 @@ void WriteNamesFile(Output& out, const Options& options, const Catalogue& c) {
   file.Open(out.Path(kNamesFile));
   file.Text(common::ComposeNamesFile(lists, groups));
   out.Check(file.Commit(), kNamesFile);
-}
-
-void WriteRecords(Output& out, const char* name, size_t length,
-                  const std::vector<std::vector<uint8_t>>& records) {
-  files::RecordFile file;
-  out.Check(file.Open(out.Path(name), length, files::RecordMode::kCreate), name);
-  int64_t number = 1;
-  for (const std::vector<uint8_t>& record : records) out.Check(file.Write(number++, record), name);
-  out.Check(file.Close(), name);
 }
 
 void WriteCommodityMasterList(Output& out, const Options& options, const Catalogue& c) {
@@ -51,23 +33,36 @@ void WriteCommodityMasterList(Output& out, const Options& options, const Catalog
     records.push_back(common::EncodeCommodityRecord(
         flag, {m.index, m.code, m.cropGroup, m.adj1, m.name, m.nFoodforms, m.firstFoodform}));
   }
-  WriteRecords(out, kCommodityMasterFile, length, records);
+  out.WriteRecords(kCommodityMasterFile, length, records);
 }
 
 void WriteFoodformMasterList(Output& out, const Catalogue& c) {
   std::vector<std::vector<uint8_t>> records;
   for (const Foodform& f : c.foodforms) records.push_back(common::EncodeFoodformRecord({f.code, f.adj1}));
-  WriteRecords(out, kFoodformMasterFile, common::kFoodformRecordLength, records);
+  out.WriteRecords(kFoodformMasterFile, common::kFoodformRecordLength, records);
 }
 
 void WriteSortIndex(Output& out, const Catalogue& c) {
   std::vector<std::vector<uint8_t>> records;
   for (int p = 1; p <= c.nCommodities(); ++p)
     records.push_back(common::EncodeSortIndexRecord({c.codeOrder[p], c.alphaOrder[p]}));
-  WriteRecords(out, kSortIndexFile, common::kSortIndexRecordLength, records);
+  out.WriteRecords(kSortIndexFile, common::kSortIndexRecordLength, records);
 }
 
 }  // namespace
+
+std::array<common::NamesFileList, 3> AttributeNameLists(const Catalogue& c) {
+  std::array<common::NamesFileList, 3> lists;
+  for (size_t l = 0; l < 3; ++l) {
+    const AttributeList& attributes = c.attributes[l];
+    lists[l].title = attributes.title;
+    // Readers place a word by its digit, so the pairs are written in
+    // reverse order.
+    for (size_t d = attributes.words.size(); d-- > attributes.firstDigit;)
+      lists[l].words.emplace_back(static_cast<int16_t>(d), attributes.words[d]);
+  }
+  return lists;
+}
 
 void WriteMasterLists(Output& out, const Options& options, const Catalogue& catalogue) {
   WriteNamesFile(out, options, catalogue);

@@ -2,11 +2,14 @@
 // met while writing it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileStatus.h"
+#include "platform/files/RecordFile.h"
 
 namespace installation {
 
@@ -40,6 +43,16 @@ class Output {
     if (status.ok()) status = file.Write(text);
     if (status.ok()) status = file.Commit();
     Check(status, name);
+  }
+
+  /// Writes a record file of the folder whole: records[i] is record i + 1,
+  /// each `length` bytes; a failure is kept.
+  void WriteRecords(const std::string& name, size_t length, const std::vector<std::vector<uint8_t>>& records) {
+    files::RecordFile file;
+    Check(file.Open(Path(name), length, files::RecordMode::kCreate), name);
+    int64_t number = 0;
+    for (const std::vector<uint8_t>& record : records) Check(file.Write(++number, record), name);
+    Check(file.Close(), name);
   }
 
   /// Empty while everything was written.

@@ -223,7 +223,6 @@ SurveyHousehold Filler() {
 
 void Append(std::string& bytes, const std::vector<uint8_t>& record) { bytes.append(record.begin(), record.end()); }
 
-/// The bytes of one intake file of the set.
 void WriteBytes(Output& out, const std::string& name, const std::string& bytes) {
   files::AtomicFile file;
   out.Check(file.Open(out.Path(name)), name);
@@ -252,13 +251,17 @@ void WriteParticipantFile(Output& out, const Survey& survey) {
 
 }  // namespace
 
-std::string IntakeFileBytes(const std::vector<SurveyHousehold>& households, bool eatingOccasion) {
+std::string IntakeFileBytes(const std::vector<SurveyHousehold>& households, bool eatingOccasion,
+                            std::vector<ParticipantPosition>* positions) {
   std::string bytes;
   for (const SurveyHousehold& h : households) {
+    const auto household = static_cast<int64_t>(bytes.size()) + 1;
     Append(bytes, common::EncodeHouseholdHeader(h.header));
     for (const SurveyPerson& s : h.persons) {
       Append(bytes, common::EncodePersonFlag(s.hasIntake ? 1 : 0));
       if (!s.hasIntake) continue;
+      if (positions != nullptr)
+        positions->push_back({h.header.HouseholdId, s.person.Pid, household, static_cast<int64_t>(bytes.size()) + 1});
       const auto& items = eatingOccasion ? s.occasionItems : s.dailyItems;
       common::IntakeDayCounts days = s.days;
       days.Day1ItemCount = static_cast<int16_t>(items[0].size());

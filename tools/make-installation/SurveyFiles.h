@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,19 @@ struct Survey {
 /// The survey of a seed, data set and participant count.
 Survey MakeSurvey(const Options& options, const Catalogue& catalogue);
 
-/// The bytes of an intake file of the households, in the daily-total or the
-/// eating-occasion form.
-std::string IntakeFileBytes(const std::vector<SurveyHousehold>& households, bool eatingOccasion);
+/// Where a participant of an intake file stands: byte positions from 1.
+struct ParticipantPosition {
+  int32_t seqn = 0;
+  int32_t pid = 0;
+  int64_t household = 0;  ///< of its household header
+  int64_t person = 0;     ///< of its person block (the flag stands before it)
+};
+
+/// The bytes of one intake file of the households (food items of 8 bytes
+/// in an eating-occasion file, else 6), and, when `positions` is given,
+/// where each participant stands in it.
+std::string IntakeFileBytes(const std::vector<SurveyHousehold>& households, bool eatingOccasion,
+                            std::vector<ParticipantPosition>* positions = nullptr);
 
 /// Writes the intake files into the consumption folder and, for CSFII, the
 /// participant file into the program folder.

@@ -17,6 +17,8 @@ TEST(DateTextTest, GeneralDateTimeAsThePlatformWroteIt) {
 TEST(DateTextTest, DashedDateHasTwoDigitFields) {
   EXPECT_EQ(DashedDate(2001, 2, 3), "02-03-2001");
   EXPECT_EQ(DashedDate(2012, 12, 31), "12-31-2012");
+  EXPECT_EQ(ClockTime(4, 5, 6), "04:05:06");
+  EXPECT_EQ(ClockTime(23, 59, 0), "23:59:00");
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "matching/SurveyWalk.h"
+
+#include <limits>
+
+#include "platform/files/ByteReader.h"
+
+namespace matching {
+namespace {
+
+constexpr float kHighestBmi = 80.0f;
+
+std::string Damaged(const std::string& path, int64_t position) {
+  return "The survey intake file " + path + " is damaged at byte position " + std::to_string(position) + ".";
+}
+
+}  // namespace
+
+float BodyMassIndexOf(const common::IntakeDayCounts& days) {
+  if (days.BodyMassIndex != 0) return days.BodyMassIndex;
+  if (days.BodyWeightKg > 0 && days.HeightCm > 0) {
+    // Worked out in double precision and kept as a single, as the
+    // platform's arithmetic did.
+    const double metres = days.HeightCm / 100.0;
+    return static_cast<float>(days.BodyWeightKg / (metres * metres));
+  }
+  return -1.0f;
+}
+
+PidDemogLine DescribeParticipant(const common::IntakeHouseholdHeader& household,
+                                 const common::IntakePersonBlock& person, const common::IntakeDayCounts& days,
+                                 int16_t pid, const CriteriaTable& criteria, std::string& problem) {
+  PidDemogLine l;
+  l.pid = pid;
+  l.seqn = household.HouseholdId;
+  l.sex = person.SexCode;
+  l.age = person.AgeCode;
+  l.region = common::CodeValue(household.RegionCode);
+  l.ethnicity = EthnicityClass(person.RaceCode);
+  l.income = person.IncomeCode != 0 ? person.IncomeCode : person.SecondIncomeCode;
+  l.weight = days.BodyWeightKg;
+  l.height = days.HeightCm;
+  l.bmi = BodyMassIndexOf(days);
+  l.statWeight = person.SampleWeight;
+  l.personCode = person.PregnancyCode;
+  l.breastFed = person.BreastFedCode;
+
+  ParticipantClasses classes;
+  classes.age = l.age;
+  classes.sex = common::CodeValue(l.sex);
+  classes.ethnicity = l.ethnicity;
+  classes.income = IncomeClass(l.income);
+  classes.tercile = l.bmi > 0 ? GetBodyMassTercile(l.bmi, l.age) : int16_t{2};
+  classes.breastFed = BreastFedClass(l.breastFed);
+  const int group = AgeGroupOf(l.age);
+  const std::string who = "The participant of SEQN " + std::to_string(l.seqn);
+  if (group == 0) {
+    problem = who + " is older than 90 years.";
+    return l;
+  }
+  if (days.BodyMassIndex > kHighestBmi) {
+    problem = who + " has a body-mass index above 80.";
+    return l;
+  }
+  const bool sexInCode =
+      criteria.Uses(group, kSex) && !(criteria.Uses(group, kEthnicity) && classes.ethnicity == 4);
+  if (sexInCode && classes.sex != 1 && classes.sex != 2) {
+    problem = who + " has no sex given.";
+    return l;
+  }
+  l.code = CohortCode(criteria, group, classes);
+  return l;
+}
+
+bool WalkIntakeFile(const std::string& path, const CriteriaTable& criteria, int16_t& lastPid,
+                    std::vector<PidDemogLine>& lines, std::string& problem) {
+  files::ByteReader in;
+  if (!in.Open(path).ok()) {
+    problem = "The survey intake file " + path + " cannot be read.";
+    return false;
+  }
+  int64_t position = 1;
+  for (;;) {
+    const files::Result<files::RecordView> header = in.View(position, common::kHouseholdHeaderLength);
+    if (!header.ok()) return true;  // the end of the file
+    const common::IntakeHouseholdHeader household = common::DecodeHouseholdHeader(header.value);
+    position += static_cast<int64_t>(common::kHouseholdHeaderLength);
+    if (household.HouseholdId == 0) continue;
+    for (int16_t k = 0; k < household.PersonCount; ++k) {
+      const files::Result<int16_t> flag = in.ReadInteger(position);
+      if (!flag.ok()) {
+        problem = Damaged(path, position);
+        return false;
+      }
+      position += static_cast<int64_t>(common::kPersonFlagLength);
+      if (flag.value == 0) continue;
+      const files::Result<files::RecordView> person = in.View(position, common::kPersonBlockLength);
+      const files::Result<files::RecordView> days =
+          in.View(position + static_cast<int64_t>(common::kPersonBlockLength), common::kDayCountsLength);
+      if (!person.ok() || !days.ok()) {
+        problem = Damaged(path, position);
+        return false;
+      }
+      const common::IntakeDayCounts counts = common::DecodeDayCounts(days.value);
+      if (counts.Day1ItemCount < 0 || counts.Day2ItemCount < 0) {
+        problem = Damaged(path, position);
+        return false;
+      }
+      if (lastPid == std::numeric_limits<int16_t>::max()) {
+        problem = "The survey intake files hold more participants than a PID can number.";
+        return false;
+      }
+      ++lastPid;
+      lines.push_back(
+          DescribeParticipant(household, common::DecodePersonBlock(person.value), counts, lastPid, criteria, problem));
+      if (!problem.empty()) return false;
+      position += static_cast<int64_t>(common::kPersonBlockLength + common::kDayCountsLength) +
+                  static_cast<int64_t>(common::kDailyItemLength) * (counts.Day1ItemCount + counts.Day2ItemCount);
+    }
+  }
+}
+
+}  // namespace matching
