@@ -177,7 +177,7 @@ bool OpenIntakeSets(RunState& run) {
     }
   }
   if (run.settings.DMFInUse != 0 &&
-      !run.matchFile.Open(run.data.run.g_DMFFile, 780, files::RecordMode::kRead).ok()) {
+      !run.matchFile.Open(run.data.run.g_DMFFile).ok()) {
     return run.Fail("Error reading DMF file " + run.data.run.g_DMFFile);
   }
   return true;

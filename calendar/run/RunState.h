@@ -20,6 +20,7 @@
 #include "calendar/run/RunResidueTables.h"
 #include "calendar/run/RunSettings.h"
 #include "calendar/run/RunWindows.h"
+#include "common/DietaryMatchFile.h"
 #include "platform/files/ByteReader.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/files/RecordFile.h"
@@ -64,7 +65,7 @@ struct PersonState {
   int64_t itemsPosition = 0;
   std::array<int16_t, 3> dayItems{};
   /// The person's matching-file day entries, days 1..365.
-  std::array<int16_t, 366> matchDays{};
+  common::DietaryMatchRecord match;
 };
 
 /// The tables of one person-iteration.
@@ -205,7 +206,7 @@ struct RunState {
   // ---- inputs held in memory for the loops
   std::array<files::ByteReader, 5> intake;  ///< intake data sets 1..4
   files::ByteReader pidIndex;               ///< lookup file 3
-  files::RecordFile matchFile;              ///< the dietary matching file
+  common::DietaryMatchFileReader matchFile;  ///< the dietary matching file
   std::vector<float> waterValues;           ///< the daily series, record r at r - 1
   std::vector<float> rdfValues;             ///< "temprdf.ran", record r at r - 1
 

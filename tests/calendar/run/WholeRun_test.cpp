@@ -9,7 +9,7 @@
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
 #include "calendar/run/RunExposureAnalysis.h"
-#include "calendar/inputs/CalendarSupportFile.h"
+#include "common/DietaryMatchFile.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -103,6 +103,36 @@ TEST_F(WholeRunTest, ADietaryRunReportsPerCapitaAndPerUserFiguresThatAgree) {
   const double squares = userSD * userSD * (users - 1) + users * userMean * userMean;
   EXPECT_NEAR(capitaSD * capitaSD * 19 + 20 * capitaMean * capitaMean, squares, 2e-5);
   EXPECT_NEAR(After(report, "Percent of RfD", 1), std::round(userMean / 0.01 * 100), 1);
+}
+
+/// Every person's every day matched to the first survey day of participant
+/// `matched`, its direct water included: every person of the population
+/// eats and drinks that same day in proportion to body weight.
+TEST_F(WholeRunTest, WithAMatchingFileEveryPersonEatsTheMatchedDay) {
+  bool someUsers = false;
+  for (int16_t matched = 1; matched <= 20 && !someUsers; ++matched) {
+    std::vector<common::DietaryMatchRecord> records(20);
+    for (common::DietaryMatchRecord& r : records) r.Day.fill(matched);
+    ASSERT_TRUE(common::WriteDietaryMatchFile("Match.DMFN", records).ok());
+    AnalysisPass pass = Total();
+    pass.g_DMFFile = install.folder() / "Match.DMFN";
+    pass.g_DMFDirectWater = 1;  // the matched day's direct water too
+    // Matched amounts scale to the person's body weight: per kilogram every
+    // person's exposure is the same.
+    pass.g_PerBodyWeight = 1;
+    int16_t status = 0;
+    EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+    EXPECT_EQ(status, 0);
+    const std::string report = install.folder().Read(kMainReportFileName);
+    ASSERT_NE(report.find("Dietary Matching File (DMF): " + pass.g_DMFFile), std::string::npos) << report;
+    const double users = After(report, "Users =");
+    if (report.find("  No exposure") != std::string::npos) continue;
+    someUsers = true;
+    EXPECT_DOUBLE_EQ(users, 100) << matched;
+    EXPECT_NEAR(After(report, "Standard Deviation", 1), 0, 1e-6) << report;
+    EXPECT_DOUBLE_EQ(After(report, "Mean"), After(report, "Mean", 1));
+  }
+  EXPECT_TRUE(someUsers);
 }
 
 }  // namespace
