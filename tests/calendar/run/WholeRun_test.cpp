@@ -135,5 +135,33 @@ TEST_F(WholeRunTest, WithAMatchingFileEveryPersonEatsTheMatchedDay) {
   EXPECT_TRUE(someUsers);
 }
 
+/// A quarter's block of the quarterly report: its maximum-day part and its
+/// average-day part.
+TEST_F(WholeRunTest, AQuarterlyRunReportsEachQuartersMaximumDayAboveItsAverageDay) {
+  AnalysisPass pass = Total();
+  pass.g_AnalysisType = 10;
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  EXPECT_NE(report.find("Quarterly Maximum and Average Daily Exposures (4 Quarters)."), std::string::npos);
+  int quarters = 0;
+  for (const std::string quarter : {"First Quarter of Year: ", "Second Quarter of Year: ", "Third Quarter of Year:",
+                                    "Fourth Quarter of Year :"}) {
+    const size_t at = report.find(quarter + " Maximum One-Day Exposure in this Quarter");
+    const size_t average = report.find(quarter + " Average Daily Exposure for this Quarter");
+    ASSERT_NE(at, std::string::npos) << quarter;
+    ASSERT_NE(average, std::string::npos) << quarter;
+    const std::string maxPart = report.substr(at, average - at), avgPart = report.substr(average);
+    if (maxPart.find("No exposure") != std::string::npos) continue;
+    ++quarters;
+    EXPECT_GE(After(maxPart, "Mean", 1), After(avgPart, "Mean", 1)) << quarter;
+    EXPECT_EQ(After(maxPart, "Users ="), After(avgPart, "Users =")) << quarter;
+    const double users = After(maxPart, "Users =") / 100 * 20;
+    EXPECT_NEAR(After(maxPart, "Mean") * 20, After(maxPart, "Mean", 1) * users, 1e-4) << quarter;
+  }
+  EXPECT_GT(quarters, 0);
+}
+
 }  // namespace
 }  // namespace calendar
