@@ -66,6 +66,21 @@ class DimArray {
     return allocated_;
   }
 
+  /// The element, or T{} when it does not exist: for a reference that a
+  /// file may make beyond the tables (a record, table or file number).
+  template <typename... I>
+  T Value(I... index) const {
+    static_assert(sizeof...(I) == Rank);
+    const std::array<int64_t, Rank> at{static_cast<int64_t>(index)...};
+    if (!allocated_) return T{};
+    int64_t offset = 0;
+    for (size_t d = 0; d < Rank; ++d) {
+      if (at[d] < ranges_[d].low || at[d] > ranges_[d].high) return T{};
+      offset = offset * ranges_[d].Count() + (at[d] - ranges_[d].low);
+    }
+    return values_[static_cast<size_t>(offset)];
+  }
+
   template <typename... I>
   T& operator()(I... index) {
     return values_[Offset(std::array<int64_t, Rank>{static_cast<int64_t>(index)...})];

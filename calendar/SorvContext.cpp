@@ -1,12 +1,13 @@
 #include "calendar/SorvContext.h"
 
+#include "calendar/inputs/TreatmentScenarioFile.h"
 #include "platform/files/Paths.h"
 
 namespace calendar {
 
 SorvContext::SorvContext(ui::Host& h)
     : host(h),
-      scanTreatmentFile(ScanTreatmentFileHeader),
+      scanTreatmentFile(ScanTreatmentScenarioFile),
       startUpForm(*this),
       setUpForm(*this),
       agmForm(*this),

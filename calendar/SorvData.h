@@ -98,7 +98,8 @@ struct RunParameters {
   int16_t g_PopulationCode = 0;   ///< 1..9
   /// 0 the platform generator, 1 MT19937 seeded once, 2 re-seeded per person-iteration.
   int16_t g_RNGOption = 0;
-  /// The text of each population code 1..9.
+  /// The names of the population codes 1..9, as the settings window sets
+  /// them; 1..6 name the population groups in the engine's messages.
   std::array<std::string, 10> g_AgeGroupText{"", "Infants (<1 yr)", "Children 1-2", "Children 3-5", "Children 6-12",
                                              "Teens 13-19 ", "Adults (20-49)", "Other", "Females (13-49)",
                                              "Adults (50+)"};

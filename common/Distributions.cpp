@@ -28,10 +28,12 @@ double RootOfNonNegative(double v) { return v > 0.0 ? std::sqrt(v) : 0.0; }
 
 }  // namespace
 
-float UniformQuantile(float u, float low, float high) {
+float UniformQuantileUnclipped(float u, float low, float high) {
   const double range = static_cast<double>(high) - low;
-  return FlooredAtZero(Single(low + range * u));
+  return Single(low + range * u);
 }
+
+float UniformQuantile(float u, float low, float high) { return FlooredAtZero(UniformQuantileUnclipped(u, low, high)); }
 
 float ParetoQuantile(float u, float shape, float location, float cap) {
   if (u >= 1.0f || shape == 0.0f) return 0.0f;
@@ -50,14 +52,18 @@ float ParetoQuantile(float u, float shape, float location, float cap) {
 }
 
 float TriangularQuantile(float u, float low, float mode, float high) {
-  if (high == low) return FlooredAtZero(high);
+  return FlooredAtZero(TriangularQuantileUnclipped(u, low, mode, high));
+}
+
+float TriangularQuantileUnclipped(float u, float low, float mode, float high) {
+  if (high == low) return high;
   const double range = static_cast<double>(high) - low;
   const float b = Single((static_cast<double>(mode) - low) / range);
   const double ub = static_cast<double>(u) * b;
   // At u == b both branches meet; the rising one takes it.
   const double f = u <= b ? RootOfNonNegative(ub)
                           : 1.0 - RootOfNonNegative(1.0 - b - u + ub);
-  return FlooredAtZero(Single(low + f * range));
+  return Single(low + f * range);
 }
 
 float NormalQuantile(float u, float mean, float sd, float cap) {

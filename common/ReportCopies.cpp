@@ -17,13 +17,21 @@ bool PrintLine(ui::Printer& printer, std::string_view line, FormFeedLines formFe
   return formFeeds == FormFeedLines::kSkipped || printer.NewPage();
 }
 
-}  // namespace
-
-bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize, FormFeedLines formFeeds) {
+// Every line of the file after `emptyLinesFirst` empty ones; the document
+// is ended whatever happens, so that the next report starts afresh.
+bool PrintLines(ui::Printer& printer, const std::string& fileName, const ui::PrinterFont& font, int emptyLinesFirst,
+                FormFeedLines formFeeds) {
   std::string text;
   if (!files::ReadWholeFile(fileName, text).ok()) return false;
-  printer.SetFontName("Courier New");
-  printer.SetFontSize(fontSize);
+  printer.SetFontName(font.name);
+  printer.SetFontSize(font.size);
+  printer.SetFontBold(font.bold);
+  for (int i = 0; i < emptyLinesFirst; ++i) {
+    if (!printer.Print()) {
+      printer.EndDoc();
+      return false;
+    }
+  }
   std::string_view rest = text;
   while (!rest.empty()) {
     const size_t end = rest.find('\n');
@@ -36,6 +44,17 @@ bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fo
     }
   }
   return printer.EndDoc();
+}
+
+}  // namespace
+
+bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize, FormFeedLines formFeeds) {
+  return PrintLines(printer, fileName, ui::PrinterFont{"Courier New", fontSize, printer.FontBold()}, 0, formFeeds);
+}
+
+bool PrintReportFile(ui::Printer& printer, const std::string& fileName, const ui::PrinterFont& font,
+                     int emptyLinesFirst) {
+  return PrintLines(printer, fileName, font, emptyLinesFirst, FormFeedLines::kPrinted);
 }
 
 files::Status CopyReportFile(const std::string& fileName, const std::string& target) {

@@ -23,6 +23,10 @@ enum class FormFeedLines {
 /// line and the document is ended so that the next report starts afresh).
 bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize,
                      FormFeedLines formFeeds = FormFeedLines::kPrinted);
+/// The same in the given font (form feeds printed as they stand), after
+/// `emptyLinesFirst` empty lines.
+bool PrintReportFile(ui::Printer& printer, const std::string& fileName, const ui::PrinterFont& font,
+                     int emptyLinesFirst);
 
 /// Copies the file to `target`, replacing it whole or not at all; a failure
 /// leaves an existing target as it was.

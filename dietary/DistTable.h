@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "common/RdfFile.h"
+#include "common/RdfTable.h"
 
 namespace dietary {
 
 inline constexpr const char* kDistReportFileName = "dist.tmp";
 
-/// Rows 0..99 for RSV k/100; row 100 for the last RSV, 0.9999999.
-inline constexpr int kDistTableRows = 101;
-using DistTable = std::array<float, kDistTableRows>;
-
-/// The RSV of row k (0..99) as the computation takes it: k/100 in single.
-float DistRsv(int k);
+// The table itself and the type-6 rule are shared with the documentation
+// tool (common/RdfTable.h).
+using common::DistRsv;
+using common::DistTable;
+using common::kDistTableRows;
+using common::RdfTable;
 
 /// Types 1 (uniform: low, high), 2 (Pareto: location, shape, cap),
 /// 3 (triangular: low, most likely, high), 4 (normal: mean, sd, cap) and
@@ -29,12 +30,6 @@ float DistRsv(int k);
 /// sampler's value as it comes. False when a value is not finite (the
 /// parameters overflow the single range); the table is then not to be used.
 bool ParametricTable(int16_t type, float p1, float p2, float p3, DistTable& table);
-
-/// Type 6: the zeros first, then the LOD residues, then the listed values
-/// (`sorted`, ascending, at positions 1..n), each covering its share of the
-/// RSVs; the last row is the largest value (else the LOD value when there
-/// are LOD residues, else 0). Needs counts.NValuesAll above 0.
-void RdfTable(const common::RdfCounts& counts, const std::vector<float>& sorted, int32_t n, DistTable& table);
 
 /// Heading lines of a parametric table computed from list row `row`.
 std::vector<std::string> ParametricHeading(int16_t type, int row, float p1, float p2, float p3);

@@ -1,7 +1,5 @@
 // distview3: the distribution file documentation tool.
-#include <cstdio>
+#include "distdoc/DistviewContext.h"
+#include "platform/qt/QtRunner.h"
 
-int main() {
-  std::puts("distview3: the distribution file documentation tool is not built yet.");
-  return 0;
-}
+int main(int argc, char** argv) { return qtui::RunProgram(argc, argv, distdoc::RunDistview); }

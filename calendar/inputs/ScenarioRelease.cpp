@@ -20,8 +20,8 @@ void EraseScenarioArrays(SorvData& data, int16_t cecPass, int16_t cecBoundKind, 
   const ScenarioTableSizes& z = data.sizes;
   s.g_NResidueScenarios.Erase();
   s.g_ResidueIndexRows.Erase();
-  s.g_AssignType.Erase();
-  s.g_ResidueDayRow.Erase();
+  s.g_ScenarioPostAppMode.Erase();
+  s.g_ResidueDegradation.Erase();
   s.g_NAssignSA.Erase();
   s.g_NAssignPA.Erase();
   s.g_CumDistCount.Erase();
@@ -38,22 +38,22 @@ void EraseScenarioArrays(SorvData& data, int16_t cecPass, int16_t cecBoundKind, 
   l.g_ContactTimeKind.Erase();
   if (z.g_MaxResidueParams != 0) l.g_ResidueParams.Erase();
   if (z.g_MaxContactParams != 0) l.g_ContactParams.Erase();
-  if (z.g_MaxSASchedules > 0 && z.g_MaxSAFollowOn > 0) s.g_SAFollowOn.Erase();
-  if (z.g_MaxPASchedules > 0 && z.g_MaxPAFollowOn > 0) s.g_PAFollowOn.Erase();
+  if (z.g_MaxSASchedules > 0 && z.g_MaxSAFollowOn > 0) s.g_SAFollowOnTable.Erase();
+  if (z.g_MaxPASchedules > 0 && z.g_MaxPAFollowOn > 0) s.g_PAFollowOnTable.Erase();
   if (z.g_MaxApexRows != 0) {
     s.g_ApexIndex.Erase();
     if (z.g_MaxApexCols != 0) s.g_ApexValues.Erase();
   }
   s.g_WeekProb.Erase();
   if (z.g_MaxOralRows != 0) {
-    s.g_HtMDistType.Erase();
-    s.g_HtMParams.Erase();
+    s.g_OralPopIndex.Erase();
+    s.g_OralValues.Erase();
   }
   SavedAppDays2.clear();
   SavedAppDays.clear();
-  s.g_ContactThruWeek.Erase();
+  s.g_RUDContactThruWeek.Erase();
   s.g_NContactPeriods.Erase();
-  s.g_ContactIndex.Erase();
+  s.g_RUDContactIndex.Erase();
   if (z.g_ResidueRowsFound != 0) s.g_DegradationParam.Erase();
 }
 

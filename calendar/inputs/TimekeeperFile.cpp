@@ -255,10 +255,8 @@ class Reader {
     for (int d = 1; d <= 365; ++d) {
       if (d > kMonthEnd[month]) ++month;
       t_.g_DaySeason[static_cast<size_t>(d)] = monthSeason_[month];
-      const int weekday = (d - 1) % 7;  // day 1 is a Sunday
-      t_.g_IsWeekday[static_cast<size_t>(d)] = weekday == 0 || weekday == 6 ? 0 : 1;
+      t_.g_IsWeekday[static_cast<size_t>(d)] = DayTypeOfYear(static_cast<int16_t>(d));
     }
-    for (int holiday : {149, 247, 327, 359}) t_.g_IsWeekday[static_cast<size_t>(holiday)] = 0;
   }
 
   int16_t low_;
@@ -272,6 +270,12 @@ class Reader {
 };
 
 }  // namespace
+
+int16_t DayTypeOfYear(int16_t day) {
+  if (day == 149 || day == 247 || day == 327 || day == 359) return 0;
+  const int weekday = (day - 1) % 7;  // day 1 is a Sunday
+  return weekday == 0 || weekday == 6 ? 0 : 1;
+}
 
 void ReadTimekeeperFile(ui::Host& host, int16_t popAgeLow, int16_t popAgeHigh, int16_t& contactTimeMode,
                         TimekeeperTables& tables, int16_t& status) {

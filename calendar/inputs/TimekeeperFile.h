@@ -46,6 +46,10 @@ struct TimekeeperTables {
   std::vector<int16_t> g_IsWeekday;     ///< [1..365]: 1 weekday, 0 weekend day or holiday
 };
 
+/// The day type of day 1..365 of the year: 1 a weekday, 0 a weekend day
+/// or one of the four fixed holidays (day 1 is a Sunday).
+int16_t DayTypeOfYear(int16_t day);
+
 /// Reads "timekeeper.txt" from the current folder, selecting the age groups
 /// whose low or high age lies within popAgeLow..popAgeHigh, and ends with
 /// the success message.  When the file is missing it asks whether to go on

@@ -20,7 +20,7 @@ struct EngineState {
   float g_BodyWeight = 0;
   float g_BodyHeight = 0;
   HeightTables heights;
-  RunRandom random;
+  RunStream random;
 
   /// Per treatment file 1..g_NAGXFiles: which route rows share one contact
   /// (residue) library: 0 none, 1 all, 2 routes 1 and 2, 3 route 3 with

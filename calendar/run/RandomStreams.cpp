@@ -5,7 +5,7 @@
 namespace calendar {
 namespace {
 
-void SeedMT(RunRandom& random, int32_t seed) {
+void SeedMT(RunStream& random, int32_t seed) {
   if (random.MTSeededThisRun == 0 || random.option == 2) {
     random.mt.MTInit(seed);
     random.MTSeededThisRun = 1;
@@ -22,7 +22,7 @@ bool IterationSeed(int16_t seed, int16_t periodFirstDay, int16_t iteration, int3
   return true;
 }
 
-bool ReseedPersonIteration(RunRandom& random, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
+bool ReseedPersonIteration(RunStream& random, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
                            int16_t iteration, int32_t pid, double timerSeconds) {
   int32_t seed = 0;
   if (g_Seed != 0 && !IterationSeed(g_Seed, periodFirstDay, iteration, pid, seed)) return false;

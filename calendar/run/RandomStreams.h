@@ -11,7 +11,7 @@
 
 namespace calendar {
 
-struct RunRandom {
+struct RunStream {
   rng::PlatformRandom platform;
   common::MTRNG mt;
   /// 0 the platform generator, 1 MT19937 seeded once a run, 2 re-seeded for
@@ -46,7 +46,7 @@ bool IterationSeed(int16_t seed, int16_t periodFirstDay, int16_t iteration, int3
 /// pass of a critical exposure contribution run without seed (g_Seed is then
 /// set to 1 for the rest of the run), or from the timer.  False, with
 /// nothing seeded, when the iteration's seed does not fit.
-bool ReseedPersonIteration(RunRandom& random, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
+bool ReseedPersonIteration(RunStream& random, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
                            int16_t iteration, int32_t pid, double timerSeconds);
 
 }  // namespace calendar

@@ -1,8 +1,9 @@
 // The master list editor's scans of treatment scenario files (".RUD"),
-// made with the run checker's parse of a treatment file: a probe for the
-// routes a file makes active, and a scan of its schedules when two files of
-// a list are linked.  The editor prepares the tables before each call and
-// reads the parse's results from them afterwards:
+// made with the run checker's parse of a treatment file
+// (calendar/inputs/TreatmentScenarioFile.h): a probe for the routes a file
+// makes active, and a scan of its schedules when two files of a list are
+// linked.  The editor prepares the tables before each call and reads the
+// parse's results from them afterwards:
 //   probe (mode 1, route -1): g_RouteCompleted (1..3) and g_RUDHandToMouth(t)
 //   schedules (mode 1, route 0): g_RUDRegionProb(t, 0..9), g_NSASchedules(t),
 //     g_NPASchedules(t), g_SAScheduleN(t, k) and g_PAScheduleN(t, k)
@@ -29,19 +30,9 @@ using TreatmentScanner = std::function<void(ui::Host& host, SorvData& data, cons
 inline constexpr int16_t kScanMode = 1;
 inline constexpr int16_t kProbeRoute = -1;
 inline constexpr int16_t kSchedulesOnly = 0;
-/// The most schedules of each kind a treatment file holds.
-inline constexpr int16_t kMostSchedules = 20;
 
 /// Sizes, and so clears, what a scan of files 1..files fills: the header
 /// and schedule tables of those rows (schedules 0..20) and g_RouteCompleted.
 void SizeScanTables(ScenarioTables& tables, int16_t files);
-
-/// The scanner of the program until the run checker's parse joins it: the
-/// file's header only.  It finds the file, its START line and its version
-/// (6.04 counts as 7; before 7 refused), with the parse's messages, and
-/// reads the probabilities of treatment and the route flags; it finds no
-/// hand-to-mouth share and no schedules.
-void ScanTreatmentFileHeader(ui::Host& host, SorvData& data, const std::string& path, int16_t row, int16_t mode,
-                             int16_t route, int16_t& versionFlag, int16_t& status);
 
 }  // namespace calendar

@@ -31,9 +31,15 @@ TEST(DimArrayTest, AnIndexOutsideTheTableOrAReleasedTableThrows) {
   t.Dim({{0, 3}, {1, 1}});
   EXPECT_THROW(t(4, 1), std::out_of_range);
   EXPECT_THROW(t(0, 0), std::out_of_range);
+  // Value() reads such an element as empty.
+  t(3, 1) = 2.5f;
+  EXPECT_EQ(t.Value(3, 1), 2.5f);
+  EXPECT_EQ(t.Value(4, 1), 0.0f);
+  EXPECT_EQ(t.Value(-1, 1), 0.0f);
   t.Erase();
   EXPECT_FALSE(t.Allocated());
   EXPECT_THROW(t(0, 1), std::out_of_range);
+  EXPECT_EQ(t.Value(0, 1), 0.0f);
   // An empty dimension holds nothing but the table exists.
   t.Dim({{1, 0}, {1, 3}});
   EXPECT_TRUE(t.Allocated());

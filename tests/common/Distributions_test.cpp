@@ -188,6 +188,20 @@ TEST(DistributionsTest, LognormalMatchesReference) {
   ExpectCases(cases, LognormalQuantile);
 }
 
+// The unclipped twins agree with the floored ones wherever those are not
+// floored, and go below 0 where the parameters do.
+TEST(DistributionsTest, TheUnclippedQuantilesAreNotFloored) {
+  EXPECT_EQ(common::TriangularQuantileUnclipped(0.0f, -2.0f, 0.0f, 2.0f), -2.0f);
+  EXPECT_EQ(common::TriangularQuantileUnclipped(0.5f, -2.0f, 0.0f, 2.0f), 0.0f);
+  EXPECT_EQ(common::TriangularQuantileUnclipped(0.3f, -5.0f, 1.0f, -5.0f), -5.0f);
+  EXPECT_EQ(common::UniformQuantileUnclipped(0.25f, -4.0f, 0.0f), -3.0f);
+  for (int k = 0; k <= 100; ++k) {
+    const float u = static_cast<float>(k) / 100.0f;
+    EXPECT_TRUE(SameSingle(common::TriangularQuantileUnclipped(u, 1.0f, 2.0f, 4.0f), TriangularQuantile(u, 1.0f, 2.0f, 4.0f)));
+    EXPECT_TRUE(SameSingle(common::UniformQuantileUnclipped(u, 1.0f, 3.0f), UniformQuantile(u, 1.0f, 3.0f)));
+  }
+}
+
 // Rules that hold for every u: swept over the tabulation's grid k/100 and the
 // ends, so a rule that holds only at the tabled points still fails here.
 TEST(DistributionsTest, RulesThatHoldForEveryU) {

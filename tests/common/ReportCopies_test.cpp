@@ -36,5 +36,16 @@ TEST(ReportCopiesTest, AFailingPrinterStopsAndEndsTheDocument) {
   EXPECT_FALSE(PrintReportFile(host.printer(), folder.File("none.txt"), 8));
 }
 
+TEST(ReportCopiesTest, AReportInAFontOfItsOwnAfterEmptyLines) {
+  testing_support::TempFolder folder;
+  const std::string report = folder.Write("report.txt", "a\r\n\fb\n");
+  ui::ScriptedHost host("");
+  EXPECT_TRUE(PrintReportFile(host.printer(), report, ui::PrinterFont{"Courier", 10, false}, 1));
+  EXPECT_EQ(host.Transcript(), "print: font \"Courier\" 10\nprint: \nprint: a\nprint: \fb\nprint: end\n");
+  ui::ScriptedHost off("printer off\n");
+  EXPECT_FALSE(PrintReportFile(off.printer(), report, ui::PrinterFont{"Courier", 10, false}, 1));
+  EXPECT_EQ(off.Transcript(), "print failed: \nprint failed: end\n");
+}
+
 }  // namespace
 }  // namespace common

@@ -14,8 +14,6 @@ namespace {
 
 TEST(TreatmentListFilesTest, EachLayoutReadsItsEntries) {
   testing_support::TempInstallation folder;
-  // The treatment files are another family's; stand-ins let the lists load.
-  for (const char* name : kListedTreatmentFiles) folder.folder().Write(name, "START\r\n");
   const std::string where = folder.folder().path() + "/";
   const struct {
     const char* list;

@@ -4,7 +4,9 @@
 #include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/CalendarIntakeFiles.h"
 #include "tools/make-installation/CalendarSupportFiles.h"
+#include "tools/make-installation/CalendarTreatmentFiles.h"
 #include "tools/make-installation/DistributionFiles.h"
+#include "tools/make-installation/DocumentationFiles.h"
 #include "tools/make-installation/GeneratorFiles.h"
 #include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/MasterLists.h"
@@ -44,7 +46,9 @@ std::string WriteInstallation(const Options& options) {
   WriteTimekeeperFiles(out);
   WriteWaterFiles(out);
   WriteTreatmentListFiles(out);
+  WriteCalendarTreatmentFiles(out);
   WriteSubsetLibraryFiles(out);
+  WriteDocumentationFiles(out);
   return out.failure();
 }
 

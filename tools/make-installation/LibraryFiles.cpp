@@ -138,13 +138,7 @@ class LibraryWriter {
                                        entries.text());
   }
 
-  void Distribution(const char* name, const char* title) {
-    files::PrintWriter file;
-    file.Open(out_.Path(name));
-    file.Text(title).EndLine().Text("' one value a line").EndLine().Text("").EndLine().Text("").EndLine();
-    for (int i = 1; i <= 12; ++i) file.Text(std::to_string(i * 5) + "." + std::to_string(i % 10)).EndLine();
-    out_.Check(file.Commit(), name);
-  }
+  void Distribution(const char* name, const char* title) { WriteSampleDistributionFile(out_, name, title); }
 
   void RichTextFiles() {
     const struct {
@@ -168,5 +162,13 @@ class LibraryWriter {
 }  // namespace
 
 void WriteLibraryFiles(Output& out) { LibraryWriter(out).Run(); }
+
+void WriteSampleDistributionFile(Output& out, const std::string& name, const std::string& title) {
+  files::PrintWriter file;
+  file.Open(out.Path(name));
+  file.Text(title).EndLine().Text("' one value a line").EndLine().Text("").EndLine().Text("").EndLine();
+  for (int i = 1; i <= 12; ++i) file.Text(std::to_string(i * 5) + "." + std::to_string(i % 10)).EndLine();
+  out.Check(file.Commit(), name);
+}
 
 }  // namespace installation

@@ -57,4 +57,8 @@ library::LibraryTables SampleLibrary(int16_t kind, int16_t state, const std::vec
 /// Writes the files above into the installation's folder.
 void WriteLibraryFiles(Output& out);
 
+/// A sample distribution file of twelve values (5.1, 10.2, ... 60.2) under
+/// a title line and three header lines, written as `name` ("work/x.CDF").
+void WriteSampleDistributionFile(Output& out, const std::string& name, const std::string& title);
+
 }  // namespace installation

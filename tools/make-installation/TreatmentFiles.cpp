@@ -4,6 +4,7 @@
 
 #include "library/LibraryFile.h"
 #include "library/LibraryTables.h"
+#include "tools/make-installation/TreatmentScenarios.h"
 #include "treatment/EditorState.h"
 #include "treatment/TreatmentFile.h"
 #include "treatment/VarnelContext.h"
@@ -90,19 +91,13 @@ std::string SubsetText(int16_t kind, const std::vector<SubsetRecord>& records, c
   return library::EncodeLibraryFile(t, {1}, doc);
 }
 
-void Schedule(treatment::ApplicationSchedules& s, int d, int16_t n, float prob, const char* name) {
-  s.AppsN[d] = n;
-  s.SchedProb[d] = prob;
-  s.SchedName[d] = name;
-}
-
 void Schedules(TreatmentModel& m) {
   // Self-application: regular intervals, schedules 1 and 3 (2 deleted).
   treatment::ApplicationSchedules& sa = m.g_Schedules[kSA];
   sa.Model = 1;
   sa.AppTimeUnits = 2;
-  Schedule(sa, 1, 4, .5f, "Monthly");
-  Schedule(sa, 3, 13, .5f, "");
+  SetSchedule(sa, 1, 4, .5f, "Monthly");
+  SetSchedule(sa, 3, 13, .5f, "");
   sa.NumSchedules = 2;
   sa.DayProb = {0, .1f, .1f, .1f, .2f, .2f, .2f, .1f};
   // Professional application: seasonal, in days, on the same weekday.
@@ -110,10 +105,10 @@ void Schedules(TreatmentModel& m) {
   pa.Model = 2;
   pa.AppTimeUnits = 1;
   pa.SameWeekday = 1;
-  Schedule(pa, 1, 3, .6f, "Spring and fall");
+  SetSchedule(pa, 1, 3, .6f, "Spring and fall");
   pa.FollowOn[1][2] = 30;
   pa.FollowOn[1][3] = 150;
-  Schedule(pa, 2, 1, .4f, "");
+  SetSchedule(pa, 2, 1, .4f, "");
   pa.NumSchedules = 2;
   pa.DayProb = {0, 0, .2f, .2f, .2f, .2f, .2f, 0};
   pa.WeekTableRows = 2;
@@ -123,45 +118,9 @@ void Schedules(TreatmentModel& m) {
   pa.WeekTableCumPct[2] = 1;
 }
 
-void Assign(TreatmentModel& m, int r, int s, int16_t kind, std::vector<int16_t> numbers) {
-  m.g_NumAssigned[kind][r][s] = static_cast<int16_t>(numbers.size());
-  for (size_t k = 0; k < numbers.size(); ++k) m.g_Assigned[kind][r][s][k + 1] = numbers[k];
-}
-
-void ThroughDayScenario(TreatmentModel& m, int r, int s, int16_t persist, int16_t applicator,
-                        std::vector<std::pair<int16_t, int16_t>> rows) {
-  m.g_PostAppMode[r][s] = treatment::kModeThroughDays;
-  m.g_MaxPersistDays[r][s] = persist;
-  m.g_ApplicatorResidueIndex[r][s] = applicator;
-  m.g_NumThroughDayRows[r][s] = static_cast<int16_t>(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    m.g_ThroughDay[r][s][i + 1] = rows[i].first;
-    m.g_ResidueIndex[r][s][1][i + 1] = rows[i].second;
-  }
-}
-
-void DegradationScenario(TreatmentModel& m, int r, int s, int16_t persist, int16_t day0, int16_t type,
-                         float param) {
-  m.g_PostAppMode[r][s] = treatment::kModeDegradation;
-  m.g_MaxPersistDays[r][s] = persist;
-  m.g_NumThroughDayRows[r][s] = 2;
-  m.g_ResidueIndex[r][s][1][1] = day0;
-  m.g_ResidueIndex[r][s][1][2] = type;
-  m.g_DegradParam[r][s][1] = param;
-}
-
-// A contact set: the thru-weeks, one index list per included population
-// (in the order of kPopulations) and the applicator indices.
-void ContactSet(TreatmentModel& m, int r, int c, std::vector<int16_t> thru, std::vector<std::vector<int16_t>> byPop,
-                std::vector<int16_t> applicator) {
-  static const int kPopulations[] = {1, 2, 4, 6};
-  m.g_NumContactPeriods[r][c] = static_cast<int16_t>(thru.size());
-  for (size_t k = 0; k < thru.size(); ++k) {
-    m.g_ContactThruWeek[r][c][k + 1] = thru[k];
-    m.g_ApplicatorContactIndex[r][c][k + 1] = applicator[k];
-    for (size_t i = 0; i < byPop.size(); ++i) m.g_ContactIndex[r][c][kPopulations[i]][k + 1] = byPop[i][k];
-  }
-}
+// The included populations of the sample, in the order of the contact
+// lists.
+const std::vector<int> kPopulations = {1, 2, 4, 6};
 
 void Routes(TreatmentModel& m) {
   using treatment::kDermal;
@@ -174,28 +133,28 @@ void Routes(TreatmentModel& m) {
   // Inhalation: weekday and weekend sets, a through-day and a degradation
   // scenario.
   m.g_ContactWeekMode[kInhalation] = 1;
-  ContactSet(m, kInhalation, 1, {26, 52}, {{1, 2}, {1, 2}, {3, 3}, {4, 4}}, {5, 5});
-  ContactSet(m, kInhalation, 2, {52}, {{6}, {6}, {6}, {6}}, {7});
+  SetContactSet(m, kInhalation, 1, {26, 52}, kPopulations, {{1, 2}, {1, 2}, {3, 3}, {4, 4}}, {5, 5});
+  SetContactSet(m, kInhalation, 2, {52}, kPopulations, {{6}, {6}, {6}, {6}}, {7});
   m.g_NumResidueScenarios[kInhalation] = 2;
-  ThroughDayScenario(m, kInhalation, 1, 30, 7, {{0, 1}, {7, 2}, {30, 3}});
-  Assign(m, kInhalation, 1, kSA, {1, 3});
-  DegradationScenario(m, kInhalation, 2, 60, 4, 1, 7.5f);
-  Assign(m, kInhalation, 2, kPA, {-1});
+  SetThroughDayScenario(m, kInhalation, 1, 30, 7, {{0, 1}, {7, 2}, {30, 3}});
+  AssignSchedules(m, kInhalation, 1, kSA, {1, 3});
+  SetDegradationScenario(m, kInhalation, 2, 60, 0, 4, 1, 7.5f);
+  AssignSchedules(m, kInhalation, 2, kPA, {-1});
   // Dermal: one set, every schedule in one scenario, hand-to-mouth by a
   // contact record for infants and by a percent for young children.
-  ContactSet(m, kDermal, 1, {52}, {{1}, {1}, {2}, {2}}, {3});
+  SetContactSet(m, kDermal, 1, {52}, kPopulations, {{1}, {1}, {2}, {2}}, {3});
   m.g_NumResidueScenarios[kDermal] = 1;
-  ThroughDayScenario(m, kDermal, 1, 14, 5, {{0, 5}, {14, 6}});
-  Assign(m, kDermal, 1, kSA, {-1});
-  Assign(m, kDermal, 1, kPA, {-1});
+  SetThroughDayScenario(m, kDermal, 1, 14, 5, {{0, 5}, {14, 6}});
+  AssignSchedules(m, kDermal, 1, kSA, {-1});
+  AssignSchedules(m, kDermal, 1, kPA, {-1});
   m.g_HtMIndex[1] = 3;
   m.g_HtMPercent[2] = 12.5f;
   // Oral: one set, a degradation scenario of the straight-line type.
-  ContactSet(m, kOral, 1, {52}, {{8}, {8}, {8}, {8}}, {0});
+  SetContactSet(m, kOral, 1, {52}, kPopulations, {{8}, {8}, {8}, {8}}, {0});
   m.g_NumResidueScenarios[kOral] = 1;
-  DegradationScenario(m, kOral, 1, 90, 1, 2, 45);
-  Assign(m, kOral, 1, kSA, {1, 3});
-  Assign(m, kOral, 1, kPA, {1, 2});
+  SetDegradationScenario(m, kOral, 1, 90, 0, 1, 2, 45);
+  AssignSchedules(m, kOral, 1, kSA, {1, 3});
+  AssignSchedules(m, kOral, 1, kPA, {1, 2});
 }
 
 }  // namespace
@@ -226,14 +185,7 @@ void WriteTreatmentFiles(Output& out) {
                 SubsetText(library::kContact, DermalRecords(), "Sample dermal contact subset"));
   out.WriteText(folder + kSampleResidueLibrary,
                 SubsetText(library::kResidue, ResidueRecords(), "Sample residue subset"));
-  treatment::EditorState state;
-  treatment::FillNameTables(state);
-  library::LibraryTables lib;
-  const ui::ProgramVersion v = treatment::kVarnelVersion;
-  lib.g_VersionText = library::VersionText(v.Major, v.Minor, v.Revision);
-  lib.g_ProjectFolder = out.Path(folder);
-  const treatment::TreatmentFileText file = treatment::ComposeTreatmentFile(*SampleTreatment(), state, lib, kSampleStamp);
-  out.WriteText(folder + kSampleTreatmentFile, file.text);
+  out.WriteText(folder + kSampleTreatmentFile, ComposeScenarioFile(*SampleTreatment(), out.Path(folder)));
 }
 
 }  // namespace installation

@@ -11,6 +11,7 @@
 #include "platform/ui/Host.h"
 #include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/Output.h"
+#include "tools/make-installation/TreatmentScenarios.h"
 #include "treatment/TreatmentModel.h"
 
 namespace installation {
@@ -22,8 +23,6 @@ inline constexpr const char* kSampleContactLibrary = "Sample.SCN";
 inline constexpr const char* kDermalContactLibrary = "Dermal.SCN";
 inline constexpr const char* kSampleResidueLibrary = "Sample.SRS";
 
-/// The save stamp of the sample file: the scripted host's clock.
-inline constexpr ui::DateTime kSampleStamp{2001, 2, 3, 4, 5, 6};
 
 /// The sample scenario as the editor holds it (library names bare).
 std::unique_ptr<treatment::TreatmentModel> SampleTreatment();

@@ -19,9 +19,9 @@ struct ReleaseTest : ::testing::Test {
     DimensionLibraryTables(data.library, z, 1, true);
     ScenarioTables& s = data.scenario;
     s.g_SAScheduleN.Dim({{1, 1}, {1, 2}});
-    s.g_SAFollowOn.Dim({{1, 1}, {1, 2}, {1, 3}});
+    s.g_SAFollowOnTable.Dim({{1, 1}, {1, 2}, {1, 3}});
     s.g_WeekProb.Dim({{1, 1}, {0, 52}, {1, 2}});
-    s.g_ContactIndex.Dim({{1, 1}, {1, 2}, {1, 6}, {1, 1}});
+    s.g_RUDContactIndex.Dim({{1, 1}, {1, 2}, {1, 6}, {1, 1}});
     // No applicator rows in this run: the table was never dimensioned by
     // the maxima, and a table dimensioned by hand stays.
     s.g_ApexIndex.Dim({{1, 1}, {1, 1}, {1, 3}});
@@ -30,8 +30,8 @@ struct ReleaseTest : ::testing::Test {
   }
   bool Released() const {
     return !data.library.g_ResidueDistType.Allocated() && !data.library.g_CumDistProb.Allocated() &&
-           !data.scenario.g_SAScheduleN.Allocated() && !data.scenario.g_SAFollowOn.Allocated() &&
-           !data.scenario.g_WeekProb.Allocated() && !data.scenario.g_ContactIndex.Allocated() && saved.empty() &&
+           !data.scenario.g_SAScheduleN.Allocated() && !data.scenario.g_SAFollowOnTable.Allocated() &&
+           !data.scenario.g_WeekProb.Allocated() && !data.scenario.g_RUDContactIndex.Allocated() && saved.empty() &&
            saved2.empty();
   }
   SorvData data;

@@ -153,7 +153,7 @@ TEST(RandomStreamsTest, TheSeedOfAPersonIterationAndItsRepetition) {
   EXPECT_EQ(seed, 497000);
   EXPECT_FALSE(IterationSeed(32000, 0, 5000, 24621, seed));  // beyond the 32-bit range: refused
   for (int16_t option : {int16_t{0}, int16_t{2}}) {
-    RunRandom a, b;
+    RunStream a, b;
     a.option = b.option = option;
     int16_t seedA = 5, seedB = 5;
     ASSERT_TRUE(ReseedPersonIteration(a, seedA, 0, 12, 3, 7, 0));
@@ -162,7 +162,7 @@ TEST(RandomStreamsTest, TheSeedOfAPersonIterationAndItsRepetition) {
     ASSERT_TRUE(ReseedPersonIteration(b, seedB, 0, 12, 3, 7, 0));
     for (int k = 0; k < 5; ++k) EXPECT_EQ(a.Draw(), b.Draw()) << option;
   }
-  RunRandom c;
+  RunStream c;
   int16_t none = 0;
   ASSERT_TRUE(ReseedPersonIteration(c, none, 1, 0, 1, 1, 0));
   EXPECT_EQ(none, 1);  // a CEC pass without seed runs seeded with 1 from then on

@@ -1,0 +1,70 @@
+// Feeds arbitrary bytes to the calendar program's treatment file parsers
+// as a run drives them, for the route the first byte names (1..3): the
+// probe of the master list, the check's scan, its fill into tables
+// dimensioned from the sizes the scan raised, then the run driver's load
+// into tables dimensioned from the same sizes.  The file's libraries are a
+// small contact and residue subset beside it.  Nothing may crash or write
+// outside a table; a file that passes its scan passes its fill, and the
+// sizes stay within what a run can dimension.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "calendar/inputs/LibraryTables.h"
+#include "calendar/inputs/TreatmentScenarioFile.h"
+#include "tests/fuzz/AnsweringHost.h"
+
+namespace {
+
+void WriteText(const std::string& name, const std::string& text) {
+  fuzzing::WriteFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+int16_t Scan(ui::Host& host, calendar::SorvData& d, int16_t mode, int16_t route) {
+  d.scenario.g_RouteCompleted.Dim({{0, 3}});
+  int16_t version = 0;
+  int16_t status = 0;
+  calendar::ScanTreatmentScenarioFile(host, d, "T.RUD", 1, mode, route, version, status);
+  return status;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const int16_t route = static_cast<int16_t>(data[0] % 3 + 1);
+  fuzzing::EnterScratchFolder();
+  fuzzing::WriteFile("T.RUD", data + 1, size - 1);
+  WriteText("C.SCN", "CONTACTSUBSET\r\n1,0,2,\"\",\"\",\"\",0\r\n3,1,1,2,\"\",\"\",\"\",0\r\n");
+  WriteText("R.SRS", "RESIDUESUBSET\r\n1,0,1,\"\",\"\",\"\",0\r\n2,0,.5,\"\",\"\",\"\",0\r\n");
+  fuzzing::AnsweringHost host;
+  calendar::SorvData d;
+  d.agm.g_RunRUDNames = {"", "T.RUD"};
+  d.agm.g_NAGMEntries = 1;
+  calendar::DimensionRowTables(d.scenario, 1);
+  if (Scan(host, d, 1, -1) != 0) return 0;
+
+  calendar::DimensionRowTables(d.scenario, 1);
+  calendar::DimensionLibraryCounts(d.library, 1);
+  calendar::SizeConstRefList(d.library, calendar::kMaxConstRefs);
+  d.sizes.ResetToStartValues();
+  if (Scan(host, d, 1, route) != 0) return 0;
+  const calendar::ScenarioTableSizes& z = d.sizes;
+  if (z.g_MaxSASchedules > 20 || z.g_MaxPASchedules > 20 || z.g_MaxSAFollowOn > 52 || z.g_MaxPAFollowOn > 52 ||
+      z.g_MaxContactPeriodsFound > 52 || z.g_MaxResidueScenarios > 40 || z.g_MaxSAAssign > 20 ||
+      z.g_MaxPAAssign > 20 || z.g_MaxWeekRows > 52) {
+    __builtin_trap();
+  }
+  calendar::DimensionScenarioTables(d.scenario, z, 1, true);
+  calendar::DimensionLibraryTables(d.library, z, 1, false);
+  calendar::SizeConstRefList(d.library, d.library.g_NConstRefs);
+  if (Scan(host, d, 0, route) != 0) __builtin_trap();  // the same file passes its fill
+  if (z.g_MaxActivePeriod > 365) __builtin_trap();
+
+  calendar::DimensionScenarioTables(d.scenario, z, 1, false);
+  calendar::DimensionLibraryTables(d.library, z, 1, true);
+  d.scenario.g_RouteCompleted.Dim({{0, 3}});
+  int16_t status = 0;
+  calendar::LoadTreatmentScenarioFile(host, d, "T.RUD", 1, route, status);
+  return 0;
+}
