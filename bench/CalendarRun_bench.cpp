@@ -80,19 +80,18 @@ void BM_QuarterlyDietaryRun(benchmark::State& state) {
   data.setup.g_WorkingFolder = folder + "/";
   data.setup.g_ConsumptionFolder = folder + "/consumption/";
   float unused = 0;
-  calendar::EstimateBodyHeight(data.engine.heights, 0, 0, 0, 0, 0, unused, 1);
+  calendar::EstimateBodyHeight(data.heights, 0, 0, 0, 0, 0, unused, 1);
   if (!calendar::WriteAnalysisPassFile(QuarterlyDietaryPass(folder, iterations), calendar::PassFileForm::kFull).ok()) {
     state.SkipWithError("pass file not written");
     return;
   }
-  const calendar::ResidentialEngine engine = calendar::SeamEngine();
   int64_t allocations = 0;
   for (auto _ : state) {
     ui::ScriptedHost host("");
     int32_t person = 0;
     int16_t target = 0, mode = 0, status = 0;
     const int64_t before = g_allocations.load();
-    calendar::RunExposureAnalysis(host, data, calendar::RunWindows{}, engine, person, target, mode, status);
+    calendar::RunExposureAnalysis(host, data, calendar::RunWindows{}, person, target, mode, status);
     allocations += g_allocations.load() - before;
     if (status != 0) state.SkipWithError(host.Transcript().c_str());
   }

@@ -17,7 +17,7 @@
 #include "calendar/inputs/LookupFiles.h"
 #include "calendar/inputs/ScenarioTables.h"
 #include "calendar/inputs/TimekeeperFile.h"
-#include "calendar/run/EngineState.h"
+#include "calendar/run/BodyHeight.h"
 #include "common/SorvSetupFile.h"
 
 namespace calendar {
@@ -107,6 +107,8 @@ struct RunParameters {
   int16_t g_IncludeOral = 0, g_IncludeInhalation = 0, g_IncludeDermal = 0;
   /// 1 when the analysed population can hold applicators.
   int16_t g_ApplicatorAges = 0;
+  /// The day or week that identifies the period being computed and reported.
+  int16_t g_PeriodStart = 0;
   int16_t g_PopAgeLow = 0;        ///< the population's ages in whole years
   int16_t g_PopAgeHigh = 0;
   /// Years of the last drinking-water series that passed its check.
@@ -127,8 +129,8 @@ struct SorvData {
   LibraryTables library;
   DistributionFiles dist;
   DietaryResidueState residue;
-  /// What the run driver sets for the residential engine and the reports.
-  EngineState engine;
+  /// The body-height regression tables, filled once at start-up.
+  HeightTables heights;
 };
 
 }  // namespace calendar

@@ -105,7 +105,7 @@ void WriteCSVSummary(const ReportContext& context, int16_t fullHeader, int16_t& 
 void WriteCSVRows(const ReportContext& context, const CSVContext& csv, const DistributionResults& results,
                   files::PrintWriter& summary, files::PrintWriter& risk) {
   const RunParameters& r = context.data.run;
-  const int16_t start = context.data.engine.g_PeriodStart;
+  const int16_t start = context.data.run.g_PeriodStart;
   const int16_t key = r.g_AnalysisType == 7 ? static_cast<int16_t>(r.g_FirstDayWeek * 7 + start - 7) : start;
   summary.Number(key).Text(",");
   risk.Number(key).Text(",");

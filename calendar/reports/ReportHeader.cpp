@@ -35,7 +35,7 @@ std::string WeeksLine(int16_t weeks, int16_t start, const char* several) {
 std::string PeriodLine(const ReportContext& c, bool mainReport) {
   const RunParameters& r = c.data.run;
   const int16_t first = r.g_FirstDayWeek, last = r.g_LastDayWeek, weeks = r.g_WeeksCombined;
-  const int16_t start = c.data.engine.g_PeriodStart;
+  const int16_t start = c.data.run.g_PeriodStart;
   const std::string specificDay = "Exposure analysis for specific Contact day " + LeadingBlankText(start) + " (of 365)";
   switch (r.g_AnalysisType) {
     case 1:

@@ -5,6 +5,7 @@
 #include "calendar/run/BodyHeight.h"
 #include "calendar/run/DietaryDays.h"
 #include "calendar/run/PeriodValues.h"
+#include "calendar/run/RandomStreams.h"
 #include "calendar/run/RecordFiles.h"
 #include "calendar/run/ResidentialDays.h"
 #include "calendar/run/TraceRecords.h"
@@ -74,14 +75,14 @@ bool DrawTimeAllocation(RunState& run) {
   const int k = run.person.TKAgeGroup;
   for (int s = 1; s <= tk.g_TKNSeasons; ++s) {
     for (int w : {1, 0}) {
-      const int r = SchedulePick(tk, k, s, w, e.random.Draw());
+      const int r = SchedulePick(tk, k, s, w, DrawRunUniform(e.random));
       if (r == 0) return run.Fail(w == 1 ? "Error @ 20" : "Error @ 21");
       e.g_PersonHoursInside(s, w) = tk.g_TKHoursInside(k, s, w, r);
       e.g_PersonHoursOutside(s, w) = tk.g_TKHoursOutside(k, s, w, r);
     }
   }
-  e.g_InsideContactTime.Dim({{0, 3}, {0, run.period.PeriodDays}});
-  e.g_OutsideContactTime.Dim({{0, 3}, {0, run.period.PeriodDays}});
+  e.g_InsideTimeSum.Dim({{0, 3}, {0, run.period.PeriodDays}});
+  e.g_OutsideTimeSum.Dim({{0, 3}, {0, run.period.PeriodDays}});
   return true;
 }
 
@@ -89,7 +90,7 @@ bool DrawTimeAllocation(RunState& run) {
 /// selected.
 void DrawSingleDay(RunState& run) {
   const std::array<int16_t, 5>& season = run.settings.SelectSeason;
-  const float u = run.Engine().random.Draw();
+  const float u = DrawRunUniform(run.Engine().random);
   int16_t& day = run.period.PeriodFirstDay;
   if (season[0] != 0) {
     day = static_cast<int16_t>(DrawIndex(365, u));
@@ -112,13 +113,13 @@ bool ComputePass(RunState& run) {
   PersonIteration& it = run.it;
   EngineState& e = run.Engine();
   RunParameters& r = run.data.run;
-  if (!ReseedPersonIteration(e.random, r.g_Seed, run.settings.CECPass, run.period.PeriodFirstDay,
+  if (!ReseedPersonIteration(e.random, e.MTSeededThisRun, r.g_Seed, run.settings.CECPass, run.period.PeriodFirstDay,
                              run.person.Iteration, run.person.PersonPID, run.host.Timer())) {
     return run.Fail("The seed of this person-iteration is beyond the random generator's range; choose a smaller "
                     "seed or fewer iterations. Can't continue.",
                     ui::vbOKOnly | ui::vbCritical);
   }
-  if (r.g_NWaterYears > 0) run.person.WaterYearIndex = static_cast<int16_t>(DrawIndex(r.g_NWaterYears, e.random.Draw()));
+  if (r.g_NWaterYears > 0) run.person.WaterYearIndex = static_cast<int16_t>(DrawIndex(r.g_NWaterYears, DrawRunUniform(e.random)));
   if (run.data.library.g_ContactTimeMode == -1 && !DrawTimeAllocation(run)) return false;
   std::fill(it.WaterGroupDrawn.begin(), it.WaterGroupDrawn.end(), 0.0f);
   std::fill(it.WaterGroupResidue.begin(), it.WaterGroupResidue.end(), 0.0f);
@@ -143,8 +144,8 @@ bool ContactTimeExceeded(RunState& run) {
   EngineState& e = run.Engine();
   const TimekeeperTables& tk = run.data.timekeeper;
   const int N = run.period.PeriodDays;
-  e.g_InsideTimeFraction.Dim({{0, N}, {2, 3}});
-  e.g_OutsideTimeFraction.Dim({{0, N}, {0, 3}});
+  e.g_InsideTimeScale.Dim({{0, N}, {0, 3}});
+  e.g_OutsideTimeScale.Dim({{0, N}, {0, 3}});
   bool exceeded = false;
   for (int d = 1; d <= N; ++d) {
     const int y = run.period.PeriodFirstDay + d - 1;
@@ -154,15 +155,15 @@ bool ContactTimeExceeded(RunState& run) {
     const bool hours = e.g_PersonHoursInside.Contains(s, w);
     for (int r = 2; r <= 3; ++r) {
       const float inside = hours ? e.g_PersonHoursInside(s, w) : 0;
-      const float time = e.g_InsideContactTime(r, d);
-      e.g_InsideTimeFraction(d, r) = hours && time > inside ? inside / time : -1.0f;
-      exceeded = exceeded || e.g_InsideTimeFraction(d, r) >= 0;
+      const float time = e.g_InsideTimeSum(r, d);
+      e.g_InsideTimeScale(d, r) = hours && time > inside ? inside / time : -1.0f;
+      exceeded = exceeded || e.g_InsideTimeScale(d, r) >= 0;
     }
     for (int r = 1; r <= 3; ++r) {
       const float outside = hours ? e.g_PersonHoursOutside(s, w) : 0;
-      const float time = e.g_OutsideContactTime(r, d);
-      e.g_OutsideTimeFraction(d, r) = hours && time > outside ? outside / time : -1.0f;
-      exceeded = exceeded || e.g_OutsideTimeFraction(d, r) >= 0;
+      const float time = e.g_OutsideTimeSum(r, d);
+      e.g_OutsideTimeScale(d, r) = hours && time > outside ? outside / time : -1.0f;
+      exceeded = exceeded || e.g_OutsideTimeScale(d, r) >= 0;
     }
   }
   return exceeded;
@@ -190,7 +191,7 @@ bool FinishPersonIteration(RunState& run) {
 }
 
 bool RunIteration(RunState& run) {
-  run.person.PersonKeys[2] = DrawCensusDivision(run.Engine().random.Draw(), run.settings, run.population);
+  run.person.PersonKeys[2] = DrawCensusDivision(DrawRunUniform(run.Engine().random), run.settings, run.population);
   if (run.person.PersonKeys[2] == 0) return run.Fail("Error @ 19");
   run.person.ContactTimeSecondPass = 0;
   if (!ComputePass(run)) return false;
@@ -254,7 +255,7 @@ PersonOutcome SetUpPerson(RunState& run, const common::IntakePersonBlock& block,
     e.g_BodyHeight = days.HeightCm;
   } else {
     const int16_t months = p.PersonKeys[4] != 0 ? int16_t{0} : p.PersonKeys[3];
-    EstimateBodyHeight(e.heights, p.PersonKeys[5], p.PersonKeys[7], p.PersonKeys[4], months, e.g_BodyWeight,
+    EstimateBodyHeight(run.data.heights, p.PersonKeys[5], p.PersonKeys[7], p.PersonKeys[4], months, e.g_BodyWeight,
                        e.g_BodyHeight, 0);
     if (e.g_BodyHeight < 30 || e.g_BodyHeight > 220) {
       run.Fail("Error @ 14");

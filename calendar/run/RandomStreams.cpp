@@ -1,18 +1,26 @@
 #include "calendar/run/RandomStreams.h"
 
 #include <cmath>
+#include <optional>
 
 namespace calendar {
 namespace {
 
-void SeedMT(RunStream& random, int32_t seed) {
-  if (random.MTSeededThisRun == 0 || random.option == 2) {
+void SeedMT(RunRandom& random, int16_t& mtSeeded, int32_t seed) {
+  if (mtSeeded == 0 || random.g_RNGOption == 2) {
     random.mt.MTInit(seed);
-    random.MTSeededThisRun = 1;
+    mtSeeded = 1;
   }
 }
 
 }  // namespace
+
+float DrawRunUniform(RunRandom& random) {
+  if (random.g_RNGOption == 0) return random.platform.Next();
+  std::optional<double> u = random.mt.MTNextReal();
+  if (!u) u = random.mt.MTNextReal();
+  return common::ToSingleUniform(*u);
+}
 
 bool IterationSeed(int16_t seed, int16_t periodFirstDay, int16_t iteration, int32_t pid, int32_t& result) {
   const int64_t value =
@@ -22,30 +30,30 @@ bool IterationSeed(int16_t seed, int16_t periodFirstDay, int16_t iteration, int3
   return true;
 }
 
-bool ReseedPersonIteration(RunStream& random, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
+bool ReseedPersonIteration(RunRandom& random, int16_t& mtSeeded, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
                            int16_t iteration, int32_t pid, double timerSeconds) {
   int32_t seed = 0;
   if (g_Seed != 0 && !IterationSeed(g_Seed, periodFirstDay, iteration, pid, seed)) return false;
   random.platform.Next(-1.0f);
   if (g_Seed != 0) {
-    if (random.option == 0) {
+    if (random.g_RNGOption == 0) {
       random.platform.Randomize(seed);
       random.platform.Next();
       random.platform.Next();
     } else {
-      SeedMT(random, seed);
+      SeedMT(random, mtSeeded, seed);
     }
   } else if (cecPass != 0) {
     g_Seed = 1;
-    if (random.option == 0) {
+    if (random.g_RNGOption == 0) {
       random.platform.Randomize(1);
     } else {
-      SeedMT(random, 1);
+      SeedMT(random, mtSeeded, 1);
     }
-  } else if (random.option == 0) {
+  } else if (random.g_RNGOption == 0) {
     random.platform.RandomizeFromTimer(timerSeconds);
   } else {
-    SeedMT(random, static_cast<int32_t>(std::nearbyint(timerSeconds)));
+    SeedMT(random, mtSeeded, static_cast<int32_t>(std::nearbyint(timerSeconds)));
   }
   return true;
 }

@@ -6,31 +6,15 @@
 
 #include <cstdint>
 
-#include "common/MTRNG.h"
-#include "platform/rng/PlatformRandom.h"
+#include "calendar/residential/ResidentialState.h"
 
 namespace calendar {
 
-struct RunStream {
-  rng::PlatformRandom platform;
-  common::MTRNG mt;
-  /// 0 the platform generator, 1 MT19937 seeded once a run, 2 re-seeded for
-  /// every person-iteration (g_RNGOption).
-  int16_t option = 0;
-  /// 1 once MT19937 has been seeded in this run.
-  int16_t MTSeededThisRun = 0;
-
-  /// The next uniform value u in [0, 1).  MT19937 gives its single, an
-  /// exact 1 taken as the single below 1.  A draw from MT19937 before any
-  /// seeding (the first division draw of a run) takes the generator's
-  /// default seed.
-  float Draw() {
-    if (option == 0) return platform.Next();
-    std::optional<double> u = mt.MTNextReal();
-    if (!u) u = mt.MTNextReal();
-    return common::ToSingleUniform(*u);
-  }
-};
+/// The next uniform value u in [0, 1) of the driver's own draws.  MT19937
+/// gives its single, an exact 1 taken as the single below 1.  A draw from
+/// MT19937 before any seeding (the first division draw of a run) takes the
+/// generator's default seed.
+float DrawRunUniform(RunRandom& random);
 
 /// An index 1..n drawn from u: Int(n x u) + 1 at full precision.
 inline int32_t DrawIndex(int32_t n, float u) {
@@ -45,8 +29,9 @@ bool IterationSeed(int16_t seed, int16_t periodFirstDay, int16_t iteration, int3
 /// reset, then seeded from the iteration's seed (g_Seed not 0), from 1 in a
 /// pass of a critical exposure contribution run without seed (g_Seed is then
 /// set to 1 for the rest of the run), or from the timer.  False, with
-/// nothing seeded, when the iteration's seed does not fit.
-bool ReseedPersonIteration(RunStream& random, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
+/// nothing seeded, when the iteration's seed does not fit.  MT19937 is
+/// seeded once a run (`mtSeeded` then 1) unless g_RNGOption is 2.
+bool ReseedPersonIteration(RunRandom& random, int16_t& mtSeeded, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
                            int16_t iteration, int32_t pid, double timerSeconds);
 
 }  // namespace calendar

@@ -124,8 +124,8 @@ void StartCECRecords(RunState& run) {
   h.agmFile = r.g_AGMFileRun;
   for (int n = 1; n <= agm.g_NAGMEntries; ++n) {
     const size_t row = static_cast<size_t>(n);
-    const std::string chemical = row < run.treatments.chemicalName.size() ? run.treatments.chemicalName[row] : "";
-    const std::string type = row < run.treatments.treatmentType.size() ? run.treatments.treatmentType[row] : "";
+    const std::string chemical = run.data.scenario.g_RUDChemicalName.Value(n);
+    const std::string type = run.data.scenario.g_RUDTreatmentType.Value(n);
     h.agmLines.push_back(numtext::LeadingBlankText(n) + " " + agm.g_RunRUDNames[row] + ", " + chemical + ": " + type +
                          " \\ ");
   }

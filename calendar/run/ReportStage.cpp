@@ -68,8 +68,8 @@ bool ReportStage(RunState& run) {
   SeriesMeansOfPeriod(run);
   if (run.SinglePerson()) return true;
   if (run.settings.CECPass < 2) {
-    EraseScenarioArrays(run.data, run.settings.CECPass, run.settings.CECBoundKind, run.carry.followOn1,
-                        run.carry.followOn2);
+    EraseScenarioArrays(run.data, run.settings.CECPass, run.settings.CECBoundKind, run.call.SavedAppDays,
+                        run.call.SavedAppDays2);
     SummaryReportTables t;
     t.settings = &run.settings;
     t.divisionNames = &run.population.CensusDivisionNames;

@@ -2,63 +2,60 @@
 
 #include <algorithm>
 
+#include "calendar/residential/Sampling.h"
+#include "calendar/run/RandomStreams.h"
 #include "calendar/run/TraceRecords.h"
 #include "platform/text/NumberText.h"
 
 namespace calendar {
 namespace {
 
-constexpr size_t kWeeklySlots = 4 * 53 * 3;  // (route 0..3, week 0..52, kind 0..2)
-
 bool KeepsDays(const RunState& run) { return run.Type() >= 8 || run.settings.DataDumpOn != 0; }
 
 void ResetPersonIterationTables(RunState& run) {
   EngineState& e = run.Engine();
-  e.g_EOGroupDraw.assign(27, 0);
-  e.g_EOGroupCode.resize(27);
-  for (std::string& code : e.g_EOGroupCode) code.clear();
+  e.g_EOGroupDraw.fill(0);
+  e.g_EOGroupCode.fill(0);
   e.g_NEOGroups = 0;
 }
 
-void ResetFileCarry(EngineCarryState& carry) {
-  carry.routeEvents.fill(0);
-  carry.weeklyValues.assign(kWeeklySlots, 0);
-  carry.weeklyCounters.assign(kWeeklySlots, 0);
+/// What the engine keeps per treatment file, made anew for each.
+void ResetFileCarry(AppexposArgs& call) {
+  call.RouteGroup.fill(0);
+  call.AppResidueCache = {};
+  call.AppResidueDrawn = {};
 }
 
 void ResetSharedSamples(RunState& run, int16_t t) {
   EngineState& e = run.Engine();
-  const ScenarioTableSizes& sizes = run.data.sizes;
-  if (e.g_ContactLibSharing[static_cast<size_t>(t)] != 0) {
-    e.g_ContactSample.assign(static_cast<size_t>(std::max<int16_t>(sizes.g_MaxContactIndex, 0)) + 1, 0);
-  }
-  if (e.g_ResidueLibSharing[static_cast<size_t>(t)] != 0) {
-    e.g_ResidueSample.assign(static_cast<size_t>(std::max<int16_t>(sizes.g_MaxResidueIndex, 0)) + 1, 0);
-  }
+  if (e.g_ContactLibShare[static_cast<size_t>(t)] != 0) e.g_ContactSample.Clear();
+  if (e.g_ResidueLibShare[static_cast<size_t>(t)] != 0) e.g_ResidueSample.Clear();
 }
 
 /// Adds one call's results, weighted by the row's potency per route.
-void AddCallResults(RunState& run, const AppexposCall& call) {
+void AddCallResults(RunState& run, const AppexposArgs& call) {
   PersonIteration& it = run.it;
   const int16_t type = run.Type();
+  const int16_t n = call.t;
+  const int16_t d = call.DayIndex;
   for (int k = 1; k <= 3; ++k) {
-    const float p = run.data.agm.g_RunRUDPotency(call.n, k);
-    const float a = call.postApplication[static_cast<size_t>(k)] * p;
-    const float b = call.applicator[static_cast<size_t>(k)] * p;
+    const float p = run.data.agm.g_RunRUDPotency(n, k);
+    const float a = call.ResExposure[static_cast<size_t>(k)] * p;
+    const float b = call.ApplicatorExposure[static_cast<size_t>(k)] * p;
     if (type < 8) {
       it.PersonPeriodExposure[0][k] += a;
       it.PersonPeriodExposure[1][k] += b;
       if (run.CECRecordsOpen != 0) {
-        it.Source(call.n, k) += a;
-        it.Source(call.n, k + 3) += b;
+        it.Source(n, k) += a;
+        it.Source(n, k + 3) += b;
       }
     }
     if (KeepsDays(run)) {
-      it.Residential(0, k, call.d) += a;
-      it.Residential(1, k, call.d) += b;
+      it.Residential(0, k, d) += a;
+      it.Residential(1, k, d) += b;
       if ((type == 8 || type == 9) && run.CECRecordsOpen != 0) {
-        it.DailySource(call.n, k, call.d) += a;
-        it.DailySource(call.n, k + 3, call.d) += b;
+        it.DailySource(n, k, d) += a;
+        it.DailySource(n, k + 3, d) += b;
       }
     }
   }
@@ -82,10 +79,11 @@ void AverageFileContributions(RunState& run, int16_t t) {
 
 /// The days and routes of treatment file t.  False when the engine ended
 /// the run.
-bool ComputeTreatmentFile(RunState& run, int16_t t, AppexposCall& call) {
+bool ComputeTreatmentFile(RunState& run, int16_t t) {
   const AGMTables& agm = run.data.agm;
+  AppexposArgs& call = run.call;
   TraceFileLine(run, t);
-  ResetFileCarry(run.carry);
+  ResetFileCarry(call);
   for (int16_t d = 1; d <= run.period.PeriodDays; ++d) {
     TraceDayLine(run, d);
     ResetSharedSamples(run, t);
@@ -95,22 +93,26 @@ bool ComputeTreatmentFile(RunState& run, int16_t t, AppexposCall& call) {
       TraceRouteLines(run, n, r);
       if (n == 0) continue;
       if (!numtext::IsNumeric(agm.g_AGMLinkCode[static_cast<size_t>(n)]) && d == 1 && firstCallOfDay == 1) {
-        std::fill(run.carry.followOn1.begin(), run.carry.followOn1.end(), 0);
-        std::fill(run.carry.followOn2.begin(), run.carry.followOn2.end(), 0);
+        std::fill(call.SavedAppDays.begin(), call.SavedAppDays.end(), 0);
+        std::fill(call.SavedAppDays2.begin(), call.SavedAppDays2.end(), 0);
       }
-      call.t = t;
-      call.firstCallOfDay = firstCallOfDay;
-      call.r = r;
-      call.n = n;
-      call.d = d;
-      call.postApplication.fill(0);
-      call.applicator.fill(0);
-      call.eventFlag = 0;
-      run.engine.Appexpos(run.data, run.Engine(), call);
-      if (run.RunStatus == 1) return false;
-      if (firstCallOfDay == 1 && run.TreatmentState == 0) return true;  // the treatment does not apply
+      call.RunEntry = t;
+      call.FirstRouteCall = firstCallOfDay;
+      call.Route = r;
+      call.t = n;
+      call.DayIndex = d;
+      call.ResExposure.fill(0);
+      call.ApplicatorExposure.fill(0);
+      call.ExposedToday = 0;
+      call.Abort = 0;
+      Appexpos(run.host, run.data, run.Engine(), call);
+      if (call.Abort != 0) {
+        run.RunStatus = 1;
+        return false;
+      }
+      if (firstCallOfDay == 1 && call.TreatKind == 0) return true;  // the treatment does not apply
       firstCallOfDay = 0;
-      if (call.eventFlag == 1) {
+      if (call.ExposedToday == 1) {
         run.it.ResidentialEvent = 1;
         const int y = run.period.PeriodFirstDay + d - 1;
         if (run.Type() == 10 && y >= 1 && y <= 365) run.it.QuarterResidentialFlag[run.period.QuarterOfDay[y]] = 1;
@@ -124,11 +126,11 @@ bool ComputeTreatmentFile(RunState& run, int16_t t, AppexposCall& call) {
 
 }  // namespace
 
-void StartEngineCarryState(const ScenarioTableSizes& sizes, EngineCarryState& carry) {
+void StartEngineCarryState(const ScenarioTableSizes& sizes, AppexposArgs& call) {
   const size_t length = static_cast<size_t>(std::max<int16_t>(std::max(sizes.g_MaxSAFollowOn, sizes.g_MaxPAFollowOn), 0)) + 1;
-  carry.followOn1.assign(length, 0);
-  carry.followOn2.assign(length, 0);
-  ResetFileCarry(carry);
+  call = AppexposArgs();
+  call.SavedAppDays.assign(length, 0);
+  call.SavedAppDays2.assign(length, 0);
 }
 
 bool ComputeResidentialDays(RunState& run) {
@@ -137,7 +139,7 @@ bool ComputeResidentialDays(RunState& run) {
   if (KeepsDays(run)) std::fill(it.DailyResidential.begin(), it.DailyResidential.end(), 0.0f);
   it.PersonIsApplicator = 0;
   if (run.person.PersonAge >= run.data.run.g_MinApplicatorAge) {
-    if (e.random.Draw() <= 0.5f) it.PersonIsApplicator = 1;
+    if (DrawRunUniform(e.random) <= 0.5f) it.PersonIsApplicator = 1;
   }
   if (run.CECRecordsOpen != 0) {
     std::fill(it.AgmSourceExposure.begin(), it.AgmSourceExposure.end(), 0.0f);
@@ -146,31 +148,28 @@ bool ComputeResidentialDays(RunState& run) {
   ResetPersonIterationTables(run);
   const LibraryTables& lib = run.data.library;
   if (lib.g_NConstRefs > 0) {
-    e.g_ConstRefValue.assign(static_cast<size_t>(lib.g_NConstRefs) + 1, 0);
+    std::fill(e.g_ConstRefValue.begin(), e.g_ConstRefValue.end(), 0.0f);
     int16_t status = 0;
-    run.engine.SampleDistributionSet(run.data, e, status);
+    SampleDistributionSet(run.data, e, status);
     if (status != 0) {
       run.RunStatus = 1;
       return false;
     }
   }
   TraceTreatmentFiles(run);
-  AppexposCall call;
-  call.trace = run.trace.open ? &run.trace.out : nullptr;
-  call.traceFlag = run.trace.open ? 1 : 0;
-  call.oralAgeClass = run.person.RudAgeGroup;
-  call.isApplicator = it.PersonIsApplicator;
-  call.periodDays = run.period.PeriodDays;
-  call.periodFirstDay = run.period.PeriodFirstDay;
-  call.personKeys = &run.person.PersonKeys;
-  call.treatmentState = &run.TreatmentState;
-  call.carry = &run.carry;
-  call.runStatus = &run.RunStatus;
-  call.statWeight = run.person.PersonWeight;
-  call.contactTimeSecondPass = run.person.ContactTimeSecondPass;
-  call.pid = run.person.PersonPID;
+  AppexposArgs& call = run.call;
+  call.TraceFile = run.trace.open ? &run.trace.out : nullptr;
+  call.TraceOn = run.trace.open ? 1 : 0;
+  call.PopGroup = run.person.RudAgeGroup;
+  call.IsApplicator = it.PersonIsApplicator;
+  call.PeriodDays = run.period.PeriodDays;
+  call.FirstDay = run.period.PeriodFirstDay;
+  call.PersonRecord = run.person.PersonKeys;
+  call.StatWeight = run.person.PersonWeight;
+  call.TimePass = run.person.ContactTimeSecondPass;
+  call.PersonNumber = run.person.PersonPID;
   for (int16_t t = 1; t <= run.data.agm.g_NAGXFiles; ++t) {
-    if (!ComputeTreatmentFile(run, t, call)) return false;
+    if (!ComputeTreatmentFile(run, t)) return false;
   }
   return true;
 }

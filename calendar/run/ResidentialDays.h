@@ -14,8 +14,8 @@ namespace calendar {
 /// when the engine or the constant-library draw ended the run (RunStatus 1).
 bool ComputeResidentialDays(RunState& run);
 
-/// The per-run parts of the engine's carried state: the two follow-on
-/// lists, sized from the table maxima (run start).
-void StartEngineCarryState(const ScenarioTableSizes& sizes, EngineCarryState& carry);
+/// The engine's call arguments at run start: the kept values cleared and
+/// the two follow-on lists sized from the table maxima.
+void StartEngineCarryState(const ScenarioTableSizes& sizes, AppexposArgs& call);
 
 }  // namespace calendar

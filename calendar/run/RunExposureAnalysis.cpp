@@ -13,8 +13,8 @@ namespace {
 void StartOfCall(RunState& run) {
   run.data.program.g_CancelRequested = 0;
   EngineState& e = run.Engine();
-  e.random.MTSeededThisRun = 0;
-  e.random.option = run.data.run.g_RNGOption;
+  e.MTSeededThisRun = 0;
+  e.random.g_RNGOption = run.data.run.g_RNGOption;
   if (run.SinglePerson()) run.windows.UnloadProgress();
   FillCensusDivisionNames(run.population);
 }
@@ -82,11 +82,10 @@ void PopulationCount(RunState& run) {
 
 }  // namespace
 
-void RunExposureAnalysis(ui::Host& host, SorvData& data, const RunWindows& windows, const ResidentialEngine& engine,
+void RunExposureAnalysis(ui::Host& host, SorvData& data, const RunWindows& windows,
                          int32_t& PersonId, int16_t& TargetIteration, int16_t& RunMode, int16_t& RunStatus) {
   RunState run(host, data);
   run.windows = windows;
-  run.engine = engine;
   run.PersonId = PersonId;
   run.TargetIteration = TargetIteration;
   run.RunMode = RunMode;

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "calendar/SorvData.h"
-#include "calendar/run/ResidentialEngineSeam.h"
 #include "calendar/run/RunWindows.h"
 #include "platform/ui/Host.h"
 
@@ -25,9 +24,8 @@ inline constexpr const char* kTranMaxFileName = "TranMax.tmp";
 /// a CEC analysis could not be computed), 1 stopped on an error or a
 /// cancel, 3 a CEC analysis found no person-iteration within its bounds.
 /// After a cancel the progress window is gone and the settings window
-/// enabled; after any other stop the caller closes what is open.  The
-/// engine is the residential exposure engine the run calls.
-void RunExposureAnalysis(ui::Host& host, SorvData& data, const RunWindows& windows, const ResidentialEngine& engine,
+/// enabled; after any other stop the caller closes what is open.
+void RunExposureAnalysis(ui::Host& host, SorvData& data, const RunWindows& windows,
                          int32_t& PersonId, int16_t& TargetIteration, int16_t& RunMode, int16_t& RunStatus);
 
 }  // namespace calendar

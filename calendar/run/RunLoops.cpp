@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "calendar/inputs/TreatmentScenarioFile.h"
 #include "calendar/run/PersonLoop.h"
 #include "calendar/run/RecordFiles.h"
 #include "calendar/run/ResidentialDays.h"
@@ -63,8 +64,8 @@ void SetSharingCodes(RunState& run) {
   const ScenarioTables& scenario = run.data.scenario;
   EngineState& e = run.Engine();
   const size_t files = static_cast<size_t>(agm.g_NAGXFiles) + 1;
-  e.g_ContactLibSharing.assign(files, 0);
-  e.g_ResidueLibSharing.assign(files, 0);
+  e.g_ContactLibShare.assign(files, 0);
+  e.g_ResidueLibShare.assign(files, 0);
   run.RunFileRowCount.assign(files, 0);
   for (int16_t f = 1; f <= agm.g_NAGXFiles; ++f) {
     std::array<std::string, 4> contact, residue;
@@ -79,8 +80,8 @@ void SetSharingCodes(RunState& run) {
       if (scenario.g_RUDResidueLibPath.Contains(n)) residue[static_cast<size_t>(r)] = strings::UpperCase(scenario.g_RUDResidueLibPath(n));
     }
     run.RunFileRowCount[static_cast<size_t>(f)] = static_cast<int16_t>(rows);
-    e.g_ContactLibSharing[static_cast<size_t>(f)] = SharingCode(contact, has, rows);
-    e.g_ResidueLibSharing[static_cast<size_t>(f)] = SharingCode(residue, has, rows);
+    e.g_ContactLibShare[static_cast<size_t>(f)] = SharingCode(contact, has, rows);
+    e.g_ResidueLibShare[static_cast<size_t>(f)] = SharingCode(residue, has, rows);
   }
 }
 
@@ -91,27 +92,24 @@ bool LoadTreatmentRows(RunState& run) {
   run.RunRoutePresent.fill(0);
   run.ApplicatorPossible = 0;
   if (rows <= 0) return true;
-  DimensionRowTables(data.scenario, rows);
-  DimensionLibraryCounts(data.library, rows);
+  // The distribution-file counts per row came with the pass file; the
+  // check's population, format and hand-to-mouth flags stay in memory.
   DimensionLibraryTables(data.library, data.sizes, rows, true);
-  StartEngineCarryState(data.sizes, run.carry);
-  TreatmentRows& t = run.treatments;
-  t.g_ProbSA.assign(static_cast<size_t>(rows) + 1, 0);
-  t.chemicalName.assign(static_cast<size_t>(rows) + 1, "");
-  t.treatmentType.assign(static_cast<size_t>(rows) + 1, "");
+  DimensionScenarioTables(data.scenario, data.sizes, rows, false);
+  ScenarioTables& scenario = data.scenario;
   for (int16_t row = 1; row <= rows; ++row) {
-    t.g_RUDRouteFlags.fill(0);
+    scenario.g_RouteCompleted.Dim({{0, 3}});
     int16_t status = 0;
-    run.engine.LoadTreatmentScenarioFile(run.host, data, t, agm.g_RunRUDNames[static_cast<size_t>(row)], row,
-                                         agm.g_RunRUDRoute[static_cast<size_t>(row)], status);
+    LoadTreatmentScenarioFile(run.host, data, agm.g_RunRUDNames[static_cast<size_t>(row)], row,
+                              agm.g_RunRUDRoute[static_cast<size_t>(row)], status);
     if (status != 0) {
       run.RunStatus = status;
       return false;
     }
     for (int r = 1; r <= 3; ++r) {
-      if (t.g_RUDRouteFlags[static_cast<size_t>(r)] != 0) run.RunRoutePresent[static_cast<size_t>(r)] = 1;
+      if (scenario.g_RouteCompleted.Value(r) != 0) run.RunRoutePresent[static_cast<size_t>(r)] = 1;
     }
-    if (t.g_ProbSA[static_cast<size_t>(row)] != 0) run.ApplicatorPossible = 1;
+    if (scenario.g_ProbSA.Value(row) != 0) run.ApplicatorPossible = 1;
   }
   DeriveTreatmentFiles(agm);
   SetSharingCodes(run);
@@ -247,6 +245,17 @@ bool PrepareTreatmentsAndStores(RunState& run) {
     if (status != 0) {
       run.RunStatus = status;
       return false;
+    }
+  }
+  if (run.IsResidential()) {
+    // Sized once for the longest period; nothing is allocated per day.
+    DimensionResidentialTables(data, run.Engine(), 366, std::max<int16_t>(data.timekeeper.g_TKNSeasons, 1),
+                               data.agm.g_NAGXFiles);
+    SetSharingCodes(run);
+    StartEngineCarryState(data.sizes, run.call);
+    if (!LoadValueStores(data.dist, run.Engine().stores)) {
+      return run.Fail("Can't read the distribution value files of the treatment libraries. Can't continue.",
+                      ui::vbOKOnly | ui::vbCritical);
     }
   }
   if ((run.IsDietary() || run.HasWater()) && !LoadValueStore(data.dist.g_RDFScratchName, run.rdfValues)) {

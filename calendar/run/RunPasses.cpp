@@ -25,7 +25,7 @@ std::string Trimmed(int v) { return numtext::ShortText(v); }
 std::vector<Period> Schedule(const RunState& run, const std::string& base) {
   const RunParameters& r = run.data.run;
   const int F = r.g_FirstDayWeek, L = r.g_LastDayWeek, W = r.g_WeeksCombined;
-  const int16_t keep = run.data.engine.g_PeriodStart;
+  const int16_t keep = run.data.run.g_PeriodStart;
   std::vector<Period> periods;
   auto add = [&](int days, int start, int firstDay, const std::string& label) {
     periods.push_back({static_cast<int16_t>(days), static_cast<int16_t>(start), static_cast<int16_t>(firstDay), label});
@@ -148,7 +148,7 @@ bool PeriodSchedule(RunState& run) {
   for (const Period& p : periods) {
     run.period.SeriesIndex = ++n;
     run.period.PeriodDays = p.days;
-    run.Engine().g_PeriodStart = p.start;
+    run.data.run.g_PeriodStart = p.start;
     if (type != 1 || n == 1) run.period.PeriodFirstDay = p.firstDay;
     run.period.ProgressLabel = p.label;
     if ((type == 1 || type == 2 || type == 4) && run.settings.DataDumpOn != 0 && !run.calibrating &&

@@ -16,7 +16,7 @@
 #include "calendar/run/ExposureTallies.h"
 #include "calendar/run/PopulationSelection.h"
 #include "calendar/run/ReportColumns.h"
-#include "calendar/run/ResidentialEngineSeam.h"
+#include "calendar/residential/Appexpos.h"
 #include "calendar/run/RunResidueTables.h"
 #include "calendar/run/RunSettings.h"
 #include "calendar/run/RunWindows.h"
@@ -147,21 +147,12 @@ struct RunTextFile {
   }
 };
 
-/// What the loading of the run's treatment files leaves for the driver,
-/// per run-list row 1..g_NAGMEntries.
-struct TreatmentRows {
-  std::array<int16_t, 4> g_RUDRouteFlags{};  ///< routes 1..3 of the file just loaded
-  std::vector<float> g_ProbSA;               ///< probability of self-application
-  std::vector<std::string> chemicalName;     ///< the file's next-to-last line
-  std::vector<std::string> treatmentType;    ///< the line after its version and date lines
-};
 
 struct RunState {
   RunState(ui::Host& h, SorvData& d) : host(h), data(d) {}
 
   ui::Host& host;
   SorvData& data;
-  ResidentialEngine engine = SeamEngine();
   RunWindows windows;
 
   // ---- arguments
@@ -178,7 +169,6 @@ struct RunState {
   std::array<float, 17> PercentLevels{};
   RunResidueTables residues;
   ExposureTallies tallies;
-  TreatmentRows treatments;
 
   // ---- run control
   int16_t CECRecordsOpen = 0;
@@ -187,8 +177,10 @@ struct RunState {
   std::array<int16_t, 4> RunRoutePresent{};
   int16_t ApplicatorPossible = 0;
   std::vector<int16_t> RunFileRowCount;
-  EngineCarryState carry;
-  int16_t TreatmentState = 0;
+  /// The engine's state and the arguments of its person-day calls, whose
+  /// kept members carry from call to call.
+  EngineState engine;
+  AppexposArgs call;
   int16_t SavedIterations = 0;
   int16_t SavedCECPass = 0;
   bool calibrating = false;
@@ -219,7 +211,7 @@ struct RunState {
   RunTextFile trace;     ///< "PidTemp.txt"
   int32_t traceParticipant = 0;  ///< the survey participant number of its header
 
-  EngineState& Engine() { return data.engine; }
+  EngineState& Engine() { return engine; }
   bool IsDietary() const { return data.run.g_DietaryYN == "Y"; }
   bool IsResidential() const { return data.run.g_NonDietaryYN == "Y"; }
   bool HasWater() const { return data.run.g_NWaterYears > 0; }

@@ -11,7 +11,7 @@ void RelabelAnalysisSettings(SorvContext& /*context*/, const std::string& /*capt
 
 void PrepareBodyHeightTables(SorvContext& context) {
   float unused = 0;
-  EstimateBodyHeight(context.engine.heights, 0, 0, 0, 0, 0, unused, 1);
+  EstimateBodyHeight(context.heights, 0, 0, 0, 0, 0, unused, 1);
 }
 
 }  // namespace calendar

@@ -65,7 +65,7 @@ TEST_F(ReportHeaderTest, ThePeriodLineOfTheMainReportNamesTheCurrentPeriod) {
     data.run.g_FirstDayWeek = c.first;
     data.run.g_LastDayWeek = c.last;
     data.run.g_WeeksCombined = c.weeks;
-    data.engine.g_PeriodStart = c.start;
+    data.run.g_PeriodStart = c.start;
     int16_t count = 1;
     const std::string text = Header(count, 2, c.main);
     EXPECT_NE(text.find(std::string(c.line) + "\r\n"), std::string::npos) << c.line << "\n" << text;

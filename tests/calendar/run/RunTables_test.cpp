@@ -153,18 +153,18 @@ TEST(RandomStreamsTest, TheSeedOfAPersonIterationAndItsRepetition) {
   EXPECT_EQ(seed, 497000);
   EXPECT_FALSE(IterationSeed(32000, 0, 5000, 24621, seed));  // beyond the 32-bit range: refused
   for (int16_t option : {int16_t{0}, int16_t{2}}) {
-    RunStream a, b;
-    a.option = b.option = option;
-    int16_t seedA = 5, seedB = 5;
-    ASSERT_TRUE(ReseedPersonIteration(a, seedA, 0, 12, 3, 7, 0));
-    a.Draw();
-    ASSERT_TRUE(ReseedPersonIteration(a, seedA, 0, 12, 3, 7, 0));
-    ASSERT_TRUE(ReseedPersonIteration(b, seedB, 0, 12, 3, 7, 0));
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(a.Draw(), b.Draw()) << option;
+    RunRandom a, b;
+    a.g_RNGOption = b.g_RNGOption = option;
+    int16_t seedA = 5, seedB = 5, seededA = 0, seededB = 0;
+    ASSERT_TRUE(ReseedPersonIteration(a, seededA, seedA, 0, 12, 3, 7, 0));
+    DrawRunUniform(a);
+    ASSERT_TRUE(ReseedPersonIteration(a, seededA, seedA, 0, 12, 3, 7, 0));
+    ASSERT_TRUE(ReseedPersonIteration(b, seededB, seedB, 0, 12, 3, 7, 0));
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(DrawRunUniform(a), DrawRunUniform(b)) << option;
   }
-  RunStream c;
-  int16_t none = 0;
-  ASSERT_TRUE(ReseedPersonIteration(c, none, 1, 0, 1, 1, 0));
+  RunRandom c;
+  int16_t none = 0, seeded = 0;
+  ASSERT_TRUE(ReseedPersonIteration(c, seeded, none, 1, 0, 1, 1, 0));
   EXPECT_EQ(none, 1);  // a CEC pass without seed runs seeded with 1 from then on
   EXPECT_EQ(DrawIndex(365, 0.99999988f), 365);
 }

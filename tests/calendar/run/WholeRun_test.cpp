@@ -22,7 +22,7 @@ class WholeRunTest : public ::testing::Test {
     data.setup.g_WorkingFolder = install.folder().path() + "/";
     data.setup.g_ConsumptionFolder = install.folder().path() + "/consumption/";
     float unused = 0;
-    EstimateBodyHeight(data.engine.heights, 0, 0, 0, 0, 0, unused, 1);
+    EstimateBodyHeight(data.heights, 0, 0, 0, 0, 0, unused, 1);
   }
 
   AnalysisPass Total() const {
@@ -55,7 +55,7 @@ class WholeRunTest : public ::testing::Test {
     int32_t person = 0;
     int16_t iteration = 0;
     status = 0;
-    RunExposureAnalysis(host, data, RunWindows{}, SeamEngine(), person, iteration, mode, status);
+    RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
     return host.Transcript();
   }
 
