@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
 #include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/inputs/DistributionSetUp.h"
 #include "common/DietaryMatchFile.h"
+#include "tests/calendar/RunRows.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -161,6 +164,52 @@ TEST_F(WholeRunTest, AQuarterlyRunReportsEachQuartersMaximumDayAboveItsAverageDa
     EXPECT_NEAR(After(maxPart, "Mean") * 20, After(maxPart, "Mean", 1) * users, 1e-4) << quarter;
   }
   EXPECT_GT(quarters, 0);
+}
+
+/// The sample treatment file on the dermal route, checked and set up as the
+/// run checker does, over a year of 20 iterations: it treats 12.5 percent
+/// of the households in every region, so about that share of the
+/// person-iterations are users of some quarter.
+TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
+  std::filesystem::copy_file(install.folder() / "Sample.MRS", install.folder() / "work/Sample.MRS");
+  const std::vector<testing::RunRow> rows = {{install.folder() / "work/Sample.RUD", 2}};
+  ui::ScriptedHost checkHost("");
+  ASSERT_EQ(testing::CheckRows(checkHost, data, rows), 0) << checkHost.Transcript();
+  data.run.g_NonDietaryYN = "Y";
+  int16_t setUp = 0;
+  SetUpDistributionFiles(checkHost, data, [](const std::string&) {}, setUp);
+  ASSERT_EQ(setUp, 0) << checkHost.Transcript();
+  AnalysisPass pass = Total();
+  pass.g_DietaryYN = "N";
+  pass.g_NonDietaryYN = "Y";
+  pass.g_AGMFileRun = install.folder() / "Sample.AGM";
+  pass.g_NAGMEntries = 1;
+  pass.rows = {{rows[0].file, 2, 1, {0, 1, 1, 1}, "", 0}};
+  pass.sizes = data.sizes;
+  pass.edf = {{}};
+  pass.cdf = {{}};
+  for (int f = 1; f <= data.library.g_NEDFiles.Value(1); ++f) pass.edf[0].push_back(data.dist.g_EDF(1, f));
+  for (int f = 1; f <= data.library.g_NCDFiles.Value(1); ++f) pass.cdf[0].push_back(data.dist.g_CDF(1, f));
+  pass.IncludeOral = 0;
+  pass.IncludeDermal = 1;
+  pass.g_RfDDermal = 1;
+  pass.g_MaxExpDermal = 10;
+  pass.g_AnalysisType = 10;
+  pass.g_Iterations = 20;
+  pass.g_Seed = 3;  // seeded: every person-iteration its own stream
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  ASSERT_NE(report.find("AGM file: " + pass.g_AGMFileRun), std::string::npos) << report;
+  int exposedBlocks = 0;
+  for (size_t at = report.find("Users ="); at != std::string::npos; at = report.find("Users =", at + 1)) {
+    const double users = After(report.substr(at), "Users =");
+    EXPECT_GT(users, 5) << report.substr(at, 40);
+    EXPECT_LT(users, 20) << report.substr(at, 40);
+    ++exposedBlocks;
+  }
+  EXPECT_GT(exposedBlocks, 0) << report;
 }
 
 }  // namespace
