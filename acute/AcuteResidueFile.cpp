@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "acute/AcuteContext.h"
+#include "common/MissingFilePrompt.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -357,7 +358,7 @@ void OpenAcuteResidueFile(AcuteContext& context, int16_t ConsumptionSlot, int16_
     }
     names.g_ResFl = dialog.FileName();
     if (files::FileExists(names.g_ResFl)) break;
-    if (form.MsgBox(MissingFilePrompt(names.g_ResFl, "main menu"), ui::vbOKCancel | ui::vbInformation,
+    if (form.MsgBox(common::MissingFilePrompt(names.g_ResFl, "main menu"), ui::vbOKCancel | ui::vbInformation,
                     "Path Error") == ui::vbCancel) {
       failure = 1;
       return;

@@ -4,6 +4,7 @@
 
 #include "acute/AcuteContext.h"
 #include "common/AlignNumberText.h"
+#include "common/MasterLists.h"
 #include "common/RdlListing.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
@@ -175,16 +176,9 @@ class Listing {
     out_.Text("------ ------").Tab(48).Text(h.rule).EndLine();
   }
 
-  static std::string CodeText(const std::string& code) {
-    std::string text = strings::Trim(code);
-    // A CSFII code stored without its leading zero.
-    if (text.size() == 7) text = "0" + text;
-    return text;
-  }
-
   void WriteFoodLine(size_t j) {
     const AcuteCommodityTable& r = in_.residue.rows;
-    out_.Tab(1).Text(CodeText(r.g_RowCode[j])).Tab(12).Text(r.g_RowCropGroup[j]);
+    out_.Tab(1).Text(common::NormalCommodityCode(r.g_RowCode[j])).Tab(12).Text(r.g_RowCropGroup[j]);
     out_.Tab(17).Text(r.g_RowName[j].substr(0, 32));
   }
 

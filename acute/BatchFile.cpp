@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "acute/AcuteContext.h"
+#include "common/MissingFilePrompt.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
@@ -173,7 +174,7 @@ void OpenBatchFile(AcuteContext& context, int16_t ConsumptionSlot, std::string& 
     if (!chosen) return;
     batch.g_BatchFileName = dialog.FileName();
     if (files::FileExists(batch.g_BatchFileName)) break;
-    if (form.MsgBox(MissingFilePrompt(batch.g_BatchFileName, "main menu"), ui::vbOKCancel, "Path Error") ==
+    if (form.MsgBox(common::MissingFilePrompt(batch.g_BatchFileName, "main menu"), ui::vbOKCancel, "Path Error") ==
         ui::vbCancel)
       return;
   }

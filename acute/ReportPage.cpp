@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "common/AlignNumberText.h"
+#include "platform/text/DateText.h"
 #include "platform/text/NumberText.h"
 
 namespace acute {
@@ -160,17 +160,9 @@ const char* AcuteReportSettings::DoseName(int position) const {
   return Is(g_EndpointCode, {"P", "NP"}) && PadAt(position) > 0 ? "aPAD" : "aRfD";
 }
 
-std::string ReportDate(const ui::DateTime& t) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", t.Month, t.Day, t.Year);
-  return text;
-}
+std::string ReportDate(const ui::DateTime& t) { return datetext::DashedDate(t.Year, t.Month, t.Day); }
 
-std::string ReportTime(const ui::DateTime& t) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.Hour, t.Minute, t.Second);
-  return text;
-}
+std::string ReportTime(const ui::DateTime& t) { return datetext::ClockTime(t.Hour, t.Minute, t.Second); }
 
 void WriteReportHeader(files::PrintWriter& out, const AcuteReportSettings& s, int position, int16_t& lineCount,
                        int16_t kind) {

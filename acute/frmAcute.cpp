@@ -6,6 +6,7 @@
 #include "acute/AcuteContext.h"
 #include "acute/AcuteSupport.h"
 #include "common/DataSet.h"
+#include "common/MissingFilePrompt.h"
 #include "common/ProgramFolder.h"
 #include "common/SupportFile.h"
 #include "platform/files/Paths.h"
@@ -18,13 +19,6 @@ std::string PanelFileName(const std::string& name) {
   if (const size_t colon = bare.find(':'); colon != std::string::npos) bare.erase(0, colon + 1);
   if (bare.size() > 50) bare = "..." + bare.substr(bare.size() - 47);
   return bare;
-}
-
-std::string MissingFilePrompt(const std::string& name, const std::string& returnTo) {
-  return "Can't find file " + name +
-         ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the path name "
-         "and file name are correctly matched, or press 'Cancel' to return to " +
-         returnTo + ".";
 }
 
 std::string PanelFileDate(const std::string& name) {

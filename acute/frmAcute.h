@@ -322,10 +322,6 @@ class frmAcute : public ui::Form {
 /// removed; a name longer than 50 characters as "..." and its last 47.
 std::string PanelFileName(const std::string& name);
 
-/// The question when a file chosen in a dialog does not exist: OK returns
-/// to the dialog, Cancel to `returnTo` ("main menu", "Batch Editor").
-std::string MissingFilePrompt(const std::string& name, const std::string& returnTo);
-
 /// A file's date and time on disk as the panel shows it,
 /// "mm-dd-yyyy hh:mm:ss"; empty when there is no such file.
 std::string PanelFileDate(const std::string& name);

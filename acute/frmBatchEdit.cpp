@@ -3,6 +3,7 @@
 #include "acute/AcuteContext.h"
 #include "acute/AcuteSupport.h"
 #include "common/BatchFileLayout.h"
+#include "common/MissingFilePrompt.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
@@ -184,7 +185,7 @@ void frmBatchEdit::mnuOpenExisting_Click() {
     context_.RestoreProgramFolder();
     if (!chosen) return;
     if (files::FileExists(CommonDialog1.FileName())) break;
-    if (MsgBox(MissingFilePrompt(CommonDialog1.FileName(), "Batch Editor"), ui::vbOKCancel, "Path Error") ==
+    if (MsgBox(common::MissingFilePrompt(CommonDialog1.FileName(), "Batch Editor"), ui::vbOKCancel, "Path Error") ==
         ui::vbCancel)
       return;
   }

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "platform/files/Paths.h"
 #include "platform/ui/Host.h"
 
 namespace chronic {
@@ -12,12 +11,8 @@ namespace chronic {
 std::string ReportDate(const ui::DateTime& t);
 std::string ReportTime(const ui::DateTime& t);
 
-/// The system's short date and time form, "m/d/yyyy h:mm:ss AM" (12 hours,
-/// no leading zeros in month, day and hour), as the window shows a file's
-/// date.
-std::string ShortDateTime(const files::FileTime& t);
-
-/// The short form of a file's last change; empty when it has none.
+/// The general date-and-time text of a file's last change, as the window
+/// shows it ("2/3/2001 4:05:06 AM"); empty when there is no such file.
 std::string FileDateText(const std::string& name);
 
 }  // namespace chronic

@@ -6,6 +6,7 @@
 #include "chronic/ChronicResidueFile.h"
 #include "chronic/ChronicTables.h"
 #include "chronic/ReportDates.h"
+#include "common/MissingFilePrompt.h"
 #include "common/ProgramFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
@@ -393,10 +394,7 @@ void frmChronic::OpenChronicResidueFile(int16_t& status) {
     c.residue.g_ResidueFileName = CommonDialog1.FileName();
     if (files::FileExists(c.residue.g_ResidueFileName)) break;
     const ui::MsgBoxResult answer =
-        MsgBox("Can't find file " + c.residue.g_ResidueFileName +
-                   ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the "
-                   "path name and file name are correctly matched, or press 'Cancel' to return to main menu.",
-               ui::vbOKCancel | ui::vbInformation, "Path Error");
+        MsgBox(common::MissingFilePrompt(c.residue.g_ResidueFileName), ui::vbOKCancel | ui::vbInformation, "Path Error");
     if (answer == ui::vbCancel) {
       status = 1;
       return;

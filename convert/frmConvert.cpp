@@ -1,5 +1,6 @@
 #include "convert/frmConvert.h"
 
+#include "common/MissingFilePrompt.h"
 #include "convert/ConvertContext.h"
 #include "convert/R98File.h"
 #include "convert/ReferenceTables.h"
@@ -51,11 +52,7 @@ bool frmConvert::ChooseOldFile() {
     if (!chosen) return false;
     context_.g_LastPath = CommonDialog1.FileName();
     if (files::FileExists(context_.g_LastPath)) return true;
-    const std::string prompt =
-        "Can't find file " + context_.g_LastPath +
-        ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the path "
-        "name and file name are correctly matched, or press 'Cancel' to return to main menu.";
-    if (MsgBox(prompt, ui::vbOKCancel | ui::vbInformation, "Path Error") == ui::vbCancel) return false;
+    if (MsgBox(common::MissingFilePrompt(context_.g_LastPath), ui::vbOKCancel | ui::vbInformation, "Path Error") == ui::vbCancel) return false;
   }
 }
 

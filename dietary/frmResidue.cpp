@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/DataSet.h"
+#include "common/MissingFilePrompt.h"
 #include "dietary/PelqContext.h"
 #include "dietary/ResidueFile.h"
 #include "platform/files/Paths.h"
@@ -298,10 +299,7 @@ void frmResidue::mnuOpen_Click() {
     if (!ShowFileDialog(context_, CommonDialog1, false, data.g_ResidueFileName)) return;
     if (files::FileExists(data.g_ResidueFileName)) break;
     const ui::MsgBoxResult answer =
-        MsgBox("Can't find file " + data.g_ResidueFileName +
-                   ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the "
-                   "path name and file name are correctly matched, or press 'Cancel' to return to main menu.",
-               ui::vbInformation | ui::vbOKCancel, "Path Error");
+        MsgBox(common::MissingFilePrompt(data.g_ResidueFileName), ui::vbInformation | ui::vbOKCancel, "Path Error");
     if (answer == ui::vbCancel) return;
   }
   if (!EmptyDataSet()) return;

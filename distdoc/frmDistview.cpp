@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/MissingFilePrompt.h"
 #include "common/SetupFile.h"
 #include "distdoc/DistributionFileNames.h"
 #include "distdoc/DistviewContext.h"
@@ -267,11 +268,7 @@ void frmDistview::OpenSourceDialog(int16_t kind) {
     }
     remembered = CommonDialog1.FileName();
     if (files::FileExists(remembered)) break;
-    const std::string prompt =
-        "Can't find file " + remembered +
-        ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the path name "
-        "and file name are correctly matched, or press 'Cancel' to return to main menu.";
-    if (MsgBox(prompt, ui::vbOKCancel | ui::vbCritical, info.notFoundTitle) == ui::vbCancel) return;
+    if (MsgBox(common::MissingFilePrompt(remembered), ui::vbOKCancel | ui::vbCritical, info.notFoundTitle) == ui::vbCancel) return;
   }
   lblFiletoDocument.SetCaption(remembered);
   lblFiletoDocument.SetVisible(true);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "library/LibraryReport.h"
+#include "common/MissingFilePrompt.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -131,10 +132,7 @@ std::string frmAGXmain::ChooseExistingFile(const std::string& title) {
     }
     if (files::FileExists(name)) return name;
     const ui::MsgBoxResult answer =
-        MsgBox("Can't find file " + name +
-                   ". The pathname is probably incorrect. Press 'OK' to return to dialog box and make sure that the "
-                   "path name and file name are correctly matched, or press 'Cancel' to return to main menu.",
-               ui::vbOKCancel, "Path Error");
+        MsgBox(common::MissingFilePrompt(name), ui::vbOKCancel, "Path Error");
     if (answer != ui::vbOK) return "";
     CommonDialog1.SetFileName(strings::EndsWithUpper(name, ".RUD") ? name : "");
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chronic/ReportDates.h"
+#include "platform/files/Paths.h"
 #include "tests/chronic/ChronicScript.h"
 
 namespace chronic {
