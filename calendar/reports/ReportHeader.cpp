@@ -166,11 +166,7 @@ void MonteCarloLines(const RunParameters& r, int16_t iterations, int16_t seed, f
 
 }  // namespace
 
-std::string LastSavedText(const std::string& path) {
-  const std::optional<files::FileTime> t = files::FileModifiedTime(path);
-  if (!t) return "";
-  return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
-}
+std::string LastSavedText(const std::string& path) { return files::FileGeneralDateTime(path); }
 
 std::string AnalysisDateText(const ui::DateTime& now) {
   return datetext::DashedDateTime(now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
