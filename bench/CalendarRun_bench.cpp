@@ -1,7 +1,8 @@
-// The calendar run's hot loop: a dietary run of the quarterly analysis
-// (every person-iteration over the 365 days of the year) over a generated
-// two-day survey held in the consumption folder, from the pass file to the
-// reports.  Reported: person-days per second and the heap allocations per
+// The calendar run's hot loop: runs of the quarterly analysis (every
+// person-iteration over the 365 days of the year) over a generated two-day
+// survey held in the consumption folder, from the pass file to the
+// reports: a dietary run, and a residential run of the sample treatment
+// file on the dermal route through the exposure engine.  Reported: person-days per second and the heap allocations per
 // person-day (counted by the replaced global operator new).
 #include <benchmark/benchmark.h>
 
@@ -13,11 +14,14 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "calendar/inputs/DistributionSetUp.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
 #include "calendar/run/RunExposureAnalysis.h"
 #include "platform/ui/ScriptedHost.h"
+#include "tests/calendar/RunRows.h"
 #include "tools/make-installation/Installation.h"
 
 namespace {
@@ -71,7 +75,36 @@ calendar::AnalysisPass QuarterlyDietaryPass(const std::string& folder, int16_t i
   return p;
 }
 
-void BM_QuarterlyDietaryRun(benchmark::State& state) {
+/// The residential form of the pass: the sample treatment file checked and
+/// its distribution files set up as the run checker does.
+bool MakeResidential(const std::string& folder, calendar::SorvData& data, calendar::AnalysisPass& p) {
+  std::filesystem::copy_file(folder + "/Sample.MRS", folder + "/work/Sample.MRS");
+  const std::vector<calendar::testing::RunRow> rows = {{folder + "/work/Sample.RUD", 2}};
+  ui::ScriptedHost host("");
+  if (calendar::testing::CheckRows(host, data, rows) != 0) return false;
+  data.run.g_NonDietaryYN = "Y";
+  int16_t status = 0;
+  calendar::SetUpDistributionFiles(host, data, [](const std::string&) {}, status);
+  if (status != 0) return false;
+  p.g_DietaryYN = "N";
+  p.g_NonDietaryYN = "Y";
+  p.g_AGMFileRun = folder + "/Sample.AGM";
+  p.g_NAGMEntries = 1;
+  p.rows = {{rows[0].file, 2, 1, {0, 1, 1, 1}, "", 0}};
+  p.sizes = data.sizes;
+  p.edf = {{}};
+  p.cdf = {{}};
+  for (int f = 1; f <= data.library.g_NEDFiles.Value(1); ++f) p.edf[0].push_back(data.dist.g_EDF(1, f));
+  for (int f = 1; f <= data.library.g_NCDFiles.Value(1); ++f) p.cdf[0].push_back(data.dist.g_CDF(1, f));
+  p.IncludeOral = 0;
+  p.IncludeDermal = 1;
+  p.g_RfDDermal = 1;
+  p.g_MaxExpDermal = 10;
+  p.g_Seed = 3;
+  return true;
+}
+
+void RunQuarterly(benchmark::State& state, bool residential) {
   const int persons = static_cast<int>(state.range(0));
   const auto iterations = static_cast<int16_t>(state.range(1));
   const std::filesystem::path previous = std::filesystem::current_path();
@@ -81,8 +114,10 @@ void BM_QuarterlyDietaryRun(benchmark::State& state) {
   data.setup.g_ConsumptionFolder = folder + "/consumption/";
   float unused = 0;
   calendar::EstimateBodyHeight(data.heights, 0, 0, 0, 0, 0, unused, 1);
-  if (!calendar::WriteAnalysisPassFile(QuarterlyDietaryPass(folder, iterations), calendar::PassFileForm::kFull).ok()) {
-    state.SkipWithError("pass file not written");
+  calendar::AnalysisPass pass = QuarterlyDietaryPass(folder, iterations);
+  if ((residential && !MakeResidential(folder, data, pass)) ||
+      !calendar::WriteAnalysisPassFile(pass, calendar::PassFileForm::kFull).ok()) {
+    state.SkipWithError("the run could not be set up");
     return;
   }
   int64_t allocations = 0;
@@ -107,7 +142,11 @@ void BM_QuarterlyDietaryRun(benchmark::State& state) {
   std::filesystem::remove_all(folder, ignored);
 }
 
+void BM_QuarterlyDietaryRun(benchmark::State& state) { RunQuarterly(state, false); }
+void BM_QuarterlyResidentialRun(benchmark::State& state) { RunQuarterly(state, true); }
+
 // 2,000 and a full-size 24,000 participants, 1 and 10 iterations.
 BENCHMARK(BM_QuarterlyDietaryRun)->Args({2000, 1})->Args({2000, 10})->Args({24000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarterlyResidentialRun)->Args({2000, 1})->Args({2000, 10})->Args({24000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
