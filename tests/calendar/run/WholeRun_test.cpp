@@ -10,6 +10,7 @@
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
 #include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/run/TraceRecords.h"
 #include "calendar/inputs/DistributionSetUp.h"
 #include "common/DietaryMatchFile.h"
 #include "tests/calendar/RunRows.h"
@@ -210,6 +211,22 @@ TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
     ++exposedBlocks;
   }
   EXPECT_GT(exposedBlocks, 0) << report;
+}
+
+TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {
+  ASSERT_TRUE(WriteAnalysisPassFile(Total(), PassFileForm::kFull).ok());
+  ui::ScriptedHost host("");
+  int32_t person = 3;
+  int16_t iteration = 1, mode = 0, status = 0;
+  RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
+  EXPECT_EQ(host.Transcript(), "");
+  EXPECT_EQ(status, 0);
+  const std::string trace = install.folder().Read(kTraceFileName);
+  EXPECT_EQ(trace.rfind(" 3 ", 0), 0u) << trace;  // the header names PID 3
+  EXPECT_NE(trace.find(Total().g_ResidueFile + "\r\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\r\nFOODS\r\n"), std::string::npos) << trace;
+  // No population report of a single person.
+  EXPECT_EQ(install.folder().Read(kMainReportFileName), "");
 }
 
 }  // namespace
