@@ -34,6 +34,11 @@ bool ReseedPersonIteration(RunRandom& random, int16_t& mtSeeded, int16_t& g_Seed
                            int16_t iteration, int32_t pid, double timerSeconds) {
   int32_t seed = 0;
   if (g_Seed != 0 && !IterationSeed(g_Seed, periodFirstDay, iteration, pid, seed)) return false;
+  // Without a seed the platform generator is seeded from the timer once a
+  // run and then runs on: re-seeding every person-iteration from a timer
+  // that ticks slower than the persons are computed would give many
+  // person-iterations the same draws.
+  if (g_Seed == 0 && cecPass == 0 && random.g_RNGOption == 0 && mtSeeded != 0) return true;
   random.platform.Next(-1.0f);
   if (g_Seed != 0) {
     if (random.g_RNGOption == 0) {
@@ -52,6 +57,7 @@ bool ReseedPersonIteration(RunRandom& random, int16_t& mtSeeded, int16_t& g_Seed
     }
   } else if (random.g_RNGOption == 0) {
     random.platform.RandomizeFromTimer(timerSeconds);
+    mtSeeded = 1;
   } else {
     SeedMT(random, mtSeeded, static_cast<int32_t>(std::nearbyint(timerSeconds)));
   }

@@ -30,7 +30,9 @@ bool IterationSeed(int16_t seed, int16_t periodFirstDay, int16_t iteration, int3
 /// pass of a critical exposure contribution run without seed (g_Seed is then
 /// set to 1 for the rest of the run), or from the timer.  False, with
 /// nothing seeded, when the iteration's seed does not fit.  MT19937 is
-/// seeded once a run (`mtSeeded` then 1) unless g_RNGOption is 2.
+/// seeded once a run (`mtSeeded` then 1) unless g_RNGOption is 2; without a
+/// seed the platform generator too is seeded from the timer once a run
+/// (`mtSeeded` then 1) and runs on for the later person-iterations.
 bool ReseedPersonIteration(RunRandom& random, int16_t& mtSeeded, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
                            int16_t iteration, int32_t pid, double timerSeconds);
 

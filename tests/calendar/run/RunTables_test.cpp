@@ -166,6 +166,14 @@ TEST(RandomStreamsTest, TheSeedOfAPersonIterationAndItsRepetition) {
   int16_t none = 0, seeded = 0;
   ASSERT_TRUE(ReseedPersonIteration(c, seeded, none, 1, 0, 1, 1, 0));
   EXPECT_EQ(none, 1);  // a CEC pass without seed runs seeded with 1 from then on
+  // Without a seed the timer seeds the platform generator once a run: the
+  // next person-iteration within the same timer tick draws on.
+  RunRandom timed;
+  int16_t noSeed = 0, timedSeeded = 0;
+  ASSERT_TRUE(ReseedPersonIteration(timed, timedSeeded, noSeed, 0, 0, 1, 1, 100));
+  const float first = DrawRunUniform(timed);
+  ASSERT_TRUE(ReseedPersonIteration(timed, timedSeeded, noSeed, 0, 0, 1, 2, 100));
+  EXPECT_NE(DrawRunUniform(timed), first);
   EXPECT_EQ(DrawIndex(365, 0.99999988f), 365);
 }
 
