@@ -18,6 +18,7 @@
 #include "calendar/inputs/LookupFiles.h"
 #include "calendar/inputs/ScenarioTables.h"
 #include "calendar/inputs/TimekeeperFile.h"
+#include "calendar/run/BodyHeight.h"
 #include "common/SorvSetupFile.h"
 
 namespace calendar {
@@ -56,6 +57,9 @@ struct SetUpSettings : common::SorvSetupValues {
   int16_t g_PercentilesAscending = 0;
 };
 
+/// Analyst comment lines 1..10 (entry 0 unused).
+using AnalystComments = std::array<std::string, 11>;
+
 /// What the analysis settings window and the run checker leave for the
 /// readers of a run: the run parameters of one analysis.  Strings start
 /// empty and numbers 0; a check overwrites the members of every stage it
@@ -93,7 +97,7 @@ struct RunParameters {
   int16_t g_MaxFileOn = 0;        ///< types 8 and 9
   std::string g_MaxFilePath;      ///< as entered, without folder
   int16_t g_NCommentLines = 0;    ///< 1..10 after a check
-  std::vector<std::string> g_AnalystComments = std::vector<std::string>(11);  ///< [1..10]
+  AnalystComments g_AnalystComments{};
 
   // Period.
   int16_t g_AnalysisType = 0;     ///< 1..10
@@ -102,15 +106,15 @@ struct RunParameters {
   int16_t g_WeeksCombined = 0;
 
   // Toxicity and Monte Carlo.
-  std::string g_ToxBasis;         ///< "R" reference dose, "N" NOEL
+  std::string g_ToxBasis = "R";   ///< "R" reference dose, "N" NOEL
   float g_RfDOral = 0, g_RfDDermal = 0, g_RfDInhalation = 0;
   float g_NOELOral = 0, g_NOELDermal = 0, g_NOELInhalation = 0;
   int16_t g_UseSecondAdjustment = 0;
-  float g_DietaryPotency = 0;
-  int16_t g_Iterations = 0;       ///< 1..5000
+  float g_DietaryPotency = 1;
+  int16_t g_Iterations = 1;       ///< 1..5000
   int16_t g_Seed = 0;             ///< 0..1000
   int16_t g_RNGOption = 0;        ///< 0 the platform's, 1 MT19937, 2 MT19937 re-seeded per person and iteration
-  int16_t g_DivideByBodyWeight = 0;
+  int16_t g_PerBodyWeight = 0;   ///< 1: exposures per kilogram of body weight
   int16_t g_UseStatWeights = 0;
   float g_MaxExpOral = 0, g_MaxExpDermal = 0, g_MaxExpInhalation = 0;
   int16_t g_IncludeOral = 0, g_IncludeInhalation = 0, g_IncludeDermal = 0;
@@ -127,8 +131,12 @@ struct RunParameters {
   std::array<int16_t, 5> g_SeasonFlags{};  ///< (0) all year, (1) spring .. (4) winter
   std::vector<int16_t> g_RegionFlags = std::vector<int16_t>(10, 0);  ///< (0) all U.S., (1..9) divisions
   int16_t g_ApplicatorAges = 0;   ///< 1 when the population reaches applicator ages
-  /// The names of the population codes 1..9, set when the settings window loads.
-  std::array<std::string, 10> g_AgeGroupText{};
+  /// The names of the population codes 1..9 (the settings window sets them
+  /// again when it loads); 1..6 name the population groups in the engine's
+  /// messages.
+  std::array<std::string, 10> g_AgeGroupText{"", "Infants (<1 yr)", "Children 1-2", "Children 3-5", "Children 6-12",
+                                             "Teens 13-19 ", "Adults (20-49)", "Other", "Females (13-49)",
+                                             "Adults (50+)"};
   /// The census divisions 1..9 as the check list names them.
   std::array<std::string, 10> g_RegionShortNames{};
 
@@ -142,7 +150,9 @@ struct RunParameters {
   std::string g_AGMFileRun;
   int16_t g_DMFDirectWater = 0;
   std::string g_ProgramTitle;
-  int16_t g_PEDirectApplied = 0, g_PEIndirectApplied = 0;
+  int16_t g_PEDirectApplied = 0, g_PEIndirectApplied = 0;  ///< 1 (direct: 1 all sources, 2 by source): the series applies
+  /// The day or week that identifies the period being computed and reported.
+  int16_t g_PeriodStart = 0;
 };
 
 struct SorvData {
@@ -158,6 +168,8 @@ struct SorvData {
   LibraryTables library;
   DistributionFiles dist;
   DietaryResidueState residue;
+  /// The body-height regression tables, filled once at start-up.
+  HeightTables heights;
 };
 
 }  // namespace calendar

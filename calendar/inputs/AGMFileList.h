@@ -32,13 +32,16 @@ struct AGMTables {
   std::vector<float> g_AGMLinkPercent;     ///< 0 in the layouts without one
   DimArray<float, 2> g_AGMPotency;         ///< (entry, route 1 inhalation, 2 dermal, 3 oral)
   std::vector<std::string> g_RunRUDNames;  ///< [1..run rows]: the treatment file of each run row
-  std::vector<int16_t> g_RunRUDRoute;      ///< [1..run rows]: the route analysed in the row
-  std::vector<int16_t> g_RunRUDVersion7;   ///< [1..run rows]: not 0 for a file of version 7 or later
-  DimArray<float, 2> g_RunRUDPotency;      ///< (run row, route 0..3): the row's potency per route
-  /// The entries of the list behind the run rows, and for each entry and
-  /// route 1..3 the run row made for it (0: the entry's file lacks the route).
+  // The run list as the pass file carries it, rows 1..g_NAGMEntries (0 unused).
+  std::vector<int16_t> g_RunRUDRoute;      ///< 1 inhalation, 2 dermal, 3 oral
+  std::vector<int16_t> g_RunRUDVersion7;   ///< 1: format version 7 or later
+  DimArray<float, 2> g_RunRUDPotency;      ///< (row 0..rows, route 0..3)
+  /// The treatment files of the run, 1..g_NAGXFiles, and the run-list row
+  /// that treats route r (1..3) of file t; 0 none.  Left by the run checker.
   int16_t g_NAGXFiles = 0;
-  DimArray<int16_t, 2> g_RUDRoutes;        ///< (entry 0..g_NAGXFiles, route 1..3)
+  DimArray<int16_t, 2> g_RUDRoutes;        ///< (file 0..g_NAGXFiles, route 1..3)
+  /// 1 when the treatment file of row k applies to age group 0..6.
+  DimArray<int16_t, 2> g_RUDPopulation;    ///< (row, age group 0..6)
 };
 
 /// Reads the list `folder` + `fileName` into the tables, which are

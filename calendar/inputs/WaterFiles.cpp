@@ -184,9 +184,7 @@ class Series {
 
 std::string NowText(ui::Host& host) {
   const ui::DateTime now = host.Now();
-  char time[32];
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.Hour, now.Minute, now.Second);
-  return datetext::DashedDate(now.Year, now.Month, now.Day) + "/" + time;
+  return datetext::DashedDateTime(now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
 }
 
 float ValueAt(files::RecordFile& values, int64_t record) {

@@ -53,7 +53,7 @@ class AnalysisSetUp {
 
   // The services, called through these so that a test can stand in.
   TreatmentScanner& scanTreatmentFile;
-  AnalysisRunner runExposureAnalysis = RunExposureAnalysis;
+  AnalysisRunner runExposureAnalysis = RunFromSettings;
   IndividualReportWriter writeIndividualRecordReport = WriteIndividualRecordReport;
 
   frmZaZi zaziForm;

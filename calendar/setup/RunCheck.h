@@ -58,6 +58,7 @@ class RunCheck {
   bool CommonAgeGroups(std::string& common);
   bool TargetPopulation(const std::string& common);
   bool RegionalUsage();
+  void KeepRowPopulations();
   bool Scan(const std::string& path, int16_t row, int16_t mode, int16_t route, int16_t& versionFlag);
 
   /// Shows the message, moves the focus to `focus` (when given), sets the

@@ -109,7 +109,7 @@ bool RunCheck::FullPassFile() {
   pass.g_Iterations = run.g_Iterations;
   pass.g_Seed = run.g_Seed;
   pass.g_NAGMEntries = d_.agm.g_NAGMEntries;
-  pass.g_PerBodyWeight = run.g_DivideByBodyWeight;
+  pass.g_PerBodyWeight = run.g_PerBodyWeight;
   pass.g_UseStatWeights = run.g_UseStatWeights;
   pass.g_MinApplicatorAge = run.g_MinApplicatorAge;
   pass.g_RfDOral = run.g_RfDOral;

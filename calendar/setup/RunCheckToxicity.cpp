@@ -21,7 +21,7 @@ bool RunCheck::Toxicity() {
   const bool nonDietary = run_.g_NonDietaryYN == "Y";
 
   // The comment, ten lines at most; a double quote would end a quoted item.
-  run_.g_AnalystComments.assign(11, std::string());
+  run_.g_AnalystComments = {};
   std::string text = w_.txtComment.Text();
   for (char& c : text)
     if (c == '"') c = '\'';
@@ -92,7 +92,7 @@ bool RunCheck::Toxicity() {
     return Refuse("Seed value for MCA must be between 0 and 1000.", ui::vbInformation, "Invalid Seed", &w_.txtSeed);
   run_.g_Seed = numtext::ToInt16(seed).value_or(0);
   run_.g_RNGOption = w_.optRNGMT.Value() ? 1 : w_.optRNGMT2.Value() ? 2 : 0;
-  run_.g_DivideByBodyWeight = CheckValue(w_.chkbw);
+  run_.g_PerBodyWeight = CheckValue(w_.chkbw);
   run_.g_UseStatWeights = CheckValue(w_.chkStatWts);
   selfCalibration_ = CheckValue(w_.chkSelfCal);
   run_.g_MaxExpDermal = SingleOf(w_.cmbMaxExpDermal.Text());

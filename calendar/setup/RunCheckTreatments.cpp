@@ -62,7 +62,20 @@ bool RunCheck::TreatmentScenarios() {
   return LoadMasterList() && DetectRoutes() && SizeAndFill() && RowDistributionFiles() && [this] {
     std::string common;
     return CommonAgeGroups(common) && TargetPopulation(common);
-  }() && RegionalUsage();
+  }() && RegionalUsage() && [this] {
+    KeepRowPopulations();
+    return true;
+  }();
+}
+
+// The run's single-person check reads each run row's population groups
+// from the run list.
+void RunCheck::KeepRowPopulations() {
+  const int16_t rows = d_.agm.g_NAGMEntries;
+  DimArray<int16_t, 2>& kept = d_.agm.g_RUDPopulation;
+  kept.Dim({{0, rows}, {0, 6}});
+  for (int16_t k = 1; k <= rows; ++k)
+    for (int16_t g = 1; g <= 6; ++g) kept(k, g) = ValueAt(d_.scenario.g_RUDPopulation, k, g);
 }
 
 bool RunCheck::LoadMasterList() {

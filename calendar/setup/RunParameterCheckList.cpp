@@ -151,7 +151,7 @@ class CheckList {
       Line((summary ? "CSV file: " : "Plot file: ") + run_.g_PlotFile);
   }
 
-  std::string Unit() const { return run_.g_DivideByBodyWeight != 0 ? " mg/kg-BodyWt/day" : " mg/day"; }
+  std::string Unit() const { return run_.g_PerBodyWeight != 0 ? " mg/kg-BodyWt/day" : " mg/day"; }
 
   void Toxicity() {
     const bool noel = run_.g_ToxBasis == "N";
@@ -181,7 +181,7 @@ class CheckList {
       Line("Exposure Pathways included in total exposure calcs: " + routes);
     }
     if (run_.g_MinApplicatorAge != 0) Line("Minimum Applicator Age" + Item(run_.g_MinApplicatorAge));
-    Line(std::string("Divide by body weight: ") + YesNo(run_.g_DivideByBodyWeight != 0));
+    Line(std::string("Divide by body weight: ") + YesNo(run_.g_PerBodyWeight != 0));
   }
 
   void ModelLines() {

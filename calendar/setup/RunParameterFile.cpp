@@ -78,7 +78,7 @@ bool ReadItems(Reader& r, RunParameters& run, std::string& workingFolder, Recall
   run.g_WeeksCombined = r.Int();
   run.g_Iterations = r.Int();
   run.g_Seed = r.Int();
-  run.g_DivideByBodyWeight = r.Int();
+  run.g_PerBodyWeight = r.Int();
   run.g_UseStatWeights = r.Int();
   run.g_MinApplicatorAge = r.Int();
   run.g_RfDOral = r.Single();
@@ -209,7 +209,7 @@ void Refill(AnalysisSetUp& s, const Recalled& kept) {
   }
   w.txtNSIMS.SetText(std::to_string(run.g_Iterations));
   w.txtSeed.SetText(std::to_string(run.g_Seed));
-  check(w.chkbw, run.g_DivideByBodyWeight != 0);
+  check(w.chkbw, run.g_PerBodyWeight != 0);
   check(w.chkStatWts, run.g_UseStatWeights != 0);
   w.txtPotency.SetText(numtext::ShortText(run.g_DietaryPotency));
   if (kept.selfCalibration != 0) {
@@ -358,7 +358,7 @@ std::string ComposeRunParameterFile(const RunParameters& run, const std::string&
   out.Number(run.g_AnalysisType).Number(run.g_FirstDayWeek).Number(run.g_LastDayWeek).Number(run.g_WeeksCombined)
       .EndLine();
   out.Number(run.g_Iterations).Number(run.g_Seed).EndLine();
-  out.Number(run.g_DivideByBodyWeight).Zone().Number(run.g_UseStatWeights).EndLine();
+  out.Number(run.g_PerBodyWeight).Zone().Number(run.g_UseStatWeights).EndLine();
   out.Number(run.g_MinApplicatorAge).EndLine();
   out.Number(run.g_RfDOral).Number(run.g_NOELOral).Number(run.g_RfDDermal).Number(run.g_NOELDermal)
       .Number(run.g_RfDInhalation).Number(run.g_NOELInhalation).EndLine();
@@ -442,7 +442,7 @@ void LoadRunParameterFile(AnalysisSetUp& s, int16_t& status) {
     return;
   }
   RunParameters& run = s.data.run;
-  run.g_AnalystComments.assign(11, std::string());
+  run.g_AnalystComments = {};
   run.g_RaceFlags = {};
   run.g_SeasonFlags = {};
   run.g_RegionFlags.assign(10, 0);

@@ -1,16 +1,27 @@
-// Placeholders until the run driver and the individual report writer are
-// part of the program: they compute nothing, and a run reports that it was
-// not completed.
 #include "calendar/setup/RunServices.h"
+
+#include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/setup/AnalysisSetUp.h"
 
 namespace calendar {
 
-void RunExposureAnalysis(AnalysisSetUp& /*setUp*/, int32_t& /*participantId*/, int16_t& /*targetIteration*/,
-                         int16_t& mode, int16_t& status) {
-  mode = 0;
-  status = 1;
+void RunFromSettings(AnalysisSetUp& setUp, int32_t& participantId, int16_t& targetIteration, int16_t& mode,
+                     int16_t& status) {
+  frmZaZi& settings = setUp.zaziForm;
+  RunWindows windows;
+  windows.settings = &settings;
+  windows.progress = &setUp.progressForm;
+  windows.EnablePopSize = [&settings](bool enabled) { settings.cmdPopSize.SetEnabled(enabled); };
+  windows.FocusReportButton = [&settings] { settings.cmdreport.SetFocus(); };
+  windows.ScreenDisplay = [&setUp](const std::string& caption, const std::string& file) {
+    setUp.report3.SetCaption(caption);
+    setUp.zaziForm.screendisplay(file);
+  };
+  RunExposureAnalysis(setUp.host, setUp.data, windows, participantId, targetIteration, mode, status);
 }
 
+// Until the individual report writer is part of the program there is no
+// report to deliver.
 void WriteIndividualRecordReport(AnalysisSetUp& /*setUp*/, int16_t& status) { status = 1; }
 
 }  // namespace calendar

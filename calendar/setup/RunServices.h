@@ -1,11 +1,11 @@
 // The services the analysis set-up calls in other parts of the calendar
-// program that are still being built: the run driver and the individual
-// report writer.  The treatment file parse is the program's own scanner
-// (SorvContext::scanTreatmentFile).  Each is declared here as its owner
-// names it and has a placeholder body in RunServices.cpp, which gives way to
-// the owner's when that part joins the program.  The set-up calls them
-// through the callables of AnalysisSetUp (AnalysisSetUp.h), which start as
-// these functions; tests put their own in place.
+// program: the run driver, handed the settings window and the progress
+// window, and the individual report writer, which is still being built
+// (its placeholder in RunServices.cpp gives way to its owner's when it
+// joins the program).  The treatment file parse is the program's own
+// scanner (SorvContext::scanTreatmentFile).  The set-up calls them through
+// the callables of AnalysisSetUp (AnalysisSetUp.h), which start as these
+// functions; tests put their own in place.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,9 @@ using AnalysisRunner = std::function<void(AnalysisSetUp& setUp, int32_t& partici
 /// individual run; status 0, or 1 after its message.
 using IndividualReportWriter = std::function<void(AnalysisSetUp& setUp, int16_t& status)>;
 
-void RunExposureAnalysis(AnalysisSetUp& setUp, int32_t& participantId, int16_t& targetIteration, int16_t& mode,
-                         int16_t& status);
+/// The run driver's RunExposureAnalysis with the set-up's windows.
+void RunFromSettings(AnalysisSetUp& setUp, int32_t& participantId, int16_t& targetIteration, int16_t& mode,
+                     int16_t& status);
 void WriteIndividualRecordReport(AnalysisSetUp& setUp, int16_t& status);
 
 }  // namespace calendar

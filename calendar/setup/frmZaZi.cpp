@@ -371,7 +371,7 @@ void frmZaZi::Form_Load() {
   cmbMOE.AddItem("RfD");
   cmbMOE.SetText("NOEL");
   for (ui::TextBox* t : {&txtMOEOral, &txtMOEDerm, &txtMOEInhal}) t->SetText("1");
-  run.g_DivideByBodyWeight = 1;
+  run.g_PerBodyWeight = 1;
   chkbw.SetValue(ui::vbChecked);
   run.g_UseStatWeights = 1;
   chkStatWts.SetValue(ui::vbChecked);

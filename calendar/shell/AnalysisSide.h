@@ -1,7 +1,7 @@
 // What the shell asks of the analysis side of the program: the analysis
 // settings window frmZaZi with its critical exposure contribution window
 // frmCEC (calendar/setup/AnalysisSetUp.h), and the run driver's body-height
-// tables, which do nothing until the run driver is part of the program.
+// tables.
 #pragma once
 
 #include <string>

@@ -63,6 +63,12 @@ PrintWriter& PrintWriter::EndLine() {
   return *this;
 }
 
+void PrintWriter::Flush() {
+  if (!file_.is_open()) return;
+  file_.Write(text_);  // a failure is kept and returned by Commit()
+  text_.clear();
+}
+
 Status PrintWriter::Commit() {
   file_.Write(text_);  // a failure is kept and returned by Commit()
   return file_.Commit();

@@ -50,8 +50,14 @@ class PrintWriter {
 
   /// The 1-based column the next item starts at.
   int Column() const { return static_cast<int>(line_length_) + 1; }
-  /// Everything written so far.
+  /// Everything written so far (since the last Flush()).
   const std::string& text() const { return text_; }
+
+  /// With a file opened, hands the text collected so far to it and empties
+  /// the collection, so that a long file is not held in memory; the print
+  /// position on the line is kept.  The target is still replaced only by
+  /// Commit().  Without a file nothing happens.
+  void Flush();
 
   /// Writes the text to the file opened and replaces it.  The failure of
   /// Open() or of an earlier Commit() again; kNotOpen without Open() or

@@ -26,4 +26,8 @@ std::string ClockTime(int hour, int minute, int second) {
   return text;
 }
 
+std::string DashedDateTime(int year, int month, int day, int hour, int minute, int second) {
+  return DashedDate(year, month, day) + "/" + ClockTime(hour, minute, second);
+}
+
 }  // namespace datetext

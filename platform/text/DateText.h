@@ -19,4 +19,8 @@ std::string DashedDate(int year, int month, int day);
 /// The 24-hour time with two-digit fields ("04:05:06").
 std::string ClockTime(int hour, int minute, int second);
 
+/// The dashed date, "/", and the clock time ("02-03-2001/04:05:06"): the
+/// stamp that the suite's files carry of when they were written.
+std::string DashedDateTime(int year, int month, int day, int hour, int minute, int second);
+
 }  // namespace datetext

@@ -155,6 +155,23 @@ TEST(PrintWriterTest, CommitReplacesTheFileWhole) {
   EXPECT_EQ(dir.Read("new.txt"), "1\r\n");
 }
 
+TEST(PrintWriterTest, AFlushedFileIsWrittenInPiecesAndStillReplacedOnlyByCommit) {
+  testing_support::TempFolder dir;
+  dir.Write("long.txt", "old");
+  PrintWriter w;
+  ASSERT_TRUE(w.Open(dir / "long.txt").ok());
+  w.Text("ab");
+  w.Flush();
+  EXPECT_EQ(w.text(), "");
+  w.Zone().Text("c").EndLine();  // the column is kept across the flush
+  EXPECT_EQ(dir.Read("long.txt"), "old");
+  ASSERT_TRUE(w.Commit().ok());
+  EXPECT_EQ(dir.Read("long.txt"), "ab" + Blanks(12) + "c\r\n");
+  PrintWriter memory;
+  memory.Text("kept").Flush();
+  EXPECT_EQ(memory.text(), "kept");
+}
+
 TEST(PrintWriterTest, WithoutCommitTheOldFileStays) {
   testing_support::TempFolder dir;
   dir.Write("a.txt", "old");

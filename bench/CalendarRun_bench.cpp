@@ -1,0 +1,152 @@
+// The calendar run's hot loop: runs of the quarterly analysis (every
+// person-iteration over the 365 days of the year) over a generated two-day
+// survey held in the consumption folder, from the pass file to the
+// reports: a dietary run, and a residential run of the sample treatment
+// file on the dermal route through the exposure engine.  Reported: person-days per second and the heap allocations per
+// person-day (counted by the replaced global operator new).
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calendar/inputs/DistributionSetUp.h"
+#include "calendar/run/AnalysisPassFile.h"
+#include "calendar/run/BodyHeight.h"
+#include "calendar/run/RunExposureAnalysis.h"
+#include "platform/ui/ScriptedHost.h"
+#include "tests/calendar/RunRows.h"
+#include "tools/make-installation/Installation.h"
+
+namespace {
+std::atomic<int64_t> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+/// A generated installation of `persons` two-day participants in a fresh
+/// folder, made the current folder.
+std::string MakeInstallation(int persons) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "calendar-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  installation::Options options;
+  options.folder = pattern;
+  options.persons = persons;
+  options.dataSet = 2;
+  const std::string failure = installation::WriteInstallation(options);
+  if (!failure.empty()) throw std::runtime_error(failure);
+  std::filesystem::current_path(pattern);
+  return pattern;
+}
+
+calendar::AnalysisPass QuarterlyDietaryPass(const std::string& folder, int16_t iterations) {
+  calendar::AnalysisPass p;
+  p.g_AnalysisName = "Benchmark";
+  p.g_DietaryYN = "Y";
+  p.g_ResidueFile = folder + "/residues/Sample.R08";
+  p.ReportFileName = "Report.TXT";
+  p.g_WorkingFolder = folder + "/";
+  p.g_VersionText = "9.14";
+  p.g_AnalysisType = 10;
+  p.g_Iterations = iterations;
+  p.g_RfDOral = 0.01f;
+  p.g_MaxExpOral = 1;
+  p.IncludeOral = 1;
+  p.population.SelectSex = {0, 1, 1};
+  p.population.SelectAgeHigh = 120;
+  p.population.SelectRace = {0, 1, 1, 1, 1};
+  p.population.SelectDivision = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  p.population.SelectNursing = {1, 1, 1};
+  p.population.g_PopulationCode = 7;
+  return p;
+}
+
+/// The residential form of the pass: the sample treatment file checked and
+/// its distribution files set up as the run checker does.
+bool MakeResidential(const std::string& folder, calendar::SorvData& data, calendar::AnalysisPass& p) {
+  std::filesystem::copy_file(folder + "/Sample.MRS", folder + "/work/Sample.MRS");
+  const std::vector<calendar::testing::RunRow> rows = {{folder + "/work/Sample.RUD", 2}};
+  ui::ScriptedHost host("");
+  if (calendar::testing::CheckRows(host, data, rows) != 0) return false;
+  data.run.g_NonDietaryYN = "Y";
+  int16_t status = 0;
+  calendar::SetUpDistributionFiles(host, data, [](const std::string&) {}, status);
+  if (status != 0) return false;
+  p.g_DietaryYN = "N";
+  p.g_NonDietaryYN = "Y";
+  p.g_AGMFileRun = folder + "/Sample.AGM";
+  p.g_NAGMEntries = 1;
+  p.rows = {{rows[0].file, 2, 1, {0, 1, 1, 1}, "", 0}};
+  p.sizes = data.sizes;
+  p.edf = {{}};
+  p.cdf = {{}};
+  for (int f = 1; f <= data.library.g_NEDFiles.Value(1); ++f) p.edf[0].push_back(data.dist.g_EDF(1, f));
+  for (int f = 1; f <= data.library.g_NCDFiles.Value(1); ++f) p.cdf[0].push_back(data.dist.g_CDF(1, f));
+  p.IncludeOral = 0;
+  p.IncludeDermal = 1;
+  p.g_RfDDermal = 1;
+  p.g_MaxExpDermal = 10;
+  p.g_Seed = 3;
+  return true;
+}
+
+void RunQuarterly(benchmark::State& state, bool residential) {
+  const int persons = static_cast<int>(state.range(0));
+  const auto iterations = static_cast<int16_t>(state.range(1));
+  const std::filesystem::path previous = std::filesystem::current_path();
+  const std::string folder = MakeInstallation(persons);
+  calendar::SorvData data;
+  data.setup.g_WorkingFolder = folder + "/";
+  data.setup.g_ConsumptionFolder = folder + "/consumption/";
+  float unused = 0;
+  calendar::EstimateBodyHeight(data.heights, 0, 0, 0, 0, 0, unused, 1);
+  calendar::AnalysisPass pass = QuarterlyDietaryPass(folder, iterations);
+  if ((residential && !MakeResidential(folder, data, pass)) ||
+      !calendar::WriteAnalysisPassFile(pass, calendar::PassFileForm::kFull).ok()) {
+    state.SkipWithError("the run could not be set up");
+    return;
+  }
+  int64_t allocations = 0;
+  for (auto _ : state) {
+    ui::ScriptedHost host("");
+    int32_t person = 0;
+    int16_t target = 0, mode = 0, status = 0;
+    const int64_t before = g_allocations.load();
+    calendar::RunExposureAnalysis(host, data, calendar::RunWindows{}, person, target, mode, status);
+    allocations += g_allocations.load() - before;
+    if (status != 0) state.SkipWithError(host.Transcript().c_str());
+  }
+  const double personDays = static_cast<double>(persons) * iterations * 365;
+  state.counters["person_days"] = benchmark::Counter(personDays * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+  state.counters["allocs_per_person_day"] =
+      static_cast<double>(allocations) / (personDays * static_cast<double>(state.iterations()));
+  state.counters["allocs_per_person_iteration"] =
+      static_cast<double>(allocations) / (static_cast<double>(persons) * iterations * static_cast<double>(state.iterations()));
+  std::filesystem::current_path(previous);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+void BM_QuarterlyDietaryRun(benchmark::State& state) { RunQuarterly(state, false); }
+void BM_QuarterlyResidentialRun(benchmark::State& state) { RunQuarterly(state, true); }
+
+// 2,000 and a full-size 24,000 participants, 1 and 10 iterations.
+BENCHMARK(BM_QuarterlyDietaryRun)->Args({2000, 1})->Args({2000, 10})->Args({24000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarterlyResidentialRun)->Args({2000, 1})->Args({2000, 10})->Args({24000, 1})->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "calendar/inputs/InputPaths.h"
+#include "calendar/reports/CECReport.h"
+#include "calendar/reports/PlotFile.h"
+#include "calendar/run/RecordFiles.h"
+#include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/run/RunSteps.h"
+#include "common/ReportCopies.h"
+#include "platform/ui/Constants.h"
+
+namespace calendar {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+ReportContext ContextOf(RunState& run) {
+  return {run.data, run.population.g_PopulationSelection, run.host.Now()};
+}
+
+bool SeriesType(int16_t type) { return type == 3 || type == 5 || type == 6 || type == 7; }
+bool PlotType(int16_t type) { return type == 1 || type == 2 || type == 4 || type == 8 || type == 9; }
+
+/// A copy to a user's file that fails is told; the run goes on.
+void CopyTold(RunState& run, const std::string& from, const std::string& to) {
+  if (!common::CopyReportFile(from, to).ok()) {
+    run.host.MsgBox("Can't save " + from + " as " + to + ".", ui::vbOKOnly | ui::vbExclamation,
+                    "Sorvane" + run.data.support.g_TitleSuffix);
+  }
+}
+
+void WriteRunPlotFile(RunState& run) {
+  const RunParameters& r = run.data.run;
+  PlotTables t;
+  t.columns = &run.columns;
+  t.SeriesMeans = &run.SeriesMeans;
+  t.SeriesLabels = &run.SeriesLabels;
+  t.tallies = &run.tallies;
+  t.DermalBase = static_cast<double>(r.g_MaxExpDermal) / 1000000.0;
+  t.OralBase = static_cast<double>(r.g_MaxExpOral) / 1000000.0;
+  t.InhalationBase = static_cast<double>(r.g_MaxExpInhalation) / 1000000.0;
+  t.WeightedPopulation = run.settings.WeightedPopulation;
+  t.UnweightedPopulation = run.settings.UnweightedPopulation;
+  t.UserWeightSum = run.period.UserWeightSum;
+  t.UserCount = run.period.UserCount;
+  t.populationText = &run.settings.PopulationText;
+  t.divisionNames = &run.population.CensusDivisionNames;
+  t.ageMode = run.settings.AgeUnitLow;
+  files::PrintWriter out;
+  (void)out.Open(kPlotFileName);
+  int16_t lineCount = 0;
+  WritePlotFile(ContextOf(run), lineCount, t, out);
+  (void)out.Commit();
+}
+
+/// Step 4: the report to its output, the plot file, the maximum file.
+bool DeliverReports(RunState& run) {
+  const RunSettings& s = run.settings;
+  const std::string& folder = run.data.setup.g_WorkingFolder;
+  bool copied = false;
+  if (s.OutputDevice == "D") {
+    CopyTold(run, kMainReportFileName, InFolder(folder, s.ReportFileName));
+    copied = true;
+  } else if (s.OutputDevice == "P") {
+    common::PrintReportFile(run.host.printer(), kMainReportFileName, 8);
+  }
+  const int16_t type = run.Type();
+  if (PlotType(type)) WriteRunPlotFile(run);
+  if ((PlotType(type) || type == 10) && !s.PlotFileName.empty()) CopyTold(run, kPlotFileName, InFolder(folder, s.PlotFileName));
+  if ((type == 8 || type == 9) && s.MaxFileOn == 1) CopyTold(run, kMaximumFileName, s.MaxFilePath);
+  return copied;
+}
+
+void SavedFilesMessage(RunState& run, bool cecReportWritten) {
+  const RunSettings& s = run.settings;
+  std::string text;
+  if (cecReportWritten) text = "CEC File saved as " + run.data.setup.g_WorkingFolder + s.CECFileName;
+  if (!s.PlotFileName.empty()) {
+    text += std::string(kCrLf) + (SeriesType(run.Type()) ? "CSV Summary File saved as " : "Plot File saved as ") +
+            s.PlotFileName;
+  }
+  if (s.MaxFileOn == 1) {
+    text += std::string(kCrLf) + "Max File saved as " + s.MaxFilePath;
+    files::PrintWriter tran;
+    (void)tran.Open(kTranMaxFileName);
+    tran.Text(s.MaxFilePath).EndLine();
+    (void)tran.Commit();
+  }
+  if (!text.empty()) run.host.MsgBox(text, ui::vbOKOnly | ui::vbInformation, "Sorvane Analysis Completed");
+}
+
+void Completion(RunState& run, bool copied) {
+  std::string text = "Analysis Completed. Click on 'Show Last Analysis' to view results.";
+  if (!run.settings.ReportFileName.empty() && copied) {
+    text += "  Exposure Report saved as " + run.settings.ReportFileName + ".";
+  }
+  if (copied) {
+    run.host.MsgBox(text, ui::vbOKOnly | ui::vbInformation, "Sorvane" + run.data.support.g_TitleSuffix);
+    if (run.windows.FocusReportButton) run.windows.FocusReportButton();
+  } else if (run.windows.ScreenDisplay) {
+    run.windows.ScreenDisplay("Last exposure report generated", kMainReportFileName);
+  }
+}
+
+}  // namespace
+
+PassEnd EndOfPass(RunState& run) {
+  RunSettings& s = run.settings;
+  if (run.calibrating) {
+    CalibrateMaxExposures(run.data, s, run.tallies, run.period.CalibrationDailyMax);
+    run.data.run.g_Iterations = run.SavedIterations;
+    s.CECPass = run.SavedCECPass;
+    return PassEnd::kAgain;
+  }
+  if (run.SinglePerson()) {
+    run.trace.Close();
+    return PassEnd::kDone;
+  }
+  bool copied = false;
+  if (s.CECPass < 2) copied = DeliverReports(run);
+  run.RunStatus = 0;
+  if (s.CECPass == 1 && s.CECBoundKind == 2) {
+    s.CECPass = 2;
+    InputMessage message;
+    if (ComputeCECBounds(run.data.run, s, run.tallies, s.WeightedPopulation, run.period.UserWeightSum, message)) {
+      run.copiedBeforeSecondPass = copied;
+      return PassEnd::kSecondCECPass;
+    }
+    ShowMessage(run.host, message);
+    run.RunStatus = 1;
+  }
+  if (s.CECPass == 2) copied = run.copiedBeforeSecondPass || copied;
+  bool cecWritten = false;
+  if (run.RunStatus == 0 && (s.CECPass == 2 || s.CECBoundKind == 1)) {
+    CECReportInput in;
+    in.populationText = &s.PopulationText;
+    in.divisionNames = &run.population.CensusDivisionNames;
+    in.ageMode = s.AgeUnitLow;
+    in.NGroup0Columns = s.NGroup0Columns;
+    in.CECBoundKind = s.CECBoundKind;
+    in.CECFileName = s.CECFileName;
+    in.NIncludedRoutes = s.NIncludedRoutes;
+    in.IncludeInhalation = s.IncludeInhalation, in.IncludeDermal = s.IncludeDermal, in.IncludeOral = s.IncludeOral;
+    int16_t status = 0;
+    WriteCECReport(run.host, ContextOf(run), run.data, in, status);
+    if (status != 0) {
+      run.RunStatus = status;
+      return PassEnd::kDone;
+    }
+    cecWritten = true;
+  }
+  run.windows.UnloadProgress();
+  run.windows.ShowSettings();
+  SavedFilesMessage(run, cecWritten);
+  run.windows.EnableSettings(true);
+  run.RunStatus = 0;
+  Completion(run, copied);
+  return PassEnd::kDone;
+}
+
+}  // namespace calendar

@@ -1,0 +1,233 @@
+// Whole runs of the calendar run driver over a generated installation, from
+// the pass file to the report files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "calendar/run/AnalysisPassFile.h"
+#include "calendar/run/BodyHeight.h"
+#include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/run/TraceRecords.h"
+#include "calendar/inputs/DistributionSetUp.h"
+#include "common/DietaryMatchFile.h"
+#include "tests/calendar/RunRows.h"
+#include "platform/ui/ScriptedHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace calendar {
+namespace {
+
+class WholeRunTest : public ::testing::Test {
+ protected:
+  WholeRunTest() : install(2, 20, 1) {
+    data.setup.g_WorkingFolder = install.folder().path() + "/";
+    data.setup.g_ConsumptionFolder = install.folder().path() + "/consumption/";
+    float unused = 0;
+    EstimateBodyHeight(data.heights, 0, 0, 0, 0, 0, unused, 1);
+  }
+
+  AnalysisPass Total() const {
+    AnalysisPass p;
+    p.g_AnalysisName = "Whole run";
+    p.g_DietaryYN = "Y";
+    p.g_ResidueFile = install.folder().path() + "/residues/Sample.R08";
+    p.ReportFileName = "Report.TXT";
+    p.g_WorkingFolder = data.setup.g_WorkingFolder;
+    p.g_VersionText = "9.14";
+    p.g_AnalysisType = 1;
+    p.g_Iterations = 1;
+    p.g_RfDOral = 0.01f;
+    p.g_MaxExpOral = 1;
+    p.IncludeOral = 1;
+    p.population.SelectSex = {0, 1, 1};
+    p.population.SelectAgeLow = 0;
+    p.population.SelectAgeHigh = 120;
+    p.population.SelectRace = {0, 1, 1, 1, 1};
+    p.population.SelectDivision = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    p.population.g_PopulationCode = 7;
+    p.population.SelectNursing = {1, 1, 1};
+    return p;
+  }
+
+  std::string Run(const AnalysisPass& pass, PassFileForm form, int16_t mode, int16_t& status,
+                  const std::string& script = "") {
+    EXPECT_TRUE(WriteAnalysisPassFile(pass, form).ok());
+    ui::ScriptedHost host(script);
+    int32_t person = 0;
+    int16_t iteration = 0;
+    status = 0;
+    RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
+    return host.Transcript();
+  }
+
+  testing_support::TempInstallation install;
+  SorvData data;
+};
+
+/// The number after `label` in `text`, or NaN.
+double After(const std::string& text, const std::string& label, int item = 0) {
+  size_t at = text.find(label);
+  if (at == std::string::npos) return std::nan("");
+  std::istringstream in(text.substr(at + label.size()));
+  double value = std::nan("");
+  for (int i = 0; i <= item; ++i) in >> value;
+  return value;
+}
+
+TEST_F(WholeRunTest, APopulationCountTakesEveryParticipantOfTheCustomAges) {
+  int16_t status = 0;
+  EXPECT_EQ(Run(Total(), PassFileForm::kShort, 1, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string text = install.folder().Read(kPopulationSizeFileName);
+  // Every generated participant is aged 85 or less.
+  EXPECT_NE(text.find("Population parameters:   Ages 0 to 120All Seasons"), std::string::npos) << text;
+  EXPECT_NE(text.find("Unweighted population size =  20 "), std::string::npos) << text;
+  EXPECT_NE(text.find("Weighted population size  =  20 "), std::string::npos) << text;
+}
+
+TEST_F(WholeRunTest, ADietaryRunReportsPerCapitaAndPerUserFiguresThatAgree) {
+  int16_t status = 0;
+  EXPECT_EQ(Run(Total(), PassFileForm::kFull, 0, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  ASSERT_NE(report.find("SORVANE-VIVU Analysis for WHOLE RUN"), std::string::npos) << report;
+  EXPECT_NE(report.find("No non-dietary (residential) analysis"), std::string::npos);
+  const double capitaMean = After(report, "Mean"), userMean = After(report, "Mean", 1);
+  const double capitaSD = After(report, "Standard Deviation"), userSD = After(report, "Standard Deviation", 1);
+  const double users = After(report, "Users =") / 100 * 20;
+  ASSERT_GT(users, 1.5) << report;
+  EXPECT_NEAR(users, std::round(users), 1e-6);
+  // The same exposures seen over the users and over all 20 persons (the
+  // others exposed 0): equal sums, and equal sums of squares with sample
+  // deviations on both sides.
+  EXPECT_NEAR(capitaMean * 20, userMean * users, 2e-5);
+  const double squares = userSD * userSD * (users - 1) + users * userMean * userMean;
+  EXPECT_NEAR(capitaSD * capitaSD * 19 + 20 * capitaMean * capitaMean, squares, 2e-5);
+  EXPECT_NEAR(After(report, "Percent of RfD", 1), std::round(userMean / 0.01 * 100), 1);
+}
+
+/// Every person's every day matched to the first survey day of participant
+/// `matched`, its direct water included: every person of the population
+/// eats and drinks that same day in proportion to body weight.
+TEST_F(WholeRunTest, WithAMatchingFileEveryPersonEatsTheMatchedDay) {
+  bool someUsers = false;
+  for (int16_t matched = 1; matched <= 20 && !someUsers; ++matched) {
+    std::vector<common::DietaryMatchRecord> records(20);
+    for (common::DietaryMatchRecord& r : records) r.Day.fill(matched);
+    ASSERT_TRUE(common::WriteDietaryMatchFile("Match.DMFN", records).ok());
+    AnalysisPass pass = Total();
+    pass.g_DMFFile = install.folder() / "Match.DMFN";
+    pass.g_DMFDirectWater = 1;  // the matched day's direct water too
+    // Matched amounts scale to the person's body weight: per kilogram every
+    // person's exposure is the same.
+    pass.g_PerBodyWeight = 1;
+    int16_t status = 0;
+    EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+    EXPECT_EQ(status, 0);
+    const std::string report = install.folder().Read(kMainReportFileName);
+    ASSERT_NE(report.find("Dietary Matching File (DMF): " + pass.g_DMFFile), std::string::npos) << report;
+    const double users = After(report, "Users =");
+    if (report.find("  No exposure") != std::string::npos) continue;
+    someUsers = true;
+    EXPECT_DOUBLE_EQ(users, 100) << matched;
+    EXPECT_NEAR(After(report, "Standard Deviation", 1), 0, 1e-6) << report;
+    EXPECT_DOUBLE_EQ(After(report, "Mean"), After(report, "Mean", 1));
+  }
+  EXPECT_TRUE(someUsers);
+}
+
+/// A quarter's block of the quarterly report: its maximum-day part and its
+/// average-day part.
+TEST_F(WholeRunTest, AQuarterlyRunReportsEachQuartersMaximumDayAboveItsAverageDay) {
+  AnalysisPass pass = Total();
+  pass.g_AnalysisType = 10;
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  EXPECT_NE(report.find("Quarterly Maximum and Average Daily Exposures (4 Quarters)."), std::string::npos);
+  int quarters = 0;
+  for (const std::string quarter : {"First Quarter of Year: ", "Second Quarter of Year: ", "Third Quarter of Year:",
+                                    "Fourth Quarter of Year :"}) {
+    const size_t at = report.find(quarter + " Maximum One-Day Exposure in this Quarter");
+    const size_t average = report.find(quarter + " Average Daily Exposure for this Quarter");
+    ASSERT_NE(at, std::string::npos) << quarter;
+    ASSERT_NE(average, std::string::npos) << quarter;
+    const std::string maxPart = report.substr(at, average - at), avgPart = report.substr(average);
+    if (maxPart.find("No exposure") != std::string::npos) continue;
+    ++quarters;
+    EXPECT_GE(After(maxPart, "Mean", 1), After(avgPart, "Mean", 1)) << quarter;
+    EXPECT_EQ(After(maxPart, "Users ="), After(avgPart, "Users =")) << quarter;
+    const double users = After(maxPart, "Users =") / 100 * 20;
+    EXPECT_NEAR(After(maxPart, "Mean") * 20, After(maxPart, "Mean", 1) * users, 1e-4) << quarter;
+  }
+  EXPECT_GT(quarters, 0);
+}
+
+/// The sample treatment file on the dermal route, checked and set up as the
+/// run checker does, over a year of 20 iterations: it treats 12.5 percent
+/// of the households in every region, so about that share of the
+/// person-iterations are users of some quarter.
+TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
+  std::filesystem::copy_file(install.folder() / "Sample.MRS", install.folder() / "work/Sample.MRS");
+  const std::vector<testing::RunRow> rows = {{install.folder() / "work/Sample.RUD", 2}};
+  ui::ScriptedHost checkHost("");
+  ASSERT_EQ(testing::CheckRows(checkHost, data, rows), 0) << checkHost.Transcript();
+  data.run.g_NonDietaryYN = "Y";
+  int16_t setUp = 0;
+  SetUpDistributionFiles(checkHost, data, [](const std::string&) {}, setUp);
+  ASSERT_EQ(setUp, 0) << checkHost.Transcript();
+  AnalysisPass pass = Total();
+  pass.g_DietaryYN = "N";
+  pass.g_NonDietaryYN = "Y";
+  pass.g_AGMFileRun = install.folder() / "Sample.AGM";
+  pass.g_NAGMEntries = 1;
+  pass.rows = {{rows[0].file, 2, 1, {0, 1, 1, 1}, "", 0}};
+  pass.sizes = data.sizes;
+  pass.edf = {{}};
+  pass.cdf = {{}};
+  for (int f = 1; f <= data.library.g_NEDFiles.Value(1); ++f) pass.edf[0].push_back(data.dist.g_EDF(1, f));
+  for (int f = 1; f <= data.library.g_NCDFiles.Value(1); ++f) pass.cdf[0].push_back(data.dist.g_CDF(1, f));
+  pass.IncludeOral = 0;
+  pass.IncludeDermal = 1;
+  pass.g_RfDDermal = 1;
+  pass.g_MaxExpDermal = 10;
+  pass.g_AnalysisType = 10;
+  pass.g_Iterations = 20;
+  pass.g_Seed = 3;  // seeded: every person-iteration its own stream
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  ASSERT_NE(report.find("AGM file: " + pass.g_AGMFileRun), std::string::npos) << report;
+  int exposedBlocks = 0;
+  for (size_t at = report.find("Users ="); at != std::string::npos; at = report.find("Users =", at + 1)) {
+    const double users = After(report.substr(at), "Users =");
+    EXPECT_GT(users, 5) << report.substr(at, 40);
+    EXPECT_LT(users, 20) << report.substr(at, 40);
+    ++exposedBlocks;
+  }
+  EXPECT_GT(exposedBlocks, 0) << report;
+}
+
+TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {
+  ASSERT_TRUE(WriteAnalysisPassFile(Total(), PassFileForm::kFull).ok());
+  ui::ScriptedHost host("");
+  int32_t person = 3;
+  int16_t iteration = 1, mode = 0, status = 0;
+  RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
+  EXPECT_EQ(host.Transcript(), "");
+  EXPECT_EQ(status, 0);
+  const std::string trace = install.folder().Read(kTraceFileName);
+  EXPECT_EQ(trace.rfind(" 3 ", 0), 0u) << trace;  // the header names PID 3
+  EXPECT_NE(trace.find(Total().g_ResidueFile + "\r\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\r\nFOODS\r\n"), std::string::npos) << trace;
+  // No population report of a single person.
+  EXPECT_EQ(install.folder().Read(kMainReportFileName), "");
+}
+
+}  // namespace
+}  // namespace calendar
