@@ -209,3 +209,21 @@ TEST(RunCheckerTest, ASecondRunSkipsTheDistributionSetUp) {
 
 }  // namespace
 }  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// The run driver counts the population (of the stand-in intake files, which
+// hold no one) and shows the count in the viewer through the window.
+TEST(RunCheckerTest, ThePopulationCountThroughTheRunDriver) {
+  SetUpScript run("click frmZaZi.cmdPopSize\n");
+  EXPECT_EQ(run.PlayAll(), "");
+  EXPECT_NE(run.ProgramFile("PopSize.tmp").find("Unweighted population size =  0 "), std::string::npos);
+  EXPECT_TRUE(run.cx->report3.Visible());
+  EXPECT_EQ(run.cx->report3.Caption(), "Population Size Calculation");
+  EXPECT_TRUE(run.cx->analysis.zaziForm.cmdPopSize.Enabled());
+  EXPECT_TRUE(run.cx->analysis.zaziForm.Enabled());
+}
+
+}  // namespace
+}  // namespace calendar
