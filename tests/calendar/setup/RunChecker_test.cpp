@@ -227,3 +227,25 @@ TEST(RunCheckerTest, ThePopulationCountThroughTheRunDriver) {
 
 }  // namespace
 }  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// Start Analysis on the installation's master list, through the parse and
+// the run driver (over the stand-in intake files, which hold no one): the
+// report comes to the screen and the window back.
+TEST(RunCheckerTest, AWholeRunThroughTheRunDriver) {
+  SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
+                  "answer OK\nclick frmZaZi.cmdRun\nanswer Cancel\nanswer OK\n");
+  run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
+  const std::string transcript = run.PlayAll();
+  EXPECT_EQ(transcript.find("not completed"), std::string::npos) << transcript;
+  EXPECT_NE(run.ProgramFile("sorvrept.tmp").find("Analysis for SAMPLE"), std::string::npos);
+  EXPECT_TRUE(run.cx->report3.Visible());
+  EXPECT_EQ(run.cx->report3.Caption(), "Last exposure report generated");
+  EXPECT_TRUE(run.cx->analysis.zaziForm.Enabled());
+  EXPECT_FALSE(run.cx->progressForm.Loaded());
+}
+
+}  // namespace
+}  // namespace calendar
