@@ -14,7 +14,7 @@ SorvContext::SorvContext(ui::Host& h)
       tier5WaterForm(*this),
       report3(h, false, "frmReport3"),
       spdForm(h, report),
-      progressForm(h, program.g_CancelRequested),
+      progressForm(h, program.g_CancelRequested, common::ProgressLayout::kCalendar),
       analysis(h, *this, report, report3, spdForm, progressForm, scanTreatmentFile) {
   host.SetVersion(kSorvVersion);
 }

@@ -2,7 +2,8 @@
 
 namespace common {
 
-frmProgress::frmProgress(ui::Host& host, int16_t& cancelRun) : ui::Form(host, "frmProgress"), cancelRun_(cancelRun) {
+frmProgress::frmProgress(ui::Host& host, int16_t& cancelRun, ProgressLayout layout)
+    : ui::Form(host, "frmProgress"), cancelRun_(cancelRun), layout_(layout) {
   cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 
@@ -19,6 +20,13 @@ void frmProgress::Design() {
   lblProgress.Move(120, 120, 5655, 855);
   lblProgress.SetBorderStyle(1);
   lblProgress.SetWordWrap(true);
+  if (layout_ == ProgressLayout::kCalendar) {
+    SetCaption("Sorvane Analysis Progress Report");
+    SetWidth(5040);
+    cmdCancel.SetLeft(1800);
+    lblProgress.SetWidth(4815);
+    lblProgress.SetBackColor(ui::vbWindowBackground);
+  }
 }
 
 void frmProgress::Report(std::string_view text) {

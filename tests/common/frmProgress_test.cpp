@@ -29,5 +29,21 @@ TEST(frmProgressTest, CancelRunRaisesTheFlagOnlyAfterYes) {
                                    "frmProgress.lblProgress:\n  | Reading a.rdf\n  | First pass\n");
 }
 
+TEST(frmProgressTest, TheCalendarCopyHasItsOwnCaptionAndSize) {
+  ui::ScriptedHost host("");
+  int16_t cancelRun = 0;
+  frmProgress acute(host, cancelRun);
+  frmProgress calendar(host, cancelRun, ProgressLayout::kCalendar);
+  acute.Show();
+  calendar.Show();
+  EXPECT_EQ(acute.Caption(), "Acute Analysis Progress Report");
+  EXPECT_EQ(acute.Width(), 5865);
+  EXPECT_EQ(calendar.Caption(), "Sorvane Analysis Progress Report");
+  EXPECT_EQ(calendar.Width(), 5040);
+  EXPECT_EQ(calendar.cmdCancel.Left(), 1800);
+  EXPECT_EQ(calendar.lblProgress.Width(), 4815);
+  EXPECT_EQ(calendar.lblProgress.BackColor(), ui::vbWindowBackground);
+}
+
 }  // namespace
 }  // namespace common
