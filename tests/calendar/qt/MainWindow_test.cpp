@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "calendar/SorvContext.h"
+#include "calendar/shell/AnalysisSide.h"
 #include "platform/qt/QtHost.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/support/TempFolder.h"
-#include "tools/make-installation/CalendarSupportFiles.h"
 
 namespace calendar {
 namespace {
@@ -27,7 +27,6 @@ void Screenshot(qtui::QtHost& host, ui::Form& form, const char* name) {
 
 TEST(MainWindowQtTest, TheMainMenuAndTheEditorsComeUp) {
   testing_support::TempInstallation folder(2);
-  for (const char* name : installation::kCalendarIntakeFiles) folder.folder().Write(std::string("consumption/") + name, "");
   qtui::QtHost host;
   auto context = std::make_unique<SorvContext>(host);
   StartSorv(*context);
@@ -41,6 +40,12 @@ TEST(MainWindowQtTest, TheMainMenuAndTheEditorsComeUp) {
   Screenshot(host, context->agmForm, "sorv914_agm.png");
   context->tier5WaterForm.Show();
   Screenshot(host, context->tier5WaterForm, "sorv914_water.png");
+  ShowAnalysisSettings(*context);
+  Screenshot(host, context->analysis.zaziForm, "sorv914_settings.png");
+  EXPECT_EQ(host.WindowOf(context->analysis.zaziForm)->windowTitle().toStdString().rfind("Run Parameters for Sorvane", 0),
+            0u);
+  context->analysis.cecForm.Show();
+  Screenshot(host, context->analysis.cecForm, "sorv914_cec.png");
   for (ui::Form* form : context->ExitOrder()) form->SetVisible(false);
   context.reset();  // the windows go before the host
 }
