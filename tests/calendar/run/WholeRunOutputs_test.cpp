@@ -1,8 +1,13 @@
 // Whole runs of the calendar run driver that check the run's further
-// outputs: the calibration pass.
+// outputs: the calibration pass, the data dump, the CEC report and listing.
+// The expected figures are worked from the data dump's person-iterations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/calendar/run/WholeRunFixture.h"
 
@@ -40,6 +45,69 @@ TEST_F(WholeRunTest, ACalibrationPassSetsTheOralScaleFromTheLargestExposureAndRu
   ASSERT_EQ(status, 0);
   EXPECT_EQ(data.run.g_MaxExpOral, 10);
   EXPECT_EQ(install.folder().Read(kMainReportFileName), byHand);
+}
+
+/// The dietary exposure of each person-iteration of a one-day data dump:
+/// a record is a line of seven numbers (the person) and a line of one
+/// number (the day's dietary exposure).
+std::vector<double> DumpedExposures(const std::string& dump) {
+  std::vector<double> values;
+  std::istringstream lines(dump);
+  std::string line;
+  size_t persons = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream items(line);
+    std::vector<double> numbers;
+    for (double v = 0; items >> v;) numbers.push_back(v);
+    if (!items.eof()) continue;  // a text line of the header
+    if (numbers.size() == 7) ++persons;
+    else if (numbers.size() == 1 && persons == values.size() + 1) values.push_back(numbers[0]);
+  }
+  EXPECT_EQ(persons, values.size());
+  return values;
+}
+
+TEST_F(WholeRunTest, TheCECRecordsAreThePersonIterationsOfTheDataDumpWithinTheExposureBounds) {
+  AnalysisPass pass = Seeded(Total(), 10, 0);
+  pass.DataDumpOn = 1;
+  pass.DataDumpPath = "Dump.txt";
+  pass.CECPass = 1;
+  pass.CECFileName = "Cec.txt";
+  pass.CECBoundKind = 1;
+  pass.CECLow = 0.03f;
+  pass.CECHigh = 0.9f;
+  int16_t status = 0;
+  const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(shown.find("CEC File saved as " + data.setup.g_WorkingFolder + "Cec.txt"), std::string::npos) << shown;
+
+  const std::vector<double> all = DumpedExposures(install.folder().Read("Dump.txt"));
+  ASSERT_EQ(all.size(), 100u);  // 20 persons, 5 iterations each
+  std::vector<double> within;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(within), [](double v) { return v >= 0.03 && v <= 0.9; });
+  ASSERT_GE(within.size(), 2u);
+  const double mean = std::accumulate(within.begin(), within.end(), 0.0) / within.size();
+
+  // The main report's per-capita mean is the dump's mean over all 100.
+  const std::string report = install.folder().Read(kMainReportFileName);
+  EXPECT_NEAR(After(report, "Mean"), std::accumulate(all.begin(), all.end(), 0.0) / 100, 1e-6) << report;
+
+  const std::string cec = install.folder().Read("Cec.txt");
+  EXPECT_EQ(cec, install.folder().Read("CECRept.tmp"));
+  EXPECT_NEAR(After(cec, "Average exposure within these boundaries (Oral Exposure only):"), mean, 1e-6) << cec;
+  EXPECT_NE(cec.find("(100.00)"), std::string::npos) << cec;  // dietary alone
+
+  const std::string listing = install.folder().Read("PIDRec2.tmp");
+  EXPECT_EQ(After(listing, "Number of records in this file ="), within.size()) << listing;
+  // Highest total first: the first record's total (after PID, household,
+  // participant, iteration, sex, age and weight) is the largest within.
+  const size_t first = listing.find("\r\n", listing.find("(kg)")) + 2;
+  std::istringstream record(listing.substr(first, listing.find("\r\n", first) - first));
+  std::string item;
+  for (int i = 0; i < 7; ++i) record >> item;
+  double total = 0;
+  record >> total;
+  EXPECT_NEAR(total, *std::max_element(within.begin(), within.end()), 1e-6) << listing;
 }
 
 }  // namespace
