@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -108,6 +109,75 @@ TEST_F(WholeRunTest, TheCECRecordsAreThePersonIterationsOfTheDataDumpWithinTheEx
   double total = 0;
   record >> total;
   EXPECT_NEAR(total, *std::max_element(within.begin(), within.end()), 1e-6) << listing;
+}
+
+/// The exposure at which `tail` percent of the population lie above, from
+/// the logarithmic bins of ratio 1.01 over `base` that the run tallies the
+/// users' exposures into (P the population's person-iterations, weight 1
+/// each), interpolated within the bin.
+double PercentileBound(const std::vector<double>& values, double base, double tail) {
+  std::vector<double> counts(1442, 0);
+  double users = 0, maximum = 0;
+  for (double v : values) {
+    if (v == 0) continue;
+    ++users;
+    maximum = std::max(maximum, v);
+    const int bin = static_cast<int>(std::floor(std::log(v / base) / std::log(1.01))) + 1;
+    counts[static_cast<size_t>(std::clamp(bin, 1, 1441))] += 1;
+  }
+  const double P = static_cast<double>(values.size());
+  auto edge = [&](int b) { return b == 0 ? 0.0 : static_cast<double>(static_cast<float>(std::pow(1.01, b) * base)); };
+  int last = 0;
+  for (int b = 1; b <= 1441; ++b) {
+    if (counts[static_cast<size_t>(b)] != 0) last = b;
+  }
+  std::vector<double> above(static_cast<size_t>(last) + 1);
+  above[0] = users / P * 100;
+  for (int b = 1; b <= last; ++b) above[b] = std::max(0.0, above[b - 1] - counts[static_cast<size_t>(b)] / P * 100);
+  int i = 0;
+  while (static_cast<float>(above[i]) > tail && i < last) ++i;
+  if (i == 0) return 0;
+  const double f = (above[i - 1] - tail) / (above[i - 1] - above[i]);
+  const double high = i == 1440 && edge(1440) > maximum ? maximum : edge(i);
+  return edge(i - 1) + (high - edge(i - 1)) * f;
+}
+
+TEST_F(WholeRunTest, ACECRunWithPercentileBoundsTakesItsBoundsFromTheFirstPassAndItsRecordsFromTheSecond) {
+  AnalysisPass pass = Seeded(Total(), 10, 0);
+  pass.DataDumpOn = 1;
+  pass.DataDumpPath = "Dump.txt";
+  pass.CECPass = 1;
+  pass.CECFileName = "Cec.txt";
+  pass.CECBoundKind = 2;
+  pass.CECLow = 90;
+  pass.CECHigh = 99.9f;
+  int16_t status = 0;
+  const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(shown.find("CEC File saved as "), std::string::npos) << shown;
+  // The data dump is written by the first pass only.
+  const std::vector<double> all = DumpedExposures(install.folder().Read("Dump.txt"));
+  ASSERT_EQ(all.size(), 100u);
+  const double low = PercentileBound(all, 10 / 1e6, 10), high = PercentileBound(all, 10 / 1e6, 0.1);
+  ASSERT_GT(low, 0);
+  const std::string cec = install.folder().Read("CECRept.tmp");
+  const std::string label = "Lower and upper exposure boundaries computed as:";
+  EXPECT_NEAR(After(cec, label), low, 1.5e-6) << cec;
+  EXPECT_NEAR(After(cec, label, 1), high, 1.5e-6) << cec;
+  // Every listed record of the second pass lies within the bounds.
+  const std::string listing = install.folder().Read("PIDRec2.tmp");
+  const int records = static_cast<int>(After(listing, "Number of records in this file ="));
+  ASSERT_GT(records, 0) << listing;
+  size_t at = listing.find("\r\n", listing.find("(kg)")) + 2;
+  for (int k = 0; k < records; ++k, at = listing.find("\r\n", at) + 2) {
+    std::istringstream record(listing.substr(at, listing.find("\r\n", at) - at));
+    std::string item;
+    for (int i = 0; i < 7; ++i) record >> item;
+    double total = 0;
+    record >> total;
+    EXPECT_GE(total, low - 1e-6);
+    EXPECT_LE(total, high + 1e-6);
+  }
 }
 
 }  // namespace
