@@ -1,15 +1,18 @@
 // Whole runs of the calendar run driver that check the run's further
-// outputs: the calibration pass, the data dump, the CEC report and listing.
+// outputs: the calibration pass, the data dump, the CEC report and listing,
+// the plot file.
 // The expected figures are worked from the data dump's person-iterations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/calendar/inputs/InputsFixture.h"
 #include "tests/calendar/run/WholeRunFixture.h"
 
 namespace calendar {
@@ -111,6 +114,13 @@ TEST_F(WholeRunTest, TheCECRecordsAreThePersonIterationsOfTheDataDumpWithinTheEx
   EXPECT_NEAR(total, *std::max_element(within.begin(), within.end()), 1e-6) << listing;
 }
 
+/// The bin of a positive exposure: bin b holds base x 1.01^(b-1) up to
+/// below base x 1.01^b; bin 1 every value below base x 1.01, bin 1441
+/// every value above the last bin.
+int BinOf(double v, double base) {
+  return std::clamp(static_cast<int>(std::floor(std::log(v / base) / std::log(1.01))) + 1, 1, 1441);
+}
+
 /// The exposure at which `tail` percent of the population lie above, from
 /// the logarithmic bins of ratio 1.01 over `base` that the run tallies the
 /// users' exposures into (P the population's person-iterations, weight 1
@@ -122,8 +132,7 @@ double PercentileBound(const std::vector<double>& values, double base, double ta
     if (v == 0) continue;
     ++users;
     maximum = std::max(maximum, v);
-    const int bin = static_cast<int>(std::floor(std::log(v / base) / std::log(1.01))) + 1;
-    counts[static_cast<size_t>(std::clamp(bin, 1, 1441))] += 1;
+    counts[static_cast<size_t>(BinOf(v, base))] += 1;
   }
   const double P = static_cast<double>(values.size());
   auto edge = [&](int b) { return b == 0 ? 0.0 : static_cast<double>(static_cast<float>(std::pow(1.01, b) * base)); };
@@ -178,6 +187,51 @@ TEST_F(WholeRunTest, ACECRunWithPercentileBoundsTakesItsBoundsFromTheFirstPassAn
     EXPECT_GE(total, low - 1e-6);
     EXPECT_LE(total, high + 1e-6);
   }
+}
+
+TEST_F(WholeRunTest, ThePlotFileCountsTheUsersOfEachOralBinWithTheBinsRange) {
+  AnalysisPass pass = Seeded(Total(), 10, 0);
+  pass.DataDumpOn = 1;
+  pass.DataDumpPath = "Dump.txt";
+  pass.PlotFileName = "Plot.PLT";
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"),
+            testing::OkBox("Sorvane Analysis Completed", "information", "\nPlot File saved as Plot.PLT"));
+  EXPECT_EQ(status, 0);
+  const std::string plot = install.folder().Read("PlotFile.tmp");
+  EXPECT_EQ(install.folder().Read("Plot.PLT"), plot);
+  ASSERT_NE(plot.find("SORVANE-VIVU Plot File for WHOLE RUN"), std::string::npos) << plot;
+
+  // The bins of the dumped user exposures on the base 10 / 1000000.
+  const double base = 10 / 1e6;
+  std::map<int, int> expected;
+  int users = 0;
+  for (double v : DumpedExposures(install.folder().Read("Dump.txt"))) {
+    if (v == 0) continue;
+    ++users;
+    ++expected[BinOf(v, base)];
+  }
+  ASSERT_GE(expected.size(), 2u);
+  EXPECT_EQ(After(plot, "Total users (times 5 iterations, in 1000s): Unweighted ="), users) << plot;
+  EXPECT_EQ(After(plot, "Total individuals (times 5 iterations, in 1000s): Unweighted ="), 100) << plot;
+
+  // The rows of the oral block: lower edge, upper edge, users.
+  std::istringstream rows(plot.substr(plot.find("Lower Bin Range", plot.find("B. Bin Totals"))));
+  std::string line;
+  std::getline(rows, line);
+  std::map<int, int> listed;
+  while (std::getline(rows, line) && line.find("Exceeds") == std::string::npos) {
+    std::replace(line.begin(), line.end(), ',', ' ');
+    std::istringstream items(line);
+    double lower = 0, upper = 0;
+    int count = 0;
+    ASSERT_TRUE(items >> lower >> upper >> count) << line;
+    const int b = BinOf(lower * 1.000001, base);
+    EXPECT_NEAR(lower, base * std::pow(1.01, b - 1), 1e-7) << line;
+    EXPECT_NEAR(upper, base * std::pow(1.01, b), 1e-7) << line;
+    listed[b] = count;
+  }
+  EXPECT_EQ(listed, expected);
 }
 
 }  // namespace
