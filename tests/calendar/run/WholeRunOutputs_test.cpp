@@ -1,6 +1,6 @@
 // Whole runs of the calendar run driver that check the run's further
 // outputs: the calibration pass, the data dump, the CEC report and listing,
-// the plot file.
+// the plot file, the maximum file.
 // The expected figures are worked from the data dump's person-iterations.
 #include <gtest/gtest.h>
 
@@ -232,6 +232,76 @@ TEST_F(WholeRunTest, ThePlotFileCountsTheUsersOfEachOralBinWithTheBinsRange) {
     listed[b] = count;
   }
   EXPECT_EQ(listed, expected);
+}
+
+/// The body weight of each PID of a data dump (its person rows: PID,
+/// household, 0, iteration, age, body weight, statistical weight).
+std::map<int, double> DumpedBodyWeights(const std::string& dump) {
+  std::map<int, double> weights;
+  std::istringstream lines(dump);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream items(line);
+    std::vector<double> numbers;
+    for (double v = 0; items >> v;) numbers.push_back(v);
+    if (items.eof() && numbers.size() == 7) weights[static_cast<int>(numbers[0])] = numbers[5];
+  }
+  return weights;
+}
+
+TEST_F(WholeRunTest, TheMaximumFileHoldsEachPersonIterationsLargestWindowPerKgAndIsCopiedForTheOutsideTool) {
+  // The persons' body weights, from a data dump of the same population.
+  AnalysisPass pass = Seeded(Total(), 10, 0);
+  pass.g_Iterations = 1;
+  pass.DataDumpOn = 1;
+  pass.DataDumpPath = "Dump.txt";
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  const std::map<int, double> bodyWeight = DumpedBodyWeights(install.folder().Read("Dump.txt"));
+  ASSERT_EQ(bodyWeight.size(), 20u);
+
+  pass.DataDumpOn = 0;
+  pass.g_AnalysisType = 9;  // the largest 3-day average within week 1
+  pass.g_FirstDayWeek = 1;
+  pass.g_LastDayWeek = 3;
+  pass.g_WeeksCombined = 1;
+  pass.MaxFileOn = 1;
+  pass.MaxFilePath = install.folder() / "Max.max";
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"),
+            testing::OkBox("Sorvane Analysis Completed", "information", "\nMax File saved as " + pass.MaxFilePath));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(install.folder().Read("TranMax.tmp"), pass.MaxFilePath + "\r\n");
+  const std::string file = install.folder().Read("XDayMax.tmp");
+  EXPECT_EQ(install.folder().Read("Max.max"), file);
+  ASSERT_NE(file.find("SORVANE-VIVU Tolbrin 3-Day Report File for WHOLE RUN"), std::string::npos) << file;
+
+  std::istringstream lines(file.substr(file.find("\r\n", file.find("_____")) + 2));
+  std::string line;
+  std::getline(lines, line);  // the window length
+  int records = 0, users = 0;
+  while (std::getline(lines, line) && line.find(',') != std::string::npos) {
+    std::replace(line.begin(), line.end(), ',', ' ');
+    std::istringstream items(line);
+    std::vector<double> v(1);
+    for (double x = 0; items >> x;) v.push_back(x);  // v[1..25]
+    ASSERT_EQ(v.size(), 26u) << line;
+    ++records;
+    if (v[4] == 0) {  // not a user: nothing but PID, iteration and age
+      EXPECT_EQ(std::count(v.begin() + 4, v.end(), 0.0), 22) << line;
+      continue;
+    }
+    ++users;
+    // Dietary alone: the totals are the dietary value; the maximum per kg
+    // is that value over the body weight; its day ends a 3-day window
+    // within days 1 to 7.
+    EXPECT_EQ(v[7], v[11]) << line;
+    EXPECT_EQ(v[18], v[11]) << line;
+    EXPECT_NEAR(v[5], v[7] / bodyWeight.at(static_cast<int>(v[1])), 1e-6 * v[5]) << line;
+    EXPECT_GE(v[6], 3) << line;
+    EXPECT_LE(v[6], 7) << line;
+  }
+  EXPECT_EQ(records, 20);
+  EXPECT_GT(users, 0);
 }
 
 }  // namespace
