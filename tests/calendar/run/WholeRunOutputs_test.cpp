@@ -1,6 +1,6 @@
 // Whole runs of the calendar run driver that check the run's further
 // outputs: the calibration pass, the data dump, the CEC report and listing,
-// the plot file, the maximum file.
+// the plot file, the maximum file, the CSV summary and risk CSV files.
 // The expected figures are worked from the data dump's person-iterations.
 #include <gtest/gtest.h>
 
@@ -302,6 +302,68 @@ TEST_F(WholeRunTest, TheMaximumFileHoldsEachPersonIterationsLargestWindowPerKgAn
   }
   EXPECT_EQ(records, 20);
   EXPECT_GT(users, 0);
+}
+
+/// The data rows of a CSV file: the key and the cells, per line that
+/// follows the dash line.
+std::vector<std::vector<std::string>> CSVRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text.substr(text.find("\r\n", text.find("-----,")) + 2));
+  std::string line;
+  while (std::getline(lines, line) && line.find(',') != std::string::npos) {
+    line.erase(line.find_last_not_of("\r,") + 1);  // the line's last comma and its end
+    std::vector<std::string> cells;
+    std::istringstream items(line);
+    for (std::string cell; std::getline(items, cell, ',');) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+TEST_F(WholeRunTest, TheCSVFilesHoldARowPerDayOfTheSeriesWithItsReportsPercentilesAndTheirPercentOfRfD) {
+  AnalysisPass pass = Seeded(Total(), 10, 0);
+  pass.g_AnalysisType = 3;  // days 1 to 3, one period each
+  pass.g_FirstDayWeek = 1;
+  pass.g_LastDayWeek = 3;
+  pass.PlotFileName = "Sum.csv";
+  pass.CSVFileName = "Risk.csv";
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"),
+            testing::OkBox("Sorvane Analysis Completed", "information", "\nCSV Summary File saved as Sum.csv"));
+  EXPECT_EQ(status, 0);
+  const std::string summary = install.folder().Read("Sum.csv"), risk = install.folder().Read("Risk.csv");
+  ASSERT_NE(summary.find("SORVANE-VIVU CSV Summary for WHOLE RUN"), std::string::npos) << summary;
+  ASSERT_NE(risk.find("SORVANE-VIVU MOE Report File for WHOLE RUN"), std::string::npos) << risk;
+  const auto exposures = CSVRows(summary), risks = CSVRows(risk);
+  ASSERT_EQ(exposures.size(), 3u) << summary;
+  ASSERT_EQ(risks.size(), 3u) << risk;
+
+  // Each period of the main report ends with its summary line: the mean,
+  // then the 95th, 99th and 99.9th percentiles with their % of RfD.
+  const std::string report = install.folder().Read(kMainReportFileName);
+  size_t at = 0;
+  for (int day = 1; day <= 3; ++day) {
+    SCOPED_TRACE(day);
+    at = report.find("Dietary Exposure\r\n   ", report.find("Summary calculations", at));
+    ASSERT_NE(at, std::string::npos) << report;
+    std::istringstream line(report.substr(at + 18));
+    double mean = 0, meanRisk = 0, p95 = 0, r95 = 0, p99 = 0, r99 = 0, p999 = 0, r999 = 0;
+    line >> mean >> meanRisk >> p95 >> r95 >> p99 >> r99 >> p999 >> r999;
+    const std::vector<std::string>& e = exposures[static_cast<size_t>(day - 1)];
+    const std::vector<std::string>& r = risks[static_cast<size_t>(day - 1)];
+    ASSERT_EQ(e.size(), 11u);
+    EXPECT_EQ(std::stoi(e[0]), day);
+    EXPECT_EQ(std::stoi(r[0]), day);
+    // the cells of the 95th, 99th and 99.9th percentiles
+    EXPECT_DOUBLE_EQ(std::stod(e[6]), p95);
+    EXPECT_DOUBLE_EQ(std::stod(e[8]), p99);
+    EXPECT_DOUBLE_EQ(std::stod(e[10]), p999);
+    // % of RfD: exposure x 100 / .01
+    for (size_t j = 1; j <= 10; ++j) {
+      if (std::stod(e[j]) > 0.001) EXPECT_NEAR(std::stod(r[j]), std::stod(e[j]) * 1e4, 1) << j;
+    }
+    ++at;
+  }
 }
 
 }  // namespace
