@@ -51,19 +51,27 @@ TEST_F(WholeRunTest, ACalibrationPassSetsTheOralScaleFromTheLargestExposureAndRu
   EXPECT_EQ(install.folder().Read(kMainReportFileName), byHand);
 }
 
+/// The lines of `text` that hold numbers only, as numbers.
+std::vector<std::vector<double>> NumberLines(const std::string& text) {
+  std::vector<std::vector<double>> rows;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream items(line);
+    std::vector<double> numbers;
+    for (double v = 0; items >> v;) numbers.push_back(v);
+    if (items.eof() && !numbers.empty()) rows.push_back(numbers);
+  }
+  return rows;
+}
+
 /// The dietary exposure of each person-iteration of a one-day data dump:
 /// a record is a line of seven numbers (the person) and a line of one
 /// number (the day's dietary exposure).
 std::vector<double> DumpedExposures(const std::string& dump) {
   std::vector<double> values;
-  std::istringstream lines(dump);
-  std::string line;
   size_t persons = 0;
-  while (std::getline(lines, line)) {
-    std::istringstream items(line);
-    std::vector<double> numbers;
-    for (double v = 0; items >> v;) numbers.push_back(v);
-    if (!items.eof()) continue;  // a text line of the header
+  for (const std::vector<double>& numbers : NumberLines(dump)) {
     if (numbers.size() == 7) ++persons;
     else if (numbers.size() == 1 && persons == values.size() + 1) values.push_back(numbers[0]);
   }
@@ -71,15 +79,42 @@ std::vector<double> DumpedExposures(const std::string& dump) {
   return values;
 }
 
-TEST_F(WholeRunTest, TheCECRecordsAreThePersonIterationsOfTheDataDumpWithinTheExposureBounds) {
-  AnalysisPass pass = Seeded(Total(), 10, 0);
+/// The saved-files message of a run with one file to name.
+std::string SavedMessage(const std::string& line) {
+  return testing::OkBox("Sorvane Analysis Completed", "information", "\n" + line);
+}
+
+/// `pass` with a data dump and a CEC analysis of the bound kind and bounds.
+AnalysisPass DumpedCEC(AnalysisPass pass, int16_t kind, float low, float high) {
   pass.DataDumpOn = 1;
   pass.DataDumpPath = "Dump.txt";
   pass.CECPass = 1;
   pass.CECFileName = "Cec.txt";
-  pass.CECBoundKind = 1;
-  pass.CECLow = 0.03f;
-  pass.CECHigh = 0.9f;
+  pass.CECBoundKind = kind;
+  pass.CECLow = low;
+  pass.CECHigh = high;
+  return pass;
+}
+
+/// The totals of the CEC listing's records, in the listing's order: the
+/// item after PID, household, participant, iteration, sex, age and weight.
+std::vector<double> ListedTotals(const std::string& listing) {
+  const int records = static_cast<int>(After(listing, "Number of records in this file ="));
+  std::vector<double> totals;
+  size_t at = listing.find("\r\n", listing.find("(kg)")) + 2;
+  for (int k = 0; k < records; ++k, at = listing.find("\r\n", at) + 2) {
+    std::istringstream record(listing.substr(at, listing.find("\r\n", at) - at));
+    std::string item;
+    for (int i = 0; i < 7; ++i) record >> item;
+    double total = 0;
+    record >> total;
+    totals.push_back(total);
+  }
+  return totals;
+}
+
+TEST_F(WholeRunTest, TheCECRecordsAreThePersonIterationsOfTheDataDumpWithinTheExposureBounds) {
+  const AnalysisPass pass = DumpedCEC(Seeded(Total(), 10, 0), 1, 0.03f, 0.9f);
   int16_t status = 0;
   const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
   EXPECT_EQ(status, 0);
@@ -102,16 +137,11 @@ TEST_F(WholeRunTest, TheCECRecordsAreThePersonIterationsOfTheDataDumpWithinTheEx
   EXPECT_NE(cec.find("(100.00)"), std::string::npos) << cec;  // dietary alone
 
   const std::string listing = install.folder().Read("PIDRec2.tmp");
-  EXPECT_EQ(After(listing, "Number of records in this file ="), within.size()) << listing;
-  // Highest total first: the first record's total (after PID, household,
-  // participant, iteration, sex, age and weight) is the largest within.
-  const size_t first = listing.find("\r\n", listing.find("(kg)")) + 2;
-  std::istringstream record(listing.substr(first, listing.find("\r\n", first) - first));
-  std::string item;
-  for (int i = 0; i < 7; ++i) record >> item;
-  double total = 0;
-  record >> total;
-  EXPECT_NEAR(total, *std::max_element(within.begin(), within.end()), 1e-6) << listing;
+  // Highest total first.
+  const std::vector<double> totals = ListedTotals(listing);
+  ASSERT_EQ(totals.size(), within.size());
+  EXPECT_NEAR(totals.front(), *std::max_element(within.begin(), within.end()), 1e-6) << listing;
+  EXPECT_TRUE(std::is_sorted(totals.rbegin(), totals.rend()));
 }
 
 /// The bin of a positive exposure: bin b holds base x 1.01^(b-1) up to
@@ -152,14 +182,7 @@ double PercentileBound(const std::vector<double>& values, double base, double ta
 }
 
 TEST_F(WholeRunTest, ACECRunWithPercentileBoundsTakesItsBoundsFromTheFirstPassAndItsRecordsFromTheSecond) {
-  AnalysisPass pass = Seeded(Total(), 10, 0);
-  pass.DataDumpOn = 1;
-  pass.DataDumpPath = "Dump.txt";
-  pass.CECPass = 1;
-  pass.CECFileName = "Cec.txt";
-  pass.CECBoundKind = 2;
-  pass.CECLow = 90;
-  pass.CECHigh = 99.9f;
+  const AnalysisPass pass = DumpedCEC(Seeded(Total(), 10, 0), 2, 90, 99.9f);
   int16_t status = 0;
   const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
   EXPECT_EQ(status, 0);
@@ -175,15 +198,9 @@ TEST_F(WholeRunTest, ACECRunWithPercentileBoundsTakesItsBoundsFromTheFirstPassAn
   EXPECT_NEAR(After(cec, label, 1), high, 1.5e-6) << cec;
   // Every listed record of the second pass lies within the bounds.
   const std::string listing = install.folder().Read("PIDRec2.tmp");
-  const int records = static_cast<int>(After(listing, "Number of records in this file ="));
-  ASSERT_GT(records, 0) << listing;
-  size_t at = listing.find("\r\n", listing.find("(kg)")) + 2;
-  for (int k = 0; k < records; ++k, at = listing.find("\r\n", at) + 2) {
-    std::istringstream record(listing.substr(at, listing.find("\r\n", at) - at));
-    std::string item;
-    for (int i = 0; i < 7; ++i) record >> item;
-    double total = 0;
-    record >> total;
+  const std::vector<double> totals = ListedTotals(listing);
+  ASSERT_GT(totals.size(), 0u) << listing;
+  for (double total : totals) {
     EXPECT_GE(total, low - 1e-6);
     EXPECT_LE(total, high + 1e-6);
   }
@@ -196,7 +213,7 @@ TEST_F(WholeRunTest, ThePlotFileCountsTheUsersOfEachOralBinWithTheBinsRange) {
   pass.PlotFileName = "Plot.PLT";
   int16_t status = 0;
   EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"),
-            testing::OkBox("Sorvane Analysis Completed", "information", "\nPlot File saved as Plot.PLT"));
+            SavedMessage("Plot File saved as Plot.PLT"));
   EXPECT_EQ(status, 0);
   const std::string plot = install.folder().Read("PlotFile.tmp");
   EXPECT_EQ(install.folder().Read("Plot.PLT"), plot);
@@ -238,13 +255,8 @@ TEST_F(WholeRunTest, ThePlotFileCountsTheUsersOfEachOralBinWithTheBinsRange) {
 /// household, 0, iteration, age, body weight, statistical weight).
 std::map<int, double> DumpedBodyWeights(const std::string& dump) {
   std::map<int, double> weights;
-  std::istringstream lines(dump);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream items(line);
-    std::vector<double> numbers;
-    for (double v = 0; items >> v;) numbers.push_back(v);
-    if (items.eof() && numbers.size() == 7) weights[static_cast<int>(numbers[0])] = numbers[5];
+  for (const std::vector<double>& numbers : NumberLines(dump)) {
+    if (numbers.size() == 7) weights[static_cast<int>(numbers[0])] = numbers[5];
   }
   return weights;
 }
@@ -268,7 +280,7 @@ TEST_F(WholeRunTest, TheMaximumFileHoldsEachPersonIterationsLargestWindowPerKgAn
   pass.MaxFileOn = 1;
   pass.MaxFilePath = install.folder() / "Max.max";
   EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"),
-            testing::OkBox("Sorvane Analysis Completed", "information", "\nMax File saved as " + pass.MaxFilePath));
+            SavedMessage("Max File saved as " + pass.MaxFilePath));
   EXPECT_EQ(status, 0);
   EXPECT_EQ(install.folder().Read("TranMax.tmp"), pass.MaxFilePath + "\r\n");
   const std::string file = install.folder().Read("XDayMax.tmp");
@@ -329,7 +341,7 @@ TEST_F(WholeRunTest, TheCSVFilesHoldARowPerDayOfTheSeriesWithItsReportsPercentil
   pass.CSVFileName = "Risk.csv";
   int16_t status = 0;
   EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"),
-            testing::OkBox("Sorvane Analysis Completed", "information", "\nCSV Summary File saved as Sum.csv"));
+            SavedMessage("CSV Summary File saved as Sum.csv"));
   EXPECT_EQ(status, 0);
   const std::string summary = install.folder().Read("Sum.csv"), risk = install.folder().Read("Risk.csv");
   ASSERT_NE(summary.find("SORVANE-VIVU CSV Summary for WHOLE RUN"), std::string::npos) << summary;
