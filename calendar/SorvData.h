@@ -155,6 +155,15 @@ struct RunParameters {
   int16_t g_PeriodStart = 0;
 };
 
+/// The report texts of the last run's food forms, kept after the run for
+/// the reports written from its files (the individual exposure report):
+/// per food form 0..g_NRACFF of a commodity with food-form rows, its
+/// commodity's code text and its food-form code ("" and 0 elsewhere).
+struct RunFoodformCodes {
+  std::vector<std::string> g_RunFFCommodityText;
+  std::vector<int16_t> g_RunFFCodes;
+};
+
 struct SorvData {
   ProgramState program;
   SetUpSettings setup;
@@ -170,6 +179,7 @@ struct SorvData {
   DietaryResidueState residue;
   /// The body-height regression tables, filled once at start-up.
   HeightTables heights;
+  RunFoodformCodes foodforms;
 };
 
 }  // namespace calendar

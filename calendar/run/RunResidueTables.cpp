@@ -39,12 +39,13 @@ bool IsWaterCommodity(const SupportSettings& s, int i) {
 
 /// Step 3: commodity rows spread over their food forms, the factors, the
 /// report texts.
-void FormFactors(const SorvData& data, RunSettings& settings, RunResidueTables& t) {
+void FormFactors(SorvData& data, RunSettings& settings, RunResidueTables& t) {
   DietaryResidueTables& file = t.file;
   const size_t positions = static_cast<size_t>(data.support.g_NRACFF) + 1;
   t.FFFactor.assign(positions, 0);
-  t.g_RunFFCommodityText.assign(positions, "");
-  t.g_RunFFCodes.assign(positions, 0);
+  RunFoodformCodes& codes = data.foodforms;
+  codes.g_RunFFCommodityText.assign(positions, "");
+  codes.g_RunFFCodes.assign(positions, 0);
   settings.WaterResidueGiven = 0;
   for (int i = 1; i <= data.support.g_HighRACIndex; ++i) {
     const size_t ci = static_cast<size_t>(i);
@@ -76,8 +77,8 @@ void FormFactors(const SorvData& data, RunSettings& settings, RunResidueTables& 
     }
     if (file.commodityNFF[ci] != 0) {
       for (int f = range.first; f <= range.last; ++f) {
-        t.g_RunFFCommodityText[static_cast<size_t>(f)] = file.commodityCode[ci];
-        t.g_RunFFCodes[static_cast<size_t>(f)] = data.lookup.g_RACFFCode[static_cast<size_t>(f)];
+        codes.g_RunFFCommodityText[static_cast<size_t>(f)] = file.commodityCode[ci];
+        codes.g_RunFFCodes[static_cast<size_t>(f)] = data.lookup.g_RACFFCode[static_cast<size_t>(f)];
       }
     }
   }

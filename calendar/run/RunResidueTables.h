@@ -48,11 +48,6 @@ struct RunResidueTables {
   std::vector<int16_t> WaterFF;
   std::vector<int16_t> DirectWaterFF;
 
-  /// For the report writers, per food form of a commodity with food-form
-  /// rows: its commodity's code text and its food-form code.
-  std::vector<std::string> g_RunFFCommodityText;
-  std::vector<int16_t> g_RunFFCodes;
-
   size_t Stride() const { return static_cast<size_t>(g_NRDLColumns) + 1; }
   int16_t Pointer(int f, int c) const { return FFRDLPointer[static_cast<size_t>(f) * Stride() + c]; }
   float CumRatio(int f, int c) const { return FFRDLCumRatio[static_cast<size_t>(f) * Stride() + c]; }
@@ -68,7 +63,8 @@ void MarkWaterFoodforms(const SupportSettings& support, int16_t nWaterYears, Run
 /// (its refusal shows its message and sets `status` 1), spreads commodity
 /// rows over their food forms, forms the factors, runs the PRZM-EXAMS set-up
 /// and the direct-water option (PreparePEWater, SettleDirectWaterOption),
-/// then the running ratios and the water groups.  `status` is set to 1 after
+/// then the running ratios and the water groups.  The food forms' report
+/// texts go to data.foodforms.  `status` is set to 1 after
 /// a message and otherwise left as passed.
 void BuildRunResidueTables(ui::Host& host, SorvData& data, RunSettings& settings, RunResidueTables& t,
                            int16_t& status);

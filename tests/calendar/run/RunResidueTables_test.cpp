@@ -78,7 +78,9 @@ TEST_F(RunResidueTest, ACommodityRowSpreadsOverItsFoodFormsWithTheResidueInTheFa
       EXPECT_EQ(t.FoodformResidue(f), 2.0f);
       // 1.5 / 1000 x 2.0 (factor 2, when used) x 2.0 (the residue)
       EXPECT_FLOAT_EQ(t.FFFactor[static_cast<size_t>(f)], second ? 0.006f : 0.003f);
-      EXPECT_EQ(t.g_RunFFCodes[static_cast<size_t>(f)], 100 + f);
+      // the food forms' report texts stay in the program data after the run
+      EXPECT_EQ(data.foodforms.g_RunFFCodes[static_cast<size_t>(f)], 100 + f);
+      EXPECT_EQ(data.foodforms.g_RunFFCommodityText[static_cast<size_t>(f)], t.file.commodityCode[1]);
     }
     EXPECT_EQ(t.FFFactor[4], 0);
   }

@@ -1,0 +1,35 @@
+#include "calendar/run/ContactTimeLimit.h"
+
+namespace calendar {
+
+bool ContactTimeExceeded(RunState& run) {
+  if (run.data.library.g_ContactTimeMode != -1 || run.person.ContactTimeSecondPass == 1) return false;
+  EngineState& e = run.Engine();
+  const TimekeeperTables& tk = run.data.timekeeper;
+  const int N = run.period.PeriodDays;
+  e.g_InsideTimeScale.Dim({{0, N}, {0, 3}});
+  e.g_OutsideTimeScale.Dim({{0, N}, {0, 3}});
+  bool exceeded = false;
+  for (int d = 1; d <= N; ++d) {
+    const int y = run.period.PeriodFirstDay + d - 1;
+    const bool known = y >= 1 && static_cast<size_t>(y) < tk.g_DaySeason.size() && static_cast<size_t>(y) < tk.g_IsWeekday.size();
+    const int s = known ? tk.g_DaySeason[static_cast<size_t>(y)] : 0;
+    const int w = known ? tk.g_IsWeekday[static_cast<size_t>(y)] : 0;
+    const bool hours = e.g_PersonHoursInside.Contains(s, w);
+    for (int r = 2; r <= 3; ++r) {
+      const float inside = hours ? e.g_PersonHoursInside(s, w) : 0;
+      const float time = e.g_InsideTimeSum(r, d);
+      e.g_InsideTimeScale(d, r) = hours && time > inside ? inside / time : -1.0f;
+      exceeded = exceeded || e.g_InsideTimeScale(d, r) >= 0;
+    }
+    for (int r = 1; r <= 3; ++r) {
+      const float outside = hours ? e.g_PersonHoursOutside(s, w) : 0;
+      const float time = e.g_OutsideTimeSum(r, d);
+      e.g_OutsideTimeScale(d, r) = hours && time > outside ? outside / time : -1.0f;
+      exceeded = exceeded || e.g_OutsideTimeScale(d, r) >= 0;
+    }
+  }
+  return exceeded;
+}
+
+}  // namespace calendar
