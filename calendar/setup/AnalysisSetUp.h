@@ -54,7 +54,7 @@ class AnalysisSetUp {
   // The services, called through these so that a test can stand in.
   TreatmentScanner& scanTreatmentFile;
   AnalysisRunner runExposureAnalysis = RunFromSettings;
-  IndividualReportWriter writeIndividualRecordReport = WriteIndividualRecordReport;
+  IndividualReportWriter writeIndividualRecordReport = IndividualReportFromSettings;
 
   frmZaZi zaziForm;
   frmCEC cecForm;

@@ -1,5 +1,6 @@
 #include "calendar/setup/RunServices.h"
 
+#include "calendar/reports/IndividualReport.h"
 #include "calendar/run/RunExposureAnalysis.h"
 #include "calendar/setup/AnalysisSetUp.h"
 
@@ -20,8 +21,8 @@ void RunFromSettings(AnalysisSetUp& setUp, int32_t& participantId, int16_t& targ
   RunExposureAnalysis(setUp.host, setUp.data, windows, participantId, targetIteration, mode, status);
 }
 
-// Until the individual report writer is part of the program there is no
-// report to deliver.
-void WriteIndividualRecordReport(AnalysisSetUp& /*setUp*/, int16_t& status) { status = 1; }
+void IndividualReportFromSettings(AnalysisSetUp& setUp, int16_t& status) {
+  WriteIndividualRecordReport(setUp.host, setUp.data, status);
+}
 
 }  // namespace calendar

@@ -32,6 +32,7 @@ using IndividualReportWriter = std::function<void(AnalysisSetUp& setUp, int16_t&
 /// The run driver's RunExposureAnalysis with the set-up's windows.
 void RunFromSettings(AnalysisSetUp& setUp, int32_t& participantId, int16_t& targetIteration, int16_t& mode,
                      int16_t& status);
-void WriteIndividualRecordReport(AnalysisSetUp& setUp, int16_t& status);
+/// The individual report writer of calendar/reports with the set-up's host and data.
+void IndividualReportFromSettings(AnalysisSetUp& setUp, int16_t& status);
 
 }  // namespace calendar
