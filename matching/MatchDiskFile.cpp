@@ -31,8 +31,13 @@ const char* ChooserCaption(int16_t kind) {
 }
 
 void MatchDiskFile(MatchData& data, common::frmSPD& chooser) {
+  // The last name chosen lasts the whole run: a report of another extension
+  // is offered an empty name, but leaving its dialog without a choice does
+  // not forget the name for a later report of the name's own extension.
+  const std::string lastChosen = data.output.g_ReportFileName;
   common::ChooseReportFile(chooser, ChoiceOf(data.output.g_ReportKind), files::CurrentFolder(),
                            [&data] { data.RestoreProgramFolder(); });
+  if (data.output.g_ReportDestination != common::kDestinationDiskFile) data.output.g_ReportFileName = lastChosen;
 }
 
 }  // namespace matching

@@ -49,7 +49,8 @@ TEST(frmDMFReportsTest, DiskFileOffersTheLastNameToAReportOfItsExtension) {
                   "click frmDMF.cmdShowLast\nclick frmSPD.cmdDiskFile\nfile \"Sizes.CSZ\"\nanswer OK\n"
                   "click frmDMF.cmdShowLast\nclick frmSPD.cmdDiskFile\nfile \"" + sizes + "\"\nanswer No\n" +
                   "file \"Sizes.CSZ\"\nanswer Cancel\nclick frmSPD.cmdCancel\n"
-                  "click frmDMF.cmdShowDiet\nclick frmSPD.cmdDiskFile\nfile cancel\nclick frmSPD.cmdCancel\n");
+                  "click frmDMF.cmdShowDiet\nclick frmSPD.cmdDiskFile\nfile cancel\nclick frmSPD.cmdCancel\n"
+                  "click frmDMF.cmdShowLast\nclick frmSPD.cmdDiskFile\nfile cancel\nclick frmSPD.cmdCancel\n");
   const std::string question = Box("Warning!", "question Yes/[No]/Cancel", "File " + sizes + " already exists. Write over?");
   EXPECT_EQ(run.Play(),
             SaveDialog(kSizeTitle, folder, "", kSizeFilter) + "file \"Sizes.CSZ\"\n" +
@@ -59,7 +60,9 @@ TEST(frmDMFReportsTest, DiskFileOffersTheLastNameToAReportOfItsExtension) {
                 "file \"Sizes.CSZ\"\n" + question + "answer Cancel\n" +
                 SaveDialog("Save VIVU Dietary Intake report for:", folder, "",
                            "VIVU Dietary Intake reports (*.DIR)|*.DIR") +
-                "file cancel\n");
+                "file cancel\n" +
+                // The report of another extension did not make the name forgotten.
+                SaveDialog(kSizeTitle, folder, sizes, kSizeFilter) + "file cancel\n");
   EXPECT_EQ(fixture.folder().Read("Sizes.CSZ"), fixture.folder().Read("NCohorts.tmp"));
   EXPECT_EQ(files::CurrentFolder(), folder);
 
