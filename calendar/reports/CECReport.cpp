@@ -65,12 +65,12 @@ bool SumRecords(ui::Host& host, const SorvData& data, const CECReportInput& in, 
     sums.count += 1;
     for (const CECRouteValue& v : record.routes) {
       if (v.group < 0 || v.group > 1 || v.column < 0 || v.column > 6) continue;
-      sums.S[static_cast<size_t>(v.group)][static_cast<size_t>(v.column)] += double{record.weight} * v.value;
-      if (CountsTowardTotal(in, v.group, v.column)) sums.T += double{record.weight} * v.value;
+      sums.S[static_cast<size_t>(v.group)][static_cast<size_t>(v.column)] += static_cast<double>(record.weight) * v.value;
+      if (CountsTowardTotal(in, v.group, v.column)) sums.T += static_cast<double>(record.weight) * v.value;
     }
     for (const CECSourceValue& v : record.sources) {
       if (v.row < 1 || static_cast<size_t>(v.row) >= sums.A.size() || v.column < 1 || v.column > 6) continue;
-      sums.A[static_cast<size_t>(v.row)][static_cast<size_t>(v.column)] += double{record.weight} * v.value;
+      sums.A[static_cast<size_t>(v.row)][static_cast<size_t>(v.column)] += static_cast<double>(record.weight) * v.value;
     }
   }
   if (damaged) return ReadFailed(host, status);
