@@ -256,10 +256,7 @@ class ResidentialReport {
       SameScheduleLine();
       return Applications(state_ != 2);
     }
-    const int16_t code = AboveRowCode(1, 399);
-    if (code == 399 || code == 499) return NotUsed(text);
-    if (code != 4) throw TraceMismatch{};
-    return TreatmentKind();
+    return AfterUnusedFile(AboveRowCode(1, 399), 399, 499, 4, text);
   }
 
   bool LinkThree() {
@@ -273,9 +270,14 @@ class ResidentialReport {
       FirstRouteFirstDaySay("Application link type 3 to previous RUD file; same application schedule");
       return TreatmentBlock(kind == 6);
     }
-    const int16_t code = AboveRowCode(8, 699);
-    if (code == 699 || code == 799) return NotUsed(text);
-    if (code != 9) throw TraceMismatch{};
+    return AfterUnusedFile(AboveRowCode(8, 699), 699, 799, 9, text);
+  }
+
+  /// A link to a previous file that is not used: the row above's code or
+  /// the draw refuses the file, or the draw passes it to the treatment kind.
+  bool AfterUnusedFile(int16_t code, int16_t aboveFails, int16_t drawFails, int16_t drawPasses, const char* text) {
+    if (code == aboveFails || code == drawFails) return NotUsed(text);
+    if (code != drawPasses) throw TraceMismatch{};
     return TreatmentKind();
   }
 
