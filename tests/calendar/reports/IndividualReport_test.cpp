@@ -385,6 +385,31 @@ TEST_F(IndividualReportTest, ResidentialStoryOfTwoFilesWithAFileNotUsedAndTheAll
   EXPECT_EQ(report.find("Regional test passes"), std::string::npos);
 }
 
+/// A contact day past the year's last active residue period ends the first
+/// route, and the file's other route that day repeats the same end.
+TEST_F(IndividualReportTest, AContactDayBeyondTheResiduePeriodNeedsNoFurtherComputationThatDay) {
+  const std::string route =
+      " 8 \r\n, 100  0 \r\n 19 \r\n 17 \r\n .1  18 \r\n .5 SA\r\n 14 \r\n .3  1  1  1  0  1 \r\n"
+      " 20 \r\n .1  1 \r\n .6  3  3 \r\n 2299 \r\n 20  37 \r\n";
+  const std::string trace =
+      "g_NAGXFiles, 1 \r\nTREAT\r\n 1 \r\nYard.RUD\r\nChem\r\nYard\r\n 0 \r\n 8 \r\n .2  .3  0 \r\n 1  2  0 \r\n"
+      "RUD= 1 \r\nDAY= 1 \r\n 1 \r\nROUTE= 1 \r\n" + route + " 2 \r\nROUTE= 2 \r\n" + route + " 0 \r\nROUTE= 0 \r\n";
+  int16_t status = 0;
+  const std::string report = Report(kPersonRecords + ResidentialIteration(1) + trace, status);
+  EXPECT_EQ(status, 0);
+  ExpectLines(report, {
+      "Exposure calculations for this contact day -- Route = Inhalation",
+      "Contact date is beyond the last day of the Maximum Active Residue Period for the last treatment this year.",
+      "(Based on: elapsed days to last application = 20  Active residue period (days) = 14 )",
+      "No further computation necessary for other routes in this RUD file.",
+      "Total post-application inhalation exposure for 1 days = 0 ",
+      "Total post-application dermal exposure for 1 days = 0 ",
+  });
+  EXPECT_EQ(report.find("Route = Dermal"), std::string::npos);
+  EXPECT_EQ(report.find("exposure for day"), std::string::npos);
+  EXPECT_EQ(report.find("Average daily"), std::string::npos);
+}
+
 TEST_F(IndividualReportTest, AResidentialTraceThatDoesNotFitStopsWithTheFileMatchError) {
   const std::string box = testing::OkBox("Individual records", "critical",
                                 "File match error reading individual records. Please report to the supplier of this "
