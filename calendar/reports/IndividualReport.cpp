@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "calendar/reports/ReportHeader.h"
+#include "calendar/reports/ResidentialReport.h"
+#include "calendar/reports/TraceInput.h"
 #include "calendar/run/TraceRecords.h"
 #include "common/AlignNumberText.h"
 #include "platform/files/ItemReader.h"
@@ -18,9 +20,6 @@ constexpr const char* kExposureMask = "####.#######";
 constexpr const char* kMatchErrorText =
     "File match error reading individual records. Please report to the supplier of this program, with the run "
     "parameters and the input files of this run.";
-
-/// Thrown by the reading when the trace does not fit; caught at the top.
-struct TraceMismatch {};
 
 /// A drinking-water item as the trace gives it.
 struct WaterItem {
@@ -86,6 +85,7 @@ class IndividualReport {
     WriteInputLines();
     if (run().g_DietaryYN == "Y" || run().g_NWaterYears > 0) WriteDietarySection();
     if (run().g_NWaterYears > 0) WriteWaterSection();
+    if (run().g_NonDietaryYN == "Y") WriteResidentialSection(data_, in_, out_, p_.days, p_.bodyWeight);
   }
 
  private:
@@ -94,16 +94,11 @@ class IndividualReport {
   bool perKg() const { return data_.run.g_PerBodyWeight != 0; }
 
   // ----------------------------------------------------------- reading
-  int16_t Integer() { return Checked(in_.ReadInteger()); }
-  int32_t Long() { return Checked(in_.ReadLong()); }
-  float Single() { return Checked(in_.ReadSingle()); }
-  std::string Item() { return Checked(in_.ReadItem()); }
-  std::string Line() { return Checked(in_.ReadLine()); }
-  template <typename T>
-  T Checked(T value) {
-    if (!in_.ok()) throw TraceMismatch{};
-    return value;
-  }
+  int16_t Integer() { return in_.Integer(); }
+  int32_t Long() { return in_.Long(); }
+  float Single() { return in_.Single(); }
+  std::string Item() { return in_.Item(); }
+  std::string Line() { return in_.Line(); }
 
   void ReadOpening() {
     p_.pid = Long();
@@ -450,7 +445,7 @@ class IndividualReport {
   }
 
   SorvData& data_;
-  files::ItemReader& in_;
+  TraceInput in_;
   files::PrintWriter& out_;
   TracePerson p_;
   std::string pe1_, pe2_;

@@ -2,8 +2,10 @@
 // from the run's trace file "PidTemp.txt" after the run: the person and the
 // analysis settings, then each food and each drinking-water item of every
 // day of the period with its residue and exposure, and the day and period
-// totals.  The trace is read from the top in the order the run wrote it;
-// a record that does not fit stops the report.
+// totals; for a residential run then each treatment file's story by day
+// and route with its totals (ResidentialReport.h).  The trace is read from
+// the top in the order the run wrote it; a record that does not fit stops
+// the report.
 #pragma once
 
 #include <cstdint>

@@ -68,6 +68,10 @@ void WriteQuarterRecord(RunState& run, const std::array<int16_t, 5>& flags, cons
 }  // namespace
 
 void StartMaximumFile(RunState& run) {
+  // The file is started before the period schedule sets the period's
+  // start; types 8 and 9 have one period, from the first week, which the
+  // header's window line names.
+  run.data.run.g_PeriodStart = run.data.run.g_FirstDayWeek;
   run.perPerson.Create(kMaximumFileName);
   PerPersonHeader(run, run.Type());
   run.perPerson.out.Text(std::string(79, '_')).EndLine();

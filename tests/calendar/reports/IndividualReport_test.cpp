@@ -167,7 +167,7 @@ TEST_F(IndividualReportTest, PersonLinesFollowAgeSexAndStatus) {
        "Pregnant"},
       {" 25  2  2  9  70  160  2 ", {"Pregnant/Lactating: Lactating"}, "Race:"},
   };
-  const std::string residential = " 8 \r\nN, 0 Y\r\n/agm/Sample.AGM\r\n 0  1  1 \r\n 2 \r\n";
+  const std::string residential = " 8 \r\nN, 0 Y\r\n/agm/Sample.AGM\r\n 0  1  1 \r\n 2 \r\ng_NAGXFiles, 0 \r\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.person);
     int16_t status = 0;
@@ -215,6 +215,231 @@ TEST_F(IndividualReportTest, ATraceThatDoesNotFitStopsTheReportWithTheFileMatchE
     const std::string last = c.lastLine;
     if (last.empty()) EXPECT_EQ(report, "");
     else EXPECT_EQ(report.size() - report.rfind(last + "\r\n"), last.size() + 2) << report;
+  }
+}
+
+/// I1 to I7 of a residential run of `days` days from day 8.
+std::string ResidentialIteration(int days) {
+  return " 8 \r\nN, 0 Y\r\n/agm/Sample.AGM\r\n 0  1  1 \r\n " + std::to_string(days) + " \r\n";
+}
+
+/// One treatment file, Lawn.RUD, on dermal only (AGM row 1), potency .5,
+/// with the person its applicator, over two days.  Day 1: a regional test
+/// that passes and a self-application of two applications on days 3 and 8,
+/// the first degraded from the day of application (contact 2.5, residue .4:
+/// exposure 1, all dermal), the second the contact day itself (1.5 shared
+/// .8 dermal and .2 hand-to-mouth) with the applicator's exposure 2 x .25.
+/// Day 2: the schedule of day 1, outside the contact weeks.
+const std::string kLawn =
+    "g_NAGXFiles, 1 \r\nTREAT\r\n 1 \r\nLawn.RUD\r\nChem, A\r\nTurf, granular\r\n 1 \r\n 8 \r\n 0  .5  0 \r\n"
+    " 0  1  0 \r\n"
+    "RUD= 1 \r\nDAY= 1 \r\n 0 \r\nROUTE= 0 \r\n 1 \r\nROUTE= 2 \r\n"
+    " 8 \r\n, 100  0 \r\n 19 \r\n 17 \r\n .25  18 \r\n .5 SA\r\n 30 \r\n .3  1  1  2  0  1 \r\n"
+    " 20 \r\n .1  1 \r\n .6  3  3 \r\n 22 \r\n 2 \r\n 23 \r\n 2  8  0 \r\n 26 \r\n 1 \r\n 2599  0 \r\n"
+    " 1 \r\n 101 \r\n 103  3 \r\n 104 \r\n 5  1  4  0  1 \r\n"
+    "COMPUTEC\r\n 201 \r\n 12 \r\n 210 \r\nCONTACTCALCS\r\n 411  7  2             2.5 \r\n 221 \r\n 2.5 \r\n"
+    " 204 \r\n 205 \r\nEXPOSCALCS\r\n 404           3 \r\n 411  4  1  .8 \r\n"
+    "DEGRADATION\r\n 301  .5 \r\n 303  .4 \r\n 1 \r\n 800 \r\n 700  2  100 \r\n 0  1  0  0 \r\n 111 \r\n"
+    " 103  8 \r\n 104 \r\n 0  1  3  0  1 \r\nCOMPUTEC\r\n 202  2.5 \r\n 203 \r\nEXPOSCALCS\r\n 404           3 \r\n"
+    " 410           .6 \r\n 1.5 \r\n 800 \r\n 701  .8  .2 \r\n 0  2.2  .3  0 \r\n"
+    " 110 \r\n 3102  12 \r\nCONTACTCALCS\r\n 411  9  3             2 \r\n 1001  2 \r\nEXPOSCALCS\r\n"
+    " 411  5  1  .25 \r\n 1002  2  .25 \r\n 0 \r\nROUTE= 0 \r\n"
+    "DAY= 2 \r\n 0 \r\nROUTE= 0 \r\n 1 \r\nROUTE= 2 \r\n"
+    " 9 \r\n, 100  1 \r\n 19 \r\n 8 \r\n 9  1  1  2 \r\n 1 \r\n 101 \r\n 103  3 \r\n 104 \r\n 6  1  4  0  1 \r\n"
+    "COMPUTEC\r\n 201 \r\n 207 \r\n 0 \r\n 801 \r\n 111 \r\n 103  8 \r\n 105 \r\n"
+    " 0 \r\nROUTE= 0 \r\n";
+
+TEST_F(IndividualReportTest, ResidentialStoryOfOneFileWithTheApplicatorsExposure) {
+  data.agm.g_RunRUDVersion7 = {0, 1};  // row 1: a contact period before the applications
+  int16_t status = 0;
+  const std::string report = Report(kPersonRecords + ResidentialIteration(2) + kLawn, status);
+  EXPECT_EQ(Transcript(), "");
+  EXPECT_EQ(status, 0);
+  const std::string rule(68, '_');
+  ExpectLines(report, {
+      "Contributions to Residential Exposure", "Number of RUD files = 1 ", "RUD files used in this analysis: ",
+      "RUD file #1:  Lawn.RUD", "Chemical Name = Chem, A", "Treatment Type = Turf, granular",
+      "Adult Applicator = Yes", "Exposure Routes and Potency Factors:", "Dermal      Potency Factor =  .5 ",
+      "Residential Exposure Calculations:",
+      "Results from RUD file #1:  Lawn.RUD", std::string(36, '-'),
+      "Day 1 of 2 in this analysis", std::string(30, '-'),
+      "Exposure calculations for this contact day -- Route = Dermal", std::string(65, '-'),
+      "Contact Day (of 365) = 8 ", "Regional test passes. This RUD file is used as follows:",
+      "Self-Application treatment", "Maximum Active Residue Period (days) = 30 ", "Application Schedule # = 1 ",
+      "Residue Schedule # = 2 ", "Applications in current year:", "Week of year for initial application = 1 ",
+      "Day of week for initial application = 3 ", "Day of year for initial application = 3 ",
+      "Follow-on application schedule (day of year):", "Application # 2   Day 8 ",
+      "Exposure from applications made in previous calendar year",
+      "Number of applications in previous calendar year still active in current year (if any) = 0 ",
+      "For application # 1 on day 3 there were 5 days between application and this contact day.",
+      "This is considered an 'active use' event.", "Post-App Exposure for this contact day calculated as follows:",
+      "Contact week number =  12 ",
+      // the contact block's line holds its value in the next print zone, not written
+      "Contact library index = 7   Contact distribution type = 2 ", "Contact amount = 2.5 ",
+      "Residue amount for application 1 computed at day of application and degraded to day of contact:",
+      "Residue library index = 4   Residue distribution type = 1 Initial Residue amount = .8 ",
+      "Degradation factor = .5   Residue amount on day of contact = .4 ",
+      "Post-App Exposure for this application on day 1 = 1 ",
+      "Contact amount used for this day (same as from previous appl) = 2.5 ",
+      "Residue amount for application 2 computed directly for day of contact:",
+      // 410 shows the last index and residue type read
+      "Residue library index = 4   Residue distribution type = 1 Initial Residue amount = .6 ",
+      "Post-App Exposure for this application on day 1 = 1.5 ",
+      "Dermal and HtoM shared exposure: Dermal ratio = .8   HtoM ratio = .2 ",
+      "Applicator Exposure Calculations (day of application only) calculated as follows:",
+      "Contact library index = 9   Contact distribution type = 3 ",
+      "Residue library index = 5   Residue distribution type = 1 Initial Residue amount = .25 ",
+      "Contact amount = 2   Residue amount = .25 ", "Applicator Exposure = .5 ",
+      // dermal 1 + 1.5 x .8, oral 1.5 x .2
+      "Total post-application inhalation exposure for day 1 of 2 days = 0 ",
+      "Total post-application dermal exposure for day 1 of 2 days = 2.2 ",
+      "Total post-application oral exposure for day 1 of 2 days = .3 ",
+      "Total application dermal exposure for day 1 of 2 days = .5 ",
+      "Day 2 of 2 in this analysis", "Contact Day (of 365) = 9 ", "Residue Scenario # 2 ",
+      "Contact on this day is outside the contact weeks defined for this age group. No exposure possible",
+      "Post-App Exposure for this application on day 2 = 0 ",
+      "Total post-application dermal exposure for day 2 of 2 days = 0 ",
+      "Summary for RUD file #1:  Lawn.RUD",
+      "Total post-application inhalation exposure for 2 days = 0 ",
+      // 2.2 over 2 days and 60 kg; potency .5
+      "Total post-application dermal exposure for 2 days = 2.2 ",
+      "Average daily post-app dermal exposure for 2 days = 1.1 ",
+      "Average daily post-app dermal exposure for 2 days (divided by body wght) = .01833333 ",
+      "Average daily post-app dermal exposure for 2 days (divided by body wght, potency wghtd) = .009166667 ",
+      "Total post-application oral exposure for 2 days = .3 ",
+      "Average daily post-app oral exposure for 2 days = .15 ",
+      "Average daily post-app oral exposure for 2 days (divided by body wght) = .0025 ",
+      "Average daily post-app oral exposure for 2 days (divided by body wght, potency wghtd) = 0 ",
+      "Total applicator inhalation exposure for 2 days = 0 ",
+      "Total applicator dermal exposure for 2 days = .5 ",
+      "Average daily applicator dermal exposure for 2 days = .25 ",
+      "Average daily applicator dermal exposure for 2 days (divided by body wght) = .004166667 ",
+      "Average daily applicator dermal exposure for 2 days (divided by body wght, potency wghtd) = .002083333 ",
+      "Total applicator oral exposure for 2 days = 0 ",
+      rule,
+  });
+  // the first day only shows the schedule, and one file has no note nor all-file summary
+  EXPECT_EQ(report.find("Application Schedule #"), report.rfind("Application Schedule #"));
+  EXPECT_EQ(report.find("Average daily post-app inhalation"), std::string::npos);
+  EXPECT_EQ(report.find("Note: The residential"), std::string::npos);
+  EXPECT_EQ(report.find("Summary Exposure for all RUD files:"), std::string::npos);
+  EXPECT_EQ(report.substr(report.size() - 4), "\r\n\r\n");
+}
+
+/// Two files over one day, the person no applicator.  File 1 fails its
+/// regional test on its first route and is left; file 2, linked by code 2
+/// to a file not used (with no record of the row above), is a professional
+/// application on the oral route: contact 3 adjusted by a body factor 2 to
+/// 6, residue .5, exposure 3, potency .4.
+const std::string kTwoFiles =
+    "g_NAGXFiles, 2 \r\n"
+    "TREAT\r\n 1 \r\nPetSpot.RUD\r\nChem B\r\nSpot-on\r\n 0 \r\n 8 \r\n .1  0  0 \r\n 1  0  0 \r\n"
+    "TREAT\r\n 2 \r\nIndoor.RUD\r\nChem C\r\nFogger\r\n 0 \r\n 8 \r\n 0  0  .4 \r\n 0  0  2 \r\n"
+    "RUD= 1 \r\nDAY= 1 \r\n 1 \r\nROUTE= 1 \r\n 8 \r\n, 100  0 \r\n 19 \r\n 17 \r\n .9  1299 \r\n"
+    "RUD= 2 \r\nDAY= 1 \r\n 0 \r\nROUTE= 0 \r\n 0 \r\nROUTE= 0 \r\n 2 \r\nROUTE= 3 \r\n"
+    " 8 \r\n2, 50  0 \r\n 1 \r\n .3  4 \r\n .7 PA\r\n 10 \r\n .2  1  2  1  0  2 \r\n"
+    " 21 \r\n 8 \r\n 22 \r\n 1 \r\n 24 \r\n 2 \r\n 2799 \r\n 101 \r\n 103  8 \r\n 104 \r\n 0  1  3  1  1 \r\n"
+    "COMPUTEC\r\n 201 \r\n 5 \r\n 210 \r\nCONTACTCALCS\r\n 411  6  1             3 \r\n 220 \r\n 6  2 \r\n 6 \r\n"
+    " 203 \r\nEXPOSCALCS\r\n 404           1 \r\n 410           .5 \r\n 3 \r\n 800 \r\n 700  3  100 \r\n"
+    " 0  0  0  3 \r\n 2699  8  0 \r\n";
+
+TEST_F(IndividualReportTest, ResidentialStoryOfTwoFilesWithAFileNotUsedAndTheAllFileSummary) {
+  data.run.g_PerBodyWeight = 0;
+  int16_t status = 0;
+  const std::string report = Report(kPersonRecords + ResidentialIteration(1) + kTwoFiles, status);
+  EXPECT_EQ(Transcript(), "");
+  EXPECT_EQ(status, 0);
+  ExpectLines(report, {
+      "Number of RUD files = 2 ", "RUD file #1:  PetSpot.RUD", "Adult Applicator = No",
+      "Inhalation  Potency Factor =  .1 ", "RUD file #2:  Indoor.RUD", "Oral        Potency Factor =  .4 ",
+      "Note: The residential exposure calculations are shown separately for each RUD file,",
+      "by contact day and exposure route.",
+      "Regional test fails; this RUD file not used by this individual",
+      // a file not used: its summary has totals 0 and no averages
+      "Summary for RUD file #1:  PetSpot.RUD", "Total post-application inhalation exposure for 1 days = 0 ",
+      "Results from RUD file #2:  Indoor.RUD", "Exposure calculations for this contact day -- Route = Oral",
+      "Professional-Application treatment", "Maximum Active Residue Period (days) = 10 ",
+      "Contact Schedule # = 2 ", "Resdiue Schedule # = 1 ",
+      "Day of year for initial application = 8   (Same application date as previous RUD file for first application only)",
+      "Follow on applications (if any) dates are determined separatedly per link code 3)",
+      "Exposure from applications in current year:", "App # 1 App day 8 ",
+      "For application # 1 on day 8 there were 0 days between application and contact.",
+      "Contact amount before body factor adjustment = 3 ", "Body factor adjustment for this individual = 2 ",
+      "Adjusted contact amount used = 6 ",
+      "Residue library index = 6   Residue distribution type = 0 Initial Residue amount = .5 ",
+      "Post-App Exposure for this application on day 1 = 3 ",
+      "Applications in previous calendar year still active (if any):",
+      "No more applications in previous year still active this day.",
+      "Total post-application oral exposure for day 1 of 1 days = 3 ",
+      "Average daily post-app oral exposure for 1 days (potency weighted) = 1.2 ",
+      "Summary Exposure for all RUD files:",
+  });
+  // file 1 has one day and one route; the all-file summary repeats file 2's oral lines
+  EXPECT_EQ(report.find("Day 1 of 1"), report.find("Day 1 of 1 in this analysis\r\n"));
+  const size_t all = report.find("Summary Exposure for all RUD files:");
+  ASSERT_NE(all, std::string::npos);
+  EXPECT_NE(report.find("Average daily post-app oral exposure for 1 days (potency weighted) = 1.2 ", all),
+            std::string::npos);
+  EXPECT_EQ(report.find("Total application"), std::string::npos);
+  EXPECT_EQ(report.find("applicator"), std::string::npos);
+  EXPECT_EQ(report.find("Regional test passes"), std::string::npos);
+}
+
+/// A contact day past the year's last active residue period ends the first
+/// route, and the file's other route that day repeats the same end.
+TEST_F(IndividualReportTest, AContactDayBeyondTheResiduePeriodNeedsNoFurtherComputationThatDay) {
+  const std::string route =
+      " 8 \r\n, 100  0 \r\n 19 \r\n 17 \r\n .1  18 \r\n .5 SA\r\n 14 \r\n .3  1  1  1  0  1 \r\n"
+      " 20 \r\n .1  1 \r\n .6  3  3 \r\n 2299 \r\n 20  37 \r\n";
+  const std::string trace =
+      "g_NAGXFiles, 1 \r\nTREAT\r\n 1 \r\nYard.RUD\r\nChem\r\nYard\r\n 0 \r\n 8 \r\n .2  .3  0 \r\n 1  2  0 \r\n"
+      "RUD= 1 \r\nDAY= 1 \r\n 1 \r\nROUTE= 1 \r\n" + route + " 2 \r\nROUTE= 2 \r\n" + route + " 0 \r\nROUTE= 0 \r\n";
+  int16_t status = 0;
+  const std::string report = Report(kPersonRecords + ResidentialIteration(1) + trace, status);
+  EXPECT_EQ(status, 0);
+  ExpectLines(report, {
+      "Exposure calculations for this contact day -- Route = Inhalation",
+      "Contact date is beyond the last day of the Maximum Active Residue Period for the last treatment this year.",
+      "(Based on: elapsed days to last application = 20  Active residue period (days) = 14 )",
+      "No further computation necessary for other routes in this RUD file.",
+      "Total post-application inhalation exposure for 1 days = 0 ",
+      "Total post-application dermal exposure for 1 days = 0 ",
+  });
+  EXPECT_EQ(report.find("Route = Dermal"), std::string::npos);
+  EXPECT_EQ(report.find("exposure for day"), std::string::npos);
+  EXPECT_EQ(report.find("Average daily"), std::string::npos);
+}
+
+TEST_F(IndividualReportTest, AResidentialTraceThatDoesNotFitStopsWithTheFileMatchError) {
+  const std::string box = testing::OkBox("Individual records", "critical",
+                                "File match error reading individual records. Please report to the supplier of this "
+                                "program, with the run parameters and the input files of this run.");
+  auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const struct {
+    std::string trace;
+    std::string lastLine;
+  } cases[] = {
+      {replaced(kTwoFiles, "g_NAGXFiles", "NAGXFiles"), "Include Residential (non-dietary) Analysis: Yes  AGM File: /agm/Sample.AGM"},
+      {replaced(kTwoFiles, "TREAT\r\n 2 ", "TREAT\r\n 3 "), ""},
+      // file 1's summary ends with its rule and two empty lines
+      {replaced(kTwoFiles, "RUD= 2 ", "RUD= 3 "), std::string(68, '_') + "\r\n\r\n"},
+      {replaced(kTwoFiles, "ROUTE= 3 ", "ROUTE= 2 "), "------------------------------"},
+      {replaced(kTwoFiles, " 2799 ", " 2798 "),
+       "Follow on applications (if any) dates are determined separatedly per link code 3)"},
+      {replaced(kTwoFiles, "COMPUTEC", "COMPUTE"), "Post-App Exposure for this contact day calculated as follows:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.trace.substr(0, 20));
+    int16_t status = 0;
+    const std::string report = Report(kPersonRecords + ResidentialIteration(1) + c.trace, status, "answer OK\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Transcript(), box);
+    const std::string& last = c.lastLine;
+    if (!last.empty()) {
+      EXPECT_EQ(report.size() - report.rfind(last + "\r\n"), last.size() + 2) << report;
+    }
   }
 }
 

@@ -286,6 +286,10 @@ TEST_F(WholeRunTest, TheMaximumFileHoldsEachPersonIterationsLargestWindowPerKgAn
   const std::string file = install.folder().Read("XDayMax.tmp");
   EXPECT_EQ(install.folder().Read("Max.max"), file);
   ASSERT_NE(file.find("SORVANE-VIVU Tolbrin 3-Day Report File for WHOLE RUN"), std::string::npos) << file;
+  // the header names the period's first week, known before the period starts
+  EXPECT_NE(file.find("\r\nMaximum 3-Day Exposure over 1 combined weeks, starting week 1 (of 52)\r\n"),
+            std::string::npos)
+      << file;
 
   std::istringstream lines(file.substr(file.find("\r\n", file.find("_____")) + 2));
   std::string line;

@@ -10,6 +10,7 @@
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
 #include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/reports/IndividualReport.h"
 #include "calendar/run/TraceRecords.h"
 #include "calendar/inputs/DistributionSetUp.h"
 #include "common/DietaryMatchFile.h"
@@ -114,22 +115,20 @@ TEST_F(WholeRunTest, AQuarterlyRunReportsEachQuartersMaximumDayAboveItsAverageDa
 }
 
 /// The sample treatment file on the dermal route, checked and set up as the
-/// run checker does, over a year of 20 iterations: it treats 12.5 percent
-/// of the households in every region, so about that share of the
-/// person-iterations are users of some quarter.
-TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
-  std::filesystem::copy_file(install.folder() / "Sample.MRS", install.folder() / "work/Sample.MRS");
-  const std::vector<testing::RunRow> rows = {{install.folder() / "work/Sample.RUD", 2}};
+/// run checker does, added to `pass` for a residential run of type 10
+/// without dietary part.
+AnalysisPass ResidentialPass(SorvData& data, const testing_support::TempFolder& folder, AnalysisPass pass) {
+  std::filesystem::copy_file(folder / "Sample.MRS", folder / "work/Sample.MRS");
+  const std::vector<testing::RunRow> rows = {{folder / "work/Sample.RUD", 2}};
   ui::ScriptedHost checkHost("");
-  ASSERT_EQ(testing::CheckRows(checkHost, data, rows), 0) << checkHost.Transcript();
+  EXPECT_EQ(testing::CheckRows(checkHost, data, rows), 0) << checkHost.Transcript();
   data.run.g_NonDietaryYN = "Y";
   int16_t setUp = 0;
   SetUpDistributionFiles(checkHost, data, [](const std::string&) {}, setUp);
-  ASSERT_EQ(setUp, 0) << checkHost.Transcript();
-  AnalysisPass pass = Total();
+  EXPECT_EQ(setUp, 0) << checkHost.Transcript();
   pass.g_DietaryYN = "N";
   pass.g_NonDietaryYN = "Y";
-  pass.g_AGMFileRun = install.folder() / "Sample.AGM";
+  pass.g_AGMFileRun = folder / "Sample.AGM";
   pass.g_NAGMEntries = 1;
   pass.rows = {{rows[0].file, 2, 1, {0, 1, 1, 1}, "", 0}};
   pass.sizes = data.sizes;
@@ -142,6 +141,15 @@ TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
   pass.g_RfDDermal = 1;
   pass.g_MaxExpDermal = 10;
   pass.g_AnalysisType = 10;
+  return pass;
+}
+
+/// Over a year of 20 iterations the sample treatment file treats 12.5
+/// percent of the households in every region, so about that share of the
+/// person-iterations are users of some quarter.
+TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
+  AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
+  ASSERT_FALSE(HasFailure());
   pass.g_Iterations = 20;
   pass.g_Seed = 3;  // seeded: every person-iteration its own stream
   int16_t status = 0;
@@ -157,6 +165,37 @@ TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
     ++exposedBlocks;
   }
   EXPECT_GT(exposedBlocks, 0) << report;
+}
+
+/// The individual report of a single-person residential run tells the
+/// treatment file's story from the engine's own trace: the report reads
+/// every record the run wrote.  The person-iterations are tried in turn
+/// until one uses the treatment.
+TEST_F(WholeRunTest, TheIndividualReportOfASingleResidentialPersonTellsTheTreatmentsStory) {
+  AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
+  ASSERT_FALSE(HasFailure());
+  pass.g_Iterations = 20;
+  pass.g_Seed = 3;
+  ASSERT_TRUE(WriteAnalysisPassFile(pass, PassFileForm::kFull).ok());
+  std::string report;
+  for (int16_t target = 1; target <= 20; ++target) {
+    ui::ScriptedHost host("");
+    int32_t person = 3;
+    int16_t iteration = target, mode = 0, status = 0;
+    RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
+    ASSERT_EQ(status, 0) << host.Transcript();
+    WriteIndividualRecordReport(host, data, status);
+    ASSERT_EQ(host.Transcript(), "");
+    ASSERT_EQ(status, 0);
+    report = install.folder().Read(kIndividualReportFileName);
+    ASSERT_NE(report.find("Include Residential (non-dietary) Analysis: Yes"), std::string::npos) << report;
+    ASSERT_NE(report.find("Summary for RUD file #1:  "), std::string::npos) << report;
+    if (report.find("Post-App Exposure for this application on day") != std::string::npos) break;
+  }
+  EXPECT_NE(report.find("Post-App Exposure for this application on day"), std::string::npos) << report;
+  EXPECT_NE(report.find("Contributions to Residential Exposure\r\nNumber of RUD files = 1 \r\n"), std::string::npos);
+  EXPECT_NE(report.find("Exposure calculations for this contact day -- Route = Dermal"), std::string::npos);
+  EXPECT_NE(report.find("Average daily post-app dermal exposure for 365 days"), std::string::npos) << report;
 }
 
 TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {
