@@ -522,6 +522,18 @@ EngineOutcome ReadShortPassFile(const std::string& fileName, PassCecSettings& ce
   return outcome.ok() ? ReadShortPassText(text, fileName, cec) : outcome;
 }
 
+void CopyRdfStatistics(const AcuteRdfTables& rdf, size_t entry, PassRdlLine& line) {
+  line.g_RdfNZeros = rdf.g_RdfNZeros[entry];
+  line.g_RdfNLods = rdf.g_RdfNLods[entry];
+  line.g_RdfLodValue = rdf.g_RdfLodValue[entry];
+  line.g_RdfNValueRecords = rdf.g_RdfNValueRecords[entry];
+  line.g_RdfNResidues = rdf.g_RdfNResidues[entry];
+  line.g_RdfCount7 = rdf.g_RdfCount7[entry];
+  line.g_RdfFirstRecord = rdf.g_RdfFirstRecord[entry];
+  line.g_RdfValueA = rdf.g_RdfValueA[entry];
+  line.g_RdfCountB = rdf.g_RdfCountB[entry];
+}
+
 PassDistributionList PassListOf(const AcuteRdlTable& rdl, const AcuteRdfTables& rdf, int16_t highestRdl) {
   PassDistributionList list;
   list.g_HighestRDL = highestRdl;
@@ -532,15 +544,7 @@ PassDistributionList PassListOf(const AcuteRdlTable& rdl, const AcuteRdfTables& 
     line.type = rdl.g_RdlType[r];
     line.g_RdlParam = rdl.g_RdlParam[r];
     if (line.type != kRdlValues || r >= rdf.g_RdfCountB.size()) continue;
-    line.g_RdfNZeros = rdf.g_RdfNZeros[r];
-    line.g_RdfNLods = rdf.g_RdfNLods[r];
-    line.g_RdfLodValue = rdf.g_RdfLodValue[r];
-    line.g_RdfNValueRecords = rdf.g_RdfNValueRecords[r];
-    line.g_RdfNResidues = rdf.g_RdfNResidues[r];
-    line.g_RdfCount7 = rdf.g_RdfCount7[r];
-    line.g_RdfFirstRecord = rdf.g_RdfFirstRecord[r];
-    line.g_RdfValueA = rdf.g_RdfValueA[r];
-    line.g_RdfCountB = rdf.g_RdfCountB[r];
+    CopyRdfStatistics(rdf, r, line);
   }
   list.g_McListCount = static_cast<int16_t>(list.lines.size());
   return list;

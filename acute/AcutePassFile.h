@@ -234,6 +234,10 @@ EngineOutcome ReadShortPassText(const std::string& text, const std::string& file
 /// (sized 0..highestRdl).
 PassDistributionList PassListOf(const AcuteRdlTable& rdl, const AcuteRdfTables& rdf, int16_t highestRdl);
 
+/// Puts the statistics that the reading of distribution file `entry` left in
+/// `rdf` into `line`; the caller makes sure `rdf` holds the entry.
+void CopyRdfStatistics(const AcuteRdfTables& rdf, size_t entry, PassRdlLine& line);
+
 // What the reader derives for the run from the items read.
 
 /// The toxicity endpoint of the reports: "" unless exposure is divided by

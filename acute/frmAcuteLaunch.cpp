@@ -439,18 +439,9 @@ class Launch {
       line.g_RdlParam = param;
       return line;
     }
-    const AcuteRdfTables& r = c_.rdf;
     const size_t e = static_cast<size_t>(k);
-    if (e >= r.g_RdfNZeros.size()) return line;
-    line.g_RdfNZeros = r.g_RdfNZeros[e];
-    line.g_RdfNLods = r.g_RdfNLods[e];
-    line.g_RdfLodValue = r.g_RdfLodValue[e];
-    line.g_RdfNValueRecords = r.g_RdfNValueRecords[e];
-    line.g_RdfNResidues = r.g_RdfNResidues[e];
-    line.g_RdfCount7 = r.g_RdfCount7[e];
-    line.g_RdfFirstRecord = r.g_RdfFirstRecord[e];
-    line.g_RdfValueA = r.g_RdfValueA[e];
-    line.g_RdfCountB = r.g_RdfCountB[e];
+    if (e >= c_.rdf.g_RdfNZeros.size()) return line;
+    CopyRdfStatistics(c_.rdf, e, line);
     return line;
   }
 
