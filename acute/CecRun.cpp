@@ -4,6 +4,7 @@
 #include "acute/AcuteRunContext.h"
 #include "acute/CecReport.h"
 #include "acute/TemporaryFile.h"
+#include "common/ReportDates.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 
@@ -61,7 +62,7 @@ CecHeaderSettings HeaderSettings(const AcuteRunContext& run) {
   h.g_SurveyLabel = s.g_SurveyLabel;
   h.g_ResFl = run.g_ResFl;
   h.ReportFileName = run.pass.SaveReport == 1 ? run.pass.ReportFileName : "";
-  h.dateAndTime = ReportDate(s.analysisTime) + " " + ReportTime(s.analysisTime);
+  h.dateAndTime = common::ReportDate(s.analysisTime) + " " + common::ReportTime(s.analysisTime);
   h.g_EatingOccasion = s.g_EatingOccasion;
   h.g_SecondAdjFactor = s.g_SecondAdjFactor;
   h.g_MonteCarlo = run.pass.g_MonteCarlo;

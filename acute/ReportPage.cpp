@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/AlignNumberText.h"
-#include "platform/text/DateText.h"
+#include "common/ReportDates.h"
 #include "platform/text/NumberText.h"
 
 namespace acute {
@@ -160,10 +160,6 @@ const char* AcuteReportSettings::DoseName(int position) const {
   return Is(g_EndpointCode, {"P", "NP"}) && PadAt(position) > 0 ? "aPAD" : "aRfD";
 }
 
-std::string ReportDate(const ui::DateTime& t) { return datetext::DashedDate(t.Year, t.Month, t.Day); }
-
-std::string ReportTime(const ui::DateTime& t) { return datetext::ClockTime(t.Hour, t.Minute, t.Second); }
-
 void WriteReportHeader(files::PrintWriter& out, const AcuteReportSettings& s, int position, int16_t& lineCount,
                        int16_t kind) {
   if (lineCount == 0) {
@@ -183,7 +179,7 @@ void WriteReportHeader(files::PrintWriter& out, const AcuteReportSettings& s, in
     out.Text(residueLine + std::string(50 - residueLine.size(), ' '));
   }
   out.Text(s.g_SecondAdjFactor != 0 ? "    Adjustment factor #2 used." : "Adjustment factor #2 NOT used.").EndLine();
-  out.Text("Analysis Date: " + ReportDate(s.analysisTime) + "/" + ReportTime(s.analysisTime) +
+  out.Text("Analysis Date: " + common::ReportDate(s.analysisTime) + "/" + common::ReportTime(s.analysisTime) +
            "    Residue file dated: " + s.g_ResidueFileDate)
       .EndLine();
   lineCount += 2;

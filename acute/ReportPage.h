@@ -88,10 +88,6 @@ inline std::string NoDoseText() { return std::string("    ") + kNoDoseText; }
 /// The name of the platform's own generator on the reports' RNG lines.
 inline constexpr const char* kPlatformGeneratorName = "System LCG";
 
-/// The analysis date and time as the reports write them: mm-dd-yyyy and
-/// hh:mm:ss.
-std::string ReportDate(const ui::DateTime& t);
-std::string ReportTime(const ui::DateTime& t);
 
 /// WriteReportHeader: the header block for the population at `position`
 /// (0 for the summary and the plot file); raises `lineCount`.

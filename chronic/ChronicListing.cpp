@@ -1,8 +1,8 @@
 #include "chronic/ChronicListing.h"
 
 #include "chronic/ChronicTables.h"
-#include "chronic/ReportDates.h"
 #include "common/AlignNumberText.h"
+#include "common/ReportDates.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -36,7 +36,7 @@ void Header(files::PrintWriter& out, const ChronicData& data, const EndpointText
   } else {
     out.Tab(60).Text("Adjust. #2 NOT used").EndLine();
   }
-  out.Text("Analysis Date " + ReportDate(now) + "             Residue file dated: " + data.residue.g_ResidueFileDate)
+  out.Text("Analysis Date " + common::ReportDate(now) + "             Residue file dated: " + data.residue.g_ResidueFileDate)
       .EndLine();
   out.Text(EndpointLine(run.g_EndpointCode, boxes)).EndLine();
   out.Text(run.g_RunComment.empty() ? "" : "Comment:" + run.g_RunComment).EndLine();

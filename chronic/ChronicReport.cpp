@@ -1,7 +1,7 @@
 #include "chronic/ChronicReport.h"
 
-#include "chronic/ReportDates.h"
 #include "common/AlignNumberText.h"
+#include "common/ReportDates.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 
@@ -105,7 +105,7 @@ void PrintChronicReportHeader(files::PrintWriter& out, const ChronicData& data, 
   Line(out, SurveyLabel(data.support.g_DataSetFlag), counter);
   out.Text("Residue file name: " + data.residue.g_ResidueFileName).Tab(50);
   Line(out, run.g_UseSecondAdjustment ? "    Adjustment factor #2 used." : "Adjustment factor #2 NOT used.", counter);
-  out.Text("Analysis Date " + ReportDate(now) + "/" + ReportTime(now)).Tab(39);
+  out.Text("Analysis Date " + common::ReportDate(now) + "/" + common::ReportTime(now)).Tab(39);
   Line(out, "Residue file dated: " + data.residue.g_ResidueFileDate, counter);
   if (WithReferenceDose(code)) {
     const float pad = PadOf(data, code, population);

@@ -5,7 +5,6 @@
 #include "chronic/ChronicContext.h"
 #include "chronic/ChronicResidueFile.h"
 #include "chronic/ChronicTables.h"
-#include "chronic/ReportDates.h"
 #include "common/MissingFilePrompt.h"
 #include "common/ProgramFolder.h"
 #include "platform/files/Paths.h"
@@ -415,7 +414,7 @@ void frmChronic::ShowOpenResidueFile() {
   lblDate1.SetVisible(true);
   lblChemName.SetVisible(true);
   lblResfl2.SetCaption(DisplayName(c.residue.g_ResidueFileName));
-  lblDate2.SetCaption(FileDateText(c.residue.g_ResidueFileName));
+  lblDate2.SetCaption(files::FileGeneralDateTime(c.residue.g_ResidueFileName));
   lblChemName2.SetCaption(c.residue.g_ChemicalName);
   txtComment.SetText(c.run.g_RunComment);
   frmParam.SetCaption("Chronic Analysis Parameters");

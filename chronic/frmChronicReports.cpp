@@ -5,7 +5,6 @@
 #include "chronic/ChronicListing.h"
 #include "chronic/ChronicReport.h"
 #include "chronic/CommodityAnalysis.h"
-#include "chronic/ReportDates.h"
 #include "chronic/SumExposure.h"
 #include "chronic/frmChronic.h"
 #include "common/ReportCopies.h"
@@ -96,7 +95,7 @@ void frmChronic::SendReport(const std::string& fileName, const std::string& view
         return;
       }
       MsgBox(savedText + out.g_ReportFileName + kCrLf + "Note that this file is dated " +
-                 FileDateText(out.g_ReportFileName),
+                 files::FileGeneralDateTime(out.g_ReportFileName),
              ui::vbInformation, "Action completed");
       return;
     case common::kDestinationScreen:

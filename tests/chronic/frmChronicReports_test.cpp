@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "chronic/ReportDates.h"
 #include "platform/files/Paths.h"
 #include "tests/chronic/ChronicScript.h"
 
@@ -76,7 +75,7 @@ TEST(frmChronicReportsTest, DiskFileSavesACopyAndAsksBeforeWritingOver) {
       SaveDialog(dialog, res, "", filter) + "file cancel\n" + SaveDialog(dialog, res, "", filter) +
       "file \"old.CH8\"\n" + question + "answer Yes\n" +
       Box("Action completed", "information [OK]",
-          "Report saved as file " + res + "old.CH8\\nNote that this file is dated " + FileDateText(res + "old.CH8")) +
+          "Report saved as file " + res + "old.CH8\\nNote that this file is dated " + files::FileGeneralDateTime(res + "old.CH8")) +
       "answer OK\n";
   ASSERT_GE(transcript.size(), expectedEnd.size());
   EXPECT_EQ(transcript.substr(transcript.size() - expectedEnd.size()), expectedEnd);

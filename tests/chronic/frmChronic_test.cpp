@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chronic/ReportDates.h"
+#include "platform/files/Paths.h"
 #include "tests/chronic/ChronicScript.h"
 
 namespace chronic {
@@ -190,7 +190,7 @@ TEST(frmChronicTest, OpeningAResidueFileFillsTheWindow) {
                             Box("Warning", "information [OK]",
                                 "Can't open new residue file before you close the current residue file.") +
                             "answer OK\n");
-  EXPECT_EQ(run.form().lblDate2.Caption(), FileDateText(file));
+  EXPECT_EQ(run.form().lblDate2.Caption(), files::FileGeneralDateTime(file));
   EXPECT_EQ(run.context->residue.g_ResidueFileOpen, 1);
 }
 
