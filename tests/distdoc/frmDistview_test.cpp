@@ -251,7 +251,9 @@ TEST(frmDistviewDestinationTest, TheReportFileNameAndItsChecks) {
     EXPECT_EQ(cx.main.SetReportDestination(), c.status) << c.name;
     EXPECT_EQ(host.Transcript(), c.box + c.answer) << c.name;
     EXPECT_EQ(cx.settings.g_ReportDestination, c.status == 0 ? kToDiskFile : kToScreen) << c.name;
-    if (c.status == 0) EXPECT_EQ(cx.settings.g_ReportFile, c.file);
+    if (c.status == 0) {
+      EXPECT_EQ(cx.settings.g_ReportFile, c.file);
+    }
   }
   // The other options write to the temporary file.
   w.form().optPrinter.SetValue(true);

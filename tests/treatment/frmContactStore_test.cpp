@@ -83,7 +83,9 @@ TEST(frmContactStoreTest, TheDegradationFunction) {
     EXPECT_EQ(run.m().g_ResidueIndex[kDermal][1][1][1], 5);
     EXPECT_EQ(run.m().g_ResidueIndex[kDermal][1][1][2], c.storedType);
     EXPECT_EQ(run.m().g_DegradParam[kDermal][1][1], c.storedParam);
-    if (refusal.empty()) EXPECT_EQ(run.w().grdResPtr.TextMatrix(2, 0), "");  // emptied after the store
+    if (refusal.empty()) {
+      EXPECT_EQ(run.w().grdResPtr.TextMatrix(2, 0), "");  // emptied after the store
+    }
   }
 }
 

@@ -52,7 +52,9 @@ TEST(PopulationSelectionTest, TheSelectionTableTextsAndAgeBounds) {
     EXPECT_EQ(s.AgeUnitLow, c.unit) << c.what;
     EXPECT_EQ(run.g_PopAgeLow, c.popLow) << c.what;
     EXPECT_EQ(run.g_PopAgeHigh, c.popHigh) << c.what;
-    if (c.unit == 1) EXPECT_EQ(t.g_PopulationSelection[6][3], 11) << c.what;
+    if (c.unit == 1) {
+      EXPECT_EQ(t.g_PopulationSelection[6][3], 11) << c.what;
+    }
   }
 }
 

@@ -376,7 +376,9 @@ TEST_F(WholeRunTest, TheCSVFilesHoldARowPerDayOfTheSeriesWithItsReportsPercentil
     EXPECT_DOUBLE_EQ(std::stod(e[10]), p999);
     // % of RfD: exposure x 100 / .01
     for (size_t j = 1; j <= 10; ++j) {
-      if (std::stod(e[j]) > 0.001) EXPECT_NEAR(std::stod(r[j]), std::stod(e[j]) * 1e4, 1) << j;
+      if (std::stod(e[j]) > 0.001) {
+        EXPECT_NEAR(std::stod(r[j]), std::stod(e[j]) * 1e4, 1) << j;
+      }
     }
     ++at;
   }
