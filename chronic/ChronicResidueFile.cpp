@@ -118,7 +118,8 @@ class ChronicResidueReader {
       common::CommodityResidueRow row;
       common::ReadCommodityRowRest(in_, pairs, row);
       if (!in_.ok()) return false;
-      if (row.nFoodforms < 0 || next + row.nFoodforms - 1 > data_.support.g_NFoodforms)
+      if (row.nFoodforms < 0) return Fail("a negative food-form count, " + std::to_string(row.nFoodforms));
+      if (next + row.nFoodforms - 1 > data_.support.g_NFoodforms)
         return Fail("more food-form rows than the installation has food forms");
       ++rows;
       StoreRow(rows, static_cast<int16_t>(index), row, row.nFoodforms > 0 ? next : int16_t{0});

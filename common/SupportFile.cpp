@@ -32,8 +32,10 @@ class SupportParser {
   }
 
   /// Records `what` as the fault unless `holds`; the line is the one just read.
+  /// After the file ended early the values tested are not the file's, so the
+  /// early end stays the fault.
   void Require(bool holds, const std::string& what) {
-    if (!holds) Fail(reader_.LineNumber() - 1, what);
+    if (!holds && reader_.ok()) Fail(reader_.LineNumber() - 1, what);
   }
 
   bool ok() const { return fault_.empty() && reader_.ok(); }
@@ -66,6 +68,7 @@ class SupportParser {
 files::Status ReadSupportSettings(const std::string& fileName, SupportFileSettings& s) {
   files::ItemReader reader;
   if (files::Status opened = reader.Open(fileName); !opened.ok()) return opened;
+  if (reader.AtEnd()) return files::Status::Error(files::ErrorKind::kPastEnd, "the file is empty");
   SupportParser in(reader);
 
   in.Line();  // title

@@ -39,8 +39,9 @@ struct SupportFileSettings {
 
 /// Reads a support file into `settings`. Counts that do not fit, a data-set
 /// flag other than 0, 1 and 2, sizes that make no catalogue (N or K below 1,
-/// M outside 1..N, P below 0) and a file that ends early are refused with a
-/// status whose message says what is wrong and where.
+/// M outside 1..N, P below 0), a file that ends early and an empty file are
+/// refused with a status whose message says what is wrong and where ("the
+/// file is empty" for a file without text).
 files::Status ReadSupportSettings(const std::string& fileName, SupportFileSettings& settings);
 
 /// Reads no more than the head of a support file: lines 1 and 2 passed

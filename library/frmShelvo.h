@@ -161,8 +161,8 @@ class frmShelvo : public ui::Form {
   /// Status 1 when stored, 0 when refused (after the message, the focus on
   /// the field at fault).
   void EnterRecord(int16_t& r, int16_t& status);
-  /// Deletes record r unless a recursive record uses it; status 1 when
-  /// deleted.
+  /// Deletes record r unless another record names it (types 8 to 11, 14, 15
+  /// and 16); status 1 when deleted.
   void DeleteRecord(int16_t& r, int16_t& status);
   /// The row click: loads the grid's current row into the entry frame.
   void LoadCurrentRow();

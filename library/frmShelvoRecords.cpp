@@ -11,17 +11,27 @@ namespace {
 
 constexpr ui::Color kReferenceColor = ui::RGB(128, 255, 255);
 
-bool IsRecursive(int16_t type) { return type >= 8 && type <= 11; }
+// Whether record `j` names record `r` through one of the parameters that its
+// type uses as record numbers (types 8 to 11, 14, 15 and 16).  A record that
+// names itself (type 14 has no self-reference test) does not keep itself
+// from deletion: nothing would be left pointing at the emptied slot.
+bool NamesRecord(const LibraryTables& t, int j, int r) {
+  const auto [first, last] = RecordReferences(t.g_LibType[j]);
+  for (int k = first; k >= 1 && k <= last; ++k) {
+    const float p = t.g_LibParam[j][k];
+    if (p > 0 && p == r) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 void frmShelvo::DeleteRecord(int16_t& r, int16_t& status) {
   status = 0;
   if (r < 1 || r > kMaxRecords || !lib_.Sized()) return;
+  // A record named by another would leave that record pointing at an empty slot.
   for (int i = 1; i <= lib_.g_HighestRecord; ++i) {
-    if (!IsRecursive(lib_.g_LibType[i])) continue;
-    const auto& p = lib_.g_LibParam[i];
-    if (p[1] == r || p[2] == r || p[3] == r) {
+    if (i != r && NamesRecord(lib_, i, r)) {
       MsgBox("You cannot delete this record because it is referenced recursively by other record(s). See (for "
              "example) record " + std::to_string(i) + ".\r\nUse 'Mark Refs' to see all records that refer to this "
              "record.",
@@ -158,13 +168,9 @@ void frmShelvo::cmdShowRecursive_Click() {
   grdLib.SetVisible(false);
   int marks = 0;
   for (int j = 1; j <= lib_.g_HighestRecord; ++j) {
-    if (!IsRecursive(lib_.g_LibType[j])) continue;
-    for (int k = 1; k <= 3; ++k) {
-      const float p = lib_.g_LibParam[j][k];
-      if (!(p > 0) || p != m_CurrentRecord) continue;
-      TintRow(grdLib, lib_.g_RowOfRecord[j], 0, 0, kReferenceColor);
-      ++marks;
-    }
+    if (!NamesRecord(lib_, j, m_CurrentRecord)) continue;
+    TintRow(grdLib, lib_.g_RowOfRecord[j], 0, 0, kReferenceColor);
+    ++marks;
   }
   const int row = m_CurrentRecord >= 1 && m_CurrentRecord <= kMaxRecords ? lib_.g_RowOfRecord[m_CurrentRecord] : 0;
   if (row >= 1 && row < grdLib.Rows()) grdLib.SetRow(row);

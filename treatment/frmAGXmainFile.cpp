@@ -151,10 +151,11 @@ void frmAGXmain::mnuNew_Click() {
   int16_t status = 0;
   GetFileName(name, 1, status);
   if (status != 0) return;
-  // A route edited earlier leaves its temporary libraries in the program
-  // folder.
-  RemoveIfThere("tempcon" + std::to_string(route) + ".scn");
-  RemoveIfThere("tempres" + std::to_string(route) + ".srs");
+  // The conversion of an older file writes the route's temporary libraries
+  // into the project folder; they go from there.
+  const std::string folder = files::WithFinalSeparator(cx_.lib().g_ProjectFolder);
+  RemoveIfThere(folder + "tempcon" + std::to_string(route) + ".scn");
+  RemoveIfThere(folder + "tempres" + std::to_string(route) + ".srs");
   cx_.contact.lblContactFileName2.SetCaption("");
   cx_.contact.lblResidueFileName2.SetCaption("");
   st.g_TreatmentFileName = name;

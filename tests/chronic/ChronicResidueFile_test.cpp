@@ -142,6 +142,7 @@ TEST(ChronicResidueFileTest, FilesThatDoNotFitAreRefusedAndLeaveNoRows) {
       {plain + " " + std::to_string(n + 1) + " \"1\",\"M\", 1  1  1  0 \"N\", \"\"\r\n", "a commodity index outside 1..N"},
       {plain + " 2.5 \"1\",\"M\", 1  1  1  0 \"N\", \"\"\r\n", "a commodity index outside 1..N"},
       {plain + " 2 \"1\",\"M\", 1  1  1  32000 \"N\", \"\"\r\n", "more food-form rows than the installation has"},
+      {plain + " 2 \"1\",\"M\", 1  1  1 -4 \"N\", \"\"\r\n", "(a negative food-form count, -4 (line 8))"},
       {plain + row + " 3 \"1\",\"M\", x  1  1  0 \"N\", \"\"\r\n", "\"x\" is not a number"},
       {plain + " 2 \"1\",\"M\", 1  1  1  1 \"N\", \"\"\r\n", "read past the end"},
   };

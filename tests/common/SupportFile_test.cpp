@@ -87,6 +87,26 @@ TEST(SupportFileTest, RefusesDamagedFiles) {
   }
 }
 
+// A file without text, or one cut short, is refused for what it is, not for
+// the values that the reads past its end gave.
+TEST(SupportFileTest, AnEmptyOrCutFileSaysSo) {
+  const std::string text = kCsfiiSupport;
+  struct Case {
+    std::string text;
+    const char* says;
+  };
+  for (const Case& c : {Case{"", "the file is empty"},
+                        Case{text.substr(0, text.find("VIVU")), "the file ends early (line 3)"},
+                        Case{text.substr(0, text.find("First=")), "the file ends early"}}) {
+    TempFolder folder;
+    folder.Write("PelqSupport.txt", c.text);
+    SupportFileSettings s;
+    const files::Status status = ReadSupportSettings(folder.File("PelqSupport.txt"), s);
+    ASSERT_FALSE(status.ok()) << c.says;
+    EXPECT_EQ(status.message().substr(0, std::string(c.says).size()), c.says) << status.message();
+  }
+}
+
 TEST(SupportFileTest, TheHeadIsTheVersionTheLabelAndThreeNames) {
   TempFolder folder;
   // The head reader takes a support file whose counts would be refused.

@@ -88,6 +88,17 @@ TEST(frmStartUpTest, MissingDataFilesAreFatal) {
             "end\n");
 }
 
+TEST(frmStartUpTest, AnEmptySupportFileIsFatalAndSaysItIsEmpty) {
+  TempInstallation folder(2);
+  std::filesystem::resize_file("PelqSupport.txt", 0);
+  const ui::ScriptedRun run = RunPelqScript("answer OK\n");
+  EXPECT_EQ(run.transcript,
+            "box \"Fatal error!\" critical [OK]: The support file PelqSupport.txt cannot be used: the file is "
+            "empty.   Can't continue.\n"
+            "answer OK\n"
+            "end\n");
+}
+
 TEST(frmStartUpTest, DamagedMasterListIsFatalAndNamesTheFile) {
   TempInstallation folder(2);
   std::filesystem::resize_file("RacMaster.ran", 62 * 10);

@@ -34,6 +34,49 @@ TEST_F(RecordsTest, ARecordUsedByARecursiveRecordIsNotDeleted) {
   EXPECT_FALSE(w().fraDataEntry.Visible());
 }
 
+// Types 14, 15 and 16 name records of the same library as types 8 to 11 do:
+// the record they name cannot go and Mark Refs shows them.  Only the
+// parameters that hold record numbers count (type 14's probability does not).
+TEST_F(RecordsTest, TypesFourteenToSixteenHoldAndMarkTheirRecords) {
+  Start("answer OK\nanswer OK\nanswer OK\nanswer OK\nanswer Yes\n");
+  Put(1, 0, 1);
+  Put(2, 0, 2);
+  Put(3, 0, 3);
+  Put(4, 0, 4);
+  Put(5, 0, 5);
+  Put(10, 14, .5f, 2, 3);
+  Put(11, 15, 4, 1);
+  Put(12, 16, 1, 5);
+  Open();
+  struct Case {
+    int16_t record;
+    int16_t referrer;
+  };
+  for (const Case c : {Case{2, 10}, Case{3, 10}, Case{4, 11}, Case{5, 12}}) {
+    Click(c.record);
+    w().cmdDelete.UserClick();
+    EXPECT_EQ(Boxes(),
+              "box \"Delete Record\" information [OK]: You cannot delete this record because it is referenced "
+              "recursively by other record(s). See (for example) record " +
+                  std::to_string(c.referrer) +
+                  ".\\nUse 'Mark Refs' to see all records that refer to this record.\nanswer OK\n")
+        << c.record;
+    EXPECT_EQ(lib().g_LibType[c.record], 0) << c.record;
+  }
+  Click(1);
+  w().cmdShowRecursive.UserClick();
+  EXPECT_EQ(Boxes(), "");
+  EXPECT_EQ(w().grdLib.BackColorAt(11, 0), ui::RGB(128, 255, 255));
+  EXPECT_EQ(w().grdLib.BackColorAt(12, 0), ui::RGB(128, 255, 255));
+  EXPECT_EQ(w().grdLib.BackColorAt(10, 0), kFixedColor);
+  EXPECT_EQ(w().cmdShowRecursive.Caption(), "&Unmark Refs");
+  w().cmdShowRecursive.UserClick();
+  // Nothing names record 10: it goes.
+  Click(10);
+  w().cmdDelete.UserClick();
+  EXPECT_EQ(lib().g_LibType[10], kEmpty);
+}
+
 TEST_F(RecordsTest, DeletingTheHighestRecordFindsTheNextOne) {
   Start("answer Yes\nanswer No\n");
   Put(37, 0, 1);

@@ -1,6 +1,8 @@
 // The File menu of the treatment editor on the sample installation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/treatment/TreatmentFixture.h"
 #include "tests/treatment/VarnelScript.h"
 #include "treatment/frmAGXmain.h"
@@ -67,6 +69,21 @@ TEST(frmAGXmainFileTest, SaveRefusesATemporaryLibraryName) {
   other.main().mnuSave.UserClick();
   EXPECT_NE(other.host->Transcript().find("Can't save with temporary filename for Contact Function Library"),
             std::string::npos);
+}
+
+// Opening a version 3 file writes its route's temporary libraries into the
+// project folder; New after Close removes them from there.
+TEST(frmAGXmainFileTest, NewRemovesTheTemporaryLibrariesOfAConvertedFile) {
+  VarnelScript run("file \"v3.RUD\"\nanswer OK\nanswer OK\nfile \"Next.RUD\"\n");
+  run.folder().Write("work/v3.RUD", Fixture("rud/v3_inhalation.rud"));
+  run.main().mnuOpen.UserClick();
+  ASSERT_TRUE(std::filesystem::exists(run.folder() / "work/TempCon1.SCN")) << run.host->Transcript();
+  ASSERT_TRUE(std::filesystem::exists(run.folder() / "work/TempRes1.SRS"));
+  run.main().mnuClose.UserClick();
+  run.main().mnuNew.UserClick();
+  EXPECT_FALSE(std::filesystem::exists(run.folder() / "work/TempCon1.SCN")) << run.host->Transcript();
+  EXPECT_FALSE(std::filesystem::exists(run.folder() / "work/TempRes1.SRS"));
+  EXPECT_EQ(run.state().g_TreatmentFileName, run.Work() + "Next.RUD");
 }
 
 TEST(frmAGXmainFileTest, SaveAsAsksBeforeReplacingAFile) {

@@ -53,9 +53,10 @@ TEST(frmAGXmainTest, FieldsRefuseUntilAFileIsNamed) {
 
 TEST(frmAGXmainTest, NewNamesTheFileAndWritesNothing) {
   VarnelScript run("click frmAGXmain.mnufile\nclick frmAGXmain.mnuNew\nfile \"C:\\WORK\\LAWN.RUD\"\n");
+  run.folder().Write("work/tempcon0.scn", "x");
+  run.folder().Write("work/TempRes0.SRS", "x");
+  run.folder().Write("work/tempcon1.scn", "x");
   run.folder().Write("tempcon0.scn", "x");
-  run.folder().Write("TempRes0.SRS", "x");
-  run.folder().Write("tempcon1.scn", "x");
   EXPECT_EQ(run.Play(), Dialog("save", "New RUD file name", run.Work(), "", "RUD files (*.RUD)|*.RUD") +
                             "file \"C:\\WORK\\LAWN.RUD\"\n");
   EXPECT_EQ(run.main().lblFileName2.Caption(), "LAWN.RUD");
@@ -66,10 +67,13 @@ TEST(frmAGXmainTest, NewNamesTheFileAndWritesNothing) {
   EXPECT_EQ(run.state().g_TreatmentSaved, 1);
   EXPECT_FALSE(run.main().lblStartMsg.Visible());
   EXPECT_FALSE(std::filesystem::exists("/WORK/LAWN.RUD"));
-  // The temporary libraries of the route edited last (none yet: 0) go.
-  EXPECT_FALSE(run.folder().Listing().find("tempcon0.scn") != std::string::npos);
-  EXPECT_FALSE(run.folder().Listing().find("TempRes0.SRS") != std::string::npos);
-  EXPECT_NE(run.folder().Listing().find("tempcon1.scn"), std::string::npos);
+  // The temporary libraries of the route edited last (none yet: 0) go from
+  // the project folder, where a conversion writes them; a file of that name
+  // in the program folder is not theirs.
+  EXPECT_FALSE(std::filesystem::exists(run.folder() / "work/tempcon0.scn"));
+  EXPECT_FALSE(std::filesystem::exists(run.folder() / "work/TempRes0.SRS"));
+  EXPECT_TRUE(std::filesystem::exists(run.folder() / "work/tempcon1.scn"));
+  EXPECT_TRUE(std::filesystem::exists(run.folder() / "tempcon0.scn"));
 }
 
 TEST(frmAGXmainTest, OpenRefusesANameThatIsNotAnRudFile) {
