@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "calendar/reports/PlotFile.h"
 #include "calendar/run/TraceRecords.h"
 #include "tests/calendar/run/WholeRunFixture.h"
+#include "platform/files/WholeFile.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace calendar {
@@ -25,9 +27,10 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 class RunOutputTest : public WholeRunTest {
  protected:
-  /// A run of `name` to `device`, the viewer calls noted in `shown`.
+  /// A run of `name` to `device`, the viewer calls noted in `shown`; with
+  /// `full` its files cannot grow beyond 64 bytes, as on a full disk.
   std::string RunNamed(const std::string& name, const std::string& device, int16_t& status,
-                       const std::string& script = "") {
+                       const std::string& script = "", bool full = false) {
     AnalysisPass pass = Total();
     pass.g_AnalysisName = name;
     pass.OutputDevice = device;
@@ -40,6 +43,8 @@ class RunOutputTest : public WholeRunTest {
     int32_t person = 0;
     int16_t iteration = 0, mode = 0;
     status = 0;
+    std::optional<testing_support::FileSizeLimit> limit;
+    if (full) limit.emplace(64);
     try {
       RunExposureAnalysis(host, data, windows, person, iteration, mode, status);
     } catch (const std::exception& e) {
@@ -69,11 +74,7 @@ TEST_F(RunOutputTest, AReportThatCannotBeWrittenStopsTheRunAndLeavesNoEarlierRep
     }
     for (const char* device : {"S", "D"}) {
       shown.clear();
-      std::string transcript;
-      {
-        testing_support::FileSizeLimit full(64);
-        transcript = RunNamed("SECONDRUN", device, status, "answer OK\n");
-      }
+      const std::string transcript = RunNamed("SECONDRUN", device, status, "answer OK\n", true);
       EXPECT_EQ(status, 1) << device;
       EXPECT_EQ(transcript.rfind(WriteFailure(kMainReportFileName), 0), 0u) << transcript;
       EXPECT_FALSE(Has(transcript, "Can't save")) << transcript;

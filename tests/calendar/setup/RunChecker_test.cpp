@@ -249,3 +249,28 @@ TEST(RunCheckerTest, AWholeRunThroughTheRunDriver) {
 
 }  // namespace
 }  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// A report that cannot be written stops the run through the window: the
+// run is not completed and the viewer shows nothing.
+TEST(RunCheckerTest, AWholeRunWhoseReportCannotBeWrittenIsNotCompleted) {
+  SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
+                  "answer OK\nclick frmZaZi.cmdRun\nanswer Cancel\nanswer OK\nanswer OK\nanswer OK\n");
+  run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
+  std::filesystem::create_directory("sorvrept.tmp");  // refuses its replacement
+  const std::string transcript = run.PlayAll();
+  const size_t failed = transcript.find(
+      "box \"Sorvane\" critical [OK]: Can't write the file sorvrept.tmp: sorvrept.tmp is a folder. Can't continue.\n");
+  ASSERT_NE(failed, std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("box \"Sorvane\" exclamation [OK]: Exposure analysis was not completed.\n", failed),
+            std::string::npos)
+      << transcript;
+  EXPECT_FALSE(run.cx->report3.Visible());
+  EXPECT_TRUE(run.cx->analysis.zaziForm.Enabled());
+  EXPECT_FALSE(run.cx->progressForm.Loaded());
+}
+
+}  // namespace
+}  // namespace calendar
