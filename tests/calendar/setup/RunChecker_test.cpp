@@ -274,3 +274,23 @@ TEST(RunCheckerTest, AWholeRunWhoseReportCannotBeWrittenIsNotCompleted) {
 
 }  // namespace
 }  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// A check list that cannot be written is told, and the question of where
+// to send it is not asked.
+TEST(RunCheckerTest, ACheckListThatCannotBeWrittenIsToldNotOffered) {
+  SetUpScript run(std::string(kList) + "click frmZaZi.cmdCheck\nanswer OK\n");
+  std::filesystem::create_directory(kCheckListFile);  // refuses its replacement
+  const std::string transcript = run.PlayAll();
+  EXPECT_TRUE(HasBox(transcript, "Sorvane",
+                     std::string("Can't write the file ") + kCheckListFile + ": " + kCheckListFile +
+                         " is a folder. Can't continue."))
+      << transcript;
+  EXPECT_EQ(transcript.find("Generate Check List"), std::string::npos) << transcript;
+  EXPECT_FALSE(run.cx->report3.Visible());
+}
+
+}  // namespace
+}  // namespace calendar
