@@ -234,9 +234,12 @@ namespace {
 // Start Analysis on the installation's master list, through the parse and
 // the run driver (over the stand-in intake files, which hold no one): the
 // report comes to the screen and the window back.
+const char* const kSampleRun =
+    "type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
+    "answer OK\nclick frmZaZi.cmdRun\nanswer Cancel\nanswer OK\n";
+
 TEST(RunCheckerTest, AWholeRunThroughTheRunDriver) {
-  SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
-                  "answer OK\nclick frmZaZi.cmdRun\nanswer Cancel\nanswer OK\n");
+  SetUpScript run(kSampleRun);
   run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
   const std::string transcript = run.PlayAll();
   EXPECT_EQ(transcript.find("not completed"), std::string::npos) << transcript;
@@ -247,17 +250,10 @@ TEST(RunCheckerTest, AWholeRunThroughTheRunDriver) {
   EXPECT_FALSE(run.cx->progressForm.Loaded());
 }
 
-}  // namespace
-}  // namespace calendar
-
-namespace calendar {
-namespace {
-
 // A report that cannot be written stops the run through the window: the
 // run is not completed and the viewer shows nothing.
 TEST(RunCheckerTest, AWholeRunWhoseReportCannotBeWrittenIsNotCompleted) {
-  SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
-                  "answer OK\nclick frmZaZi.cmdRun\nanswer Cancel\nanswer OK\nanswer OK\nanswer OK\n");
+  SetUpScript run(std::string(kSampleRun) + "answer OK\nanswer OK\n");
   run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
   std::filesystem::create_directory("sorvrept.tmp");  // refuses its replacement
   const std::string transcript = run.PlayAll();
