@@ -5,6 +5,7 @@
 #include "calendar/inputs/InputMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
+#include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 
 namespace calendar {
@@ -29,6 +30,7 @@ class ListReader {
     }
     int entries = 0;
     while (!in_.AtEnd()) {
+      const int line = in_.LineNumber();
       const std::string name = strings::Trim(in_.ReadItem());
       if (!in_.ok()) return BadFields(message);
       if (name.empty()) continue;
@@ -49,6 +51,15 @@ class ListReader {
                    ui::vbInformation, "Reading AGM file"};
         return 1;
       }
+      if (!LinkPercentFits(*layout, code, agm_.g_AGMLinkPercent[e])) {
+        message = {"A problem has been encountered reading AGM file " + list_ + ": the link percent " +
+                       numtext::ShortText(agm_.g_AGMLinkPercent[e]) + " for RUD file '" + name + "' (line " +
+                       std::to_string(line) +
+                       ") is out of bounds. Must be greater than 0 and < = 100 for link codes 2, 3 and 4, and from 0 "
+                       "to 100 otherwise. Can't continue",
+                   ui::vbInformation, "Reading AGM file"};
+        return 1;
+      }
       found_[e] = Resolve(name, agm_.g_AGMNames[e]);
     }
     agm_.g_NAGMEntries = static_cast<int16_t>(entries);
@@ -63,6 +74,15 @@ class ListReader {
     agm_.g_AGMLinkPercent.assign(n, 0.0f);
     agm_.g_AGMPotency.Dim({{0, kMaxAGMEntries}, {0, 3}});
     found_.assign(n, false);
+  }
+
+  // The master list editor writes a percentage from above 0 to 100 for the
+  // link codes 2, 3 and 4, and 0 for the others (the first entry keeps its
+  // percentage when its code is dropped).  The older layouts hold none.
+  static bool LinkPercentFits(AGMLayout layout, const std::string& code, float percent) {
+    if (layout == AGMLayout::kStart6 || layout == AGMLayout::kOldest) return true;
+    const bool linked = code == "2" || code == "3" || code == "4";
+    return (linked ? percent > 0 : percent >= 0) && percent <= 100;
   }
 
   // The marker line must not be the last line of the list.

@@ -47,8 +47,11 @@ struct AGMTables {
 /// Reads the list `folder` + `fileName` into the tables, which are
 /// dimensioned anew for entries 0..50 first.  With `showFlag` not 0 a
 /// successful read ends with a listing of the entries to confirm (OK,
-/// Cancel).  Status: 0 read; 1 no marker line, a bad link code or a field
-/// that does not read (after a message; g_NAGMEntries is then left as it
+/// Cancel).  Status: 0 read; 1 no marker line, a bad link code, a link
+/// percent outside what the master list editor writes (above 0 to 100 for
+/// the codes 2, 3 and 4, 0 to 100 for the others, in the layouts that hold
+/// one; the message names the list and the entry's line) or a field that does not read (after a
+/// message; g_NAGMEntries is then left as it
 /// was); 2 a treatment file that does not exist (after one message naming
 /// them all), or Cancel on the listing.  A list that cannot be read counts
 /// as one without its marker; one of more than 50 entries is refused with

@@ -48,9 +48,9 @@ class SetUp {
 
   int16_t Run() {
     (void)summary_.Open(kDistributionSummaryFile);
-    int16_t status = Families();
-    (void)summary_.Commit();
-    return status;
+    const int16_t status = Families();
+    const bool written = OutputWritten(reading_.host, kDistributionSummaryFile, summary_.Commit());
+    return status != 0 || written ? status : int16_t{1};
   }
 
  private:
@@ -63,8 +63,16 @@ class SetUp {
     return ConstantFiles();
   }
 
-  bool OpenStore(const std::string& name) {
-    return store_.Open(name, kValueRecordLength, files::RecordMode::kCreate).ok();
+  void OpenStore(const std::string& name) {
+    storeName_ = name;
+    (void)store_.Open(name, kValueRecordLength, files::RecordMode::kCreate);
+  }
+
+  // A store whose values could not all be written is not used: the run
+  // stops (status 1) unless it stops already.
+  int16_t CloseStore(int16_t status) {
+    const bool written = OutputWritten(reading_.host, storeName_, store_.Close());
+    return status != 0 || written ? status : int16_t{1};
   }
 
   int16_t Read(DistributionKind kind, int32_t& counter, const std::vector<std::string>& names,
@@ -84,8 +92,7 @@ class SetUp {
     OpenStore(d_.dist.g_RDFScratchName);
     int32_t counter = 0;
     const int16_t status = Read(DistributionKind::kRDF, counter, names, d_.dist.g_RDF, d_.run.g_ResidueFile);
-    (void)store_.Close();
-    return status;
+    return CloseStore(status);
   }
 
   // The EDF or CDF family: one block a row that has such files, the values
@@ -115,13 +122,9 @@ class SetUp {
       for (int k = 1; k <= count; ++k) {
         if (family.Contains(t, k)) family(t, k) = stats[static_cast<size_t>(k)];
       }
-      if (status != 0) {
-        (void)store_.Close();
-        return status;
-      }
+      if (status != 0) return CloseStore(status);
     }
-    (void)store_.Close();
-    return 0;
+    return CloseStore(0);
   }
 
   int16_t ConstantFiles() {
@@ -147,12 +150,12 @@ class SetUp {
     int32_t counter = 0;
     const int16_t status = Read(DistributionKind::kCL, counter, names, stats, "");
     if (status == 0) d_.dist.g_CL = stats;
-    (void)store_.Close();
-    return status;
+    return CloseStore(status);
   }
 
   SorvData& d_;
   files::RecordFile store_;
+  std::string storeName_;
   files::PrintWriter summary_;
   DistributionReading reading_;
 };

@@ -24,8 +24,9 @@ namespace calendar {
 ///     reference becomes its file's CL number).
 /// A family that is not read keeps its statistics and store.  `progress`
 /// sets the progress window's label, which the caller shows.  Status: 0
-/// done; 1 a link error or a failure of a list (after its message); 2 the
-/// person cancelled while a file was checked.
+/// done; 1 a link error, a failure of a list, or a summary or value store
+/// that cannot be written (after its message); 2 the person cancelled while
+/// a file was checked.
 void SetUpDistributionFiles(ui::Host& host, SorvData& data, const std::function<void(const std::string&)>& progress,
                             int16_t& status);
 

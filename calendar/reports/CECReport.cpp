@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/reports/ExposureDistribution.h"
 #include "calendar/run/CECRecordFile.h"
@@ -475,16 +476,16 @@ void WriteCECIndividualRecords(ui::Host& host, const ReportContext& context, Sor
     ListingLine(data, Decode(files::RecordView(bytes)), shape.water, h.agmEntries, out);
   }
   work.Close();
-  (void)out.Commit();
+  if (!OutputWritten(host, kCECListingFileName, out.Commit())) status = 1;
 }
 
-void WriteCECReport(ui::Host& host, const ReportContext& context, SorvData& data, const CECReportInput& in,
+bool WriteCECReport(ui::Host& host, const ReportContext& context, SorvData& data, const CECReportInput& in,
                     int16_t& status) {
   CECHeader h;
   CECSums sums;
-  if (!SumRecords(host, data, in, h, sums, status)) return;
+  if (!SumRecords(host, data, in, h, sums, status)) return false;
   WriteCECIndividualRecords(host, context, data, in, sums.count, status);
-  if (status != 0) return;
+  if (status != 0) return false;
   bool applicator = false;
   for (int c = 1; c <= 4; ++c) applicator = applicator || sums.S[1][static_cast<size_t>(c)] != 0;
   files::PrintWriter out;
@@ -497,14 +498,14 @@ void WriteCECReport(ui::Host& host, const ReportContext& context, SorvData& data
   BoundLines(h, in.CECBoundKind, out);
   if (sums.W == 0) {
     out.Text("There was no exposure within the exposure boundaries set for the CEC.").EndLine();
-    (void)out.Commit();
+    (void)OutputWritten(host, kCECReportFileName, out.Commit());
     status = 1;
-    return;
+    return false;
   }
   BasisLines(in, sums, out);
   if (!InputFileLines(host, data, h, out)) {
     status = 1;
-    return;
+    return false;
   }
   const bool water = in.NGroup0Columns >= 5;
   RouteTable(in, sums, applicator, water, out);
@@ -514,12 +515,15 @@ void WriteCECReport(ui::Host& host, const ReportContext& context, SorvData& data
   } else {
     out.EndLine();
   }
-  if (!out.Commit().ok() ||
-      !common::CopyReportFile(kCECReportFileName, InFolder(data.setup.g_WorkingFolder, in.CECFileName)).ok()) {
-    host.MsgBox("Can't save the CEC report as " + InFolder(data.setup.g_WorkingFolder, in.CECFileName) + ".",
-                ui::vbOKOnly | ui::vbExclamation);
+  if (!OutputWritten(host, kCECReportFileName, out.Commit())) {
+    status = 1;
+    return false;
   }
   status = 0;
+  const std::string saved = InFolder(data.setup.g_WorkingFolder, in.CECFileName);
+  if (common::CopyReportFile(kCECReportFileName, saved).ok()) return true;
+  host.MsgBox("Can't save the CEC report as " + saved + ".", ui::vbOKOnly | ui::vbExclamation);
+  return false;
 }
 
 }  // namespace calendar

@@ -36,12 +36,15 @@ struct CECReportInput {
 /// Writes the CEC report and copies it to the working folder under the
 /// CEC file name.  Status: 0 written; 1 no weight within the bounds
 /// (nothing copied); 3 no records (the listing has told the user); 1 too,
-/// after its message, when the record file cannot be read.
-void WriteCECReport(ui::Host& host, const ReportContext& context, SorvData& data, const CECReportInput& input,
+/// after its message, when the record file cannot be read or the listing or
+/// the report cannot be written (OutputWritten).  True when the report was
+/// copied; a copy that fails is told, with status 0.
+bool WriteCECReport(ui::Host& host, const ReportContext& context, SorvData& data, const CECReportInput& input,
                     int16_t& status);
 
 /// Writes the listing of the `records` records; status 3 after the message
-/// when there is none ("PIDRec2.tmp" removed), else left as passed.  The
+/// when there is none ("PIDRec2.tmp" removed), 1 after the message when the
+/// listing cannot be written, else left as passed.  The
 /// record file's header values replace those of the run in memory.
 void WriteCECIndividualRecords(ui::Host& host, const ReportContext& context, SorvData& data,
                                const CECReportInput& input, int32_t records, int16_t& status);

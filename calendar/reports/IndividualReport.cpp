@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/inputs/InputMessage.h"
 #include "calendar/reports/ReportHeader.h"
 #include "calendar/reports/ResidentialReport.h"
 #include "calendar/reports/TraceInput.h"
@@ -468,13 +469,13 @@ void WriteIndividualRecordReport(ui::Host& host, SorvData& data, int16_t& status
   try {
     report.Write(host.Now());
   } catch (const TraceMismatch&) {
-    (void)out.Commit();
+    (void)OutputWritten(host, kIndividualReportFileName, out.Commit());
     host.MsgBox(kMatchErrorText, ui::vbOKOnly | ui::vbCritical, "Individual records");
     status = 1;
     return;
   }
   out.EndLine();
-  (void)out.Commit();
+  if (!OutputWritten(host, kIndividualReportFileName, out.Commit())) status = 1;
 }
 
 }  // namespace calendar

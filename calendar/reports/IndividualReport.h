@@ -21,7 +21,8 @@ inline constexpr const char* kIndividualReportFileName = "IndRec.tmp";
 /// (0 on entry) stays 0 when the report was written, and becomes 1 after
 /// the file-match message when the trace does not fit (the report then
 /// keeps the lines written so far) or after its message when the trace
-/// cannot be read.  The trace's run flags and paths are stored into
+/// cannot be read, or when the report cannot be written (OutputWritten).
+/// The trace's run flags and paths are stored into
 /// data.run; the food forms' texts come from data.foodforms, filled by the
 /// run.
 void WriteIndividualRecordReport(ui::Host& host, SorvData& data, int16_t& status);

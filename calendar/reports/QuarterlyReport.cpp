@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calendar/inputs/InputMessage.h"
 #include "calendar/reports/PlotFile.h"
 #include "calendar/run/PeriodValues.h"
 #include "platform/files/ItemReader.h"
@@ -119,7 +120,7 @@ bool ReadQuarter(ui::Host& host, const ReportContext& context, const std::string
   return true;
 }
 
-void AppendBinBlock(const ExposureTallies& t, int s, int c, int q) {
+bool AppendBinBlock(ui::Host& host, const ExposureTallies& t, int s, int c, int q) {
   files::PrintWriter block;
   for (int k = 0; k <= NBins + 1; ++k) {
     const int64_t n = t.Bin(kQuarterGroup, c, k);
@@ -131,7 +132,7 @@ void AppendBinBlock(const ExposureTallies& t, int s, int c, int q) {
   files::PrintWriter file;
   (void)file.Open(BinFileName(s, c));
   file.Text(previous + block.text());
-  (void)file.Commit();
+  return OutputWritten(host, BinFileName(s, c), file.Commit());
 }
 
 void QuarterSection(const ReportContext& context, const QuarterlyReportInput& in, int q, int s, int c,
@@ -218,7 +219,7 @@ void PlotBlock(const char* title, int s, int c, double base, files::PrintWriter&
   }
 }
 
-void WriteQuarterlyPlotFile(const ReportContext& context, const QuarterlyReportInput& in, const QuarterCounts& counts,
+bool WriteQuarterlyPlotFile(ui::Host& host, const ReportContext& context, const QuarterlyReportInput& in, const QuarterCounts& counts,
                             const std::vector<int>& reported, const std::array<double, 6>& bases) {
   const RunParameters& r = context.data.run;
   files::PrintWriter out;
@@ -257,7 +258,7 @@ void WriteQuarterlyPlotFile(const ReportContext& context, const QuarterlyReportI
   for (int c : reported) {
     for (int s = 1; s <= 2; ++s) PlotBlock(kTitles[c][s - 1], s, c, bases[static_cast<size_t>(c)], out);
   }
-  (void)out.Commit();
+  return OutputWritten(host, kPlotFileName, out.Commit());
 }
 
 }  // namespace
@@ -298,14 +299,13 @@ bool WriteQuarterlyReport(ui::Host& host, const ReportContext& context, int16_t&
       report.EndLine().EndLine();
       for (int c : reported) {
         QuarterSection(context, in, q, s, c, t, counts, moe, lineCount, report);
-        AppendBinBlock(t, s, c, q);
+        if (!AppendBinBlock(host, t, s, c, q)) return false;
       }
     }
     counts.QuarterUserCount[static_cast<size_t>(q)] = counts.users;
     counts.QuarterUserWeight[static_cast<size_t>(q)] = counts.usersWeight;
   }
-  WriteQuarterlyPlotFile(context, in, counts, reported, bases);
-  return true;
+  return WriteQuarterlyPlotFile(host, context, in, counts, reported, bases);
 }
 
 }  // namespace calendar

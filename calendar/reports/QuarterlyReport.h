@@ -35,7 +35,8 @@ struct QuarterlyReportInput {
 
 /// Writes the report on `report` (the main report, which the caller then
 /// commits) and "PlotFile.tmp".  False after "Error @ 1" (a record without
-/// body weight) or a message about a file that cannot be read.
+/// body weight), a message about a file that cannot be read, or one about a
+/// bin file or the plot file that cannot be written (OutputWritten).
 bool WriteQuarterlyReport(ui::Host& host, const ReportContext& context, int16_t& lineCount,
                           const QuarterlyReportInput& input, files::PrintWriter& report);
 

@@ -234,8 +234,8 @@ void WriteSummaryReport(const ReportContext& context, int16_t& lineCount, Summar
   CSVContext csv{t.PercentLevels, t.SummaryLevelIndex, t.populationText, t.divisionNames, s.AgeUnitLow, s.SelectAgeHigh};
   if (*t.CSVSummaryState == 1) {
     const std::string folder = context.data.setup.g_WorkingFolder;
-    t.csvSummary->Create(InFolder(folder, s.PlotFileName));
-    t.csvRisk->Create(InFolder(folder, s.CSVFileName));
+    t.csvSummary->Create(InFolder(folder, s.PlotFileName), FailedOutput::kKept);
+    t.csvRisk->Create(InFolder(folder, s.CSVFileName), FailedOutput::kKept);
     int16_t csvLines = 0;
     WriteCSVSummary(context, 1, csvLines, 3, csv, *t.SeriesLabels, t.csvSummary->out);
     csvLines = 0;

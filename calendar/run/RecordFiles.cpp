@@ -79,7 +79,7 @@ void StartMaximumFile(RunState& run) {
 }
 
 void StartDataDump(RunState& run) {
-  run.perPerson.Create(InFolder(run.data.setup.g_WorkingFolder, run.settings.DataDumpPath));
+  run.perPerson.Create(InFolder(run.data.setup.g_WorkingFolder, run.settings.DataDumpPath), FailedOutput::kKept);
   PerPersonHeader(run, 11);
   files::PrintWriter& out = run.perPerson.out;
   out.Text(std::string(79, '-')).EndLine();

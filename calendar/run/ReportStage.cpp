@@ -56,12 +56,12 @@ bool QuarterlyReportStage(RunState& run) {
 bool ReportStage(RunState& run) {
   if (run.RunMode == 1 || run.calibrating) return true;
   if (run.CECRecordsOpen == 1) {
-    run.cec.Close();
     run.CECRecordsOpen = 0;
+    if (!run.CloseOutput(run.cec)) return false;
     run.settings.CECRecordsDone = 1;
   }
   if (run.Type() == 10) {
-    run.perPerson.Close();
+    if (!run.CloseOutput(run.perPerson)) return false;
     if (run.SinglePerson()) return true;
     return QuarterlyReportStage(run);
   }

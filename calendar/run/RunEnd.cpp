@@ -19,15 +19,16 @@ ReportContext ContextOf(RunState& run) {
 bool SeriesType(int16_t type) { return type == 3 || type == 5 || type == 6 || type == 7; }
 bool PlotType(int16_t type) { return type == 1 || type == 2 || type == 4 || type == 8 || type == 9; }
 
-/// A copy to a user's file that fails is told; the run goes on.
-void CopyTold(RunState& run, const std::string& from, const std::string& to) {
-  if (!common::CopyReportFile(from, to).ok()) {
-    run.host.MsgBox("Can't save " + from + " as " + to + ".", ui::vbOKOnly | ui::vbExclamation,
-                    "Sorvane" + run.data.support.g_TitleSuffix);
-  }
+/// A copy to a user's file that fails is told; the run goes on.  True when
+/// the copy was made.
+bool CopyTold(RunState& run, const std::string& from, const std::string& to) {
+  if (common::CopyReportFile(from, to).ok()) return true;
+  run.host.MsgBox("Can't save " + from + " as " + to + ".", ui::vbOKOnly | ui::vbExclamation,
+                  "Sorvane" + run.data.support.g_TitleSuffix);
+  return false;
 }
 
-void WriteRunPlotFile(RunState& run) {
+bool WriteRunPlotFile(RunState& run) {
   const RunParameters& r = run.data.run;
   PlotTables t;
   t.columns = &run.columns;
@@ -48,51 +49,60 @@ void WriteRunPlotFile(RunState& run) {
   (void)out.Open(kPlotFileName);
   int16_t lineCount = 0;
   WritePlotFile(ContextOf(run), lineCount, t, out);
-  (void)out.Commit();
+  return run.Written(kPlotFileName, out.Commit());
 }
 
 /// Step 4: the report to its output, the plot file, the maximum file.
+/// False when the plot file could not be written (the run stops).
 bool DeliverReports(RunState& run) {
   const RunSettings& s = run.settings;
   const std::string& folder = run.data.setup.g_WorkingFolder;
-  bool copied = false;
+  RunState::DeliveredFiles& done = run.delivered;
   if (s.OutputDevice == "D") {
-    CopyTold(run, kMainReportFileName, InFolder(folder, s.ReportFileName));
-    copied = true;
+    done.report = CopyTold(run, kMainReportFileName, InFolder(folder, s.ReportFileName));
   } else if (s.OutputDevice == "P") {
     common::PrintReportFile(run.host.printer(), kMainReportFileName, 8);
   }
   const int16_t type = run.Type();
-  if (PlotType(type)) WriteRunPlotFile(run);
-  if ((PlotType(type) || type == 10) && !s.PlotFileName.empty()) CopyTold(run, kPlotFileName, InFolder(folder, s.PlotFileName));
-  if ((type == 8 || type == 9) && s.MaxFileOn == 1) CopyTold(run, kMaximumFileName, s.MaxFilePath);
-  return copied;
+  if (PlotType(type) && !WriteRunPlotFile(run)) return false;
+  if ((PlotType(type) || type == 10) && !s.PlotFileName.empty()) {
+    done.plot = CopyTold(run, kPlotFileName, InFolder(folder, s.PlotFileName));
+  }
+  if ((type == 8 || type == 9) && s.MaxFileOn == 1) done.maximum = CopyTold(run, kMaximumFileName, s.MaxFilePath);
+  return true;
 }
 
-void SavedFilesMessage(RunState& run, bool cecReportWritten) {
+/// The saved-files message names only the files that were saved.  False
+/// when "TranMax.tmp" could not be written (the run stops).
+bool SavedFilesMessage(RunState& run, bool cecReportWritten) {
   const RunSettings& s = run.settings;
+  const RunState::DeliveredFiles& done = run.delivered;
   std::string text;
   if (cecReportWritten) text = "CEC File saved as " + run.data.setup.g_WorkingFolder + s.CECFileName;
-  if (!s.PlotFileName.empty()) {
+  // The CSV summary of the series types is written straight to its file.
+  const bool plotSaved = SeriesType(run.Type()) || done.plot;
+  if (!s.PlotFileName.empty() && plotSaved) {
     text += std::string(kCrLf) + (SeriesType(run.Type()) ? "CSV Summary File saved as " : "Plot File saved as ") +
             s.PlotFileName;
   }
-  if (s.MaxFileOn == 1) {
+  if (s.MaxFileOn == 1 && done.maximum) {
     text += std::string(kCrLf) + "Max File saved as " + s.MaxFilePath;
     files::PrintWriter tran;
     (void)tran.Open(kTranMaxFileName);
     tran.Text(s.MaxFilePath).EndLine();
-    (void)tran.Commit();
+    if (!run.Written(kTranMaxFileName, tran.Commit())) return false;
   }
   if (!text.empty()) run.host.MsgBox(text, ui::vbOKOnly | ui::vbInformation, "Sorvane Analysis Completed");
+  return true;
 }
 
-void Completion(RunState& run, bool copied) {
+void Completion(RunState& run) {
+  const bool copied = run.delivered.report;
   std::string text = "Analysis Completed. Click on 'Show Last Analysis' to view results.";
   if (!run.settings.ReportFileName.empty() && copied) {
     text += "  Exposure Report saved as " + run.settings.ReportFileName + ".";
   }
-  if (copied) {
+  if (run.settings.OutputDevice == "D") {
     run.host.MsgBox(text, ui::vbOKOnly | ui::vbInformation, "Sorvane" + run.data.support.g_TitleSuffix);
     if (run.windows.FocusReportButton) run.windows.FocusReportButton();
   } else if (run.windows.ScreenDisplay) {
@@ -111,23 +121,20 @@ PassEnd EndOfPass(RunState& run) {
     return PassEnd::kAgain;
   }
   if (run.SinglePerson()) {
-    run.trace.Close();
+    run.CloseOutput(run.trace);
     return PassEnd::kDone;
   }
-  bool copied = false;
-  if (s.CECPass < 2) copied = DeliverReports(run);
+  if (s.CECPass < 2 && !DeliverReports(run)) return PassEnd::kDone;
   run.RunStatus = 0;
   if (s.CECPass == 1 && s.CECBoundKind == 2) {
     s.CECPass = 2;
     InputMessage message;
     if (ComputeCECBounds(run.data.run, s, run.tallies, s.WeightedPopulation, run.period.UserWeightSum, message)) {
-      run.copiedBeforeSecondPass = copied;
       return PassEnd::kSecondCECPass;
     }
     ShowMessage(run.host, message);
     run.RunStatus = 1;
   }
-  if (s.CECPass == 2) copied = run.copiedBeforeSecondPass || copied;
   bool cecWritten = false;
   if (run.RunStatus == 0 && (s.CECPass == 2 || s.CECBoundKind == 1)) {
     CECReportInput in;
@@ -140,19 +147,18 @@ PassEnd EndOfPass(RunState& run) {
     in.NIncludedRoutes = s.NIncludedRoutes;
     in.IncludeInhalation = s.IncludeInhalation, in.IncludeDermal = s.IncludeDermal, in.IncludeOral = s.IncludeOral;
     int16_t status = 0;
-    WriteCECReport(run.host, ContextOf(run), run.data, in, status);
+    cecWritten = WriteCECReport(run.host, ContextOf(run), run.data, in, status);
     if (status != 0) {
       run.RunStatus = status;
       return PassEnd::kDone;
     }
-    cecWritten = true;
   }
   run.windows.UnloadProgress();
   run.windows.ShowSettings();
-  SavedFilesMessage(run, cecWritten);
+  if (!SavedFilesMessage(run, cecWritten)) return PassEnd::kDone;
   run.windows.EnableSettings(true);
   run.RunStatus = 0;
-  Completion(run, copied);
+  Completion(run);
   return PassEnd::kDone;
 }
 

@@ -75,8 +75,8 @@ void PopulationCount(RunState& run) {
   out.EndLine();
   out.Text("Unweighted population size = ").Number(run.settings.UnweightedPopulation).EndLine();
   out.Text("Weighted population size  = ").Number(run.settings.WeightedPopulation).EndLine();
-  (void)out.Commit();
   run.RunMode = 0;
+  if (!run.Written(kPopulationSizeFileName, out.Commit())) return;
   if (run.windows.ScreenDisplay) run.windows.ScreenDisplay("Population Size Calculation", kPopulationSizeFileName);
 }
 

@@ -282,7 +282,9 @@ bool WalkIntakeData(RunState& run, bool countOnly) {
     first = last = index.IntakeFileNumber;
     householdAt = index.HouseholdPosition;
     personAt = index.PersonPosition;
-    if (!run.trace.open) StartTrace(run, index.Seqn);
+    // The trace explains the analysis pass alone: a calibration pass before
+    // it writes none, so the file holds one complete computation.
+    if (!run.calibrating && !run.trace.open) StartTrace(run, index.Seqn);
   }
   for (int16_t set = first; set <= last; ++set) {
     if (!WalkSet(run, set, householdAt, personAt, countOnly, personCount)) {

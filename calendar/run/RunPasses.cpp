@@ -156,18 +156,14 @@ bool PeriodSchedule(RunState& run) {
       StartDataDump(run);
     }
     if (!PeriodBody(run)) return false;
-    if (!SeriesType(type)) run.perPerson.Close();
+    if (!SeriesType(type) && !run.CloseOutput(run.perPerson)) return false;
   }
-  run.report.Close();
+  if (!run.CloseOutput(run.report)) return false;
   if (SeriesType(type)) {
-    if (run.CSVSummaryState != 0) {
-      run.csvRisk.Close();
-      run.csvSummary.Close();
-    }
-  } else {
-    run.perPerson.Close();
+    if (run.CSVSummaryState != 0) return run.CloseOutput(run.csvRisk) && run.CloseOutput(run.csvSummary);
+    return true;
   }
-  return true;
+  return run.CloseOutput(run.perPerson);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calendar/SorvData.h"
+#include "calendar/inputs/InputMessage.h"
 #include "calendar/run/EngineState.h"
 #include "calendar/run/ExposureTallies.h"
 #include "calendar/run/PopulationSelection.h"
@@ -135,10 +136,14 @@ struct PeriodState {
 struct RunTextFile {
   files::PrintWriter out;
   bool open = false;
-  files::Status Create(const std::string& name) {
+  std::string name;  ///< as created
+  FailedOutput whenFailed = FailedOutput::kRemoved;  ///< a user's file is kept
+  files::Status Create(const std::string& fileName, FailedOutput old = FailedOutput::kRemoved) {
     out = files::PrintWriter();
     open = true;
-    return out.Open(name);
+    name = fileName;
+    whenFailed = old;
+    return out.Open(fileName);
   }
   files::Status Close() {
     if (!open) return {};
@@ -184,7 +189,13 @@ struct RunState {
   int16_t SavedIterations = 0;
   int16_t SavedCECPass = 0;
   bool calibrating = false;
-  bool copiedBeforeSecondPass = false;  ///< the report was copied by the first CEC pass
+  /// The copies to the user's files that the run end made (the first pass
+  /// of a percentile-bounded CEC run makes them for the second).
+  struct DeliveredFiles {
+    bool report = false;
+    bool plot = false;
+    bool maximum = false;
+  } delivered;
   int16_t ReportLineCount = 0;
 
   // ---- period, person, person-iteration
@@ -217,6 +228,21 @@ struct RunState {
   bool HasWater() const { return data.run.g_NWaterYears > 0; }
   bool SinglePerson() const { return PersonId != 0; }
   int16_t Type() const { return data.run.g_AnalysisType; }
+
+  /// Closes the file.  A write that failed stops the run: the message names
+  /// the file (OutputWritten), RunStatus becomes 1 and false is returned.
+  bool CloseOutput(RunTextFile& file) {
+    if (!file.open) return true;
+    if (OutputWritten(host, file.name, file.Close(), file.whenFailed)) return true;
+    RunStatus = 1;
+    return false;
+  }
+  /// The same for a file written whole.
+  bool Written(const std::string& name, const files::Status& written) {
+    if (OutputWritten(host, name, written)) return true;
+    RunStatus = 1;
+    return false;
+  }
 
   /// Shows an internal check's text alone with an OK button and marks the
   /// run as failed.  Returns false, for `return Fail(...)`.

@@ -1,5 +1,6 @@
 #include "calendar/setup/RunParameterCheckList.h"
 
+#include "calendar/inputs/InputMessage.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
@@ -278,7 +279,7 @@ void WriteRunParameterCheckList(AnalysisSetUp& setUp, int16_t first, int16_t las
   files::Status status = file.Open(kCheckListFile);
   if (status.ok()) status = file.Write(ComposeRunParameterCheckList(setUp.data, boxes, first, last, combined));
   if (status.ok()) status = file.Commit();
-  if (!status.ok()) error = 1;
+  if (!OutputWritten(setUp.host, kCheckListFile, status)) error = 1;
 }
 
 }  // namespace calendar

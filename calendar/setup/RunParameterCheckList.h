@@ -28,7 +28,8 @@ std::string ComposeRunParameterCheckList(const SorvData& data, const CheckListBo
                                          int16_t last, int16_t combined);
 
 /// Writes "SorvRunP.fil" in the current folder, replacing it; `error` 1 when
-/// it cannot be written.
+/// it cannot be written, after the message of OutputWritten (the earlier
+/// check list is removed).
 void WriteRunParameterCheckList(AnalysisSetUp& setUp, int16_t first, int16_t last, int16_t combined, int16_t& error);
 
 }  // namespace calendar

@@ -122,6 +122,7 @@ void frmZaZi::cmdCheck_Click() {
   const RunParameters& run = s_.data.run;
   int16_t error = 0;
   WriteRunParameterCheckList(s_, run.g_FirstDayWeek, run.g_LastDayWeek, run.g_WeeksCombined, error);
+  if (error != 0) return;  // told; an earlier check list is not shown for this one
   if (!files::FileExists(kCheckListFile)) {
     MsgBox("No file available to show.", ui::vbOKOnly, "Sorry");
     return;

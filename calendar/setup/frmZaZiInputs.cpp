@@ -4,6 +4,7 @@
 #include "calendar/inputs/AGMFileList.h"
 #include "calendar/inputs/DietaryResidueFile.h"
 #include "calendar/inputs/DietaryResidueSummary.h"
+#include "calendar/inputs/InputMessage.h"
 #include "calendar/setup/AGMListing.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/FilePick.h"
@@ -362,8 +363,8 @@ void frmZaZi::cmdShowAGM_Click() {
   chooser.cmdDiskFile.SetEnabled(false);
   chooser.Show(ui::vbModal, this);
   const int16_t destination = s_.output.g_ReportDestination;
-  if (destination != common::kDestinationCancelled) {
-    (void)WriteAGMListing(run.g_AGMFile);
+  if (destination != common::kDestinationCancelled &&
+      OutputWritten(host(), kAGMListingFile, WriteAGMListing(run.g_AGMFile))) {
     if (destination == common::kDestinationPrinter) {
       lblprintermsg.SetVisible(true);
       DoEvents();

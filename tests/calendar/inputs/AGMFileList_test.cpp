@@ -104,6 +104,8 @@ TEST_F(AgmTest, RefusedListsKeepTheEntryCountOfTheListBefore) {
   Rud("Lawn.RUD");
   ASSERT_EQ(Load("START7\r\n\"Lawn\",\"\",0,1,1,1\r\n\"Lawn\",\"\",0,1,1,1\r\n"), 0);
   const std::string bad = "A problem has been encountered reading AGM file " + Folder() + "list.agm";
+  const std::string kPercentBounds =
+      "Must be greater than 0 and < = 100 for link codes 2, 3 and 4, and from 0 to 100 otherwise. Can't continue";
   struct Case {
     std::string text;
     std::string title;
@@ -124,12 +126,34 @@ TEST_F(AgmTest, RefusedListsKeepTheEntryCountOfTheListBefore) {
       {"START7\r\n\"Lawn\",\"\",zero,1,1,1\r\n", "Reading AGM file",
        bad + ":  This can be easily remedied by loading this AGM file into the AGM file editor and resaving it with "
              "the same file name. (A null space between commas is being misinterpretted.)"},
+      // Link percents outside what the master list editor writes.
+      {"\"doc\"\r\nSTART7\r\n\"Lawn\",\"\",0,1,1,1\r\n\r\n\"Lawn\",\"2\",2000000000,1,1,1\r\n", "Reading AGM file",
+       bad + ": the link percent 2E+09 for RUD file 'Lawn' (line 5) is out of bounds. " + kPercentBounds},
+      {"START7\r\n\"Lawn\",\"\",0,1,1,1\r\n\"Lawn\",\"3\",0,1,1,1\r\n", "Reading AGM file",
+       bad + ": the link percent 0 for RUD file 'Lawn' (line 3) is out of bounds. " + kPercentBounds},
+      {"START67\r\n\"Lawn\",\"A\",-5,1\r\n", "Reading AGM file",
+       bad + ": the link percent -5 for RUD file 'Lawn' (line 2) is out of bounds. " + kPercentBounds},
+      {"START7\r\n\"Lawn\",\"4\",100.5,1,1,1\r\n", "Reading AGM file",
+       bad + ": the link percent 100.5 for RUD file 'Lawn' (line 2) is out of bounds. " + kPercentBounds},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Load(c.text, 0, "answer OK\n"), 1) << c.text;
     EXPECT_EQ(Transcript(), Box(c.title, c.title == "Warning" ? "none" : "information", "[OK]", c.message));
     EXPECT_EQ(data.agm.g_NAGMEntries, 2);
   }
+}
+
+// The bounds the master list editor writes pass: above 0 to 100 for the
+// codes 2 to 4, 0 to 100 for the others (a first entry keeps its percent
+// when the editor drops its code).
+TEST_F(AgmTest, LinkPercentsWithinTheEditorsBoundsPass) {
+  Rud("Lawn.RUD");
+  EXPECT_EQ(Load("START7\r\n\"Lawn\",\"\",100,1,1,1\r\n\"Lawn\",\"2\",100,1,1,1\r\n"
+                 "\"Lawn\",\"4\",.001,1,1,1\r\n\"Lawn\",\"A\",0,1,1,1\r\n\"Lawn\",\"1\",0,1,1,1\r\n"),
+            0);
+  EXPECT_EQ(data.agm.g_NAGMEntries, 5);
+  EXPECT_EQ(data.agm.g_AGMLinkPercent[3], .001f);
+  EXPECT_EQ(Transcript(), "");
 }
 
 TEST_F(AgmTest, MoreThanFiftyEntriesAreRefused) {

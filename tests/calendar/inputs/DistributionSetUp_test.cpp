@@ -135,6 +135,18 @@ TEST_F(SetUpTest, FamiliesThatAreNotReadKeepTheirStores) {
   EXPECT_EQ(data.dist.g_NCLFiles, 0);
 }
 
+// A summary that cannot be written stops the run's set-up.
+TEST_F(SetUpTest, ASummaryThatCannotBeWrittenFailsTheSetUp) {
+  folder.Write("E1.EDF", kTitle4 + "5\r\n");
+  data.library.g_NEDFiles(2) = 1;
+  data.library.g_EDFNames(2, 1) = folder.File("E1.EDF");
+  std::filesystem::create_directory(folder.File(kDistributionSummaryFile));  // refuses its replacement
+  EXPECT_EQ(SetUp("answer OK\n"), 1);
+  EXPECT_EQ(Transcript(), OkBox("Sorvane", "critical",
+                                std::string("Can't write the file ") + kDistributionSummaryFile + ": " +
+                                    kDistributionSummaryFile + " is a folder. Can't continue."));
+}
+
 TEST_F(SetUpTest, AFailedListEndsTheSetUpAndKeepsTheBlocksBeforeIt) {
   folder.Write("E1.EDF", kTitle4 + "5\r\n");
   folder.Write("E2.EDF", kTitle4 + "x\r\n");

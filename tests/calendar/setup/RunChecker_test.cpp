@@ -234,9 +234,12 @@ namespace {
 // Start Analysis on the installation's master list, through the parse and
 // the run driver (over the stand-in intake files, which hold no one): the
 // report comes to the screen and the window back.
+const char* const kSampleRun =
+    "type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
+    "answer OK\nclick frmZaZi.cmdRun\nanswer Cancel\nanswer OK\n";
+
 TEST(RunCheckerTest, AWholeRunThroughTheRunDriver) {
-  SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
-                  "answer OK\nclick frmZaZi.cmdRun\nanswer Cancel\nanswer OK\n");
+  SetUpScript run(kSampleRun);
   run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
   const std::string transcript = run.PlayAll();
   EXPECT_EQ(transcript.find("not completed"), std::string::npos) << transcript;
@@ -245,6 +248,44 @@ TEST(RunCheckerTest, AWholeRunThroughTheRunDriver) {
   EXPECT_EQ(run.cx->report3.Caption(), "Last exposure report generated");
   EXPECT_TRUE(run.cx->analysis.zaziForm.Enabled());
   EXPECT_FALSE(run.cx->progressForm.Loaded());
+}
+
+// A report that cannot be written stops the run through the window: the
+// run is not completed and the viewer shows nothing.
+TEST(RunCheckerTest, AWholeRunWhoseReportCannotBeWrittenIsNotCompleted) {
+  SetUpScript run(std::string(kSampleRun) + "answer OK\nanswer OK\n");
+  run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
+  std::filesystem::create_directory("sorvrept.tmp");  // refuses its replacement
+  const std::string transcript = run.PlayAll();
+  const size_t failed = transcript.find(
+      "box \"Sorvane\" critical [OK]: Can't write the file sorvrept.tmp: sorvrept.tmp is a folder. Can't continue.\n");
+  ASSERT_NE(failed, std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("box \"Sorvane\" exclamation [OK]: Exposure analysis was not completed.\n", failed),
+            std::string::npos)
+      << transcript;
+  EXPECT_FALSE(run.cx->report3.Visible());
+  EXPECT_TRUE(run.cx->analysis.zaziForm.Enabled());
+  EXPECT_FALSE(run.cx->progressForm.Loaded());
+}
+
+}  // namespace
+}  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// A check list that cannot be written is told, and the question of where
+// to send it is not asked.
+TEST(RunCheckerTest, ACheckListThatCannotBeWrittenIsToldNotOffered) {
+  SetUpScript run(std::string(kList) + "click frmZaZi.cmdCheck\nanswer OK\n");
+  std::filesystem::create_directory(kCheckListFile);  // refuses its replacement
+  const std::string transcript = run.PlayAll();
+  EXPECT_TRUE(HasBox(transcript, "Sorvane",
+                     std::string("Can't write the file ") + kCheckListFile + ": " + kCheckListFile +
+                         " is a folder. Can't continue."))
+      << transcript;
+  EXPECT_EQ(transcript.find("Generate Check List"), std::string::npos) << transcript;
+  EXPECT_FALSE(run.cx->report3.Visible());
 }
 
 }  // namespace
