@@ -27,12 +27,13 @@ ResidueFileNotice Info(std::string title, std::string text) { return {std::move(
 // A number in a message, after a blank.
 std::string Num(int value) { return " " + std::to_string(value); }
 
-ResidueFileNotice OtherVersionNotice(const std::string& version) {
+// `otherSurvey`: the sentence on a file of another survey, or empty.
+ResidueFileNotice OtherVersionNotice(const std::string& version, const std::string& otherSurvey) {
   return Info("Reading Residue File",
               "This residue file was saved with the set of RAC and Foodforms at version " + version +
                   ". Please load this file into the PELQ residue file editor and resave it before you use it to "
                   "perform a dietary exposure assessment.  Review RAC/FF additions since that version. Can't use "
-                  "this file until this is done.");
+                  "this file until this is done." + otherSurvey);
 }
 
 ResidueFileNotice PointerTooHighNotice(int16_t index) {
@@ -130,7 +131,8 @@ class Reader {
         common::CheckResidueVersion(support_.g_DataSetFlag, support_.g_DataBaseVersionId, header.versionToken);
     for (ResidueFileNotice& notice : version.notices) outcome_.notices.push_back(std::move(notice));
     token_ = version.token;
-    if (version.verdict == common::VersionVerdict::kOtherVersion) return Fail(OtherVersionNotice(version.versionBase));
+    if (version.verdict == common::VersionVerdict::kOtherVersion || version.verdict == common::VersionVerdict::kOtherSurvey)
+      return Fail(OtherVersionNotice(version.versionBase, version.otherSurvey));
     if (version.verdict != common::VersionVerdict::kAccepted) return false;
     common::ReadResidueFileHeaderRest(in_, header, common::NoelLine::kAlways);
     t_.g_ARfD = header.rfdAcute;

@@ -76,10 +76,11 @@ class BatchReader {
   }
 
   bool ReadEntry(int n) {
-    std::string residue = strings::UpperCase(in_.ReadItem());
+    // The name keeps its case, so that it names the file the file system has.
+    std::string residue = in_.ReadItem();
     std::string report = in_.ReadItem();
     if (!in_.ok()) return ReadError(n + 1);
-    if (AfterFirstPoint(residue) != ext_)
+    if (strings::UpperCase(AfterFirstPoint(residue)) != ext_)
       return Fail("All residue files in the batchfile must have the extension " + ext_ +
                   ". Can't use this batch file.");
     if (HoldsPath(residue))

@@ -90,12 +90,12 @@ class ChronicResidueReader {
     for (const common::ResidueFileNotice& n : version.notices)
       Notice(n.title, n.text, n.exclamation ? ui::vbExclamation : ui::vbInformation);
     token_ = version.token;
-    if (version.verdict == common::VersionVerdict::kOtherVersion)
+    if (version.verdict == common::VersionVerdict::kOtherVersion || version.verdict == common::VersionVerdict::kOtherSurvey)
       Notice("Reading Residue File",
              "This residue file was saved with the set of RAC and Foodforms at version " + version.versionBase +
                  ". Please load this file into the PELQ residue file editor and resave it before you use it to "
                  "perform a dietary exposure assessment.  Review RAC/FF additions since that version. Can't use "
-                 "this file until this is done.",
+                 "this file until this is done." + version.otherSurvey,
              ui::vbInformation);
     return version.verdict == common::VersionVerdict::kAccepted;
   }

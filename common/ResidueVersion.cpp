@@ -26,10 +26,44 @@ void CutBefore(std::string& text, const char* part) {
   if (const size_t at = text.find(part); at != std::string::npos) text.resize(at);
 }
 
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A refusal of the reader's rules, with the sentence on another survey's file.
+ResidueFileNotice Refusal(ResidueFileNotice notice, const std::string& otherSurvey) {
+  notice.text += otherSurvey;
+  return notice;
+}
+
 }  // namespace
 
-ResidueVersion CheckResidueVersion(int16_t dataSetFlag, const std::string& dataBaseVersionId, std::string token) {
+std::optional<DataSet> SurveyOfToken(const std::string& token) {
+  if (token == "VIVU" || token == "VIVUMC" || token == "VIVU1" || token == "VIVUMC1") return DataSet::kCsfii;
+  if (token == "VIVU3" || token == "VIVUMC3" || EndsWith(token, "NH2")) return DataSet::kNhanesTwoDay;
+  if (EndsWith(token, "NH1")) return DataSet::kNhanesOneDay;
+  return std::nullopt;
+}
+
+std::string SurveyText(DataSet dataSet) {
+  const char* name = "NHANES two-day";
+  if (dataSet == DataSet::kCsfii) name = "CSFII";
+  if (dataSet == DataSet::kNhanesOneDay) name = "NHANES one-day";
+  return std::string("the ") + name + " survey (data set " + std::to_string(static_cast<int>(dataSet)) + ")";
+}
+
+std::string OtherSurveySentence(const std::string& token, DataSet installation, VersionReader reader) {
+  const std::optional<DataSet> file = SurveyOfToken(token);
+  if (!file || *file == installation) return "";
+  const char* readerText =
+      reader == VersionReader::kConverter ? "; the converter reads files of " : "; this installation is of ";
+  return " This file is of " + SurveyText(*file) + readerText + SurveyText(installation) + ".";
+}
+
+ResidueVersion CheckResidueVersion(int16_t dataSetFlag, const std::string& dataBaseVersionId, std::string token,
+                                   VersionReader reader) {
   ResidueVersion v;
+  if (dataSetFlag >= 0 && dataSetFlag <= 2) v.otherSurvey = OtherSurveySentence(token, DataSetOf(dataSetFlag), reader);
   switch (dataSetFlag) {
     case 0:
       if (token == "VIVU" || token == "VIVUMC") {
@@ -39,24 +73,26 @@ ResidueVersion CheckResidueVersion(int16_t dataSetFlag, const std::string& dataB
       if (token == "VIVU1" || token == "VIVUMC1") {
         v.verdict = VersionVerdict::kAccepted;
       } else {
-        v.notices.push_back(kNoticeInvalidR98);
+        v.notices.push_back(Refusal(kNoticeInvalidR98, v.otherSurvey));
       }
       break;
     case 1:
-      v.notices.push_back(kNoticeOneDay);
+      v.notices.push_back(Refusal(kNoticeOneDay, v.otherSurvey));
       break;
     case 2:
       // The first two-day files carried the survey's own tokens.
       if (token == "VIVU3") token = "03-08-dNH2";
       if (token == "VIVUMC3") token = "03-08-dMCNH2";
-      if (token.find(dataBaseVersionId) != std::string::npos) {
+      // Another survey's file cannot be brought to this one by a resave:
+      // its commodity indices name other commodities.
+      if (v.otherSurvey.empty() && token.find(dataBaseVersionId) != std::string::npos) {
         v.verdict = VersionVerdict::kAccepted;
-      } else {
-        v.verdict = VersionVerdict::kOtherVersion;
-        v.versionBase = token;
-        CutBefore(v.versionBase, "NH2");
-        CutBefore(v.versionBase, "MC");
+        break;
       }
+      v.verdict = v.otherSurvey.empty() ? VersionVerdict::kOtherVersion : VersionVerdict::kOtherSurvey;
+      v.versionBase = token;
+      CutBefore(v.versionBase, "NH2");
+      CutBefore(v.versionBase, "MC");
       break;
     default:
       v.verdict = VersionVerdict::kUnknownDataSet;

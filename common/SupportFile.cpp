@@ -116,7 +116,7 @@ files::Status ReadSupportHead(const std::string& fileName, SupportFileSettings& 
   files::ItemReader reader;
   if (files::Status opened = reader.Open(fileName); !opened.ok()) return opened;
   reader.ReadLine();
-  reader.ReadLine();
+  s.g_DataSetFlag = numtext::ToInt16(reader.ReadCountLine()).value_or(-1);
   s.g_DataBaseVersionId = reader.ReadLine();
   s.g_SurveyLabel = reader.ReadLine();
   s.g_NamesFileName = reader.ReadItem();

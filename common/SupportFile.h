@@ -44,8 +44,9 @@ struct SupportFileSettings {
 /// file is empty" for a file without text).
 files::Status ReadSupportSettings(const std::string& fileName, SupportFileSettings& settings);
 
-/// Reads no more than the head of a support file: lines 1 and 2 passed
-/// over, the data-base version (line 3), the survey label (line 4) and the
+/// Reads no more than the head of a support file: line 1 passed over, the
+/// data-set flag as line 2 gives it (not checked; -1 when it does not fit),
+/// the data-base version (line 3), the survey label (line 4) and the
 /// first three file names (names file, commodity and food-form master
 /// lists); the other members are left as they are.  A file that ends early
 /// leaves the names it did not reach empty and returns the reader's status.

@@ -55,7 +55,7 @@ struct ConverterData {
   /// version text) and the names file and the two master lists.
   common::SupportFileSettings support;
   common::FoodformAttributeNames attributeNames;
-  /// The residue file last chosen; in upper case once a conversion took it.
+  /// The residue file last chosen, as the dialog gave it.
   std::string g_LastPath;
 
   // The old file being converted.
@@ -68,7 +68,7 @@ struct ConverterData {
   std::vector<FoodformEntry> foodforms;     ///< positions 0..kLastFoodform; 0 belongs to no commodity
   int16_t nConverted = 0;                   ///< commodity rows taken over
 
-  // Paths of the conversion, in upper case.
+  // Paths of the conversion, in the old file's case.
   std::string oldPath;
   std::string newPath;    ///< the converted residue file (".R08")
   std::string notesPath;  ///< the notes file (".txt")

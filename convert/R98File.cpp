@@ -68,7 +68,7 @@ class R98Reader {
     common::ReadResidueFileStart(in_, h);
     // Text after the marker is the editor's own annotation of the name.
     if (const size_t at = h.chemicalName.find("~^~"); at != std::string::npos) h.chemicalName.resize(at);
-    common::ResidueVersion version = common::CheckResidueVersion(0, "", h.versionToken);
+    common::ResidueVersion version = common::CheckResidueVersion(0, "", h.versionToken, common::VersionReader::kConverter);
     outcome_.notices = std::move(version.notices);
     if (!in_.ok() || version.verdict != common::VersionVerdict::kAccepted) return false;
     h.versionToken = version.token;
@@ -226,7 +226,8 @@ R98ReadOutcome ReadR98(files::ItemReader& in, ConverterData& data, std::vector<s
 }
 
 int16_t ConvertR98File(ui::Host& host, ConverterData& d) {
-  d.g_LastPath = strings::UpperCase(d.g_LastPath);
+  // The path keeps the case it was chosen in, so that the new files are
+  // made beside the old one under names that show where they came from.
   d.oldPath = d.g_LastPath;
   // The new files take the old one's place with their own extensions; a
   // path that does not end in the extension names no place for them.

@@ -39,15 +39,16 @@ struct R98ReadOutcome {
 /// by ReadCommodityTables) and appends the note lines of every dropped or
 /// added commodity and food form to `notes`.  Refused: a version token that
 /// is not "VIVU1" or "VIVUMC1" (after "VIVU" and "VIVUMC" are taken as
-/// those), and content that does not fit the layout or the tables (text
+/// those; the refusal of another survey's token says so), and content that does not fit the layout or the tables (text
 /// where a number is due, a file that ends inside a row, a list count
 /// outside 0..500 or a slot outside 1..500, pointer columns outside 0..5,
 /// a commodity index that is not whole or names no commodity of the newer
 /// list, a negative food-form count).
 R98ReadOutcome ReadR98(files::ItemReader& in, ConverterData& data, std::vector<std::string>& notes);
 
-/// The whole conversion of data.g_LastPath, which it puts into upper case:
-/// the notes file beside it, ReadR98, the summary box, then WriteR08File.
+/// The whole conversion of data.g_LastPath, in the case it was chosen in:
+/// the notes file beside it (the old name with ".txt" for its extension,
+/// the new residue file's with ".R08"), ReadR98, the summary box, then WriteR08File.
 /// A refused file (kNotAnR98File) leaves the notes file with its first
 /// line only and writes no residue file; a path that does not end in
 /// ".R98" is refused before anything is written.  kNotWritten after its own

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/DataSet.h"
+#include "common/ResidueVersion.h"
 #include "platform/files/Paths.h"
 #include "platform/files/RecordFile.h"
 
@@ -114,6 +116,16 @@ void ReadConverterSupportFile(ui::Host& host, ConverterData& data) {
   // A file that ends early leaves the names it lacks empty, and the
   // conversion that needs one says so.
   common::ReadSupportHead(common::kSupportFileName, data.support);
+  // The converter writes files for the two-day survey's lists, which only
+  // an installation of that survey holds.
+  const common::DataSet dataSet = common::DataSetOf(data.support.g_DataSetFlag);
+  if (dataSet != common::DataSet::kNhanesTwoDay) {
+    host.MsgBox("The residue file converter needs an installation of " +
+                    common::SurveyText(common::DataSet::kNhanesTwoDay) + "; this installation is of " +
+                    common::SurveyText(dataSet) + ".   Can't continue.",
+                ui::vbInformation, "Starting Trovex08");
+    host.End();
+  }
 }
 
 void ReadCommodityTables(ui::Host& host, ConverterData& data) {

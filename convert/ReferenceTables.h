@@ -12,7 +12,8 @@ namespace convert {
 
 /// Reads the support file's data-base version and the three file names
 /// into data.support; ends the program when the file is not in the current
-/// folder.  Whether the named files exist is not tested here.
+/// folder, or when it names a data set other than the two-day survey.
+/// Whether the named files exist is not tested here.
 void ReadConverterSupportFile(ui::Host& host, ConverterData& data);
 
 /// Empties the conversion data (ClearConversion) and fills the reference

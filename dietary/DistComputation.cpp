@@ -137,8 +137,10 @@ bool Computation::ParametricRows() {
 }
 
 bool Computation::FileRows() {
-  std::string name = strings::UpperCase(strings::Trim(grid_.TextMatrix(row_, kRdlColParam1)));
-  if (name.size() < 4 || name.substr(name.size() - 4) != ".RDF") {
+  // The name keeps the case it was typed in; only its extension is compared
+  // without case.
+  std::string name = strings::Trim(grid_.TextMatrix(row_, kRdlColParam1));
+  if (!strings::EndsWithUpper(name, ".RDF")) {
     name += ".RDF";
     grid_.SetTextMatrix(row_, kRdlColParam1, name);
   }

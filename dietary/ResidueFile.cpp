@@ -1,5 +1,7 @@
 #include "dietary/ResidueFile.h"
 
+#include <optional>
+
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
 #include "common/ResidueVersion.h"
@@ -59,6 +61,8 @@ class ResidueReader {
     data_.g_NIncludedCommodities = 0;
     while (ok_ && in_.ok() && !in_.AtEnd()) ReadCommodity();
     if (!ok_ || !in_.ok()) return Refused();
+    // A file that could not be read cannot be resaved either.
+    if (resaveNotice_) outcome_.notices.push_back(std::move(*resaveNotice_));
     outcome_.notices.push_back(Summary());
     return std::move(outcome_);
   }
@@ -70,7 +74,7 @@ class ResidueReader {
 
   // The version token decides whether the file belongs to this
   // installation's data set; a two-day file of another data-base version is
-  // read after a notice.
+  // read, with a notice once it has been read.
   bool AcceptToken(std::string& token) {
     common::ResidueVersion version =
         common::CheckResidueVersion(support_.g_DataSetFlag, support_.g_DataBaseVersionId, token);
@@ -82,8 +86,11 @@ class ResidueReader {
       case common::VersionVerdict::kAccepted:
         if (support_.g_DataSetFlag == 2) data_.g_FileVersionBase = support_.g_DataBaseVersionId;
         return true;
+      case common::VersionVerdict::kOtherSurvey:
+        outcome_.otherSurvey = version.otherSurvey;
+        return false;
       case common::VersionVerdict::kOtherVersion:
-        outcome_.notices.push_back(EarlierSetNotice(version.versionBase));
+        resaveNotice_ = EarlierSetNotice(version.versionBase);
         data_.g_FileVersionBase = version.versionBase;
         return true;
       case common::VersionVerdict::kUnknownDataSet:
@@ -200,6 +207,7 @@ class ResidueReader {
   ResidueDataSet& data_;
   files::ItemReader in_;
   ResidueFileReadOutcome outcome_;
+  std::optional<ResidueFileNotice> resaveNotice_;  ///< shown only when the file is read
   bool ok_ = true;
 };
 

@@ -24,6 +24,9 @@ using ResidueFileNotice = common::ResidueFileNotice;
 struct ResidueFileReadOutcome {
   int16_t result = 0;  ///< 0 read, 1 refused
   std::vector<ResidueFileNotice> notices;
+  /// A file whose version token is another survey's: the sentence, with a
+  /// leading blank, that the caller adds to its invalid-file message.
+  std::string otherSurvey;
 };
 
 /// The calendar date and time of a save.
@@ -35,7 +38,9 @@ struct SaveTime {
 /// caller has emptied (InitResidueArrays). The notices (an older CSFII
 /// token, a one-day file, an invalid CSFII token, an earlier commodity and
 /// food-form set), a refusal message and the closing summary box come back
-/// in order for the caller to show. Content that does not follow the layout (text where a number is
+/// in order for the caller to show; the notice on an earlier set, which asks
+/// for a resave, only when the file was read. A two-day installation refuses
+/// a file of another survey at its token. Content that does not follow the layout (text where a number is
 /// due, a commodity outside 1..N, a slot outside 1..500, a food-form count
 /// above the commodity's, a file that ends inside an entry) refuses the file
 /// with result 1 and no summary; the caller shows its invalid-file message.

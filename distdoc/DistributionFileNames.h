@@ -54,8 +54,9 @@ int16_t ReadLibraryFileNames(ui::Host& host, int16_t sourceKind, const std::stri
                              std::string& library, const std::string& fileType, DocumentSource& source);
 
 /// Splits a file name at its last separator ("\" or "/"; else at its first
-/// ":"): the folder up to and including it, upper-cased (empty without
-/// one); then the rest at its first ".": the base name and the extension.
+/// ":"): the folder up to and including it, in the case the name gives it
+/// (empty without one); then the rest at its first ".": the base name and
+/// the extension.
 void SplitPathName(std::string_view name, std::string& folder, std::string& base, std::string& extension);
 
 }  // namespace distdoc

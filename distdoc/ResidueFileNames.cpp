@@ -153,7 +153,7 @@ void SplitPathName(std::string_view name, std::string& folder, std::string& base
   std::string_view rest = name;
   folder.clear();
   if (split != std::string_view::npos) {
-    folder = strings::UpperCase(name.substr(0, split + 1));
+    folder = std::string(name.substr(0, split + 1));
     rest = name.substr(split + 1);
   }
   const size_t dot = rest.find('.');

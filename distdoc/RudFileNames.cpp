@@ -29,14 +29,16 @@ std::string Head(std::string_view line, size_t n) {
   return strings::UpperCase(line.substr(0, std::min(n, line.size())));
 }
 
-/// Upper-cased, of the wanted type (its last three characters) and not yet
-/// listed: the name goes to the next position.  False when the list would
-/// exceed its room (nothing is added then).
+/// Of the wanted type (its last three characters, in any case) and not yet
+/// listed (names compare without case): the name goes to the next position
+/// as it is written, so that it names the file as the file system has it.
+/// False when the list would exceed its room (nothing is added then).
 bool CollectName(DocumentSource& source, const std::string& name, const std::string& type) {
   if (!strings::EndsWithUpper(name, type)) return true;
   const auto begin = source.g_FileList.begin() + 1;
   const auto end = begin + source.g_FileCount;
-  if (std::find(begin, end, name) != end) return true;
+  const auto same = [&name](const std::string& listed) { return strings::SameWithoutCase(listed, name); };
+  if (std::find_if(begin, end, same) != end) return true;
   if (source.g_FileCount >= kMaxScenarioNames) return false;
   ++source.g_FileCount;
   if (source.g_FileList.size() <= static_cast<size_t>(source.g_FileCount))
@@ -412,11 +414,11 @@ bool RudWalk::Fail(const std::string& message) {
   return false;
 }
 
-// A name of type 6 in the file's own lists: listed as written, upper-cased;
-// the documentation puts the default folder in front of it.
+// A name of type 6 in the file's own lists: listed as written; the
+// documentation puts the default folder in front of it.
 bool RudWalk::Collect(const std::string& name) {
   if (!Ok()) return false;
-  if (CollectName(source_, strings::UpperCase(name), source_.g_FileType)) return true;
+  if (CollectName(source_, name, source_.g_FileType)) return true;
   SayTooManyNames(host_, file_);
   status_ = kRefused;
   return false;
@@ -527,10 +529,9 @@ bool LibraryNames::Record(int state) {
 // name says where it is.
 bool LibraryNames::Name(const std::string& name) {
   if (!in_.ok()) return false;
-  std::string upper = strings::UpperCase(name);
-  if (!strings::EndsWithUpper(upper, fileType_)) return true;
-  if (!files::IsFullPath(upper)) upper = files::FolderPart(library_) + upper;
-  if (CollectName(source_, upper, fileType_)) return true;
+  if (!strings::EndsWithUpper(name, fileType_)) return true;
+  const std::string full = files::IsFullPath(name) ? name : files::FolderPart(library_) + name;
+  if (CollectName(source_, full, fileType_)) return true;
   full_ = true;
   return false;
 }

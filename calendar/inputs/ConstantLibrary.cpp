@@ -30,9 +30,12 @@ constexpr LibraryKind kKinds[] = {
     {".MCN", "Contact", common::kContactMasterLine},
 };
 
+// The kind's text is looked for without case: the name keeps the case it
+// was written in.
 const LibraryKind* KindOf(const std::string& file) {
+  const std::string upper = strings::UpperCase(file);
   for (const LibraryKind& kind : kKinds) {
-    if (file.find(kind.text) != std::string::npos) return &kind;
+    if (upper.find(kind.text) != std::string::npos) return &kind;
   }
   return nullptr;
 }
@@ -108,7 +111,7 @@ class Resolver {
                      ". It must be between 0 and 6 or 12 if it is to be used in a Constant Library." + kNotLoaded);
     }
     if (type == common::kLibraryTypeFile) {
-      const std::string name = strings::UpperCase(InFolder(FolderOfName(file_), in_.ReadItem()));
+      const std::string name = InFolder(FolderOfName(file_), in_.ReadItem());
       if (!in_.ok()) return ReadFailure();
       Store(type);
       if (static_cast<size_t>(i_) < t_.g_ConstRefDistFile.size()) t_.g_ConstRefDistFile[static_cast<size_t>(i_)] = name;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/ResidueFileLayout.h"
+#include "common/ResidueVersion.h"
 #include "platform/text/NumberText.h"
 
 namespace calendar {
@@ -63,7 +64,7 @@ class FullReader {
     const int16_t pairs = common::ReadCommentAndMarker(in_, comment);
     if (!Contains(version, support_.g_MakeCode)) {
       return Refusal("This residue file " + label_ + " was created before the final format for these files was "
-                     "completed and cannot be used here. Can't continue.",
+                     "completed and cannot be used here. Can't continue." + OtherSurveySentence(header.versionToken),
                      "Opening Residue File");
     }
     if (!in_.ok()) return DamagedResidueFile(path_, in_);
@@ -252,6 +253,10 @@ std::string CalendarVersionText(const std::string& token) {
   if (token == "VIVU3") return "03-08-dNH2";
   if (token == "VIVUMC3") return "03-08-dMCNH2";
   return token;
+}
+
+std::string OtherSurveySentence(const std::string& token) {
+  return common::OtherSurveySentence(token, common::DataSet::kNhanesTwoDay);
 }
 
 bool ReadRdlEntries(files::ItemReader& in, int16_t count, DietaryResidueState& state, InputMessage& message) {

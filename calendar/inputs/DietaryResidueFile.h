@@ -107,6 +107,11 @@ void ReadDietaryResidueFileRdlList(ui::Host& host, const std::string& residueFil
 /// The version text as the readers take it ("VIVU3" and "VIVUMC3" mapped).
 std::string CalendarVersionText(const std::string& token);
 
+/// The sentence, with a leading blank, that a refusal of a file whose token
+/// is another survey's than the two-day survey of this program ends with;
+/// empty for any other token.
+std::string OtherSurveySentence(const std::string& token);
+
 /// Reads `count` RDL entries into the RDL table (cleared first when count
 /// is not 0), raising g_MaxRDL; an index above 500, of 0 or below 0 refuses
 /// the file before anything of the entry is stored.  False after setting

@@ -37,7 +37,8 @@ class SummaryReader {
       return InputMessage{"This residue file (" + path_ + ") was created before the RAC and Foodform list was "
                           "completed for VIVU version " + support_.g_MakeCode +
                               " and cannot be used here. Please open this file in the Pelq residiue file editor and "
-                              "resave, after checking for new RACs and FoodForms.  Can't continue.",
+                              "resave, after checking for new RACs and FoodForms.  Can't continue." +
+                              OtherSurveySentence(header.versionToken),
                           ui::vbInformation, "Opening Residue File"};
     }
     common::ReadResidueFileHeaderRest(in_, header, common::NoelLine::kAlways);

@@ -137,7 +137,8 @@ class SetUp {
       const size_t at = static_cast<size_t>(m);
       if (at >= lib.g_ConstRefType.size() || lib.g_ConstRefType[at] != 6) continue;
       const std::string name = at < lib.g_ConstRefDistFile.size() ? lib.g_ConstRefDistFile[at] : std::string();
-      const auto found = std::find(names.begin() + 1, names.end(), name);
+      const auto found = std::find_if(names.begin() + 1, names.end(),
+                                      [&name](const std::string& other) { return strings::SameWithoutCase(other, name); });
       const size_t number = static_cast<size_t>(found - names.begin());
       if (found == names.end()) names.push_back(name);
       if (lib.g_ConstRefParams.Contains(m, 1)) lib.g_ConstRefParams(m, 1) = static_cast<float>(number);

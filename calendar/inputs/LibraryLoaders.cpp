@@ -71,14 +71,14 @@ class Loader {
     name_ = names.Contains(row_) ? names(row_) : std::string();
     if (files::IsFullPath(name_)) {
       path_ = name_;
-      folder_ = strings::UpperCase(FolderOfName(name_));
+      folder_ = FolderOfName(name_);
       return;
     }
     const std::vector<std::string>& rows = d_.agm.g_RunRUDNames;
     const std::string treatment = row_ >= 0 && static_cast<size_t>(row_) < rows.size() ? rows[static_cast<size_t>(row_)]
                                                                                        : std::string();
     const std::string folder = FolderOfName(treatment);
-    folder_ = strings::UpperCase(folder.empty() ? d_.program.g_AGMFolder : folder);
+    folder_ = folder.empty() ? d_.program.g_AGMFolder : folder;
     path_ = folder_ + name_;
   }
 
@@ -162,10 +162,13 @@ class Loader {
   }
 
   std::optional<Stop> DistributionFile(int16_t r) {
-    const std::string name = strings::UpperCase(InFolder(folder_, in_.ReadItem()));
+    // Names keep the case they are written in and compare without it: one
+    // file, however its references spell it, is read once.
+    const std::string name = InFolder(folder_, in_.ReadItem());
     if (!in_.ok()) return ReadFailure();
+    const auto same = [&name](const std::string& other) { return strings::SameWithoutCase(other, name); };
     if (scan_) {
-      if (std::find(scanned_.begin(), scanned_.end(), name) == scanned_.end()) {
+      if (std::find_if(scanned_.begin(), scanned_.end(), same) == scanned_.end()) {
         scanned_.push_back(name);
         ++fileCount_;
       }
@@ -174,7 +177,7 @@ class Loader {
     DimArray<std::string, 2>& names = k_.residue ? lib_.g_EDFNames : lib_.g_CDFNames;
     int16_t position = 0;
     for (int16_t f = 1; f <= fileCount_ && position == 0; ++f) {
-      if (names.Contains(row_, f) && names(row_, f) == name) position = f;
+      if (names.Contains(row_, f) && same(names(row_, f))) position = f;
     }
     if (position == 0) {
       position = ++fileCount_;
@@ -238,11 +241,10 @@ class Loader {
                      ui::vbOKOnly, "Warning"}};
       }
     }
-    const std::string upper = strings::UpperCase(file);
     int16_t reference = 0;
     for (int16_t i = 1; i <= lib_.g_NConstRefs && reference == 0; ++i) {
       const size_t at = static_cast<size_t>(i);
-      if (at < lib_.g_ConstRefFile.size() && lib_.g_ConstRefFile[at] == upper &&
+      if (at < lib_.g_ConstRefFile.size() && strings::SameWithoutCase(lib_.g_ConstRefFile[at], file) &&
           static_cast<float>(lib_.g_ConstRefRecord[at]) == record) {
         reference = i;
       }
@@ -257,7 +259,7 @@ class Loader {
                      : Mismatch(N(r));
       }
       reference = ++lib_.g_NConstRefs;
-      lib_.g_ConstRefFile[next] = upper;
+      lib_.g_ConstRefFile[next] = file;
       lib_.g_ConstRefRecord[next] = *rounded;
     }
     if (!scan_ && !SetParam(r, 1, reference)) return Mismatch(N(r));

@@ -44,7 +44,7 @@ int16_t TreatmentParse::Run() {
 void TreatmentParse::Open() {
   const std::string& folder = checker_ ? d_.program.g_AGMFolder : d_.setup.g_WorkingFolder;
   resolved_ = InFolder(folder, path_);
-  folder_ = strings::UpperCase(FolderOfName(resolved_));
+  folder_ = FolderOfName(resolved_);
   if (!files::FileExists(resolved_) || !in_.Open(resolved_).ok()) {
     Fail("Can't find file " + resolved_, ui::vbOKOnly, "Warning");
   }

@@ -113,7 +113,7 @@ class TreatmentParse {
   const int16_t mode_;
   const int16_t analysed_;
   std::string resolved_;
-  std::string folder_;      ///< the file's folder, upper-cased
+  std::string folder_;      ///< the file's folder, as its name gives it
   files::ItemReader in_;
   int itemLine_ = 0;       ///< the line the last item read stood on
   int16_t edfCount_ = 0;    ///< distribution files of the analysed route's residue library

@@ -117,7 +117,8 @@ bool frmZaZi::ResidueVersionAccepted(const std::string& name) {
   (void)in.Open(name);
   s_.data.residue.g_ChemicalName = in.ReadItem();
   (void)in.ReadNumber();
-  const std::string version = CalendarVersionText(in.ReadItem());
+  const std::string token = in.ReadItem();
+  const std::string version = CalendarVersionText(token);
   if (!in.ok()) {
     MsgBox("The header of residue file " + name + " cannot be read. Can't use this file.", ui::vbInformation,
            "Reading Residue File");
@@ -129,7 +130,7 @@ bool frmZaZi::ResidueVersionAccepted(const std::string& name) {
     MsgBox("This residue file was saved with the set of RAC and Foodforms at version " + version +
                ". Please load this file into the PELQ residue file editor and resave it before you use it to "
                "perform a dietary exposure assessment.  Review RAC/FF additions since that version. Can't use "
-               "this file until this is done.",
+               "this file until this is done." + OtherSurveySentence(token),
            ui::vbInformation, "Reading Residue File");
     txtResFile.SetText("");
     chkDietary.SetValue(ui::vbUnchecked);
@@ -203,7 +204,10 @@ void frmZaZi::chkDMF_Click() {
 }
 
 void frmZaZi::txtDMF_LostFocus() {
-  const std::string name = strings::UpperCase(strings::Trim(txtDMF.Text()));
+  // The name is shown and looked for as it was typed; only its extension
+  // compares without case.
+  const std::string name = strings::Trim(txtDMF.Text());
+  const bool dmfn = strings::UpperCase(name).find(".DMFN") != std::string::npos;
   if (name.empty()) {
     chkDMF.SetValue(ui::vbUnchecked);
     chkDrinkingWaterShared.SetValue(ui::vbUnchecked);
@@ -213,8 +217,8 @@ void frmZaZi::txtDMF_LostFocus() {
     txtDMF.SetText(txtDMF.Text() + ".DMFN");
     return;
   }
-  if (name.find(".DMFN") != std::string::npos && files::FileExists(name)) return;
-  const std::string text = name.find(".DMFN") != std::string::npos
+  if (dmfn && files::FileExists(name)) return;
+  const std::string text = dmfn
                                ? "Can't find Dietary Matching File (" + name + ")."
                                : std::string("Dietary Matching File must have extension 'DMFN'");
   MsgBox(text, ui::vbInformation, "Dietary Matching File Specification");

@@ -16,4 +16,8 @@ std::string UpperCase(std::string_view text);
 /// True when the text's last `count` characters, in upper case, are `tail`.
 bool EndsWithUpper(std::string_view text, std::string_view tail);
 
+/// True when the texts are the same but for the case of the letters a to z
+/// (file names on a case-insensitive file system).
+bool SameWithoutCase(std::string_view a, std::string_view b);
+
 }  // namespace strings

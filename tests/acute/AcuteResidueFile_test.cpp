@@ -73,6 +73,8 @@ TEST(AcuteResidueFileTest, VersionTokensOfTheThreeDataSets) {
       {2, "03-08-d", "VIVUMC3", 0, {}, 1},
       {2, "03-08-d", "VIVU3", 0, {}, 0},
       {2, "05-10-a", "VIVU3", 1, {"Reading Residue File"}, 0},
+      {2, "05-10-a", "VIVU1", 1, {"Reading Residue File"}, 0},
+      {2, "05-10-a", "05-10-aNH1", 1, {"Reading Residue File"}, 0},
   };
   for (const Case& c : cases) {
     const Read r = ReadText(FileFor(c.token), Support(c.dataSet, c.id));
@@ -96,8 +98,19 @@ TEST(AcuteResidueFileTest, AnotherDataBaseVersionIsRefusedNamingOnlyThatVersion)
             "assessment.  Review RAC/FF additions since that version. Can't use this file until this is done.");
   EXPECT_FALSE(r.outcome.notices[0].exclamation);
   const Read invalid = ReadText(FileFor("VIVU3"), Support(0));
-  EXPECT_EQ(invalid.LastText(), "This is an invalid R98 file.");
+  EXPECT_EQ(invalid.LastText(),
+            "This is an invalid R98 file. This file is of the NHANES two-day survey (data set 2); this installation "
+            "is of the CSFII survey (data set 0).");
   EXPECT_TRUE(invalid.outcome.notices.back().exclamation);
+  // A file of the other survey keeps the refusal and says whose it is.
+  const Read csfii = ReadText(FileFor("VIVU1"), Support(2, "05-10-a"));
+  EXPECT_EQ(csfii.outcome.failure, 1);
+  EXPECT_EQ(csfii.LastText(),
+            "This residue file was saved with the set of RAC and Foodforms at version VIVU1. Please load this file "
+            "into the PELQ residue file editor and resave it before you use it to perform a dietary exposure "
+            "assessment.  Review RAC/FF additions since that version. Can't use this file until this is done. "
+            "This file is of the CSFII survey (data set 0); this installation is of the NHANES two-day survey "
+            "(data set 2).");
 }
 
 TEST(AcuteResidueFileTest, HeaderValuesAndTheNoelLineWhateverItsWord) {

@@ -41,7 +41,7 @@ TEST(BatchFileTest, RefusalsAndTheirMessages) {
       {"START\r\n 1 \r\na.r98, r\r\n", "Warning", extension},
       {"START\r\n 1 \r\na.b.R08, r\r\n", "Warning", extension},
       {"START\r\n 1 \r\nsub\\a.R08, r\r\n", "Batch file error",
-       "Residue file SUB\\A.R08 contains path; paths not allowed in batch file."},
+       "Residue file sub\\a.R08 contains path; paths not allowed in batch file."},
       {"START\r\n 1 \r\na.R08, old.Mcl\r\n", "Warning",
        std::string("Batch file: ") + kName + " PELQ-VIVU Acute cannot use batch files with MCL files."},
       {"START\r\n 1 \r\na.R08, a.R08\r\n", "Warning", noExtension},
@@ -50,7 +50,7 @@ TEST(BatchFileTest, RefusalsAndTheirMessages) {
        "Report filename d:rep contains path; paths not allowed in batch file."},
       // A "/" is a separator of this host as well.
       {"START\r\n 1 \r\nsub/a.R08, r\r\n", "Batch file error",
-       "Residue file SUB/A.R08 contains path; paths not allowed in batch file."},
+       "Residue file sub/a.R08 contains path; paths not allowed in batch file."},
       {"START\r\n 1 \r\na.R08, out/rep\r\n", "Batch file error",
        "Report filename out/rep contains path; paths not allowed in batch file."},
       {"START\r\n 1 \r\na.R08,\r\n\r\n", "Warning",
@@ -76,7 +76,7 @@ TEST(BatchFileTest, DocumentationEntriesAndWhatTheyMayLookLike) {
   EXPECT_EQ(read.documentation, "\r\nRuns of May");
   EXPECT_EQ(list.g_BatchFolder, "c:\\runs\\");
   ASSERT_EQ(list.g_BatchCount, 3);
-  EXPECT_EQ(list.g_BatchResidueFile, (std::vector<std::string>{"", "FIRST.R08", "SECOND.R08", "THIRD.R08"}));
+  EXPECT_EQ(list.g_BatchResidueFile, (std::vector<std::string>{"", "first.r08", "SECOND.R08", "third.R08"}));
   EXPECT_EQ(list.g_BatchReportName, (std::vector<std::string>{"", "One", "Two", "Three"}));
 
   AcuteBatchList drive;
@@ -97,7 +97,7 @@ TEST(BatchFileTest, ResidueFilesMustBeInTheBatchFolder) {
   const BatchReadOutcome elsewhere = ReadText("START\r\n 2 \r\na.R08, a\r\nb.R08, b\r\n", list, 4, batch);
   EXPECT_EQ(elsewhere.failure, 1);
   EXPECT_EQ(elsewhere.message.text, "Can't find residue file " + folder.path() +
-                                        "/runs/B.R08. Use Batch File Editor to correct filename.");
+                                        "/runs/b.R08. Use Batch File Editor to correct filename.");
   // With the residue file present a report named like a residue file is
   // taken for one.
   const BatchReadOutcome residueName = ReadText("START\r\n 1 \r\na.R08, a.r08\r\n", list, 4, batch);
@@ -145,7 +145,7 @@ TEST(OpenBatchFileTest, TheSampleBatchOpensWithItsResidueFiles) {
   EXPECT_EQ(form.txtComment.Text(),
             "\r\nSample batch of the synthetic installation\r\nThe three sample residue files, one report each");
   // The tables hold the last entry's residue file.
-  EXPECT_EQ(c.names.g_ResFl, p.Residues() + "SAMPLECUM.R08");
+  EXPECT_EQ(c.names.g_ResFl, p.Residues() + "SampleCum.R08");
   EXPECT_EQ(c.residue.tables.g_ChemicalName, "Samplechlor and Otherchlor (cumulative)");
 }
 
@@ -156,7 +156,7 @@ TEST(OpenBatchFileTest, AnEntryThatIsRefusedClosesTheBatch) {
   p.Play();
   EXPECT_NE(p.Transcript().find(Box("Reading Residue File", "information [OK]",
                                     "File " + p.Residues() +
-                                        "EMPTY.R08 is not a valid residue file: it ends inside its header, an entry "
+                                        "Empty.R08 is not a valid residue file: it ends inside its header, an entry "
                                         "or a row. Can't use this residue file.")),
             std::string::npos)
       << p.Transcript();

@@ -383,7 +383,7 @@ TEST(LaunchTest, ABatchRunListsItsEntriesWithTheirOwnValueFiles) {
   ASSERT_EQ(pass.entries.size(), 3u);
   // The plain file has no list: its number, 0 and its highest index.
   EXPECT_EQ(pass.entries[0].list.g_McListCount, 0);
-  EXPECT_EQ(pass.entries[0].residueFile, l.Residues() + "SAMPLE.R08");
+  EXPECT_EQ(pass.entries[0].residueFile, l.Residues() + "Sample.R08");
   EXPECT_EQ(pass.entries[0].reportBaseName, l.Residues() + "SampleRpt");
   EXPECT_EQ(pass.entries[1].list.RdfTempName, "rdfl2.TMP");
   EXPECT_EQ(pass.entries[1].list.lines.size(), 6u);
@@ -405,7 +405,7 @@ TEST(LaunchTest, ABatchEntryWithoutEndpointsIsNamed) {
   l.Launch();
   EXPECT_EQ(l.Shown(), InfoBox("Warning",
                             "Can't proceed because the following residue files do not have either an acute NOEL or "
-                            "aRfD value:\\nNONE.R08\\n"));
+                            "aRfD value:\\nNone.R08\\n"));
 }
 
 TEST(LaunchTest, AMissingDistributionFileClosesTheResidueFileDuringTheLaunch) {

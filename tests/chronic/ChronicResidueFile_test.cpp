@@ -75,6 +75,14 @@ TEST(ChronicResidueFileTest, AnEarlierVersionIsNamedWithoutItsMarkers) {
             "This residue file was saved with the set of RAC and Foodforms at version 03-08-d. Please load this "
             "file into the PELQ residue file editor and resave it before you use it to perform a dietary exposure "
             "assessment.  Review RAC/FF additions since that version. Can't use this file until this is done.");
+  const ChronicResidueReadOutcome csfii = ReadText(data, MonteCarloFile("VIVUMC1", ""));
+  EXPECT_EQ(csfii.status, 1);
+  ASSERT_EQ(csfii.notices.size(), 1u);
+  EXPECT_EQ(csfii.notices[0].text,
+            "This residue file was saved with the set of RAC and Foodforms at version VIVU. Please load this "
+            "file into the PELQ residue file editor and resave it before you use it to perform a dietary exposure "
+            "assessment.  Review RAC/FF additions since that version. Can't use this file until this is done. This "
+            "file is of the CSFII survey (data set 0); this installation is of the NHANES two-day survey (data set 2).");
 }
 
 TEST(ChronicResidueFileTest, HeaderRowsAndFoodFormsOfAMonteCarloFile) {

@@ -107,7 +107,7 @@ TEST(SupportFileTest, AnEmptyOrCutFileSaysSo) {
   }
 }
 
-TEST(SupportFileTest, TheHeadIsTheVersionTheLabelAndThreeNames) {
+TEST(SupportFileTest, TheHeadIsTheFlagTheVersionTheLabelAndThreeNames) {
   TempFolder folder;
   // The head reader takes a support file whose counts would be refused.
   std::string text = kCsfiiSupport;
@@ -121,7 +121,7 @@ TEST(SupportFileTest, TheHeadIsTheVersionTheLabelAndThreeNames) {
   EXPECT_EQ(s.g_CommodityMasterFileName, "rac.ran");
   EXPECT_EQ(s.g_FoodformMasterFileName, "ff.ran");
   EXPECT_EQ(s.g_SortIndexFileName, "");
-  EXPECT_EQ(s.g_DataSetFlag, 0);
+  EXPECT_EQ(s.g_DataSetFlag, 7);
 
   // A file that ends after the first name leaves the others empty.
   folder.Write("Short.txt", "Title\r\nDataSet=2\r\n05-10-a\r\nNHANES\r\nnames.txt\r\n");
@@ -130,6 +130,7 @@ TEST(SupportFileTest, TheHeadIsTheVersionTheLabelAndThreeNames) {
   EXPECT_EQ(shortHead.g_NamesFileName, "names.txt");
   EXPECT_EQ(shortHead.g_CommodityMasterFileName, "");
   EXPECT_EQ(shortHead.g_FoodformMasterFileName, "");
+  EXPECT_EQ(shortHead.g_DataSetFlag, 2);
 }
 
 TEST(SupportFileTest, ListsMissingDataFilesInOrder) {

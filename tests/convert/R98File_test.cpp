@@ -33,7 +33,14 @@ TEST(ReadR98Test, VersionTokens) {
     if (!c.noticeTitle) continue;
     EXPECT_EQ(outcome.notices[0].title, c.noticeTitle);
     if (c.status == kNotAnR98File) {
-      EXPECT_EQ(outcome.notices[0].text, "This is an invalid R98 file.");
+      // The newer survey's own tokens are said to be so.
+      const bool newer = std::string(c.token).back() == '3';
+      EXPECT_EQ(outcome.notices[0].text,
+                std::string("This is an invalid R98 file.") +
+                    (newer ? " This file is of the NHANES two-day survey (data set 2); the converter reads files of "
+                             "the CSFII survey (data set 0)."
+                           : ""))
+          << c.token;
       EXPECT_TRUE(outcome.notices[0].exclamation);
     } else {
       EXPECT_EQ(t.Commodity(3).residue, 0.5f) << c.token;
@@ -204,12 +211,12 @@ struct Conversion {
   explicit Conversion(const std::string& name, const std::string& text, const std::string& answers = "")
       : host(answers) {
     t.data.g_LastPath = t.folder.folder.Write(name, text);
-    upper = strings::UpperCase(t.data.g_LastPath);
+    path = t.data.g_LastPath;
     status = ConvertR98File(host, t.data);
   }
   Converting t;
   ui::ScriptedHost host;
-  std::string upper;
+  std::string path;  ///< as chosen, in its own case
   int16_t status = -1;
 };
 
@@ -218,37 +225,39 @@ TEST(ConvertR98FileTest, NotesSummaryAndTheNewFileBesideTheOld) {
                               Row(3, "1.5", 0),
                "answer OK\nanswer OK\n");
   ASSERT_EQ(c.status, kConverted);
-  const std::string base = c.upper.substr(0, c.upper.size() - 4);
-  EXPECT_EQ(c.t.data.g_LastPath, c.upper);
+  const std::string base = c.path.substr(0, c.path.size() - 4);
+  EXPECT_EQ(c.t.data.g_LastPath, c.path);
   EXPECT_EQ(c.host.Transcript(),
-            "box \"Current Residue file:\" information [OK]: File name: " + c.upper +
+            "box \"Current Residue file:\" information [OK]: File name: " + c.path +
                 "\\nChemical: Testchlor\\nDate: 01-15-2004/09:30:00\\nTotal number of commodities = 2\nanswer OK\n"
                 "box \"File saved\" information [OK]: Residue file saved as " + base +
                 ".R08; Conversion notes saved as " + base + ".txt\nanswer OK\n");
-  EXPECT_EQ(c.t.folder.folder.Read("OLD.txt"),
-            "Notes on conversion of residue file " + c.upper + " to " + base + ".R08\r\n"
+  EXPECT_EQ(c.t.folder.folder.Read("old.txt"),
+            "Notes on conversion of residue file " + c.path + " to " + base + ".R08\r\n"
             "RAC 1000000001, Food Form  777 dropped, not used in NHANES 2003-2006\r\n"
             "RAC 1000000001, Food Form  101 added\r\n"
             "RAC 1000000001, Food Form  102 added\r\n"
             "RAC indices 531, 534, and 535 are obsolete water codes.\r\n");
-  EXPECT_NE(c.t.folder.folder.Read("OLD.R08"), "");
+  EXPECT_NE(c.t.folder.folder.Read("old.R08"), "");
+  EXPECT_FALSE(std::filesystem::exists(c.t.folder.Path("OLD.R08")));
 }
 
 TEST(ConvertR98FileTest, ARefusedFileLeavesTheNotesFirstLineAndNoResidueFile) {
   Conversion c("Bad.R98", OldHeader("VIVU3") + Row(1, ".5", 0), "answer OK\n");
   EXPECT_EQ(c.status, kNotAnR98File);
   EXPECT_EQ(c.host.Transcript(),
-            "box \"Reading R98 file\" exclamation [OK]: This is an invalid R98 file.\nanswer OK\n");
-  const std::string base = c.upper.substr(0, c.upper.size() - 4);
-  EXPECT_EQ(c.t.folder.folder.Read("BAD.txt"),
-            "Notes on conversion of residue file " + c.upper + " to " + base + ".R08\r\n");
-  EXPECT_FALSE(std::filesystem::exists(c.t.folder.Path("BAD.R08")));
+            "box \"Reading R98 file\" exclamation [OK]: This is an invalid R98 file. This file is of the NHANES "
+            "two-day survey (data set 2); the converter reads files of the CSFII survey (data set 0).\nanswer OK\n");
+  const std::string base = c.path.substr(0, c.path.size() - 4);
+  EXPECT_EQ(c.t.folder.folder.Read("Bad.txt"),
+            "Notes on conversion of residue file " + c.path + " to " + base + ".R08\r\n");
+  EXPECT_FALSE(std::filesystem::exists(c.t.folder.Path("Bad.R08")));
 
   // Refused part way: the notes of the rows before are not kept either.
   Conversion late("Late.R98", OldHeader() + Row(107, "1", 0) + Row(4, ".5", 0));
   EXPECT_EQ(late.status, kNotAnR98File);
   EXPECT_EQ(late.host.Transcript(), "");
-  EXPECT_EQ(late.t.folder.folder.Read("LATE.txt").find("Casaba"), std::string::npos);
+  EXPECT_EQ(late.t.folder.folder.Read("Late.txt").find("Casaba"), std::string::npos);
 }
 
 TEST(ConvertR98FileTest, APathWithoutTheExtensionAtItsEndIsRefusedBeforeAnythingIsWritten) {
@@ -256,21 +265,21 @@ TEST(ConvertR98FileTest, APathWithoutTheExtensionAtItsEndIsRefusedBeforeAnything
   Conversion c("a.R98files/old.txt", OldHeader() + Row(1, ".5", 0));
   EXPECT_EQ(c.status, kNotAnR98File);
   EXPECT_EQ(c.host.Transcript(), "");
-  EXPECT_FALSE(std::filesystem::exists(c.t.folder.Path("A.txt")));
-  EXPECT_FALSE(std::filesystem::exists(c.t.folder.Path("A.R08")));
+  EXPECT_FALSE(std::filesystem::exists(c.t.folder.Path("a.txt")));
+  EXPECT_FALSE(std::filesystem::exists(c.t.folder.Path("a.R08")));
 }
 
 TEST(ConvertR98FileTest, NotesThatCannotBeWrittenStopTheConversion) {
   Converting t;
-  std::filesystem::create_directory(t.folder.Path("OLD.txt"));
+  std::filesystem::create_directory(t.folder.Path("old.txt"));
   t.data.g_LastPath = t.folder.folder.Write("old.R98", OldHeader() + Row(3, ".5", 0));
   ui::ScriptedHost host("answer OK\n");
   EXPECT_EQ(ConvertR98File(host, t.data), kNotWritten);
-  const std::string notes = strings::UpperCase(t.folder.folder.path()) + "/OLD.txt";
+  const std::string notes = t.folder.folder.path() + "/old.txt";
   EXPECT_EQ(host.Transcript(), "box \"File not saved\" exclamation [OK]: The conversion notes file " + notes +
                                    " could not be written. Nothing was converted: check that the folder exists and "
                                    "that files may be written there, then try again.\nanswer OK\n");
-  EXPECT_FALSE(std::filesystem::exists(t.folder.Path("OLD.R08")));
+  EXPECT_FALSE(std::filesystem::exists(t.folder.Path("old.R08")));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "convert/frmConvert.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,32 +75,62 @@ TEST(frmConvertTest, AMissingFileAsksAgainWithItsNameOnlyWhenItIsAnR98Name) {
   EXPECT_EQ(files::CurrentFolder(), w.Folder());
 }
 
-TEST(frmConvertTest, AConversionThenTheSameFileOfferedInUpperCase) {
-  Window w("click frmConvert.cmdOpenFl\nfile \"first.r98\"\nanswer OK\nanswer OK\n"
+TEST(frmConvertTest, AConversionKeepsTheCaseOfTheChosenName) {
+  Window w("click frmConvert.cmdOpenFl\nfile \"First.r98\"\nanswer OK\nanswer OK\n"
            "click frmConvert.cmdOpenFl\nfile cancel\n");
-  w.folder.folder.Write("first.r98", OldHeader() + Row(3, ".5", 0));
-  const std::string upper = strings::UpperCase(w.Folder()) + "/FIRST.R98";
+  w.folder.folder.Write("First.r98", OldHeader() + Row(3, ".5", 0));
+  const std::string old = w.Folder() + "/First.r98";
   const std::string& transcript = w.Play();
-  EXPECT_NE(transcript.find("box \"Current Residue file:\" information [OK]: File name: " + upper), std::string::npos)
+  EXPECT_NE(transcript.find("box \"Current Residue file:\" information [OK]: File name: " + old + "\\n"),
+            std::string::npos)
       << transcript;
-  EXPECT_NE(transcript.find("box \"File saved\""), std::string::npos) << transcript;
-  EXPECT_NE(transcript.find(w.Open(upper) + "file cancel\n"), std::string::npos) << transcript;
-  EXPECT_TRUE(std::filesystem::exists(w.folder.Path("FIRST.R08")));
+  EXPECT_NE(transcript.find("box \"File saved\" information [OK]: Residue file saved as " + w.Folder() +
+                            "/First.R08; Conversion notes saved as " + w.Folder() + "/First.txt\n"),
+            std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find(w.Open(old) + "file cancel\n"), std::string::npos) << transcript;
+  // The new files stand beside the old one under the names shown.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(w.Folder()))
+    if (entry.path().stem() == "First" || entry.path().stem() == "FIRST") names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"First.R08", "First.r98", "First.txt"}));
+  EXPECT_NE(w.folder.folder.Read("First.txt")
+                .find("Notes on conversion of residue file " + old + " to " + w.Folder() + "/First.R08"),
+            std::string::npos);
 }
 
 TEST(frmConvertTest, AnInvalidFileIsSaidAndTheWindowStays) {
+  // A two-day survey's file is refused with the survey named.
   Window w("click frmConvert.cmdOpenFl\nfile \"new.R98\"\nanswer OK\nanswer OK\nshowform frmConvert\n");
   w.folder.folder.Write("new.R98", OldHeader("VIVU3") + Row(3, ".5", 0));
-  const std::string upper = strings::UpperCase(w.Folder()) + "/NEW.R98";
   EXPECT_EQ(w.Play().substr(w.Open("").size() + std::string("file \"new.R98\"\n").size()),
-            "box \"Reading R98 file\" exclamation [OK]: This is an invalid R98 file.\nanswer OK\n"
-            "box \"Warning\" information [OK]: File " + upper +
-                " is not a valid R98 residue file. Try another file name.\nanswer OK\n"
+            "box \"Reading R98 file\" exclamation [OK]: This is an invalid R98 file. This file is of the NHANES "
+            "two-day survey (data set 2); the converter reads files of the CSFII survey (data set 0).\nanswer OK\n"
+            "box \"Warning\" information [OK]: File " + w.Folder() +
+                "/new.R98 is not a valid R98 residue file. Try another file name.\nanswer OK\n"
                 "form frmConvert \"VIVU Residue File Conversion Utility  Ver. 1.12,05-10-a\"\n"
                 "  Label1: Convert *.R98 file to *.R08\n"
                 "  cmdOpenFl: Read Old Res File and Convert\n"
                 "  cmdExit: Exit\n");
-  EXPECT_FALSE(std::filesystem::exists(w.folder.Path("NEW.R08")));
+  EXPECT_FALSE(std::filesystem::exists(w.folder.Path("new.R08")));
+}
+
+TEST(frmConvertTest, AnInstallationOfAnotherSurveyIsSaidAtStartUp) {
+  for (const auto& [flag, survey] : {std::pair{"0", "the CSFII survey (data set 0)"},
+                                     std::pair{"1", "the NHANES one-day survey (data set 1)"}}) {
+    ConverterFolder folder;
+    folder.folder.Write("PelqSupport.txt", std::string("Support\r\nDataSet=") + flag +
+                                               "\r\nVIVU 1998\r\nCSFII\r\nnames.txt, rac.ran, ff.ran\r\n");
+    ui::ScriptedHost host("answer OK\n");
+    ConvertContext context(host);
+    EXPECT_THROW(context.convertForm.Show(), ui::ProgramEnded);
+    EXPECT_FALSE(context.convertForm.Visible());
+    EXPECT_EQ(host.Transcript(),
+              std::string("box \"Starting Trovex08\" information [OK]: The residue file converter needs an "
+                          "installation of the NHANES two-day survey (data set 2); this installation is of ") +
+                  survey + ".   Can't continue.\nanswer OK\n");
+  }
 }
 
 TEST(frmConvertTest, EachConversionStartsFromTheMasterLists) {
@@ -106,7 +140,7 @@ TEST(frmConvertTest, EachConversionStartsFromTheMasterLists) {
   w.folder.folder.Write("a.R98", OldHeader("VIVUMC1", list, 1) + " 1 \"0\",\"X\", .5  4  1  3  3  0 \"n\", \"x\"\r\n");
   w.folder.folder.Write("b.R98", OldHeader() + Row(3, ".5", 0));
   w.Play();
-  const std::string b = w.folder.folder.Read("B.R08");
+  const std::string b = w.folder.folder.Read("b.R08");
   EXPECT_EQ(b.find("Apple"), std::string::npos) << b;
   EXPECT_NE(b.find("VIVU3,"), std::string::npos) << b;
   EXPECT_NE(b.find(" 3 \"3000000003\",\"3\", .5  1  1  0 \"Plum\", \"\"\r\n"), std::string::npos) << b;

@@ -146,9 +146,9 @@ TEST(ComputeDistributionTest, AMissingFileLeavesTheWindowAsItWas) {
   w.Open();
   w.Row(1, "6", " apples ");
   EXPECT_EQ(w.Play(), RdlBox("RDF file specification error", "information [OK]",
-                             "Can't find RDF file " + w.Folder() + "APPLES.RDF. Please check the path or filename.") +
+                             "Can't find RDF file " + w.Folder() + "apples.RDF. Please check the path or filename.") +
                           "answer OK\n");
-  EXPECT_EQ(w.Cells(1), "6|APPLES.RDF|||");
+  EXPECT_EQ(w.Cells(1), "6|apples.RDF|||");  // the name as typed, with the extension added
   EXPECT_TRUE(w.form().Enabled());
   EXPECT_FALSE(w.context->progressForm.Loaded());
 }
@@ -164,7 +164,7 @@ TEST(ComputeDistributionTest, ZerosLodResiduesAndValuesOfADistributionFile) {
   w.Play();
   const std::vector<std::string> lines = CrLfLines(w.folder.Read(kDistReportFileName));
   ASSERT_EQ(lines.size(), 5u + 1 + 3 + 101 + 2);
-  EXPECT_EQ(lines[0], "Distribution computed from RDF file MIXED.RDF as designated in row1 of the RDL");
+  EXPECT_EQ(lines[0], "Distribution computed from RDF file mixed.rdf as designated in row1 of the RDL");
   EXPECT_EQ(lines[1], "TOTALZ =20");
   EXPECT_EQ(lines[2], "TOTALNZ =70");
   EXPECT_EQ(lines[3], "TOTALFREQ =0");
@@ -187,7 +187,7 @@ TEST(ComputeDistributionTest, ALoaderFailureStopsWithItsMessage) {
   w.Row(1, "6", "bad");
   EXPECT_EQ(w.Play(), RdlBox("RDF file error", "information [OK]",
                              "In RDF file " + w.Folder() +
-                                 "BAD.RDF there are comments or some other characters "
+                                 "bad.RDF there are comments or some other characters "
                                  "which are not set off with a (') or (DOC).") +
                           "answer OK\n");
   EXPECT_TRUE(w.form().Enabled());

@@ -188,6 +188,25 @@ TEST_F(ResidueFileTest, VersionTokens) {
             "RAC/FF additions since version 04-01-b");
 }
 
+TEST_F(ResidueFileTest, NoResaveNoticeForAFileThatIsRefused) {
+  // Another survey's file is refused at its token: no resave can make it
+  // this survey's, and the caller's refusal names both surveys.
+  WriteFile("\"C\"\r\n 0 \r\nVIVU1, 0 \r\nNOEL, 0 0 0\r\nd\r\n 999  0 \r\n 1 \"x\",\"\", 1  1  1  0 \"n\", \"\"\r\n");
+  ResidueFileReadOutcome csfii = ReadBack();
+  EXPECT_EQ(csfii.result, 1);
+  EXPECT_TRUE(csfii.notices.empty());
+  EXPECT_EQ(csfii.otherSurvey,
+            " This file is of the CSFII survey (data set 0); this installation is of the NHANES two-day survey "
+            "(data set 2).");
+  // An earlier version of this survey that does not follow the layout is
+  // refused without the notice that asks for a resave.
+  WriteFile("\"C\"\r\n 0 \r\n04-01-bNH2, 0 \r\nNOEL, 0 0 0\r\nd\r\n 999  0 \r\n 601 \"x\",\"\", 1  1  1  0 \"n\", \"\"\r\n");
+  ResidueFileReadOutcome damaged = ReadBack();
+  EXPECT_EQ(damaged.result, 1);
+  EXPECT_TRUE(damaged.notices.empty());
+  EXPECT_EQ(damaged.otherSurvey, "");
+}
+
 TEST_F(ResidueFileTest, RefusesContentOutsideTheLayout) {
   const std::string head = "\"C\"\r\n 0 \r\n05-10-aNH2, 0 \r\nNOEL, 0 0 0\r\nd\r\n 999  0 \r\n";
   for (const std::string& rows : {std::string(" 601 \"x\",\"\", 1  1  1  0 \"n\", \"\"\r\n"),

@@ -142,8 +142,8 @@ TEST(SplitPathNameTest, FolderBaseAndExtension) {
       {"C:\\DATA\\RES.FILE.RDF", "C:\\DATA\\", "RES", "FILE.RDF"},
       {"A:b.rdf", "A:", "b", "rdf"},
       {"NAME", "", "NAME", ""},
-      {"/home/ann/res/plain.rdf", "/HOME/ANN/RES/", "plain", "rdf"},
-      {"c:\\pelq/mixed\\x.R08", "C:\\PELQ/MIXED\\", "x", "R08"},
+      {"/home/ann/res/plain.rdf", "/home/ann/res/", "plain", "rdf"},
+      {"c:\\pelq/Mixed\\x.R08", "c:\\pelq/Mixed\\", "x", "R08"},
   };
   for (const auto& c : cases) {
     std::string folder, base, extension;
@@ -296,7 +296,9 @@ TEST(ReadRUDFileNamesTest, ResidueFilesComeFromTheResidueLibrariesOnce) {
   ASSERT_EQ(r.Read(), 0) << r.host.Transcript();
   EXPECT_EQ(r.source.g_SourceFile, r.file);
   const std::string data = r.folder.DataFolder();
-  EXPECT_EQ(r.Names(), (FileList{data + "R1.RDF", "/ELSEWHERE/R3.RDF"}));
+  // Names keep their case; a name listed already in another case is not
+  // listed again.
+  EXPECT_EQ(r.Names(), (FileList{data + "R1.rdf", "/elsewhere/R3.RDF"}));
   EXPECT_EQ(r.host.Transcript(), "");
 }
 
@@ -423,11 +425,11 @@ TEST(ReadLibraryFileNamesTest, LibraryKindsAndFolders) {
   } cases[] = {
       // Beside the scenario file unless named with a folder; a name beside
       // its own library.
-      {kRDFinRUD, "sub/Lib.SRS", "RDF", {folder.DataFolder() + "sub/IN.RDF"}},
-      {kRDFinRUD, folder.DataFolder() + "sub/Lib.SRS", "RDF", {folder.DataFolder() + "sub/IN.RDF"}},
+      {kRDFinRUD, "sub/Lib.SRS", "RDF", {folder.DataFolder() + "sub/in.rdf"}},
+      {kRDFinRUD, folder.DataFolder() + "sub/Lib.SRS", "RDF", {folder.DataFolder() + "sub/in.rdf"}},
       // A contact library where a residue library is expected names nothing.
       {kRDFinRUD, "Lib.CON", "RDF", {}},
-      {kCDFinRUD, "Old.CON", "CDF", {folder.DataFolder() + "OLD.CDF"}},
+      {kCDFinRUD, "Old.CON", "CDF", {folder.DataFolder() + "Old.CDF"}},
       {kCDFinRUD, "Lib.CON", "CDF", {folder.DataFolder() + "L.CDF"}},
   };
   for (const auto& c : cases) {
@@ -446,7 +448,7 @@ TEST(ReadLibraryFileNamesTest, TwoLibrariesNamingOneFileInTwoFoldersListBoth) {
   r.folder.Write("other/B.SCN", kDermalLibrary);
   ASSERT_EQ(r.Read(), 0) << r.host.Transcript();
   const std::string data = r.folder.DataFolder();
-  EXPECT_EQ(r.Names(), (FileList{data + "C1.CDF", data + "other/C1.CDF", data + "other/C2.CDF"}));
+  EXPECT_EQ(r.Names(), (FileList{data + "C1.CDF", data + "other/c1.cdf", data + "other/C2.CDF"}));
 }
 
 // ------------------------------------------------------------ older files
@@ -496,8 +498,8 @@ TEST(ReadRUDFileNamesTest, OlderFilesNameTheirFilesInline) {
     int16_t kind;
     FileList names;
   } cases[] = {
-      {kVersion3, kRDFinRUD, {"RESIDUE1.RDF", "APPLICATOR.RDF"}},
-      {kVersion3, kCDFinRUD, {"CONTACT.CDF"}},
+      {kVersion3, kRDFinRUD, {"Residue1.RDF", "Applicator.RDF"}},
+      {kVersion3, kCDFinRUD, {"Contact.cdf"}},
       {kVersion21, kRDFinRUD, {}},
       {kVersion02, kRDFinRUD, {}},
   };
@@ -508,7 +510,7 @@ TEST(ReadRUDFileNamesTest, OlderFilesNameTheirFilesInline) {
   }
   RudRead libraries(kVersion605, kRDFinRUD);
   EXPECT_EQ(libraries.Read(), 0) << libraries.host.Transcript();
-  EXPECT_EQ(libraries.Names(), (FileList{libraries.folder.DataFolder() + "R1.RDF", "/ELSEWHERE/R3.RDF"}));
+  EXPECT_EQ(libraries.Names(), (FileList{libraries.folder.DataFolder() + "R1.rdf", "/elsewhere/R3.RDF"}));
 }
 
 TEST(ReadRUDFileNamesTest, OlderFilesChecksOfTheirOwn) {

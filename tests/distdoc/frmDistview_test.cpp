@@ -27,7 +27,6 @@ struct Window : Distview {
            "\" index 1\n";
   }
   std::string Data() const { return folder.DataFolder(); }
-  std::string DataUpper() const { return strings::UpperCase(folder.DataFolder()); }
 };
 
 constexpr const char* kRdfFilter = "Residue files (*.RDF)|*.RDF";
@@ -128,8 +127,8 @@ TEST(frmDistviewSourceTest, ASingleFileChosenShowsBothGenerateButtons) {
                           "frmDistview.lblFiletoDocument: " + w.Data() + "a.rdf\n" +
                           "frmDistview.cmdGenReport: Generate &Report\n" +
                           "frmDistview.cmdDistribution: Generate &Distribution\n" +
-                          "frmDistview.lblDefaultPath: " + w.DataUpper() + "\n");
-  EXPECT_EQ(w.cx->settings.g_DefaultPath, w.DataUpper());
+                          "frmDistview.lblDefaultPath: " + w.Data() + "\n");
+  EXPECT_EQ(w.cx->settings.g_DefaultPath, w.Data());
   EXPECT_EQ(w.form().ActiveControl(), &w.form().cmdGenReport);
   EXPECT_EQ(files::CurrentFolder(), w.folder.folder.path());
 }
@@ -141,11 +140,12 @@ TEST(frmDistviewSourceTest, ANameIsOfferedAgainOnlyWithTheDialogsEnding) {
            "click frmDistview.cmdSelectFile\nfile cancel\n");
   w.folder.Write("c.cdf", "C\r\n");
   w.folder.Write("s.r08", "R\r\n");
-  const std::string upper = w.DataUpper();
+  // The folder keeps the case the file system gives it.
+  const std::string chosen = w.Data();
   EXPECT_EQ(w.Play(), w.Open("Open CDF file", kCdfFilter, w.Data()) + "file \"c.cdf\"\n" +
-                          w.Open("Open RDF file", kRdfFilter, upper) + "file cancel\n" +
-                          w.Open("Open r08 file", kR08Filter, upper) + "file \"s.r08\"\n" +
-                          w.Open("Open r08 file", kR08Filter, upper, upper + "s.r08") + "file cancel\n");
+                          w.Open("Open RDF file", kRdfFilter, chosen) + "file cancel\n" +
+                          w.Open("Open r08 file", kR08Filter, chosen) + "file \"s.r08\"\n" +
+                          w.Open("Open r08 file", kR08Filter, chosen, chosen + "s.r08") + "file cancel\n");
 }
 
 TEST(frmDistviewSourceTest, AMissingFileAsksAgain) {
@@ -159,8 +159,8 @@ TEST(frmDistviewSourceTest, AMissingFileAsksAgain) {
                           w.Open("Open RDF file", kRdfFilter, data, data + "gone.RDF") + "file \"other.txt\"\n" +
                           NotFound("Path Error", data + "other.txt") + "answer OK\n" +
                           w.Open("Open RDF file", kRdfFilter, data) + "file \"here.RDF\"\n" +
-                          w.Open("Open R98 file", kR98Filter, w.DataUpper()) + "file \"x.R98\"\n" +
-                          NotFound("Distview Error", w.DataUpper() + "x.R98") + "answer Cancel\n");
+                          w.Open("Open R98 file", kR98Filter, w.Data()) + "file \"x.R98\"\n" +
+                          NotFound("Distview Error", w.Data() + "x.R98") + "answer Cancel\n");
 }
 
 TEST(frmDistviewSourceTest, CancelKeepsAResidueFileButNotASingleFile) {
@@ -293,7 +293,7 @@ TEST(frmDistviewGenerateTest, ASourceThatNamesNoFiles) {
                    "plain.R08\nanswer OK\n"),
             std::string::npos)
       << t;
-  EXPECT_NE(t.find("box \"Sorry!\" exclamation [OK]: There are no RDF files in RUD file " + w.DataUpper() +
+  EXPECT_NE(t.find("box \"Sorry!\" exclamation [OK]: There are no RDF files in RUD file " + w.Data() +
                    "old.RUD\nanswer OK\n"),
             std::string::npos)
       << t;

@@ -4,7 +4,9 @@
 #   run_ui_script.sh MAKE_INSTALLATION PROGRAM DATA_SET SCRIPT EXPECTED [elsewhere]
 # With "elsewhere" the program starts in an empty folder, so that it asks
 # for its program folder; "@INSTALLATION@" in the script stands for the
-# installation's folder, and the transcript shows it so (in upper case too).
+# installation's folder, and the transcript shows it so.  Paths keep their
+# case, so the folder in upper case is no stand-in: a program that showed it
+# so would show a folder that does not exist.
 # The programs named by PROGRAM_FILES (paths) are copied into the
 # installation, as a real one holds the suite's program files; the files
 # named by STAND_IN_FILES (paths below the installation) are created empty,
@@ -27,9 +29,7 @@ fi
 sed "s|@INSTALLATION@|$folder/pelq|g" "$script" > "$folder/script.uis"
 status=0
 UI_SCRIPT="$folder/script.uis" "$program" > "$folder/transcript.txt" 2> "$folder/errors.txt" || status=$?
-# Programs that put paths into upper case show the folder so too.
-upper=$(printf '%s' "$folder/pelq" | tr '[:lower:]' '[:upper:]')
-sed -i -e "s|$folder/pelq|@INSTALLATION@|g" -e "s|$upper|@INSTALLATION@|g" "$folder/transcript.txt"
+sed -i -e "s|$folder/pelq|@INSTALLATION@|g" "$folder/transcript.txt"
 if [ "$status" -ne 0 ]; then
   echo "exit status $status"; cat "$folder/transcript.txt" "$folder/errors.txt"; exit 1
 fi

@@ -27,7 +27,7 @@ TEST(BatchFilesTest, TheSampleBatchNamesTheSampleResidueFiles) {
     EXPECT_EQ(list.g_BatchFolder, folder.folder().path() + "/residues/");
     ASSERT_EQ(list.g_BatchCount, 3);
     const std::string ext = std::string(".") + c.residueExt;
-    EXPECT_EQ(list.g_BatchResidueFile, (std::vector<std::string>{"", "SAMPLE" + ext, "SAMPLEMC" + ext, "SAMPLECUM" + ext}));
+    EXPECT_EQ(list.g_BatchResidueFile, (std::vector<std::string>{"", "Sample" + ext, "SampleMC" + ext, "SampleCum" + ext}));
     EXPECT_EQ(list.g_BatchReportName, (std::vector<std::string>{"", "SampleRpt", "SampleMCRpt", "SampleCumRpt"}));
   }
 }

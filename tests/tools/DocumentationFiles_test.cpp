@@ -64,8 +64,8 @@ TEST(DocumentationFilesTest, TheTreatmentFilesDistributionFilesLieBesideItsLibra
         << host.Transcript();
     ASSERT_EQ(cx.source.g_FileCount, 1);
     EXPECT_EQ(cx.source.g_FileList[1],
-              work + strings::UpperCase(kind == kRDFinRUD ? installation::kResidueDistributionFile
-                                                          : installation::kContactDistributionFile));
+              work + (kind == kRDFinRUD ? installation::kResidueDistributionFile
+                                        : installation::kContactDistributionFile));
     EXPECT_EQ(Document(cx, cx.source), 0) << host.Transcript();
   }
 }

@@ -99,7 +99,7 @@ TEST(OldResidueFilesTest, TheMonteCarloFileConvertsAndReadsBack) {
   for (int i = 0; i < nB; ++i)
     if (i != 1) notes += "RAC " + code_b + ", Food Form  " + std::to_string(FoodformOf(cat, b, i).code) + " added\r\n";
   notes += "RAC indices 531, 534, and 535 are obsolete water codes.\r\n";
-  EXPECT_EQ(installation.folder.folder().Read("residues/OLD.txt"), notes);
+  EXPECT_EQ(installation.folder.folder().Read("residues/Old.txt"), notes);
 }
 
 TEST(OldResidueFilesTest, TheUnreviewedFileConvertsAfterItsNotice) {

@@ -51,8 +51,8 @@ TEST(SubsetLibraryFilesTest, TheSubsetsLoadTheirRecordsConstantsAndDistributionF
   EXPECT_EQ(l.g_ResidueDistType(1, 15), 14);
   EXPECT_EQ(l.g_ResidueParams(1, 8, 1), 2.0f);  // the residue table follows the contact table
   EXPECT_EQ(l.g_CumDistValue(1, 2, 3), 4.0f);
-  EXPECT_EQ(l.g_CDFNames(1, 1), strings::UpperCase(where + "Contact1.CDF"));
-  EXPECT_EQ(l.g_EDFNames(1, 1), strings::UpperCase(where + "Residue1.RDF"));
+  EXPECT_EQ(l.g_CDFNames(1, 1), where + "Contact1.CDF");
+  EXPECT_EQ(l.g_EDFNames(1, 1), where + "Residue1.RDF");
   EXPECT_EQ(l.g_ContactTimeMode, -1);  // record 1 holds TIME@OUT
   ASSERT_EQ(l.g_NConstRefs, 2);
 
@@ -65,7 +65,7 @@ TEST(SubsetLibraryFilesTest, TheSubsetsLoadTheirRecordsConstantsAndDistributionF
   EXPECT_EQ(l.g_ConstRefType[1], -1);
   EXPECT_EQ(l.g_ConstRefParams(1, 1), 0.25f);
   EXPECT_EQ(l.g_ConstRefType[2], 6);
-  EXPECT_EQ(l.g_ConstRefDistFile[2], strings::UpperCase(where + "Contact1.CDF"));
+  EXPECT_EQ(l.g_ConstRefDistFile[2], where + "Contact1.CDF");
 
   int16_t status = 0;
   calendar::SetUpDistributionFiles(host, data, [](const std::string&) {}, status);

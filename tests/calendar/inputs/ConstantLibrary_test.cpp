@@ -31,7 +31,7 @@ struct ConstantTest : InputsTest {
   int16_t Resolve(const std::string& name, int16_t r, const std::string& script = "answer OK\n") {
     SizeConstRefList(data.library, 1);
     data.library.g_NConstRefs = 1;
-    data.library.g_ConstRefFile[1] = strings::UpperCase(folder.File(name));
+    data.library.g_ConstRefFile[1] = folder.File(name);
     data.library.g_ConstRefRecord[1] = r;
     DimensionConstRefResults(data.library);
     int16_t status = 0;
@@ -41,7 +41,7 @@ struct ConstantTest : InputsTest {
   int16_t Type() const { return data.library.g_ConstRefType[1]; }
   float Param(int k) const { return data.library.g_ConstRefParams(1, k); }
   std::string Prefix(const std::string& name) const {
-    return "Constant Library attempting to load distribution from Residue file " + strings::UpperCase(folder.File(name));
+    return "Constant Library attempting to load distribution from Residue file " + folder.File(name);
   }
 };
 
@@ -60,9 +60,9 @@ TEST_F(ConstantTest, ADistributionFileGetsTheLibrarysFolderWhenBare) {
   folder.Write("Lib.MRS", Master());
   EXPECT_EQ(Resolve("Lib.MRS", 4), 0);
   EXPECT_EQ(Type(), 6);
-  EXPECT_EQ(data.library.g_ConstRefDistFile[1], strings::UpperCase(folder.File("res.rdf")));
+  EXPECT_EQ(data.library.g_ConstRefDistFile[1], folder.File("res.rdf"));
   EXPECT_EQ(Resolve("Lib.MRS", 5), 0);
-  EXPECT_EQ(data.library.g_ConstRefDistFile[1], "/ELSEWHERE/FULL.RDF");
+  EXPECT_EQ(data.library.g_ConstRefDistFile[1], "/elsewhere/full.rdf");
 }
 
 TEST_F(ConstantTest, TheKindComesFromTheFirstTextOfTheName) {
@@ -77,7 +77,7 @@ TEST_F(ConstantTest, TheKindComesFromTheFirstTextOfTheName) {
   folder.Write("Lib.MCN", Master());
   EXPECT_EQ(Resolve("Lib.MCN", 2), 2);
   EXPECT_EQ(Transcript(), OkBox("Warning", "information",
-                                strings::UpperCase(folder.File("Lib.MCN")) + " is not a valid Contact Library file."));
+                                folder.File("Lib.MCN") + " is not a valid Contact Library file."));
 }
 
 TEST_F(ConstantTest, EachRefusalHasItsMessageAndStoresNothing) {
@@ -91,24 +91,24 @@ TEST_F(ConstantTest, EachRefusalHasItsMessageAndStoresNothing) {
   EXPECT_EQ(Resolve("Lib.MRS", 9), 2);
   EXPECT_EQ(Transcript(), Box("Processing Constant Library File", "exclamation", "[OK]",
                               "While processing the constant library file, record #9 in library file " +
-                                  strings::UpperCase(folder.File("Lib.MRS")) +
+                                  folder.File("Lib.MRS") +
                                   " could not be located. Please check this target file and the library file referring "
                                   "to this target file and record number and correct this problem."));
   folder.Write("Bad.MRS", "RESIDUEMASTER\r\n2001,0,1,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(Resolve("Bad.MRS", 3), 2);
   EXPECT_EQ(Transcript(), OkBox("Loading Constant Distributions", "information",
-                                Prefix("Bad.MRS") + " File " + strings::UpperCase(folder.File("Bad.MRS")) +
+                                Prefix("Bad.MRS") + " File " + folder.File("Bad.MRS") +
                                     " is invalid. Last valid Function index number was2001  Constant library was not "
                                     "completely loaded. Can't continue."));
   folder.Write("Bad.MRS", "RESIDUEMASTER\r\n0,0,1,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(Resolve("Bad.MRS", 3), 2);
   EXPECT_EQ(Transcript(), OkBox("Loading Constant Distributions", "information",
-                                Prefix("Bad.MRS") + " File " + strings::UpperCase(folder.File("Bad.MRS")) +
+                                Prefix("Bad.MRS") + " File " + folder.File("Bad.MRS") +
                                     " is invalid. Index numbers must be between 1 and 2000.   Constant library was not "
                                     "completely loaded. Can't continue."));
   EXPECT_EQ(Resolve("Gone.MRS", 3), 2);
   EXPECT_EQ(Transcript(), Box("Warning", "none", "[OK]",
-                              "Can't find file " + strings::UpperCase(folder.File("Gone.MRS")) +
+                              "Can't find file " + folder.File("Gone.MRS") +
                                   "; this is referenced as a constant library source file."));
 }
 

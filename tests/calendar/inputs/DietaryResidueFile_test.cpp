@@ -111,6 +111,12 @@ TEST_F(ResidueTest, TheFullReadRefusesAnOldFormatAndWaterCountedTwice) {
   EXPECT_EQ(Transcript(), OkBox("Opening Residue File", "information",
                                 "This residue file Chem file was created before the final format for these files was "
                                 "completed and cannot be used here. Can't continue."));
+  // A file of the older survey is said to be so.
+  EXPECT_EQ(Full(ResidueHeader("VIVU1") + " 999  0 \r\n", "answer OK\n"), 1);
+  EXPECT_EQ(Transcript(), OkBox("Opening Residue File", "information",
+                                "This residue file Chem file was created before the final format for these files was "
+                                "completed and cannot be used here. Can't continue. This file is of the CSFII survey "
+                                "(data set 0); this installation is of the NHANES two-day survey (data set 2)."));
   data.support.g_MakeCode = "03-08-d";
   EXPECT_EQ(Full(ResidueHeader("VIVUMC3") + " 0 \r\n 999  0 \r\n"), 0);
   const std::string water = "You cannot include both Direct Water All Sources and Direct Water Tap or Bottled in the "

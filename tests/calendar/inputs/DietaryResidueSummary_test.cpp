@@ -120,6 +120,13 @@ TEST_F(SummaryTest, RefusedFilesShowTheirMessage) {
                                 "completed for VIVU version 05-10-a and cannot be used here. Please open this file in "
                                 "the Pelq residiue file editor and resave, after checking for new RACs and FoodForms.  "
                                 "Can't continue."));
+  EXPECT_EQ(Read(ResidueHeader("VIVUMC1") + " 999  0 \r\n", "answer OK\n"), 1);
+  EXPECT_EQ(Transcript(), OkBox("Opening Residue File", "information",
+                                "This residue file (chem.R08) was created before the RAC and Foodform list was "
+                                "completed for VIVU version 05-10-a and cannot be used here. Please open this file in "
+                                "the Pelq residiue file editor and resave, after checking for new RACs and FoodForms.  "
+                                "Can't continue. This file is of the CSFII survey (data set 0); this installation is "
+                                "of the NHANES two-day survey (data set 2)."));
   EXPECT_EQ(Read(ResidueHeader("05-10-aNH2") + " 999  0 \r\n 0 \r\n", "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Empty Residue File", "critical",
                                 "File chem.R08 has no foods or foodforms with residue values. No analysis can be "

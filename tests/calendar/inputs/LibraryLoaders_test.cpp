@@ -23,7 +23,6 @@ struct LibraryTest : InputsTest {
     data.agm.g_RunRUDNames = {"", folder.File("T.RUD"), folder.File("T2.RUD")};
     data.program.g_AGMFolder = Folder();
   }
-  std::string Upper(const std::string& name) const { return strings::UpperCase(folder.File(name)); }
   void Libraries(const std::string& contact, const std::string& residue, int16_t row = 1) {
     const std::string c = "C" + std::to_string(row) + ".SCN";
     const std::string r = "R" + std::to_string(row) + ".SRS";
@@ -92,7 +91,9 @@ TEST_F(LibraryTest, ScanRaisesTheSizesAndFillStoresTheRecords) {
   EXPECT_EQ(l.g_ResidueParams(1, 7, 1), 1.0f);
   EXPECT_EQ(l.g_ResidueParams(1, 10, 1), 1.0f);
   EXPECT_EQ(l.g_NEDFiles(1), 1);
-  EXPECT_EQ(l.g_EDFNames(1, 1), Upper("E.EDF"));
+  // Names keep the case they are written in; the second spelling of the
+  // same file shares the first one's place.
+  EXPECT_EQ(l.g_EDFNames(1, 1), folder.File("e.edf"));
   // The residue tables follow the contact tables of the row.
   EXPECT_EQ(l.g_ContactParams(1, 1, 1), 1.0f);
   EXPECT_EQ(l.g_CumDistNPoints(1, 1), 2);
@@ -103,7 +104,7 @@ TEST_F(LibraryTest, ScanRaisesTheSizesAndFillStoresTheRecords) {
   EXPECT_EQ(l.g_CumDistProb(1, 4, 2), 0.5f);
   EXPECT_EQ(l.g_CumDistValue(1, 4, 3), 4.0f);
   EXPECT_EQ(l.g_NConstRefs, 1);
-  EXPECT_EQ(l.g_ConstRefFile[1], Upper("Other.MRS"));
+  EXPECT_EQ(l.g_ConstRefFile[1], folder.File("Other.MRS"));
   EXPECT_EQ(l.g_ConstRefRecord[1], 4);
   EXPECT_EQ(l.g_ResidueParams(1, 9, 1), 1.0f);
   EXPECT_EQ(Transcript(), "");
@@ -138,8 +139,7 @@ TEST_F(LibraryTest, BareNamesAreLookedForBesideTheTreatmentFileOrInTheMasterList
   EXPECT_EQ(data.sizes.g_MaxContactIndex, 0);
   data.program.g_AGMFolder = Folder() + "none/";
   EXPECT_EQ(LoadContact(1, time), 2);
-  EXPECT_EQ(Transcript(), Box("Warning", "none", "[OK]", "Can't find file " + strings::UpperCase(Folder()) +
-                                                              "NONE/C1.SCN"));
+  EXPECT_EQ(Transcript(), Box("Warning", "none", "[OK]", "Can't find file " + Folder() + "none/C1.SCN"));
 }
 
 TEST_F(LibraryTest, TheKindLineIsMatchedInUpperCaseWithoutTrimming) {
@@ -253,8 +253,7 @@ TEST_F(LibraryTest, AConstantOfAMissingLibraryIsRefusedInScanMode) {
   EXPECT_EQ(LoadResidue(1), 2);
   EXPECT_EQ(Transcript(), Box("Warning", "none", "[OK]",
                               "At index6 in R1.SRS distribution type 13 is used with library file " +
-                                  strings::UpperCase(Folder()) + "gone.MRS, which cannot be located. Can't continue "
-                                                                 "processing RUD files."));
+                                  Folder() + "gone.MRS, which cannot be located. Can't continue processing RUD files."));
 }
 
 TEST_F(LibraryTest, FillModeFindsTheFileCountOfTheScan) {

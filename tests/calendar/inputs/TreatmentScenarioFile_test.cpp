@@ -247,8 +247,8 @@ TEST_F(TreatmentParseTest, TheLoadConvertsSchedulesWeeksAndDaysForTheEngine) {
   EXPECT_EQ(s().g_RUDRouteOption(2), 1);
   EXPECT_EQ(s().g_RUDChemicalName(1), "Chem X");
   EXPECT_EQ(s().g_RUDComment(1), "For the tests");
-  // Bare library names get the treatment file's folder, upper-cased.
-  EXPECT_EQ(s().g_RUDResidueLibPath(1), strings::UpperCase(Folder()) + "R.SRS");
+  // Bare library names get the treatment file's folder, in its own case.
+  EXPECT_EQ(s().g_RUDResidueLibPath(1), Folder() + "R.SRS");
   EXPECT_EQ(data.library.g_ContactDistType(1, 3), 1);
 }
 
@@ -350,7 +350,7 @@ TEST_F(TreatmentParseTest, ARouteThatIsNotAnalysedIsReadPast) {
   std::string text = Replaced(kLawn, "ROUTE: Dermal\n\"C.SCN\"\n\"R.SRS\"", "ROUTE: Dermal\n\"\"\n\"\"");
   text = Replaced(text, " 2  2\n 6  3\n 4\n 1", " 5  2\n 3  3\n 4\n 1");
   ASSERT_EQ(testing::CheckAndLoad(Host(), data, {{Lawn(text), 1}}), 0) << Transcript();
-  EXPECT_EQ(s().g_RUDContactLibPath(1), strings::UpperCase(Folder()) + "C.SCN");
+  EXPECT_EQ(s().g_RUDContactLibPath(1), Folder() + "C.SCN");
   EXPECT_EQ(data.sizes.g_MaxContactPeriodsFound, 2);
 }
 

@@ -16,6 +16,8 @@ TEST(StringsTest, UpperCaseAndTails) {
   EXPECT_TRUE(EndsWithUpper("old.cgl", "CGL"));
   EXPECT_FALSE(EndsWithUpper("gl", "CGL"));
   EXPECT_FALSE(EndsWithUpper("a.TXT", "CGL"));
+  EXPECT_TRUE(SameWithoutCase("/Data/Old.R98", "/DATA/old.r98"));
+  EXPECT_FALSE(SameWithoutCase("/Data/Old.R98", "/Data/Old.R98 "));
 }
 
 }  // namespace
