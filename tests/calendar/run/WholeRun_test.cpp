@@ -120,10 +120,12 @@ TEST_F(WholeRunTest, AQuarterlyRunReportsEachQuartersMaximumDayAboveItsAverageDa
 
 /// The run rows of `rows`, checked and set up as the run checker does, with
 /// the potencies of `passRows`, added to `pass` for a residential run of
-/// type 10 without dietary part, the dermal route included.
+/// type 10 without dietary part, the dermal route included.  `checkScript`
+/// answers the check's boxes (the time-allocation file's).
 AnalysisPass TreatmentPass(SorvData& data, const std::vector<testing::RunRow>& rows,
-                           std::vector<PassRunListRow> passRows, AnalysisPass pass) {
-  ui::ScriptedHost checkHost("");
+                           std::vector<PassRunListRow> passRows, AnalysisPass pass,
+                           const std::string& checkScript = "") {
+  ui::ScriptedHost checkHost(checkScript);
   EXPECT_EQ(testing::CheckRows(checkHost, data, rows), 0) << checkHost.Transcript();
   data.run.g_NonDietaryYN = "Y";
   int16_t setUp = 0;
@@ -230,7 +232,8 @@ TEST_F(WholeRunTest, TheIndividualReportWeightsEachRouteByTheMasterListsPotencie
   const std::string file = data.agm.g_AGMNames[1];
   ASSERT_EQ(file, where + "Lawn.RUD");
   AnalysisPass pass = TreatmentPass(data, {{file, 1}, {file, 2}},
-                                    {{file, 1, 1, {0, 1, 0, 0}, "", 0}, {file, 2, 1, {0, 0, .5f, 1}, "1", 0}}, Total());
+                                    {{file, 1, 1, {0, 1, 0, 0}, "", 0}, {file, 2, 1, {0, 0, .5f, 1}, "1", 0}}, Total(),
+                                    "answer OK\n");
   ASSERT_FALSE(HasFailure());
   pass.g_AGMFileRun = where + "Bar.AGM";
   pass.g_PerBodyWeight = 1;
@@ -239,13 +242,15 @@ TEST_F(WholeRunTest, TheIndividualReportWeightsEachRouteByTheMasterListsPotencie
   ASSERT_TRUE(WriteAnalysisPassFile(pass, PassFileForm::kFull).ok());
   std::string report;
   for (int16_t target = 1; target <= 20; ++target) {
-    ui::ScriptedHost host("");
+    // The run reads the time-allocation file that the inhalation contacts use.
+    ui::ScriptedHost host("answer OK\n");
     int32_t person = 3;
     int16_t iteration = target, mode = 0;
     RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
     ASSERT_EQ(status, 0) << host.Transcript();
     WriteIndividualRecordReport(host, data, status);
-    ASSERT_EQ(host.Transcript(), "");
+    ASSERT_EQ(host.Transcript().find("box", host.Transcript().find("answer OK")), std::string::npos)
+        << host.Transcript();
     ASSERT_EQ(status, 0);
     report = install.folder().Read(kIndividualReportFileName);
     if (report.find("Average daily post-app dermal exposure") != std::string::npos) break;
@@ -268,11 +273,11 @@ TEST_F(WholeRunTest, TheIndividualReportWeightsEachRouteByTheMasterListsPotencie
 
 /// The pet file is dermal only with hand-to-mouth values, so part of its
 /// exposure goes to the oral route: the data dump has oral rows beside the
-/// dermal ones, and the occupant's rows of each person-iteration add up to
-/// the total whose mean the report gives.
+/// dermal ones, whose per-capita means are the report's occupant means.
 TEST_F(WholeRunTest, TheDataDumpOfADermalFileWithHandToMouthHoldsItsOralExposure) {
   const std::string file = install.folder() / "PetSpot.RUD";
-  AnalysisPass pass = TreatmentPass(data, {{file, 2}}, {{file, 2, 1, {0, 0, 1, 1}, "", 0}}, Total());
+  AnalysisPass pass = TreatmentPass(data, {{file, 2}}, {{file, 2, 1, {0, 0, 1, 1}, "", 0}}, Total(),
+                                    "answer OK\n");
   ASSERT_FALSE(HasFailure());
   pass.g_AGMFileRun = install.folder() / "Sample.AGM";
   pass.g_AnalysisType = 1;
@@ -282,7 +287,8 @@ TEST_F(WholeRunTest, TheDataDumpOfADermalFileWithHandToMouthHoldsItsOralExposure
   pass.DataDumpOn = 1;
   pass.DataDumpPath = "Dump.txt";
   int16_t status = 0;
-  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+  EXPECT_EQ(shown.find("box", shown.find("Timekeeper.txt successfully read") + 1), std::string::npos) << shown;
   EXPECT_EQ(status, 0);
   const std::string dump = install.folder().Read("Dump.txt");
   std::vector<std::string> rows;
@@ -302,21 +308,24 @@ TEST_F(WholeRunTest, TheDataDumpOfADermalFileWithHandToMouthHoldsItsOralExposure
   ASSERT_NE(dermal, rows.end()) << dump;
   ASSERT_NE(oral, rows.end()) << dump;
   // The person line opens each record; one value per route row (one day).
-  double total = 0, oralTotal = 0;
+  double dermalTotal = 0, oralTotal = 0;
   int records = 0;
   for (size_t at = 0; at < numbers.size(); ++at) {
     if (numbers[at].size() != 7) continue;
     ++records;
     ASSERT_LT(at + rows.size() - 1, numbers.size());
-    const double d = numbers[at + static_cast<size_t>(dermal - rows.begin())][0];
-    const double o = numbers[at + static_cast<size_t>(oral - rows.begin())][0];
-    total += d + o;
-    oralTotal += o;
+    dermalTotal += numbers[at + static_cast<size_t>(dermal - rows.begin())][0];
+    oralTotal += numbers[at + static_cast<size_t>(oral - rows.begin())][0];
   }
   EXPECT_EQ(records, 400);  // 20 persons, 20 iterations each
   EXPECT_GT(oralTotal, 0);
   const std::string report = install.folder().Read(kMainReportFileName);
-  EXPECT_NEAR(After(report, "Mean"), total / records, 1e-6 + total / records * 1e-5) << report;
+  const size_t dermalPart = report.find("  Occupant Dermal Exposure\r\n");
+  const size_t oralPart = report.find("  Occupant Oral/GI Exposure (non-dietary)\r\n");
+  ASSERT_NE(dermalPart, std::string::npos) << report;
+  ASSERT_NE(oralPart, std::string::npos) << report;
+  EXPECT_NEAR(After(report.substr(dermalPart), "Mean"), dermalTotal / records, 1e-6 + dermalTotal / records * 1e-5);
+  EXPECT_NEAR(After(report.substr(oralPart), "Mean"), oralTotal / records, 1e-6 + oralTotal / records * 1e-5);
 }
 
 TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {
