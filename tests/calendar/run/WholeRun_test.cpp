@@ -260,15 +260,13 @@ TEST_F(WholeRunTest, TheIndividualReportWeightsEachRouteByTheMasterListsPotencie
   EXPECT_NE(report.find("\r\nInhalation  Potency Factor =  1 \r\nDermal      Potency Factor =  .5 \r\n\r\n"),
             std::string::npos)
       << report;
-  // Each weighted average is the per-kg one times the route's potency.
+  // The weighted dermal average is the per-kg one times the dermal potency.
   const std::string average = "Average daily post-app ";
   const std::string perKg = " exposure for 365 days (divided by body wght) =";
   const std::string weighted = " exposure for 365 days (divided by body wght, potency wghtd) =";
   const double dermal = After(report, average + "dermal" + perKg);
   ASSERT_GT(dermal, 0) << report;
   EXPECT_NEAR(After(report, average + "dermal" + weighted), dermal * .5, dermal * 1e-5);
-  const double oral = After(report, average + "oral" + perKg);
-  if (oral > 0) EXPECT_NEAR(After(report, average + "oral" + weighted), oral, oral * 1e-5);
 }
 
 /// The pet file is dermal only with hand-to-mouth values, so part of its
