@@ -182,6 +182,29 @@ TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
   EXPECT_GT(exposedBlocks, 0) << report;
 }
 
+/// Single-person runs of person 3 for the iterations 1, 2, ... 20 of the
+/// pass file, each followed by its individual report, until a report holds
+/// `wanted`: that report (the last one when none does).  `script` answers
+/// the run's boxes; the report itself shows none.
+void IndividualReportHolding(SorvData& data, const testing_support::TempFolder& folder, const std::string& wanted,
+                             const std::string& script, std::string& report) {
+  for (int16_t target = 1; target <= 20; ++target) {
+    ui::ScriptedHost host(script);
+    int32_t person = 3;
+    int16_t iteration = target, mode = 0, status = 0;
+    RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
+    ASSERT_EQ(status, 0) << host.Transcript();
+    const size_t shown = host.Transcript().size();
+    WriteIndividualRecordReport(host, data, status);
+    ASSERT_EQ(host.Transcript().substr(shown), "");
+    ASSERT_EQ(status, 0);
+    report = folder.Read(kIndividualReportFileName);
+    ASSERT_NE(report.find("Include Residential (non-dietary) Analysis: Yes"), std::string::npos) << report;
+    ASSERT_NE(report.find("Summary for RUD file #1:  "), std::string::npos) << report;
+    if (report.find(wanted) != std::string::npos) return;
+  }
+}
+
 /// The individual report of a single-person residential run tells the
 /// treatment file's story from the engine's own trace: the report reads
 /// every record the run wrote.  The person-iterations are tried in turn
@@ -193,20 +216,8 @@ TEST_F(WholeRunTest, TheIndividualReportOfASingleResidentialPersonTellsTheTreatm
   pass.g_Seed = 3;
   ASSERT_TRUE(WriteAnalysisPassFile(pass, PassFileForm::kFull).ok());
   std::string report;
-  for (int16_t target = 1; target <= 20; ++target) {
-    ui::ScriptedHost host("");
-    int32_t person = 3;
-    int16_t iteration = target, mode = 0, status = 0;
-    RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
-    ASSERT_EQ(status, 0) << host.Transcript();
-    WriteIndividualRecordReport(host, data, status);
-    ASSERT_EQ(host.Transcript(), "");
-    ASSERT_EQ(status, 0);
-    report = install.folder().Read(kIndividualReportFileName);
-    ASSERT_NE(report.find("Include Residential (non-dietary) Analysis: Yes"), std::string::npos) << report;
-    ASSERT_NE(report.find("Summary for RUD file #1:  "), std::string::npos) << report;
-    if (report.find("Post-App Exposure for this application on day") != std::string::npos) break;
-  }
+  IndividualReportHolding(data, install.folder(), "Post-App Exposure for this application on day", "", report);
+  ASSERT_FALSE(HasFailure());
   EXPECT_NE(report.find("Post-App Exposure for this application on day"), std::string::npos) << report;
   EXPECT_NE(report.find("Contributions to Residential Exposure\r\nNumber of RUD files = 1 \r\n"), std::string::npos);
   EXPECT_NE(report.find("Exposure calculations for this contact day -- Route = Dermal"), std::string::npos);
@@ -241,20 +252,9 @@ TEST_F(WholeRunTest, TheIndividualReportWeightsEachRouteByTheMasterListsPotencie
   pass.g_Seed = 3;
   ASSERT_TRUE(WriteAnalysisPassFile(pass, PassFileForm::kFull).ok());
   std::string report;
-  for (int16_t target = 1; target <= 20; ++target) {
-    // The run reads the time-allocation file that the inhalation contacts use.
-    ui::ScriptedHost host("answer OK\n");
-    int32_t person = 3;
-    int16_t iteration = target, mode = 0;
-    RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
-    ASSERT_EQ(status, 0) << host.Transcript();
-    WriteIndividualRecordReport(host, data, status);
-    ASSERT_EQ(host.Transcript().find("box", host.Transcript().find("answer OK")), std::string::npos)
-        << host.Transcript();
-    ASSERT_EQ(status, 0);
-    report = install.folder().Read(kIndividualReportFileName);
-    if (report.find("Average daily post-app dermal exposure") != std::string::npos) break;
-  }
+  // The run reads the time-allocation file that the inhalation contacts use.
+  IndividualReportHolding(data, install.folder(), "Average daily post-app dermal exposure", "answer OK\n", report);
+  ASSERT_FALSE(HasFailure());
   const std::string trace = install.folder().Read(kTraceFileName);
   EXPECT_NE(trace.find("\r\n 1  .5  1 \r\n 1  2  0 \r\n"), std::string::npos) << trace.substr(0, 600);
   EXPECT_NE(report.find("\r\nInhalation  Potency Factor =  1 \r\nDermal      Potency Factor =  .5 \r\n\r\n"),
