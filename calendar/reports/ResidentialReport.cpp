@@ -1,6 +1,7 @@
 #include "calendar/reports/ResidentialReport.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -521,8 +522,8 @@ class ResidentialReport {
 
   /// The calculation blocks, the exposure line and the route share.
   void Exposure(const Application& a, const char* words) {
-    ComputeC(a);
-    const float e = in_.Single();
+    const std::optional<float> read = ComputeC(a);
+    const float e = read ? *read : in_.Single();
     out_.Text(words).Number(d_).Text("=").Number(e).EndLine();
     const int16_t code = in_.Integer();
     if (code == 801) return;
@@ -637,19 +638,21 @@ class ResidentialReport {
   }
 
   // ------------------------------------------------------- calculation blocks
-  void ComputeC(const Application& a) {
+  /// The "COMPUTEC" block; the application's exposure when the block's
+  /// end was found by reading it.
+  std::optional<float> ComputeC(const Application& a) {
     in_.ExpectItem("COMPUTEC");
     int16_t code = in_.Integer();
     if (code == 202) {
       out_.Text("Contact amount used for this day (same as from previous appl) =").Number(in_.Single()).EndLine();
       ResiduePart(a);
-      return;
+      return std::nullopt;
     }
     if (code != 201) throw TraceMismatch{};
     const int16_t week = in_.Integer();
     if (week == 207) {
       Say("Contact on this day is outside the contact weeks defined for this age group. No exposure possible");
-      return;
+      return std::nullopt;
     }
     out_.Text("Contact week number = ").Number(week).EndLine();
     code = in_.Integer();
@@ -659,10 +662,18 @@ class ResidentialReport {
     } else if (code == 210) {
       const float value = ContactCalcs();
       if (value == 0) {
-        Say("Contact amount = 0");
-        return;
+        // A block value of 0 usually ends the block, and the exposure
+        // follows.  A time of kind TIME@IN drawn as 0 is taken as 1 by the
+        // engine, which goes on with 220 or 221 and a residue part.
+        const float next = in_.Single();
+        if (next != 220 && next != 221) {
+          Say("Contact amount = 0");
+          return next;
+        }
+        code = static_cast<int16_t>(next);
+      } else {
+        code = in_.Integer();
       }
-      code = in_.Integer();
       if (code == 220) {
         out_.Text("Contact amount before body factor adjustment =").Number(value).EndLine();
         const float adjusted = in_.Single();
@@ -679,6 +690,7 @@ class ResidentialReport {
     }
     (void)in_.Single();  // the contact amount used
     ResiduePart(a);
+    return std::nullopt;
   }
 
   /// Returns the block's value.

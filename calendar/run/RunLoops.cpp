@@ -109,6 +109,11 @@ bool LoadTreatmentRows(RunState& run) {
     for (int r = 1; r <= 3; ++r) {
       if (scenario.g_RouteCompleted.Value(r) != 0) run.RunRoutePresent[static_cast<size_t>(r)] = 1;
     }
+    // A dermal row with hand-to-mouth values gives part of its exposure to
+    // the oral route, so the oral route is present even without an oral row.
+    if (agm.g_RunRUDRoute[static_cast<size_t>(row)] == 2 && scenario.g_RunHandToMouth.Value(row) != 0) {
+      run.RunRoutePresent[3] = 1;
+    }
     if (scenario.g_ProbSA.Value(row) != 0) run.ApplicatorPossible = 1;
   }
   DeriveTreatmentFiles(agm);

@@ -179,6 +179,10 @@ struct RunState {
   int16_t CECRecordsOpen = 0;
   int16_t CSVSummaryState = 0;
   std::array<int16_t, 2> g_PeriodFlags{};
+  /// Routes 1..3 that some run row exposes: its own route, and the oral
+  /// route for a dermal row with hand-to-mouth values.  They decide the
+  /// route rows of the data dump and the route sections of the quarterly
+  /// report.
   std::array<int16_t, 4> RunRoutePresent{};
   int16_t ApplicatorPossible = 0;
   std::vector<int16_t> RunFileRowCount;

@@ -33,7 +33,8 @@ void TraceDrawnItem(RunState& run, int16_t f, float amount, float factor, float 
                     float total);
 void TracePointItem(RunState& run, int16_t f, float amount, float factor, float residue, float exposure, float total);
 /// The residential framing: the number of treatment files, a treatment
-/// block per file, and the "RUD=", "DAY=" and route lines.
+/// block per file (with the file's potencies for the three routes as the
+/// master list gives them), and the "RUD=", "DAY=" and route lines.
 void TraceTreatmentFiles(RunState& run);
 void TraceFileLine(RunState& run, int16_t t);
 void TraceDayLine(RunState& run, int16_t d);

@@ -244,8 +244,13 @@ void Refill(AnalysisSetUp& s, const Recalled& kept) {
   } else {
     check(w.chkSavePlot, false);
   }
+  // Line breaks only between the lines: the check counts a line after the
+  // last break, so a break after the last line would add an empty one.
   std::string comment;
-  for (int16_t i = 1; i <= run.g_NCommentLines; ++i) comment += run.g_AnalystComments[i] + "\r\n";
+  for (int16_t i = 1; i <= run.g_NCommentLines; ++i) {
+    if (i > 1) comment += "\r\n";
+    comment += run.g_AnalystComments[i];
+  }
   w.txtComment.SetText(comment);
   ui::OptionButton* const ages[10] = {nullptr,           &w.optInfants,     &w.optChildren1_2, &w.optChildren3_6,
                                       &w.optchildren7_12, &w.optTeens,       &w.optAdults20_49, &w.optOther,

@@ -385,6 +385,52 @@ TEST_F(IndividualReportTest, ResidentialStoryOfTwoFilesWithAFileNotUsedAndTheAll
   EXPECT_EQ(report.find("Regional test passes"), std::string::npos);
 }
 
+/// One inhalation file over one day, a professional application on the
+/// contact day whose contact block draws 0; `afterBlock` holds what the
+/// engine wrote after that block up to the end of the application.
+std::string ZeroContact(const std::string& afterBlock) {
+  return "g_NAGXFiles, 1 \r\nTREAT\r\n 1 \r\nIndoor.RUD\r\nChem C\r\nFogger\r\n 0 \r\n 8 \r\n .4  0  1 \r\n"
+         " 1  0  0 \r\nRUD= 1 \r\nDAY= 1 \r\n 1 \r\nROUTE= 1 \r\n"
+         " 8 \r\n2, 50  0 \r\n 1 \r\n .3  4 \r\n .7 PA\r\n 10 \r\n .2  1  2  1  0  2 \r\n"
+         " 21 \r\n 8 \r\n 22 \r\n 1 \r\n 24 \r\n 2 \r\n 2799 \r\n 101 \r\n 103  8 \r\n 104 \r\n 0  1  3  1  1 \r\n"
+         "COMPUTEC\r\n 201 \r\n 5 \r\n 210 \r\nCONTACTCALCS\r\n 411  1  5             0 \r\n" +
+         afterBlock + " 2699  8  0 \r\n 0 \r\nROUTE= 0 \r\n 0 \r\nROUTE= 0 \r\n";
+}
+
+/// A contact block of 0 ends the block and its exposure 0 follows; but a
+/// time of kind TIME@IN drawn as 0 is taken as 1 by the engine, which goes
+/// on with 220 or 221, the amount used (13 hours), a residue part (.5) and
+/// the exposure 6.5, potency .4.
+TEST_F(IndividualReportTest, AContactBlockOfZeroEndsTheBlockUnlessTheEngineWentOn) {
+  data.run.g_PerBodyWeight = 0;
+  const std::string residue = " 203 \r\nEXPOSCALCS\r\n 404           1 \r\n 410           .5 \r\n 6.5 \r\n 800 \r\n"
+                              " 700  1  100 \r\n 6.5  6.5  0  0 \r\n";
+  const std::string exposed[] = {"Post-App Exposure for this application on day 1 = 6.5 ",
+                                 "Total post-application inhalation exposure for day 1 of 1 days = 6.5 ",
+                                 "Average daily post-app inhalation exposure for 1 days (potency weighted) = 2.6 "};
+  const struct {
+    std::string afterBlock;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {" 221 \r\n 13 \r\n" + residue, {"Contact amount = 0 ", exposed[0], exposed[1], exposed[2]}},
+      {" 220 \r\n 0  2 \r\n 13 \r\n" + residue,
+       {"Contact amount before body factor adjustment = 0 ", "Body factor adjustment for this individual = 2 ",
+        "Adjusted contact amount used = 0 ", exposed[0], exposed[1], exposed[2]}},
+      {" 0 \r\n 801 \r\n", {"Contact amount = 0", "Post-App Exposure for this application on day 1 = 0 ",
+                               "Total post-application inhalation exposure for 1 days = 0 "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.afterBlock.substr(0, 6));
+    int16_t status = 0;
+    const std::string report = Report(kPersonRecords + ResidentialIteration(1) + ZeroContact(c.afterBlock), status);
+    EXPECT_EQ(Transcript(), "");
+    EXPECT_EQ(status, 0);
+    ExpectLines(report, c.lines);
+    EXPECT_NE(report.find("Summary for RUD file #1:  Indoor.RUD"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Residue amount for application") == std::string::npos, c.lines.size() == 3) << report;
+  }
+}
+
 /// A contact day past the year's last active residue period ends the first
 /// route, and the file's other route that day repeats the same end.
 TEST_F(IndividualReportTest, AContactDayBeyondTheResiduePeriodNeedsNoFurtherComputationThatDay) {

@@ -29,12 +29,8 @@ TEST(RunParameterFileTest, ASavedFileRecallsTheSameSettings) {
   EXPECT_EQ(first.substr(0, 24), "SORVANE RUN PARAMETERS\r\n");
   EXPECT_NE(first.find("\r\n 5  10  20  3 \r\n 40  12 \r\n"), std::string::npos) << first;
   EXPECT_NE(first.find("\r\n 1  1  0  1 \r\n"), std::string::npos) << first;  // all races but black
-  // The recalled comment box ends each line with a line break, so the
-  // comment comes back with one empty line more; nothing else changes.
-  std::string again = first;
-  const std::string comment = " 1 \r\n\"first try\"\r\n";
-  again.replace(again.find(comment), comment.size(), " 2 \r\n\"first try\"\r\n\"\"\r\n");
-  EXPECT_EQ(run.ProgramFile(run.Work() + "Again.RP"), again);
+  EXPECT_NE(first.find(" 1 \r\n\"first try\"\r\n"), std::string::npos) << first;
+  EXPECT_EQ(run.ProgramFile(run.Work() + "Again.RP"), first);
   const frmZaZi& w = run.cx->analysis.zaziForm;
   EXPECT_EQ(w.cmbType.Text(), "5. N-Week Avg Exposure (Sequential Series)");
   EXPECT_EQ(w.txtSlide.Text(), "3");
@@ -42,7 +38,25 @@ TEST(RunParameterFileTest, ASavedFileRecallsTheSameSettings) {
   EXPECT_TRUE(w.optMale.Value());
   EXPECT_EQ(w.chkRaceBlack.Value(), ui::vbUnchecked);
   EXPECT_EQ(w.chkRaceAll.Value(), ui::vbUnchecked);
-  EXPECT_EQ(w.txtComment.Text(), "first try\r\n");
+  EXPECT_EQ(w.txtComment.Text(), "first try");
+}
+
+// Each recall puts the lines back with line breaks between them, so the
+// next save holds the same lines: ten rounds change nothing.
+TEST(RunParameterFileTest, SavesAndRecallsGiveBackTheSameCommentLines) {
+  std::string script = kRecall;
+  for (int round = 1; round <= 10; ++round) {
+    const std::string name = "Round" + std::to_string(round) + ".RP";
+    script += "click frmZaZi.cmdSaveRun\nfile \"" + name + "\"\nanswer OK\nclick frmZaZi.cmdClearForm\n"
+              "click frmZaZi.cmdRecallRun\nanswer Yes\nfile \"" + name + "\"\n";
+  }
+  SetUpScript run(script);
+  run.WorkFile("Hand.RP", HandFile("SORVANE RUN PARAMETERS", run.Work(), 2));
+  run.PlayAll();
+  const std::string first = run.ProgramFile(run.Work() + "Round1.RP");
+  EXPECT_NE(first.find("\r\n 2 \r\n\"note 1\"\r\n\"note 2\"\r\nN\r\n"), std::string::npos) << first;
+  EXPECT_EQ(run.ProgramFile(run.Work() + "Round10.RP"), first);
+  EXPECT_EQ(run.cx->analysis.zaziForm.txtComment.Text(), "note 1\r\nnote 2");
 }
 
 TEST(RunParameterFileTest, TheHeaderIsComparedTrimmedAndWithoutCase) {
