@@ -120,7 +120,9 @@ void BasisLines(const CECReportInput& in, const CECSums& sums, files::PrintWrite
   out.EndLine();
 }
 
-/// Step 9; false after "Error @ 4" for a row of an unknown route.
+/// The input files of the run: the dietary and water files with their save
+/// dates, then each treatment file with its routes; false after "Error @ 4"
+/// for a row of an unknown route.
 bool InputFileLines(ui::Host& host, const SorvData& data, const CECHeader& h, files::PrintWriter& out) {
   const RunParameters& r = data.run;
   if (r.g_DietaryYN == "Y") {

@@ -24,7 +24,7 @@ std::string MeanRiskCell(bool noel, float perCapita, float perUser, float value)
   return MaskedNumber(mask, value);
 }
 
-/// Steps 14 and 18: the exposure at each level from the percent-above
+/// The exposure at each level from the percent-above
 /// table, one search index for all levels.
 void ExposuresAtLevels(const std::vector<double>& above, const std::vector<float>& edge, int top,
                        const PercentLevelTable& levels, float maximum, std::array<double, 17>& exposure) {

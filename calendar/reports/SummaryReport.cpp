@@ -13,14 +13,14 @@ const std::string kRule(79, '=');
 
 bool PrintingType(int16_t type) { return type == 1 || type == 2 || type == 4 || type == 8 || type == 9; }
 
-/// Step 6a: a combined series is reported only when both groups have it
+/// A combined series is reported only when both groups have it
 /// (all oral: when it has a mean).
 bool GroupTwoShown(const SeriesTable<float>& means, int g, int c) {
   if (g != 2) return true;
   return (c == 4 && means[2][4] > 0) || (means[0][c] != 0 && means[1][c] != 0);
 }
 
-/// Step 4: the total margin of exposure at each level from the driver's
+/// The total margin of exposure at each level from the driver's
 /// margin histogram, per group.
 void CombinedMOEPercentiles(const SummaryReportTables& t, CombinedMOETable& table) {
   for (auto& row : table) {
@@ -44,7 +44,7 @@ void CombinedMOEPercentiles(const SummaryReportTables& t, CombinedMOETable& tabl
   }
 }
 
-/// Step 5: the reported columns of the groups.
+/// The reported columns of the groups.
 void ReportedColumns(const RunParameters& r, int16_t nIncluded, SeriesColumns& columns) {
   const bool diet = r.g_DietaryYN == "Y", water = r.g_NWaterYears != 0, residential = r.g_NonDietaryYN == "Y";
   columns.SeriesLastColumn = {static_cast<int16_t>(water ? (diet ? 6 : 5) : 4), 3, 4, 0};
@@ -66,7 +66,7 @@ std::string RiskCell(bool noel, float v, bool strictlyAbove) {
   return MaskedNumber(noel ? (v >= 10 ? "  #######" : "#######.#") : "#########", v);
 }
 
-/// Step 9: one row of the summary table.
+/// One row of the summary table.
 void SummaryRow(const ReportContext& context, const SummaryReportTables& t, const DistributionResults& results, int g,
                 int c, files::PrintWriter& out) {
   const RunParameters& r = context.data.run;

@@ -17,7 +17,7 @@ bool IsResidential(const RunParameters& run) { return run.g_NonDietaryYN == "Y";
 
 InputMessage CECMessage(const std::string& text) { return {text, ui::vbOKOnly | ui::vbInformation, "CEC Computation"}; }
 
-/// Steps 5 and 6 of the bounds: the exposure at which the share above
+/// A bound of the critical exposure contributions: the exposure at which the share above
 /// falls to `tail` percent, interpolated inside its bin.
 float BoundAt(double tail, const std::vector<double>& above, const std::vector<float>& edge, int last) {
   int i = 0;

@@ -22,7 +22,7 @@ inline constexpr std::array<int32_t, 10> g_DivisionPopulation = {308745538, 1444
 
 /// The selection table S(1, category, option), the first index dropped:
 /// categories 1 season, 2 census division, 3 race, 4 sex and female
-/// subgroup, 5 infants, 6 ages; options 0..9 (Part of the report header's
+/// subgroup, 5 infants, 6 ages; options 0..9 (the report header's
 /// population block reads it too).
 using PopulationSelection = std::array<std::array<int16_t, 10>, 7>;
 

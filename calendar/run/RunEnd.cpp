@@ -52,7 +52,7 @@ bool WriteRunPlotFile(RunState& run) {
   return run.Written(kPlotFileName, out.Commit());
 }
 
-/// Step 4: the report to its output, the plot file, the maximum file.
+/// The report to its output, the plot file, the maximum file.
 /// False when the plot file could not be written (the run stops).
 bool DeliverReports(RunState& run) {
   const RunSettings& s = run.settings;

@@ -37,7 +37,7 @@ bool IsWaterCommodity(const SupportSettings& s, int i) {
   return i == s.g_WaterFFCode || (i >= s.g_WaterFFRangeLow && i <= s.g_WaterFFRangeHigh);
 }
 
-/// Step 3: commodity rows spread over their food forms, the factors, the
+/// Commodity rows spread over their food forms, the factors, the
 /// report texts.
 void FormFactors(SorvData& data, RunSettings& settings, RunResidueTables& t) {
   DietaryResidueTables& file = t.file;
@@ -84,7 +84,7 @@ void FormFactors(SorvData& data, RunSettings& settings, RunResidueTables& t) {
   }
 }
 
-/// Step 5: the running ratios, and the residue folded into the factor of a
+/// The running ratios, and the residue folded into the factor of a
 /// food form without distribution.
 void FormRunningRatios(const SorvData& data, RunResidueTables& t) {
   const DietaryResidueTables& file = t.file;
@@ -117,7 +117,7 @@ void FormRunningRatios(const SorvData& data, RunResidueTables& t) {
   }
 }
 
-/// Step 6: drinking-water food forms that share a distribution pointer
+/// Drinking-water food forms that share a distribution pointer
 /// share one residue draw per person-iteration.
 void FormWaterGroups(const SorvData& data, RunResidueTables& t) {
   const SupportSettings& s = data.support;

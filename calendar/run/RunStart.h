@@ -17,7 +17,9 @@ void ApplyAnalysisPass(const AnalysisPass& pass, RunState& run);
 /// The short form's population block into the run record.
 void ApplyPassPopulation(const PassPopulation& population, RunSettings& settings);
 
-/// Steps 5 to 14 of an analysis run after the pass file: false when the run
+/// The inputs of an analysis run after the pass file (the support file, the
+/// population selection, the report levels, the lookup files and the dietary
+/// and water residue tables): false when the run
 /// ends (RunStatus 1, after the message).
 bool LoadRunInputs(RunState& run);
 

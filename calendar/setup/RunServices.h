@@ -1,8 +1,6 @@
 // The services the analysis set-up calls in other parts of the calendar
 // program: the run driver, handed the settings window and the progress
-// window, and the individual report writer, which is still being built
-// (its placeholder in RunServices.cpp gives way to its owner's when it
-// joins the program).  The treatment file parse is the program's own
+// window, and the individual report writer.  The treatment file parse is the program's own
 // scanner (SorvContext::scanTreatmentFile).  The set-up calls them through
 // the callables of AnalysisSetUp (AnalysisSetUp.h), which start as these
 // functions; tests put their own in place.

@@ -2,7 +2,7 @@
 """Independent reference for the figures in GeneratedInstallation_test.cpp.
 
 Reads a generated installation (make-installation DIR --persons 6 --seed 3,
-data set 2) the way the acute engine's Parts describe it, without any of the
+data set 2) by the acute engine's rules, without any of the
 engine's code: the master lists, the sample residue file, the daily-total
 intake files; then runs the calibration pass and the main pass of an
 analysis of the total population with exposure per kilogram of body weight:
