@@ -2,7 +2,9 @@
 # includes only its own headers, common/ and platform/ (the treatment
 # editor also the library manager, which it runs in-process; never the
 # other way round); common/ includes no
-# program folder; platform/ includes neither; platform/ui includes no Qt.
+# program folder; platform/ includes neither; platform/ui includes no Qt;
+# tools/ writes files through the programs' formats, never through their
+# windows or contexts, and includes no Qt.
 #   cmake -DROOT=<source folder> -P cmake/CheckIncludes.cmake
 # Fails with the list of includes that break the rule.
 cmake_minimum_required(VERSION 3.22)
@@ -49,6 +51,19 @@ foreach(part ui files text rng process)
   check_folder(platform/${part} "")
 endforeach()
 check_folder(platform/qt "Qt")
+
+# tools/: any folder's formats, no window (frm…), no program context, no Qt.
+file(GLOB_RECURSE tool_sources "${ROOT}/tools/*.h" "${ROOT}/tools/*.cpp")
+foreach(source ${tool_sources})
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
+    if(header MATCHES "(^|/)frm[^/]*\\.h$" OR header MATCHES "Context\\.h$" OR header MATCHES "^Q[A-Za-z]*(/|$)")
+      file(RELATIVE_PATH where "${ROOT}" "${source}")
+      list(APPEND violations "${where}: #include ${header}")
+    endif()
+  endforeach()
+endforeach()
 
 if(violations)
   list(JOIN violations "\n  " text)

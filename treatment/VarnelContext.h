@@ -10,6 +10,7 @@
 #include "platform/ui/Host.h"
 #include "treatment/EditorState.h"
 #include "treatment/TreatmentModel.h"
+#include "treatment/VarnelVersion.h"
 #include "treatment/frmAGXmain.h"
 #include "treatment/frmApps1.h"
 #include "treatment/frmApps2.h"
@@ -18,9 +19,6 @@
 #include "treatment/frmShowDist.h"
 
 namespace treatment {
-
-/// The program's version (major, minor, revision).
-inline constexpr ui::ProgramVersion kVarnelVersion{9, 0, 2};
 
 class VarnelContext {
  public:

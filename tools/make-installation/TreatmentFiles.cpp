@@ -7,7 +7,7 @@
 #include "tools/make-installation/TreatmentScenarios.h"
 #include "treatment/EditorState.h"
 #include "treatment/TreatmentFile.h"
-#include "treatment/VarnelContext.h"
+#include "treatment/TreatmentModel.h"
 
 namespace installation {
 namespace {

@@ -3,7 +3,7 @@
 #include "library/LibraryTables.h"
 #include "treatment/EditorState.h"
 #include "treatment/TreatmentFile.h"
-#include "treatment/VarnelContext.h"
+#include "treatment/VarnelVersion.h"
 
 namespace installation {
 
