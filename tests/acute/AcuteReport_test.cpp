@@ -11,6 +11,7 @@
 
 #include "acute/PlotFile.h"
 #include "platform/files/Paths.h"
+#include "tests/acute/ReportLines.h"
 #include "tests/acute/RunDriverFixture.h"
 
 namespace acute {
@@ -54,6 +55,10 @@ TEST(AcuteReportTest, GoldenDeterministicReportAndPlotFile) {
   ExpectGolden("acute.tmp", "deterministic.acute.tmp");
   ExpectGolden("plot.tmp", "deterministic.plot.tmp");
   EXPECT_FALSE(files::FileExists("acute2.tmp"));
+  // No page runs past its length, the page without exposure included.
+  const std::vector<size_t> pages = PageLengths(Read("acute.tmp"));
+  EXPECT_EQ(pages.size(), 8u);
+  for (size_t n : pages) EXPECT_LE(n, 60u);
 }
 
 // Monte Carlo over 500 iterations with the two-day average, PADs and a

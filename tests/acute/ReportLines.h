@@ -13,4 +13,15 @@ inline std::vector<std::string> ReportLines(const std::string& text) {
   return lines;
 }
 
+/// The number of lines of each page of a report text whose pages a form
+/// feed separates.
+inline std::vector<size_t> PageLengths(const std::string& text) {
+  std::vector<size_t> lengths{0};
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\f') lengths.push_back(0);
+    if (text.compare(at, 2, "\r\n") == 0) ++lengths.back();
+  }
+  return lengths;
+}
+
 }  // namespace acute
