@@ -259,15 +259,19 @@ TEST(CommodityReportsTest, LongGroupsGoOnOnNewPages) {
   SumExposure(data, status, error);
   const std::string text = Commodities::Reports(data);
   // 30 rows of two lines each in one group: both reports go on over a
-  // second page, the critical one after the row that passed line 44.
+  // second page, the critical one after the row that passed line 44; the
+  // totals of each report do not fit on that page and start a page of
+  // their own (the critical one under its column header).
   EXPECT_EQ(Count(text, "Crop Group = Crop Group 1 (continued)\r\n"), 1u) << text;
   EXPECT_EQ(Count(text, "Crop Group = Crop Group 1 (cont.)\r\n   Grape, peel 13"), 1u) << text;
-  for (int page = 1; page <= 4; ++page)
+  EXPECT_EQ(Count(text, "\f\r\n\r\n     Population subgroup total"), 1u) << text;
+  EXPECT_EQ(Count(text, "Crop Group = Crop Group 1 (cont.)\r\n------"), 1u) << text;
+  for (int page = 1; page <= 6; ++page)
     EXPECT_EQ(Count(text, std::string(38, ' ') + " " + std::to_string(page) + " \r\n\f\r\n"), 1u) << page;
-  EXPECT_EQ(Count(text, "\f"), 4u);
+  EXPECT_EQ(Count(text, "\f"), 6u);
   // A page is filled to line 46, then its number and the form feed; the
-  // long residue file name takes one more line on a report's first page,
-  // and totals and rules never start a page, so a last page can run long.
+  // long residue file name takes one more line on a report's first page.
+  // No page runs past its 50 lines.
   const std::vector<std::string> lines = Lines(text);
   std::vector<size_t> lengths;
   size_t start = 0;
@@ -276,12 +280,12 @@ TEST(CommodityReportsTest, LongGroupsGoOnOnNewPages) {
       lengths.push_back(i + 1 - start);
       start = i + 1;
     }
-  EXPECT_EQ(lengths, (std::vector<size_t>{49, 48, 48, 52}));
+  EXPECT_EQ(lengths, (std::vector<size_t>{49, 47, 47, 48, 47, 47}));
 
   data.setup.g_PageNumbersYN = "N";
   const std::string plain = Commodities::Reports(data);
   EXPECT_EQ(Count(plain, "\f"), 0u);
-  EXPECT_EQ(Lines(plain).size(), 49u + 48 + 48 + 52 - 4);  // one empty line for each number and form feed
+  EXPECT_EQ(Lines(plain).size(), 49u + 47 + 47 + 48 + 47 + 47 - 6);  // one empty line for each number and form feed
 }
 
 }  // namespace
