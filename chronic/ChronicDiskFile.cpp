@@ -25,4 +25,11 @@ void ChronicDiskFile(ChronicData& data, common::frmSPD& chooser) {
                            [&data] { data.RestoreProgramFolder(); });
 }
 
+std::string ReportCopyFailureText(const files::Status& copied, const std::string& reportPath) {
+  if (copied.kind() == files::ErrorKind::kWriteFailed) {
+    return "The report could not be written to file " + reportPath + " (" + copied.message() + ").";
+  }
+  return "Report file name (or path\\filename) " + reportPath + " is invalid. Specifiy a valid filename or path\\filename.";
+}
+
 }  // namespace chronic

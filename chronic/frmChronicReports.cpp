@@ -51,10 +51,8 @@ bool frmChronic::SummedExposure() {
 // confirmation; the temporary report stays for the show button.
 void frmChronic::CopyRunReport(const char* fileName, const std::string& reportPath, const char* failureTitle,
                                const std::string& done, const char* doneTitle, ui::CommandButton& show) {
-  if (!common::CopyReportFile(fileName, reportPath).ok()) {
-    MsgBox("Report file name (or path\\filename) " + reportPath +
-               " is invalid. Specifiy a valid filename or path\\filename.",
-           ui::vbInformation, failureTitle);
+  if (const files::Status copied = common::CopyReportFile(fileName, reportPath); !copied.ok()) {
+    MsgBox(ReportCopyFailureText(copied, reportPath), ui::vbInformation, failureTitle);
     txtRptFile.SetFocus();
     return;
   }
