@@ -6,6 +6,7 @@
 
 #include "acute/frmAcute.h"
 #include "tests/acute/AcuteProgram.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace acute {
 namespace {
@@ -212,6 +213,26 @@ TEST(frmAcuteFilesTest, AMissingDistributionFileClosesTheResidueFile) {
   EXPECT_EQ(c.options.g_FileOpen, 0);
   EXPECT_TRUE(f.lblStart.IsShown());
   EXPECT_EQ(f.CumulativeRdfs, 0);
+}
+
+TEST(frmAcuteFilesTest, AValueFileThatCannotBeWrittenClosesTheResidueFile) {
+  Window w("file \"SampleMC.R08\"\nanswer OK\n");
+  frmAcute& f = w.f;
+  w.Open(f.mnuOpenRes);
+  AcuteContext& c = *w.context;
+  int16_t bu = 0;
+  {
+    // A disk with room for two values.
+    testing_support::FileSizeLimit full(8);
+    f.setuprdfs(c.residue.tables.g_HighestRDL, "", c.names.g_ResFl, bu);
+  }
+  EXPECT_EQ(bu, 1);
+  EXPECT_NE(w.Transcript().find("box \"PELQ-VIVU Acute Module\" critical [OK]: The distribution value file " +
+                                std::string(kRdfTempFileName) + " could not be written ("),
+            std::string::npos)
+      << w.Transcript();
+  EXPECT_EQ(c.options.g_FileOpen, 0);
+  EXPECT_EQ(f.RdfFilesRead, 0);
 }
 
 TEST(frmAcuteFilesTest, FileCommandsWaitForARunningLaunch) {
