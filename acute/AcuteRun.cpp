@@ -384,7 +384,13 @@ EngineOutcome RunDriver::WriteReports() {
   const std::string plot = WriteAcutePlotFile(settings, a.stats, run_.estimates, a.g_IterationsThisPass,
                                               run_.pass.g_PadFlag);
   for (const auto& [name, text] : {std::pair{kAcuteReportFileName, &report}, std::pair{kPlotFileName, &plot}}) {
-    if (EngineOutcome written = WriteTemporaryFile(name, *text); !written.ok()) return written;
+    if (EngineOutcome written = WriteTemporaryFile(name, *text); !written.ok()) {
+      // Neither an earlier run's report nor half of this run's pair is left
+      // to be shown as the last report.
+      files::RemoveFileIfPresent(kAcuteReportFileName);
+      files::RemoveFileIfPresent(kPlotFileName);
+      return written;
+    }
   }
   files::RemoveFileIfPresent(kAcuteReportWorkFileName);
   run_.plotCopied = CopyReport(kPlotFileName, run_.PlotCopyName);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +14,7 @@
 #include "platform/files/Paths.h"
 #include "tests/acute/ReportLines.h"
 #include "tests/acute/RunDriverFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace acute {
 namespace {
@@ -120,6 +122,28 @@ TEST(AcuteReportTest, AFailedCopyIsSaidInTheCompletionMessage) {
                 "saved as " +
                     pass.ReportFileName + ".\\n") +
                 "answer OK\n");
+}
+
+// A report that cannot be written stops the run naming the file, and no
+// report or plot file of an earlier run is left to be shown as the last.
+TEST(AcuteReportTest, AReportThatCannotBeWrittenLeavesNoStaleReport) {
+  RunDriverFixture f("answer OK\nanswer OK\n");
+  f.Open("Sample.R08");
+  const AcutePassFile pass = f.SingleRun();
+  ASSERT_EQ(f.Run(pass), 0);
+  const auto plotSize = std::filesystem::file_size("plot.tmp");
+  ASSERT_LT(plotSize + 100, std::filesystem::file_size("acute.tmp"));
+  ASSERT_TRUE(WriteAcutePassFile(pass, f.c.handOff.g_PadFirstPopulation).ok());
+  const size_t before = f.p.Transcript().size();
+  {
+    // Room for the plot file, not for the report.
+    testing_support::FileSizeLimit full(plotSize + 100);
+    EXPECT_EQ(RunAcuteAnalysis(f.c, 0), 1);
+  }
+  EXPECT_EQ(f.p.Transcript().substr(before).rfind("box \"PELQ-VIVU Acute\" ", 0), 0u) << f.p.Transcript();
+  EXPECT_NE(f.p.Transcript().find("Can't write the file acute.tmp: ", before), std::string::npos) << f.p.Transcript();
+  EXPECT_FALSE(std::filesystem::exists("acute.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("plot.tmp"));
 }
 
 }  // namespace
