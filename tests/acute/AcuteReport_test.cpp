@@ -19,11 +19,6 @@
 namespace acute {
 namespace {
 
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 void ExpectGolden(const std::string& file, const std::string& golden) {
   const std::string path = std::string(TEST_SOURCE_DIR) + "/golden/" + golden;
   const std::string text = Read(file);

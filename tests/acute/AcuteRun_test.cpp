@@ -24,17 +24,6 @@ const std::string kCompleted =
         "Analysis Completed. Click on 'Last Acute Rpt' to display analysis.\\n") +
     "answer OK\n";
 
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 /// A report's lines without those a batch writes of its own (the file
 /// comment) and without the empty lines that pad its pages.
 std::vector<std::string> Comparable(const std::string& report) {

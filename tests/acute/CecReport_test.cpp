@@ -20,17 +20,6 @@
 namespace acute {
 namespace {
 
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 /// The first percent ("  24.00%") of a report line.
 double PercentOf(const std::string& line) {
   const size_t end = line.find('%');

@@ -1,10 +1,26 @@
-// The lines of a report text written with CR LF line ends.
+// Report texts in tests: a file read whole, the lines of a text written
+// with CR LF line ends, the count of a part, the lengths of its pages.
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace acute {
+
+/// The file's bytes; empty when it cannot be read.
+inline std::string Read(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+/// How often `what` occurs in `text`, overlaps counted.
+inline size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
 
 inline std::vector<std::string> ReportLines(const std::string& text) {
   std::vector<std::string> lines;
