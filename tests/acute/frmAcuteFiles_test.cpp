@@ -14,6 +14,13 @@ namespace {
 struct Window : AcuteProgram {
   explicit Window(const std::string& script, int dataSet = 2) : AcuteProgram(script, dataSet), f(context->acuteForm) {}
   void Open(ui::Menu& menu) { menu.UserClick(); }
+  /// The distribution files of the open residue file read as a run sets
+  /// them up; the reading's status.
+  int16_t SetUpRdfs() {
+    int16_t bu = 0;
+    f.setuprdfs(context->residue.tables.g_HighestRDL, "", context->names.g_ResFl, bu);
+    return bu;
+  }
   frmAcute& f;
 };
 
@@ -180,10 +187,8 @@ TEST(frmAcuteFilesTest, TheCumulativeSampleGivesItsChemicals) {
   Window w("file \"SampleCum.R08\"\n");
   frmAcute& f = w.f;
   w.Open(f.mnuOpenRes);
+  ASSERT_EQ(w.SetUpRdfs(), 0) << w.Transcript();
   AcuteContext& c = *w.context;
-  int16_t bu = 0;
-  f.setuprdfs(c.residue.tables.g_HighestRDL, "", c.names.g_ResFl, bu);
-  ASSERT_EQ(bu, 0) << w.Transcript();
   EXPECT_EQ(f.CumulativeRdfs, 1);
   const AcuteCumulativeChemicals& k = c.chemicals;
   ASSERT_EQ(k.g_NChemicals, 3);
@@ -206,9 +211,7 @@ TEST(frmAcuteFilesTest, AMissingDistributionFileClosesTheResidueFile) {
   w.Open(f.mnuOpenRes);
   AcuteContext& c = *w.context;
   std::filesystem::remove(c.setup.g_ResidueFolder + c.residue.rdl.g_RdlRdfName[5]);
-  int16_t bu = 0;
-  f.setuprdfs(c.residue.tables.g_HighestRDL, "", c.names.g_ResFl, bu);
-  EXPECT_EQ(bu, 1);
+  EXPECT_EQ(w.SetUpRdfs(), 1);
   EXPECT_NE(w.Transcript().find("Can't find the following RDF file(s)"), std::string::npos) << w.Transcript();
   EXPECT_EQ(c.options.g_FileOpen, 0);
   EXPECT_TRUE(f.lblStart.IsShown());
@@ -220,13 +223,11 @@ TEST(frmAcuteFilesTest, AValueFileThatCannotBeWrittenClosesTheResidueFile) {
   frmAcute& f = w.f;
   w.Open(f.mnuOpenRes);
   AcuteContext& c = *w.context;
-  int16_t bu = 0;
   {
     // A disk with room for two values.
     testing_support::FileSizeLimit full(8);
-    f.setuprdfs(c.residue.tables.g_HighestRDL, "", c.names.g_ResFl, bu);
+    EXPECT_EQ(w.SetUpRdfs(), 1);
   }
-  EXPECT_EQ(bu, 1);
   EXPECT_NE(w.Transcript().find("box \"PELQ-VIVU Acute Module\" critical [OK]: The distribution value file " +
                                 std::string(kRdfTempFileName) + " could not be written ("),
             std::string::npos)
