@@ -25,11 +25,12 @@ void ChronicDiskFile(ChronicData& data, common::frmSPD& chooser) {
                            [&data] { data.RestoreProgramFolder(); });
 }
 
-std::string ReportCopyFailureText(const files::Status& copied, const std::string& reportPath) {
+std::string ReportCopyFailureText(const files::Status& copied, const std::string& reportPath,
+                                  const std::string& otherwise) {
   if (copied.kind() == files::ErrorKind::kWriteFailed) {
     return "The report could not be written to file " + reportPath + " (" + copied.message() + ").";
   }
-  return "Report file name (or path\\filename) " + reportPath + " is invalid. Specifiy a valid filename or path\\filename.";
+  return otherwise;
 }
 
 }  // namespace chronic

@@ -23,9 +23,10 @@ inline constexpr int16_t kReportChronic = 4;         ///< ".CH8"
 /// open. The program folder is current again afterwards.
 void ChronicDiskFile(ChronicData& data, common::frmSPD& chooser);
 
-/// The message of a run's report copy to `reportPath` that failed with
-/// `copied`: a file that cannot be made there has an invalid name; a copy
-/// that could not be written (a full disk) says so and why.
-std::string ReportCopyFailureText(const files::Status& copied, const std::string& reportPath);
+/// The message of a report copy to `reportPath` that failed with `copied`:
+/// a copy that could not be written (a full disk) says so and why; any
+/// other failure (a file that cannot be made there) is told by `otherwise`.
+std::string ReportCopyFailureText(const files::Status& copied, const std::string& reportPath,
+                                  const std::string& otherwise);
 
 }  // namespace chronic

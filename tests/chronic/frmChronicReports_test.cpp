@@ -133,14 +133,14 @@ TEST(frmChronicReportsTest, AReportCopyThatCannotBeWrittenSaysWhy) {
     copied = common::CopyReportFile("report.txt", target);
   }
   ASSERT_FALSE(copied.ok());
-  const std::string text = ReportCopyFailureText(copied, target);
+  const std::string text = ReportCopyFailureText(copied, target, "invalid");
   EXPECT_EQ(text.rfind("The report could not be written to file " + target + " (", 0), 0u) << text;
   EXPECT_NE(text.find("File too large"), std::string::npos) << text;
   EXPECT_FALSE(std::filesystem::exists(target));
-  // A file that cannot be made there is a name that is invalid.
-  EXPECT_EQ(ReportCopyFailureText(common::CopyReportFile("report.txt", "/no-such-folder/x.CH8"), "/no-such-folder/x.CH8"),
-            "Report file name (or path\\filename) /no-such-folder/x.CH8 is invalid. Specifiy a valid filename or "
-            "path\\filename.");
+  // A file that cannot be made there is told otherwise.
+  EXPECT_EQ(ReportCopyFailureText(common::CopyReportFile("report.txt", "/no-such-folder/x.CH8"), "/no-such-folder/x.CH8",
+                                  "invalid"),
+            "invalid");
 }
 
 TEST(frmChronicReportsTest, AMeanFileMismatchStopsTheRunAndKeepsTheLastReport) {
