@@ -135,9 +135,14 @@ class RunReader {
     const common::RdfResult result =
         common::ScanRdfFile(reader, kAcuteRules, scan, [&](int32_t line) { return Step(file, "First pass", line); });
     if (!result.ok()) return Failed(result);
+    const common::RdfCounts& c = scan.counts;
+    if (common::RdfDeclaresNothing(c)) {
+      context_.host.MsgBox(common::RdfDeclaresNothingText(file, "no residue can be drawn from it. Can't continue."),
+                           ui::vbCritical, kAcuteModule);
+      return 1;
+    }
     AcuteRdfTables& t = context_.rdf;
     const size_t e = static_cast<size_t>(i);
-    const common::RdfCounts& c = scan.counts;
     t.g_RdfHeaderLines[e] = c.HeaderLines;
     t.g_RdfNZeros[e] = c.NZeros;
     t.g_RdfNNoFreq[e] = c.NNonZero;

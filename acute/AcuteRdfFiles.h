@@ -63,7 +63,8 @@ struct AcuteRdfTables {
 /// shown.  `recordCounter` (0 at the call) holds the records written.
 /// Status: 0 done; 1 after a failure's message (missing files: one message
 /// naming `residueFileName` and every missing file; a failed check of the
-/// file grammar; a value file that cannot be written); 2 cancelled.
+/// file grammar; a file that declares no zero, no LOD residue and no
+/// value, named; a value file that cannot be written); 2 cancelled.
 int16_t ReadRdfFiles(AcuteContext& context, const AcuteRdlTable& rdl, int16_t highestRdl,
                      files::RecordFile& valueFile, int32_t& recordCounter, const std::string& residueFileName);
 

@@ -206,9 +206,11 @@ void ReportWriter::Population(int p) {
   const bool custom = c >= 1;
   if (custom) WriteCustomPopulationDescription(out_, s_.g_DataSetFlag, name, (*populations_.customs)[c - 1], lineCount_);
   if (stats_.MeanPerUser[static_cast<size_t>(p)] == 0) {
+    // Four lines and 23 empty ones, all counted on the page.
+    constexpr int kEmptyLines = 23;
     out_.EndLine().Text(name).EndLine().EndLine().Text("No exposure for this subpopulation").EndLine();
-    for (int k = 0; k < 23; ++k) out_.EndLine();
-    lineCount_ += s_.g_NStdPopulations;
+    for (int k = 0; k < kEmptyLines; ++k) out_.EndLine();
+    lineCount_ += 4 + kEmptyLines;
   } else {
     const Derived d = DerivedValues(stats_, p);
     Heading(p, name, custom);

@@ -71,6 +71,12 @@ class RunDriver {
   EngineOutcome PrepareResidues();
   void TakePopulations();
   void TakeSettings();
+  struct Doses {
+    float aRfD = 0, noel = 0;
+  };
+  /// The acute doses of the run: the pass file's for a single run; a batch
+  /// entry's are those of its own residue file.
+  Doses DosesOf() const;
   AcuteReportSettings ReportSettings() const;
   EngineOutcome WriteReports();
   /// Copies a finished temporary report when `to` is not empty; a copy that
@@ -243,7 +249,6 @@ void RunDriver::TakeSettings() {
   a.timerSeconds = c_.host.Timer();
   TakeDistributionList(ListOf(pass), a.distributions);
   TakePopulations();
-  run_.g_EndpointCode = DeriveEndpointCode(pass.g_DivideByBodyWeight, pass.g_AcuteNoel, pass.g_ARfD, pass.g_PadFlag);
   run_.cec = CecSettingsOf(pass.cec, memory.g_CumulativeCec);
   run_.g_RunComment = SplitRunComment(pass.RunCommentLine);
 }
@@ -297,6 +302,11 @@ EngineOutcome RunDriver::RunEntry() {
     run_.pass.g_MonteCarlo = 0;
   }
   if (EngineOutcome prepared = PrepareResidues(); !prepared.ok()) return prepared;
+  // The endpoints that decide the report's dose lines and columns are those
+  // of the run's or the entry's own residue file.
+  const Doses doses = DosesOf();
+  run_.g_EndpointCode =
+      DeriveEndpointCode(run_.pass.g_DivideByBodyWeight, doses.noel, doses.aRfD, run_.pass.g_PadFlag);
   const PassProgress progress = Progress();
   if (EngineOutcome calibrated = RunCalibrationPass(a, progress); !calibrated.ok()) return calibrated;
   run_.report = ReportSettings();
@@ -311,6 +321,12 @@ EngineOutcome RunDriver::RunEntry() {
   }
   if (EngineOutcome written = WriteReports(); !written.ok()) return written;
   return cec ? RunCecReportSteps(c_, run_, progress) : EngineOutcome::Done();
+}
+
+RunDriver::Doses RunDriver::DosesOf() const {
+  const AcutePassFile& pass = run_.pass;
+  const RunResidueTables& t = run_.analysis.residueTables;
+  return pass.batchRun() ? Doses{t.g_ARfD, t.g_AcuteNoel} : Doses{pass.g_ARfD, pass.g_AcuteNoel};
 }
 
 AcuteReportSettings RunDriver::ReportSettings() const {
@@ -329,9 +345,9 @@ AcuteReportSettings RunDriver::ReportSettings() const {
   s.g_ChemicalName = a.residueTables.g_ChemicalName;
   s.g_ResidueFileDate = a.residueTables.g_ResidueFileDate;
   s.g_ResidueComment = a.residueTables.g_ResidueComment;
-  // A batch entry's doses are those of its own residue file.
-  s.g_ARfD = pass.batchRun() ? a.residueTables.g_ARfD : pass.g_ARfD;
-  s.g_AcuteNoel = pass.batchRun() ? a.residueTables.g_AcuteNoel : pass.g_AcuteNoel;
+  const Doses doses = DosesOf();
+  s.g_ARfD = doses.aRfD;
+  s.g_AcuteNoel = doses.noel;
   s.g_McListCount = a.g_McListCount;
   s.g_WaterInRun = a.residues.g_WaterResidues;
   s.g_EndpointCode = run_.g_EndpointCode;
@@ -362,12 +378,19 @@ EngineOutcome RunDriver::WriteReports() {
   AcuteAnalysis& a = run_.analysis;
   const AcuteReportSettings& settings = run_.report;
   const ReportPopulations populations{a.populations.g_NSelectedStdPopulations, &a.customs};
+  run_.ReportPageNumber = 0;
   const std::string report =
       WriteAcuteReport(settings, populations, run_.PercentileBelow, a.stats, run_.ReportPageNumber, run_.estimates);
   const std::string plot = WriteAcutePlotFile(settings, a.stats, run_.estimates, a.g_IterationsThisPass,
                                               run_.pass.g_PadFlag);
   for (const auto& [name, text] : {std::pair{kAcuteReportFileName, &report}, std::pair{kPlotFileName, &plot}}) {
-    if (EngineOutcome written = WriteTemporaryFile(name, *text); !written.ok()) return written;
+    if (EngineOutcome written = WriteTemporaryFile(name, *text); !written.ok()) {
+      // Neither an earlier run's report nor half of this run's pair is left
+      // to be shown as the last report.
+      files::RemoveFileIfPresent(kAcuteReportFileName);
+      files::RemoveFileIfPresent(kPlotFileName);
+      return written;
+    }
   }
   files::RemoveFileIfPresent(kAcuteReportWorkFileName);
   run_.plotCopied = CopyReport(kPlotFileName, run_.PlotCopyName);

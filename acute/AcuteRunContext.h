@@ -49,7 +49,9 @@ struct AcuteRunContext {
   CecRunSettings cec;             ///< a single run's CEC request (CecRequested 0: none)
   std::unique_ptr<CecCapture> capture;  ///< the main pass's capture
 
-  int16_t ReportPageNumber = 0;  ///< carried from one batch entry to the next
+  /// Pages of the report being written; each report, a batch entry's too,
+  /// is saved on its own and numbers its pages from 1.
+  int16_t ReportPageNumber = 0;
   bool reportCopied = false;  ///< the last copy of "acute.tmp" was made
   bool plotCopied = false;
   /// The copies of reports that failed, for the completion message.

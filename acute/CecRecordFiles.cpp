@@ -80,7 +80,7 @@ void WriteCecRecordHeader(files::PrintWriter& out, const CecRunSettings& s, cons
     out.Text("CEC records generated for first" + numtext::LeadingBlankText(maxCecIterations) + " iterations.")
         .EndLine();
   }
-  out.Text(h.g_DivideByBodyWeight != 0 ? "Exposures divided by body weight" : "Exposures not divided by body weight")
+  out.Text(h.g_DivideByBodyWeight != 0 ? kCecPerKgLine : "Exposures not divided by body weight")
       .EndLine();
   out.EndLine().Text("Subpopulations:").EndLine();
   for (size_t p = 1; p < h.populationNames.size(); ++p) {

@@ -28,6 +28,8 @@
 namespace acute {
 
 inline constexpr const char* kCecPopulationFileName = "cec2.tmp";
+/// The header line of records whose exposures are per kg body weight.
+inline constexpr const char* kCecPerKgLine = "Exposures divided by body weight";
 inline constexpr const char* kExposureFileName = "expos.tmp";
 
 /// One captured record.

@@ -166,7 +166,8 @@ std::string ComposeSummaryFile(const CecReportContext& r, const std::vector<CecP
 
 class ReportPrinter {
  public:
-  ReportPrinter(const CecReportContext& r) : r_(r), s_(r.settings), comma_(r.settings.CecExcel != 0) {
+  ReportPrinter(const CecReportContext& r, bool perKg)
+      : r_(r), s_(r.settings), comma_(r.settings.CecExcel != 0), perKg_(perKg) {
     if (r.g_DataSetFlag == 0) participants_.Open(r.participantFile, 6, files::RecordMode::kRead);
   }
 
@@ -194,23 +195,25 @@ class ReportPrinter {
   const CecReportContext& r_;
   const CecRunSettings& s_;
   bool comma_;
+  bool perKg_;  ///< exposures are per kg body weight
   files::RecordFile participants_;
 };
 
 void ReportPrinter::Bounds(const CecPopulationSummary& p) {
+  const std::string unit = perKg_ ? "(mg/kg-BodyWt/day)" : "(mg/day)";
   if (s_.CecBasis == 1) {
-    out.Text("Low exposure amount for CEC records (mg/day) = " + Masked("####.######", s_.CecLowAmount)).EndLine();
+    out.Text("Low exposure amount for CEC records " + unit + " = " + Masked("####.######", s_.CecLowAmount)).EndLine();
     if (s_.CecHighAmount != 0) {
-      out.Text("High exposure amount for CEC records (mg/day) = " + Masked("####.######", s_.CecHighAmount)).EndLine();
+      out.Text("High exposure amount for CEC records " + unit + " = " + Masked("####.######", s_.CecHighAmount)).EndLine();
     } else {
       out.Text("No high exposure amount for CEC records specified.").EndLine();
     }
     return;
   }
   out.Text("Low percentile for CEC records:" + Str(100 - s_.CecLowArg)).Tab(40);
-  out.Text("Exposure (mg/day) = " + Masked("####.######", p.band.low)).EndLine();
+  out.Text("Exposure " + unit + " = " + Masked("####.######", p.band.low)).EndLine();
   out.Text("High percentile for CEC records:" + Str(100 - s_.CecHighArg)).Tab(40);
-  out.Text("Exposure (mg/day) = " + Masked("####.######", p.band.high)).EndLine();
+  out.Text("Exposure " + unit + " = " + Masked("####.######", p.band.high)).EndLine();
 }
 
 void ReportPrinter::Headings() {
@@ -373,7 +376,10 @@ EngineOutcome BuildCecReport(const CecReportContext& r, const std::vector<CecPop
 
   if (CancelRequested(progress)) return EngineOutcome::Cancelled();
   ShowProgress(progress, "Completing CEC report: step 4 of 4");
-  ReportPrinter printer(r);
+  // The records' header tells whether the exposures it captured were
+  // divided by body weight, for a run and for a recomputation alike.
+  const bool perKg = std::find(header.begin(), header.end(), kCecPerKgLine) != header.end();
+  ReportPrinter printer(r, perKg);
   if (r.settings.CecExcel != 0) printer.out.Tab(144).Text("xxx").EndLine();
   for (const std::string& line : header) printer.out.Text(line).EndLine();
   printer.out.EndLine();

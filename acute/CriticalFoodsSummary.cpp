@@ -1,5 +1,7 @@
 #include "acute/CriticalFoodsSummary.h"
 
+#include <string>
+
 #include "acute/SortIndexByValue.h"
 #include "common/AlignNumberText.h"
 #include "platform/text/NumberText.h"
@@ -8,6 +10,9 @@ namespace acute {
 namespace {
 
 std::string Percent(float v) { return common::AlignedNumber("###.##", v) + "%"; }
+
+/// A percent as Percent writes it.
+float AsWritten(float v) { return std::stof(common::AlignedNumber("###.##", v)); }
 
 class SummaryWriter {
  public:
@@ -168,7 +173,9 @@ void SummaryWriter::Write() {
   for (const CecPair& pair : p_.pairs) {
     if (pair.food >= 0 && static_cast<size_t>(pair.food) < N.size()) {
       N[static_cast<size_t>(pair.food)] += pair.N;
-      percent[static_cast<size_t>(pair.food)] += pair.percent;
+      // The commodity's total adds its pairs' percents as their lines write
+      // them, so that the table adds up on the page.
+      percent[static_cast<size_t>(pair.food)] += AsWritten(pair.percent);
     }
     if (!(pair.percent >= minimum_)) continue;
     PairLine(pair);

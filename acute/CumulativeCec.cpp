@@ -87,8 +87,9 @@ void Summarize(int16_t nChemicals, CecPopulationSummary& p) {
     for (size_t pair = 0; pair < p.pairs.size(); ++pair) {
       const float c = p.PairChem[pair][static_cast<size_t>(k)];
       if (c == 0) continue;
-      s.foods.push_back({p.pairs[pair].food, p.pairs[pair].foodform,
-                         c / p.PairChem[pair][0] * p.pairs[pair].percent / share[static_cast<size_t>(k)]});
+      // The pair's part of this chemical's own total, both summed over the
+      // same food lines, so that the contributors of a chemical add to 100.
+      s.foods.push_back({p.pairs[pair].food, p.pairs[pair].foodform, 100 * c / p.ChemTotal[static_cast<size_t>(k)]});
     }
     p.shares.push_back(std::move(s));
   }

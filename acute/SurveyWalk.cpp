@@ -31,6 +31,13 @@ EngineOutcome Damaged(const std::string& path, int64_t position, const std::stri
                                std::to_string(position) + ". Can't continue.");
 }
 
+/// A household whose entries run past the end of the file.
+EngineOutcome EndsEarly(const std::string& path, int32_t householdId, int64_t position) {
+  return EngineOutcome::Failed("The food consumption file " + path + " ends early or is damaged: the entries of household " +
+                               std::to_string(householdId) + " are cut off at byte " + std::to_string(position) +
+                               ". Can't continue.");
+}
+
 /// Shows the percentage of households read when it reaches a new whole
 /// percent.
 class Progress {
@@ -79,18 +86,24 @@ class FileWalk {
 
  private:
   EngineOutcome PersonEntry(const common::IntakeHouseholdHeader& header) {
+    // Every part of an entry the household header announces must be in the
+    // file: a file cut short is named, not read as zeros.
     const int64_t flagPosition = position_;
-    const int16_t flag = RecordAt<common::kPersonFlagLength>(file_, position_).view().Integer(0);
+    const RecordAt<common::kPersonFlagLength> flagRecord(file_, position_);
+    if (flagRecord.cameUpShort()) return EndsEarly(file_.name(), header.HouseholdId, flagPosition);
+    const int16_t flag = flagRecord.view().Integer(0);
     position_ += static_cast<int64_t>(common::kPersonFlagLength);
     if (flag == 0) return EngineOutcome::Done();
     if (flag != 1) return Damaged(file_.name(), flagPosition, "a person entry has the flag " + std::to_string(flag));
     ++totals_.PersonsRead;
-    const common::IntakePersonBlock person =
-        common::DecodePersonBlock(RecordAt<common::kPersonBlockLength>(file_, position_).view());
+    const RecordAt<common::kPersonBlockLength> personRecord(file_, position_);
+    if (personRecord.cameUpShort()) return EndsEarly(file_.name(), header.HouseholdId, position_);
+    const common::IntakePersonBlock person = common::DecodePersonBlock(personRecord.view());
     position_ += static_cast<int64_t>(common::kPersonBlockLength);
     const int64_t countsPosition = position_;
-    const common::IntakeDayCounts days =
-        common::DecodeDayCounts(RecordAt<common::kDayCountsLength>(file_, position_).view());
+    const RecordAt<common::kDayCountsLength> countsRecord(file_, position_);
+    if (countsRecord.cameUpShort()) return EndsEarly(file_.name(), header.HouseholdId, countsPosition);
+    const common::IntakeDayCounts days = common::DecodeDayCounts(countsRecord.view());
     position_ += static_cast<int64_t>(common::kDayCountsLength);
     if (days.Day1ItemCount < 0 || days.Day2ItemCount < 0) {
       return Damaged(file_.name(), countsPosition, "a participant has a negative number of food items");
@@ -99,6 +112,8 @@ class FileWalk {
     const int64_t firstItem = position_;
     position_ += (int64_t{days.Day1ItemCount} + days.Day2ItemCount) *
                  static_cast<int64_t>(common::IntakeItemLength(occasion));
+    // The byte after the participant's last item may be one past the end.
+    if (position_ > file_.Size() + 1) return EndsEarly(file_.name(), header.HouseholdId, file_.Size() + 1);
     if (settings_.g_WaterResidues == 1 && WaterRecordMissing(settings_.g_DataSetFlag, days)) {
       return EngineOutcome::Done();
     }

@@ -90,7 +90,8 @@ struct SurveyWalkTotals {
 /// Walks the files g_ConsumptionFirst..g_ConsumptionLast.  Returns done,
 /// cancelled, the participant handler's stop, or a failure naming the file
 /// when a file cannot be read or holds a person flag other than 0 and 1 or
-/// a negative item count.
+/// a negative item count, or ends (as it does after its last household)
+/// inside the entries a household header announces.
 EngineOutcome RunSurveyWalk(const SurveyWalkSettings& settings, const SurveyWalkHandlers& handlers,
                             SurveyWalkTotals& totals);
 

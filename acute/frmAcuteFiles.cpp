@@ -149,12 +149,22 @@ void frmAcute::setuprdfs(int16_t& highestRdl, const std::string& batrdflx, const
   bu = 0;
   const std::string valueFileName = context_.options.g_BatchRun != 0 ? batrdflx : kRdfTempFileName;
   {
-    // A value file left by an earlier reading is replaced.
+    // A value file left by an earlier reading is replaced; one that cannot
+    // be made or written whole stops the reading, so that no stale or short
+    // value file is drawn from.
     files::RecordFile values;
-    values.Open(files::ResolveForWrite(valueFileName), 4, files::RecordMode::kCreate);
-    int32_t records = 0;
-    bu = ReadRdfFiles(context_, context_.residue.rdl, highestRdl, values, records, resFl);
-    values.Close();
+    files::Status stored = values.Open(files::ResolveForWrite(valueFileName), 4, files::RecordMode::kCreate);
+    if (stored.ok()) {
+      int32_t records = 0;
+      bu = ReadRdfFiles(context_, context_.residue.rdl, highestRdl, values, records, resFl);
+      stored = values.Close();
+    }
+    if (!stored.ok() && bu == 0) {
+      MsgBox("The distribution value file " + valueFileName + " could not be written (" + stored.message() +
+                 "). Can't continue.",
+             ui::vbCritical, "PELQ-VIVU Acute Module");
+      bu = 1;
+    }
   }
   if (bu == 1) {
     CloseOpenFile();

@@ -25,4 +25,12 @@ void ChronicDiskFile(ChronicData& data, common::frmSPD& chooser) {
                            [&data] { data.RestoreProgramFolder(); });
 }
 
+std::string ReportCopyFailureText(const files::Status& copied, const std::string& reportPath,
+                                  const std::string& otherwise) {
+  if (copied.kind() == files::ErrorKind::kWriteFailed) {
+    return "The report could not be written to file " + reportPath + " (" + copied.message() + ").";
+  }
+  return otherwise;
+}
+
 }  // namespace chronic

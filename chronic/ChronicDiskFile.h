@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "chronic/ChronicData.h"
 #include "common/frmSPD.h"
+#include "platform/files/FileStatus.h"
 
 namespace chronic {
 
@@ -20,5 +22,11 @@ inline constexpr int16_t kReportChronic = 4;         ///< ".CH8"
 /// 3, and the chooser closes. Cancelled or abandoned, the chooser stays
 /// open. The program folder is current again afterwards.
 void ChronicDiskFile(ChronicData& data, common::frmSPD& chooser);
+
+/// The message of a report copy to `reportPath` that failed with `copied`:
+/// a copy that could not be written (a full disk) says so and why; any
+/// other failure (a file that cannot be made there) is told by `otherwise`.
+std::string ReportCopyFailureText(const files::Status& copied, const std::string& reportPath,
+                                  const std::string& otherwise);
 
 }  // namespace chronic

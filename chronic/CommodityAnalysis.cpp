@@ -60,9 +60,17 @@ void CommodityReport::EndPage() {
   state.g_ReportLineCount = 1;
 }
 
-void CommodityReport::Footnote() {
+bool CommodityReport::Room(int lines) const {
+  return data.report.g_ReportLineCount + lines <= data.setup.g_LinesPerPage - 4;
+}
+
+int CommodityReport::FootnoteLines() const {
   const std::string& code = data.run.g_EndpointCode;
-  if (code != "N" && code != "NR" && code != "NP") return;
+  return code == "N" || code == "NR" || code == "NP" ? 2 : 0;
+}
+
+void CommodityReport::Footnote() {
+  if (FootnoteLines() == 0) return;
   Line("");
   Line("1. Margin of Exposure = NOEL / Dietary Exposure");
 }

@@ -45,8 +45,13 @@ struct CommodityReport {
   /// page, writes its number and a form feed (page numbers "Y") or one
   /// empty line, and starts the count of the next page at 1.
   void EndPage();
+  /// Whether `lines` more lines fit on the current page before its end
+  /// (g_LinesPerPage - 4 lines).
+  bool Room(int lines) const;
   /// For the NOEL endpoints, an empty line and the margin's definition.
   void Footnote();
+  /// The lines Footnote writes.
+  int FootnoteLines() const;
   /// The report header of page 1, the report's title line and the
   /// population's name centred on 78 columns; the title and name lines are
   /// the caller's to count.

@@ -78,6 +78,11 @@ class CompleteWriter {
         Heading(k, " (continued)");
       }
     }
+    // The subtotal's rule and line stay on the page they belong to.
+    if (!r_.Room(2)) {
+      r_.EndPage();
+      Heading(k, " (continued)");
+    }
     SubtotalLines();
   }
 
@@ -220,6 +225,9 @@ class CompleteWriter {
   // The subpopulation's total counts every row once, also rows in no crop
   // group: it is the summation's, not the sum of the subtotals.
   void Total() {
+    // The total block (empty line, total, rule, footnote) never runs past
+    // the page's end: when it does not fit it starts a page of its own.
+    if (!r_.Room(3 + r_.FootnoteLines())) r_.EndPage();
     out_.EndLine();
     ++counter_;
     const float total = data_.g_ExposureByColumn[static_cast<size_t>(r_.c)];

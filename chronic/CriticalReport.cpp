@@ -62,6 +62,12 @@ class CriticalWriter {
     for (int k = 1; k <= data_.catalogue.g_NCropGroups && static_cast<size_t>(k) < t.g_CropGroupFoods.size(); ++k) {
       if (t.g_CropGroupFoods[static_cast<size_t>(k)][1] != 0) CropGroup(k);
     }
+    // The closing lines (total or notice, rule, footnote) start a page of
+    // their own, under the column header, when they do not fit.
+    if (!r_.Room(2 + r_.FootnoteLines())) {
+      r_.EndPage();
+      Header();
+    }
     if (listed_.exposure == 0) {
       r_.Line("No critical crop commodities for this case");
     } else {
@@ -172,12 +178,19 @@ class CriticalWriter {
   }
 
   void EndOfGroup(int k) {
+    // The group's closing lines (rule or heading, total, empty line) stay
+    // within the page.
     if (heading_) {
+      if (!r_.Room(3)) {
+        r_.EndPage();
+        Header();
+        GroupHeading(k, " (cont.)");
+      }
       r_.Line(data_.report.g_CriticalColumnRule);
     } else {
       const float share = group_.exposure * 100 / total_;
       if (share < run_.g_CriticalCropGroupPercent) return;
-      if (pageBreak_) {
+      if (pageBreak_ || !r_.Room(3)) {
         r_.EndPage();
         Header();
         pageBreak_ = false;

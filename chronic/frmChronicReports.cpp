@@ -51,9 +51,10 @@ bool frmChronic::SummedExposure() {
 // confirmation; the temporary report stays for the show button.
 void frmChronic::CopyRunReport(const char* fileName, const std::string& reportPath, const char* failureTitle,
                                const std::string& done, const char* doneTitle, ui::CommandButton& show) {
-  if (!common::CopyReportFile(fileName, reportPath).ok()) {
-    MsgBox("Report file name (or path\\filename) " + reportPath +
-               " is invalid. Specifiy a valid filename or path\\filename.",
+  if (const files::Status copied = common::CopyReportFile(fileName, reportPath); !copied.ok()) {
+    MsgBox(ReportCopyFailureText(copied, reportPath,
+                                 "Report file name (or path\\filename) " + reportPath +
+                                     " is invalid. Specifiy a valid filename or path\\filename."),
            ui::vbInformation, failureTitle);
     txtRptFile.SetFocus();
     return;
@@ -88,9 +89,10 @@ void frmChronic::SendReport(const std::string& fileName, const std::string& view
   common::ReportOutput& out = context_.output;
   switch (out.g_ReportDestination) {
     case common::kDestinationDiskFile:
-      if (!common::CopyReportFile(fileName, out.g_ReportFileName).ok()) {
-        MsgBox("The report could not be saved as file " + out.g_ReportFileName +
-                   ". Check the file name and the folder.",
+      if (const files::Status copied = common::CopyReportFile(fileName, out.g_ReportFileName); !copied.ok()) {
+        MsgBox(ReportCopyFailureText(copied, out.g_ReportFileName,
+                                     "The report could not be saved as file " + out.g_ReportFileName +
+                                         ". Check the file name and the folder."),
                ui::vbExclamation, "Action completed");
         return;
       }

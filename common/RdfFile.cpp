@@ -12,6 +12,14 @@
 
 namespace common {
 
+bool RdfDeclaresNothing(const RdfCounts& counts) {
+  return int64_t{counts.NZeros} + counts.NLOD + counts.NNonZero + counts.NFreqPairs <= 0;
+}
+
+std::string RdfDeclaresNothingText(const std::string& file, std::string_view what) {
+  return "File " + file + " declares no zero or LOD residues and lists no values, so " + std::string(what);
+}
+
 int RdfMessageStyle(RdfIcon icon) {
   switch (icon) {
     case RdfIcon::kInformation:

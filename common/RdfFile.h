@@ -173,6 +173,17 @@ struct RdfCounts {
                             ///< reader with one store for several files sets its own
 };
 
+/// True when the counts declare no zero (NZeros), no LOD residue (NLOD) and
+/// list no value (NNonZero single values or rows, NFreqPairs pairs): a
+/// distribution of nothing, which no residue can be drawn from and no share
+/// given to.  Every program that draws from or describes a distribution
+/// file refuses such a file.
+bool RdfDeclaresNothing(const RdfCounts& counts);
+
+/// The refusal of a file that declares nothing, naming it as given: "File
+/// NAME declares no zero or LOD residues and lists no values, so " + what.
+std::string RdfDeclaresNothingText(const std::string& file, std::string_view what);
+
 /// What the first pass learns of one file; the later passes need it.
 struct RdfScan {
   RdfCounts counts;

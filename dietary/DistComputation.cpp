@@ -8,6 +8,7 @@
 #include "dietary/PelqContext.h"
 #include "dietary/RdfLoader.h"
 #include "dietary/RdlRows.h"
+#include "common/RdfFile.h"
 #include "common/ReportCopies.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
@@ -164,7 +165,7 @@ bool Computation::FileRows() {
     return false;
   }
   const common::RdfCounts& counts = load.files.front();
-  if (counts.NValuesAll == 0) {
+  if (common::RdfDeclaresNothing(counts)) {
     form_.MsgBox("RDF file " + path + " holds no residue values; there is no distribution to compute.",
                  ui::vbInformation, kCheckTitle);
     return false;

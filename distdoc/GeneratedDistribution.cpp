@@ -2,6 +2,7 @@
 
 #include "distdoc/DistviewContext.h"
 #include "distdoc/DocumentationReport.h"
+#include "common/RdfFile.h"
 #include "platform/text/NumberText.h"
 
 namespace distdoc {
@@ -79,12 +80,11 @@ void ReportDistribution(DistviewContext& cx) {
   counts.LODValue = c.LodRes[1];
   counts.NValuesAll = c.TotalZ[1] + c.TotalLOD[1] + loaded.NValues;
   const std::string& designated = cx.source.g_FileList.size() > 1 ? cx.source.g_FileList[1] : std::string();
-  if (counts.NValuesAll <= 0) {
+  counts.NNonZero = loaded.NValues;  // the listed values, pairs expanded
+  if (common::RdfDeclaresNothing(counts)) {
     // No shares can be given to a distribution of nothing.
     cx.main.lblprogress.SetVisible(false);
-    cx.host.MsgBox("File " + designated +
-                       " declares no zero or LOD residues and lists no values, so no distribution can be generated "
-                       "from it.",
+    cx.host.MsgBox(common::RdfDeclaresNothingText(designated, "no distribution can be generated from it."),
                    ui::vbExclamation, kProgramTitle);
     return;
   }

@@ -195,6 +195,15 @@ class ListReader {
                     ui::vbOKOnly);
     }
     e.pairs = pairs;
+    common::RdfCounts declared;
+    declared.NZeros = s.NZeros;
+    declared.NLOD = s.NLOD;
+    declared.NNonZero = singles;
+    declared.NFreqPairs = static_cast<int16_t>(pairs);
+    if (common::RdfDeclaresNothing(declared)) {
+      return Refuse(common::RdfDeclaresNothingText(name, "no value can be drawn from it. Can't continue."),
+                    ui::vbOKOnly);
+    }
     return std::nullopt;
   }
 

@@ -110,6 +110,22 @@ TEST(ReadRdfFilesTest, CountsOnlyCommentsAndACumulativeFileBeforeAPlainOne) {
   EXPECT_EQ(t.g_RdfNValueRecords[4], 3);
 }
 
+TEST(ReadRdfFilesTest, AFileThatDeclaresNothingIsRefusedByName) {
+  for (const char* nothing : {"", "Header only\r\n\r\n' no values\r\n"}) {
+    AcuteProgram p("answer OK\n");
+    p.WriteResidueFolderFile("three.rdf", kThreeValues);
+    p.WriteResidueFolderFile("empty.rdf", nothing);
+    AcuteContext& c = *p.context;
+    const RunResult run = ReadInto(c, FileList({{1, "three.rdf"}, {2, "empty.rdf"}}), 2);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(p.Transcript(), "box \"PELQ-VIVU Acute Module\" critical [OK]: File " + p.Residues() +
+                                  "empty.rdf declares no zero or LOD residues and lists no values, so no residue can "
+                                  "be drawn from it. Can't continue.\nanswer OK\n");
+    EXPECT_TRUE(c.acuteForm.Enabled());
+    EXPECT_FALSE(c.progressForm.Loaded());
+  }
+}
+
 TEST(ReadRdfFilesTest, MissingFilesAreNamedInOneMessage) {
   AcuteProgram p("answer OK\n");
   p.WriteResidueFolderFile("three.rdf", kThreeValues);

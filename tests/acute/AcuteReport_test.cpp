@@ -6,20 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "acute/PlotFile.h"
 #include "platform/files/Paths.h"
+#include "tests/acute/ReportLines.h"
 #include "tests/acute/RunDriverFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace acute {
 namespace {
-
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void ExpectGolden(const std::string& file, const std::string& golden) {
   const std::string path = std::string(TEST_SOURCE_DIR) + "/golden/" + golden;
@@ -54,6 +52,10 @@ TEST(AcuteReportTest, GoldenDeterministicReportAndPlotFile) {
   ExpectGolden("acute.tmp", "deterministic.acute.tmp");
   ExpectGolden("plot.tmp", "deterministic.plot.tmp");
   EXPECT_FALSE(files::FileExists("acute2.tmp"));
+  // No page runs past its length, the page without exposure included.
+  const std::vector<size_t> pages = PageLengths(Read("acute.tmp"));
+  EXPECT_EQ(pages.size(), 8u);
+  for (size_t n : pages) EXPECT_LE(n, 60u);
 }
 
 // Monte Carlo over 500 iterations with the two-day average, PADs and a
@@ -115,6 +117,28 @@ TEST(AcuteReportTest, AFailedCopyIsSaidInTheCompletionMessage) {
                 "saved as " +
                     pass.ReportFileName + ".\\n") +
                 "answer OK\n");
+}
+
+// A report that cannot be written stops the run naming the file, and no
+// report or plot file of an earlier run is left to be shown as the last.
+TEST(AcuteReportTest, AReportThatCannotBeWrittenLeavesNoStaleReport) {
+  RunDriverFixture f("answer OK\nanswer OK\n");
+  f.Open("Sample.R08");
+  const AcutePassFile pass = f.SingleRun();
+  ASSERT_EQ(f.Run(pass), 0);
+  const auto plotSize = std::filesystem::file_size("plot.tmp");
+  ASSERT_LT(plotSize + 100, std::filesystem::file_size("acute.tmp"));
+  ASSERT_TRUE(WriteAcutePassFile(pass, f.c.handOff.g_PadFirstPopulation).ok());
+  const size_t before = f.p.Transcript().size();
+  {
+    // Room for the plot file, not for the report.
+    testing_support::FileSizeLimit full(plotSize + 100);
+    EXPECT_EQ(RunAcuteAnalysis(f.c, 0), 1);
+  }
+  EXPECT_EQ(f.p.Transcript().substr(before).rfind("box \"PELQ-VIVU Acute\" ", 0), 0u) << f.p.Transcript();
+  EXPECT_NE(f.p.Transcript().find("Can't write the file acute.tmp: ", before), std::string::npos) << f.p.Transcript();
+  EXPECT_FALSE(std::filesystem::exists("acute.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("plot.tmp"));
 }
 
 }  // namespace

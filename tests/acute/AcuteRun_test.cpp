@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
+#include "tests/acute/ReportLines.h"
 #include "tests/acute/RunDriverFixture.h"
 
 namespace acute {
@@ -18,6 +23,16 @@ const std::string kCompleted =
     Box("PELQ-VIVU Acute Module", "information [OK]",
         "Analysis Completed. Click on 'Last Acute Rpt' to display analysis.\\n") +
     "answer OK\n";
+
+/// A report's lines without those a batch writes of its own (the file
+/// comment) and without the empty lines that pad its pages.
+std::vector<std::string> Comparable(const std::string& report) {
+  std::vector<std::string> kept;
+  for (const std::string& line : ReportLines(report)) {
+    if (!line.empty() && line.rfind("File Comment: ", 0) != 0) kept.push_back(line);
+  }
+  return kept;
+}
 
 void ExpectWindowsRestored(const AcuteContext& c) {
   EXPECT_TRUE(c.acuteForm.Enabled());
@@ -120,6 +135,58 @@ TEST(AcuteRunTest, EveryEntryOfABatchRuns) {
   EXPECT_TRUE(std::filesystem::exists(f.p.Residues() + "Report2.AC8"));
   EXPECT_FALSE(std::filesystem::exists(f.p.Residues() + "Report1.PLT"));
   EXPECT_EQ(f.c.options.g_BatchRun, 1);
+}
+
+// The sample residue file with other acute doses.
+void WriteWithDoses(const RunDriverFixture& f, const std::string& name, const std::string& aRfD,
+                    const std::string& noel) {
+  std::string text = Read(f.p.Residues() + "Sample.R08");
+  const size_t version = text.find("05-10-aNH2, .05 ");
+  const size_t noelLine = text.find("NOEL,          .5  5  0 ");
+  ASSERT_TRUE(version != std::string::npos && noelLine != std::string::npos);
+  text.replace(noelLine, 24, "NOEL,          .5  " + noel + "  0 ");
+  text.replace(version, 16, "05-10-aNH2, " + aRfD + " ");
+  std::ofstream(f.p.Residues() + name, std::ios::binary) << text;
+}
+
+TEST(AcuteRunTest, EachBatchEntryIsReportedWithItsOwnEndpointsAndPagesFromOne) {
+  for (const std::array<const char*, 2>& order : {std::array<const char*, 2>{"Delta.R08", "Alpha.R08"},
+                                                  std::array<const char*, 2>{"Alpha.R08", "Delta.R08"}}) {
+    RunDriverFixture f("answer OK\nanswer OK\nanswer OK\n");
+    f.c.reportSpecs.g_HeaderAndPageNumbers = 1;
+    WriteWithDoses(f, "Delta.R08", ".1", "0");  // aRfD alone
+    WriteWithDoses(f, "Alpha.R08", ".02", "2");  // aRfD and NOEL
+    // Each file run alone.
+    std::map<std::string, std::string> alone;
+    for (const char* name : order) {
+      f.Open(name);
+      AcutePassFile pass = f.SingleRun();
+      ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+      alone[name] = Read("acute.tmp");
+    }
+    AcutePassFile pass = f.SingleRun();
+    pass.BatchCount = 2;
+    pass.BatchFileName = f.p.Residues() + "Both.B08";
+    for (int16_t i = 1; i <= 2; ++i) {
+      PassBatchEntry entry;
+      entry.residueFile = f.p.Residues() + order[static_cast<size_t>(i - 1)];
+      entry.reportBaseName = f.p.Residues() + "Report" + std::to_string(i);
+      entry.EntryNumber = i;
+      pass.entries.push_back(entry);
+    }
+    ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+    for (size_t i = 0; i < 2; ++i) {
+      const std::string batch = Read(f.p.Residues() + "Report" + std::to_string(i + 1) + ".AC8");
+      const std::string& single = alone[order[i]];
+      const bool noel = std::string(order[i]) == "Alpha.R08";
+      EXPECT_EQ(batch.find("NOEL (Acute) =") != std::string::npos, noel) << order[i];
+      EXPECT_EQ(single.find("NOEL (Acute) =") != std::string::npos, noel) << order[i];
+      EXPECT_EQ(Count(batch, "Margin of Exposure"), Count(single, "Margin of Exposure")) << order[i];
+      // The same lines but for the batch's own, page numbers included.
+      EXPECT_EQ(Comparable(batch), Comparable(single)) << order[i];
+      EXPECT_NE(batch.find(std::string(38, ' ') + "1 \r\n"), std::string::npos) << order[i];
+    }
+  }
 }
 
 TEST(AcuteRunTest, ACancelledRunReportsOneAndRestoresTheWindows) {

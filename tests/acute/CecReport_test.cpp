@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "acute/CecRun.h"
+#include "acute/CriticalFoodsSummary.h"
 #include "platform/text/NumberText.h"
 #include "tests/acute/ReportLines.h"
 #include "tests/acute/RunDriverFixture.h"
@@ -18,15 +20,45 @@
 namespace acute {
 namespace {
 
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+/// The first percent ("  24.00%") of a report line.
+double PercentOf(const std::string& line) {
+  const size_t end = line.find('%');
+  const size_t start = line.find_last_of(" ,", end - 1) + 1;
+  return std::stod(line.substr(start, end - start));
 }
 
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
+/// The rows of the table that follows `title` in each population: the food
+/// code and the line's percent.
+std::vector<std::vector<std::pair<std::string, double>>> Tables(const std::vector<std::string>& lines,
+                                                                const std::string& title) {
+  std::vector<std::vector<std::pair<std::string, double>>> tables;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind(title, 0) != 0) continue;
+    while (lines[i].rfind("----------", 0) != 0) ++i;
+    auto& table = tables.emplace_back();
+    for (++i; i < lines.size() && !lines[i].empty(); ++i) {
+      if (lines[i].find('%') == std::string::npos || lines[i][0] == ' ' || lines[i][0] == ',') continue;
+      table.emplace_back(lines[i].substr(0, lines[i].find_first_of(" ,")), PercentOf(lines[i]));
+    }
+  }
+  return tables;
+}
+
+/// Each commodity's total in the table without food forms is the sum of
+/// its pairs' percents as printed (no minimum contribution, so every pair
+/// is printed).
+void ExpectCommodityTotalsAddUp(const std::string& report) {
+  const std::vector<std::string> lines = ReportLines(report);
+  const auto pairs = Tables(lines, "Critical foods with foodforms for this population");
+  const auto totals = Tables(lines, "Critical foods (without foodforms) for this population");
+  ASSERT_EQ(pairs.size(), totals.size());
+  ASSERT_FALSE(pairs.empty());
+  for (size_t p = 0; p < pairs.size(); ++p) {
+    std::map<std::string, double> sums;
+    for (const auto& [code, percent] : pairs[p]) sums[code] += percent;
+    ASSERT_EQ(sums.size(), totals[p].size());
+    for (const auto& [code, total] : totals[p]) EXPECT_NEAR(total, sums[code], 1e-6) << code;
+  }
 }
 
 const std::string kOks = [] {
@@ -65,6 +97,8 @@ TEST_F(CecRunTest, PercentileBandReport) {
   EXPECT_NE(report.find("Only foods/foodforms with percent contribution >=5 are reported."), std::string::npos);
   EXPECT_EQ(Count(report, std::string(80, '=') + "\r\n"), 2u);
   EXPECT_EQ(Count(report, "Number of printed records = 5 \r\n"), 2u);
+  EXPECT_EQ(Count(report, "Exposure (mg/kg-BodyWt/day) = "), 4u);
+  EXPECT_EQ(Count(report, "(mg/day)"), 0u);
 
   // The printed records of the first population, highest exposure first,
   // and the NX they represent.
@@ -99,6 +133,7 @@ TEST_F(CecRunTest, PercentileBandReport) {
 TEST_F(CecRunTest, ADeterministicRunCapturesItsOnePersonDayEach) {
   AcutePassFile pass = Pass("Sample.R08", 1, {1, 100, 5, "", 1, 0.001f, 0, 0, 0, 0});
   pass.g_MonteCarlo = 0;
+  pass.g_DivideByBodyWeight = 0;
   ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
   const std::string records = Read("cec1.tmp");
   EXPECT_EQ(records.find("MC Iterations"), std::string::npos);
@@ -107,7 +142,10 @@ TEST_F(CecRunTest, ADeterministicRunCapturesItsOnePersonDayEach) {
   const int total = std::stoi(records.substr(records.rfind("= ") + 2));
   EXPECT_GT(total, 0);
   EXPECT_EQ(Count(records, ",    1\r\n"), static_cast<size_t>(total));
-  EXPECT_NE(Read("cec4.tmp").find("Number of actual records in this interval:"), std::string::npos);
+  const std::string report = Read("cec4.tmp");
+  EXPECT_NE(report.find("Number of actual records in this interval:"), std::string::npos);
+  EXPECT_NE(report.find("Low exposure amount for CEC records (mg/day) =    0.001000\r\n"), std::string::npos);
+  ExpectCommodityTotalsAddUp(report);
 }
 
 TEST_F(CecRunTest, CommaLayoutAndAmountBasis) {
@@ -116,9 +154,10 @@ TEST_F(CecRunTest, CommaLayoutAndAmountBasis) {
   const std::vector<std::string> lines = ReportLines(Read("cec4.tmp"));
   EXPECT_EQ(lines[0], std::string(143, ' ') + "xxx");
   const std::string report = Read("cec4.tmp");
-  EXPECT_NE(report.find("Low exposure amount for CEC records (mg/day) =    0.001000\r\n"
+  EXPECT_NE(report.find("Low exposure amount for CEC records (mg/kg-BodyWt/day) =    0.001000\r\n"
                         "No high exposure amount for CEC records specified.\r\n"),
             std::string::npos);
+  ExpectCommodityTotalsAddUp(report);
   // A record line goes on with its first food line.
   size_t record = 0;
   while (lines[record].rfind(" -----, --------", 0) != 0) ++record;
@@ -173,6 +212,22 @@ TEST_F(CecRunTest, CumulativeAnalysisBreaksFoodsDownByChemical) {
     ++checked;
   }
   EXPECT_GT(checked, 5u);
+  // The food contributors of each chemical make up its whole exposure.
+  size_t chemicals = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("Chemical Disaggregation: Percent", 0) != 0) continue;
+    for (i += 4; i < lines.size() && !lines[i].empty() && lines[i].find_first_not_of(' ') < 5; ++chemicals) {
+      double sum = 0;
+      const std::string chemical = lines[i];
+      for (++i; i < lines.size() && !lines[i].empty() && lines[i].find_first_not_of(' ') >= 39; ++i) {
+        if (lines[i].find('%') != std::string::npos) sum += PercentOf(lines[i]);
+      }
+      if (PercentOf(chemical) > 0) {
+        EXPECT_NEAR(sum, 100, 0.05) << chemical;
+      }
+    }
+  }
+  EXPECT_GE(chemicals, 3u);
 }
 
 TEST_F(CecRunTest, TheLastReportIsRecomputedWithNewBounds) {
@@ -201,6 +256,24 @@ TEST_F(CecRunTest, TheLastReportIsRecomputedWithNewBounds) {
   EXPECT_NE(f.p.Transcript().find(Box("Repeat CEC", "information [OK]",
                                       "Can't repeat CEC analysis; file 'expos.tmp' has been deleted since last run.")),
             std::string::npos);
+}
+
+TEST(CecCriticalFoods, ACommodityTotalIsTheSumOfItsPercentsAsWritten) {
+  for (int16_t comma : {0, 1}) {
+    CecReportContext r;
+    r.settings.CecExcel = comma;
+    r.commodityCodes = {"", "1001873914"};
+    r.commodityNames = {"", "Mango"};
+    CecPopulationSummary p;
+    // Each prints as 1.00; unrounded they would add to 3.012, printed 3.01.
+    for (int16_t ff : {100, 101, 102}) p.pairs.push_back({1, ff, 1, 0, 1.004f, "\"x\"", {}});
+    files::PrintWriter out;
+    WriteCriticalFoodsSummary(out, r, p);
+    const auto totals = Tables(ReportLines(out.text()), "Critical foods (without foodforms) for this population");
+    ASSERT_EQ(totals.size(), 1u) << out.text();
+    ASSERT_EQ(totals[0].size(), 1u) << out.text();
+    EXPECT_EQ(totals[0][0].second, 3.0) << out.text();
+  }
 }
 
 TEST(CecReportLimits, MoreThanAThousandPairsInAPopulationStopWithAMessage) {

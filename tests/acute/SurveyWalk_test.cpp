@@ -150,6 +150,27 @@ TEST_F(SurveyWalkTest, DamagedEntriesStopTheWalkWithTheFileNamed) {
   }
 }
 
+TEST_F(SurveyWalkTest, AFileCutShortInsideAHouseholdIsNamedAsEndingEarly) {
+  const common::IntakeFoodItem item{};
+  const std::string whole =
+      IntakeFileBuilder(false).Household(7, 2).Participant(Person(30, '1', 5, 70, {item, item})).bytes();
+  const size_t items = 2 * common::IntakeItemLength(false);
+  // Cut in the second entry's flag (the header announced two), in the
+  // items, in the day counts and in the person block.
+  for (size_t cut : {size_t{0}, size_t{1} + items / 2, items + 2, items + common::kDayCountsLength + 3}) {
+    participants.clear();
+    const std::string bytes = whole.substr(0, whole.size() - cut);
+    const EngineOutcome outcome = Walk({bytes});
+    EXPECT_EQ(outcome.status, 1) << cut;
+    EXPECT_EQ(outcome.message.text.rfind("The food consumption file " + settings.ConsumptionFolder +
+                                             "Intake1 ends early or is damaged: the entries of household 7 are cut "
+                                             "off at byte ",
+                                         0),
+              0u)
+        << outcome.message.text;
+  }
+}
+
 TEST_F(SurveyWalkTest, ATruncatedFileEndsAtItsLastWholeHeader) {
   std::string bytes = IntakeFileBuilder(false).Household(1, 1).Participant(Person(30, '1', 5, 70)).Household(2, 1).bytes();
   bytes.resize(bytes.size() - 5);  // the second header cut short

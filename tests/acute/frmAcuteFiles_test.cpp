@@ -6,6 +6,7 @@
 
 #include "acute/frmAcute.h"
 #include "tests/acute/AcuteProgram.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace acute {
 namespace {
@@ -13,6 +14,13 @@ namespace {
 struct Window : AcuteProgram {
   explicit Window(const std::string& script, int dataSet = 2) : AcuteProgram(script, dataSet), f(context->acuteForm) {}
   void Open(ui::Menu& menu) { menu.UserClick(); }
+  /// The distribution files of the open residue file read as a run sets
+  /// them up; the reading's status.
+  int16_t SetUpRdfs() {
+    int16_t bu = 0;
+    f.setuprdfs(context->residue.tables.g_HighestRDL, "", context->names.g_ResFl, bu);
+    return bu;
+  }
   frmAcute& f;
 };
 
@@ -179,10 +187,8 @@ TEST(frmAcuteFilesTest, TheCumulativeSampleGivesItsChemicals) {
   Window w("file \"SampleCum.R08\"\n");
   frmAcute& f = w.f;
   w.Open(f.mnuOpenRes);
+  ASSERT_EQ(w.SetUpRdfs(), 0) << w.Transcript();
   AcuteContext& c = *w.context;
-  int16_t bu = 0;
-  f.setuprdfs(c.residue.tables.g_HighestRDL, "", c.names.g_ResFl, bu);
-  ASSERT_EQ(bu, 0) << w.Transcript();
   EXPECT_EQ(f.CumulativeRdfs, 1);
   const AcuteCumulativeChemicals& k = c.chemicals;
   ASSERT_EQ(k.g_NChemicals, 3);
@@ -205,13 +211,29 @@ TEST(frmAcuteFilesTest, AMissingDistributionFileClosesTheResidueFile) {
   w.Open(f.mnuOpenRes);
   AcuteContext& c = *w.context;
   std::filesystem::remove(c.setup.g_ResidueFolder + c.residue.rdl.g_RdlRdfName[5]);
-  int16_t bu = 0;
-  f.setuprdfs(c.residue.tables.g_HighestRDL, "", c.names.g_ResFl, bu);
-  EXPECT_EQ(bu, 1);
+  EXPECT_EQ(w.SetUpRdfs(), 1);
   EXPECT_NE(w.Transcript().find("Can't find the following RDF file(s)"), std::string::npos) << w.Transcript();
   EXPECT_EQ(c.options.g_FileOpen, 0);
   EXPECT_TRUE(f.lblStart.IsShown());
   EXPECT_EQ(f.CumulativeRdfs, 0);
+}
+
+TEST(frmAcuteFilesTest, AValueFileThatCannotBeWrittenClosesTheResidueFile) {
+  Window w("file \"SampleMC.R08\"\nanswer OK\n");
+  frmAcute& f = w.f;
+  w.Open(f.mnuOpenRes);
+  AcuteContext& c = *w.context;
+  {
+    // A disk with room for two values.
+    testing_support::FileSizeLimit full(8);
+    EXPECT_EQ(w.SetUpRdfs(), 1);
+  }
+  EXPECT_NE(w.Transcript().find("box \"PELQ-VIVU Acute Module\" critical [OK]: The distribution value file " +
+                                std::string(kRdfTempFileName) + " could not be written ("),
+            std::string::npos)
+      << w.Transcript();
+  EXPECT_EQ(c.options.g_FileOpen, 0);
+  EXPECT_EQ(f.RdfFilesRead, 0);
 }
 
 TEST(frmAcuteFilesTest, FileCommandsWaitForARunningLaunch) {

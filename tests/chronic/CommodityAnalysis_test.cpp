@@ -237,37 +237,35 @@ TEST(CriticalReportTest, QStarHeadingAndRisk) {
       << text;
 }
 
-TEST(CommodityReportsTest, LongGroupsGoOnOnNewPages) {
-  ChronicFixture fixture;
+/// Commodities 2 to `last` in one crop group, both reports of the first
+/// subpopulation at 50 lines a page, endpoint `code`.
+ChronicData OneLongGroup(ChronicFixture& fixture, int16_t last, const std::string& code = "R") {
   std::vector<HandRow> rows;
-  for (int16_t index = 2; index <= 31; ++index) {
+  for (int16_t index = 2; index <= last; ++index) {
     rows.emplace_back(index, 1.0f);
     fixture.SetCommodityMean(index, {1.0f});
   }
   ChronicData data = fixture.Loaded();
   data.residue.g_ResidueFileName = fixture.WriteResidueFile("many.R08", rows);
-  ASSERT_EQ(ReadChronicResidueFile(data).status, 0);
-  for (int16_t index = 2; index <= 31; ++index) data.catalogue.g_CommodityCropGroup[index] = "O";
+  EXPECT_EQ(ReadChronicResidueFile(data).status, 0);
+  for (int16_t index = 2; index <= last; ++index) data.catalogue.g_CommodityCropGroup[index] = "O";
   data.setup.g_LinesPerPage = 50;
-  data.run.g_EndpointCode = "R";
+  data.run.g_EndpointCode = code;
   data.run.g_ChronicRfD = 1;
+  data.run.g_ChronicNoel = 1;
   data.run.g_CriticalFoodPercent = 1;
   data.run.g_CriticalCropGroupPercent = 1;
   data.run.g_PopulationAnalysisCode = {"", "C"};
   int16_t status = 0;
   MeanFileError error;
   SumExposure(data, status, error);
-  const std::string text = Commodities::Reports(data);
-  // 30 rows of two lines each in one group: both reports go on over a
-  // second page, the critical one after the row that passed line 44.
-  EXPECT_EQ(Count(text, "Crop Group = Crop Group 1 (continued)\r\n"), 1u) << text;
-  EXPECT_EQ(Count(text, "Crop Group = Crop Group 1 (cont.)\r\n   Grape, peel 13"), 1u) << text;
-  for (int page = 1; page <= 4; ++page)
-    EXPECT_EQ(Count(text, std::string(38, ' ') + " " + std::to_string(page) + " \r\n\f\r\n"), 1u) << page;
-  EXPECT_EQ(Count(text, "\f"), 4u);
-  // A page is filled to line 46, then its number and the form feed; the
-  // long residue file name takes one more line on a report's first page,
-  // and totals and rules never start a page, so a last page can run long.
+  EXPECT_EQ(status, 0) << error.text;
+  return data;
+}
+
+/// The number of lines of each page, the form feed's line counted with the
+/// page it ends.
+std::vector<size_t> PageLengths(const std::string& text) {
   const std::vector<std::string> lines = Lines(text);
   std::vector<size_t> lengths;
   size_t start = 0;
@@ -276,12 +274,46 @@ TEST(CommodityReportsTest, LongGroupsGoOnOnNewPages) {
       lengths.push_back(i + 1 - start);
       start = i + 1;
     }
-  EXPECT_EQ(lengths, (std::vector<size_t>{49, 48, 48, 52}));
+  return lengths;
+}
+
+TEST(CommodityReportsTest, NoPageRunsPastItsLengthWhereverTheRowsEnd) {
+  // Groups whose last row, subtotal and totals fall at every place near a
+  // page's end, with and without the footnote of the NOEL endpoints.
+  for (const char* code : {"R", "NR"}) {
+    for (int16_t last = 16; last <= 40; ++last) {
+      ChronicFixture fixture;
+      ChronicData data = OneLongGroup(fixture, last, code);
+      const std::string text = Commodities::Reports(data);
+      for (size_t n : PageLengths(text)) EXPECT_LE(n, 50u) << code << " " << last;
+    }
+  }
+}
+
+TEST(CommodityReportsTest, LongGroupsGoOnOnNewPages) {
+  ChronicFixture fixture;
+  ChronicData data = OneLongGroup(fixture, 31);
+  const std::string text = Commodities::Reports(data);
+  // 30 rows of two lines each in one group: both reports go on over a
+  // second page, the critical one after the row that passed line 44; the
+  // totals of each report do not fit on that page and start a page of
+  // their own (the critical one under its column header).
+  EXPECT_EQ(Count(text, "Crop Group = Crop Group 1 (continued)\r\n"), 1u) << text;
+  EXPECT_EQ(Count(text, "Crop Group = Crop Group 1 (cont.)\r\n   Grape, peel 13"), 1u) << text;
+  EXPECT_EQ(Count(text, "\f\r\n\r\n     Population subgroup total"), 1u) << text;
+  EXPECT_EQ(Count(text, "Crop Group = Crop Group 1 (cont.)\r\n------"), 1u) << text;
+  for (int page = 1; page <= 6; ++page)
+    EXPECT_EQ(Count(text, std::string(38, ' ') + " " + std::to_string(page) + " \r\n\f\r\n"), 1u) << page;
+  EXPECT_EQ(Count(text, "\f"), 6u);
+  // A page is filled to line 46, then its number and the form feed; the
+  // long residue file name takes one more line on a report's first page.
+  // No page runs past its 50 lines.
+  EXPECT_EQ(PageLengths(text), (std::vector<size_t>{49, 47, 47, 48, 47, 47}));
 
   data.setup.g_PageNumbersYN = "N";
   const std::string plain = Commodities::Reports(data);
   EXPECT_EQ(Count(plain, "\f"), 0u);
-  EXPECT_EQ(Lines(plain).size(), 49u + 48 + 48 + 52 - 4);  // one empty line for each number and form feed
+  EXPECT_EQ(Lines(plain).size(), 49u + 47 + 47 + 48 + 47 + 47 - 6);  // one empty line for each number and form feed
 }
 
 }  // namespace

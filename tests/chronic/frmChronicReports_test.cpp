@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "chronic/ChronicDiskFile.h"
+#include "common/ReportCopies.h"
 #include "platform/files/Paths.h"
 #include "tests/chronic/ChronicScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace chronic {
 namespace {
@@ -117,6 +120,27 @@ TEST(frmChronicReportsTest, AReportFileThatCannotBeWrittenIsNamed) {
                                        "Specifiy a valid filename or path\\filename.")));
   EXPECT_TRUE(Contains(fixture.Report(), "Total exposure by population subgroup"));
   EXPECT_EQ(run.form().ActiveControl(), &run.form().txtRptFile);
+}
+
+TEST(frmChronicReportsTest, AReportCopyThatCannotBeWrittenSaysWhy) {
+  Reports fixture;
+  const std::string target = fixture.Residues() + "run1.CH8";
+  fixture.installation.folder().Write("report.txt", std::string(4000, 'x'));
+  files::Status copied;
+  {
+    // A disk with room for 1000 bytes.
+    testing_support::FileSizeLimit full(1000);
+    copied = common::CopyReportFile("report.txt", target);
+  }
+  ASSERT_FALSE(copied.ok());
+  const std::string text = ReportCopyFailureText(copied, target, "invalid");
+  EXPECT_EQ(text.rfind("The report could not be written to file " + target + " (", 0), 0u) << text;
+  EXPECT_NE(text.find("File too large"), std::string::npos) << text;
+  EXPECT_FALSE(std::filesystem::exists(target));
+  // A file that cannot be made there is told otherwise.
+  EXPECT_EQ(ReportCopyFailureText(common::CopyReportFile("report.txt", "/no-such-folder/x.CH8"), "/no-such-folder/x.CH8",
+                                  "invalid"),
+            "invalid");
 }
 
 TEST(frmChronicReportsTest, AMeanFileMismatchStopsTheRunAndKeepsTheLastReport) {

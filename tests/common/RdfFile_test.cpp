@@ -546,6 +546,23 @@ TEST(RdfFileEdges, OnlyTotalZIsAValidFile) {
   EXPECT_TRUE(o.scan.totalZDeclared);
 }
 
+TEST(RdfFileEdges, AFileThatDeclaresNothing) {
+  struct Case {
+    const char* text;
+    bool nothing;
+  };
+  for (const Case& c : {Case{"", true}, Case{"Residues of X\n\n\n\n", true}, Case{"TOTALZ = 0\nTOTALLOD = 0\n", true},
+                        Case{"' only a comment\nTOTALNZ = 0\n", true}, Case{"TOTALZ = 1\n", false},
+                        Case{"TOTALLOD = 2\nLODRES = .01\n", false}, Case{"X\n\n\n\n0\n", false},
+                        Case{"TOTALFREQ = 1\n\n\n\n2, 0.5\n", false}}) {
+    const Outcome o = ReadAll(c.text, kAcute);
+    ASSERT_TRUE(o.result.ok()) << c.text;
+    EXPECT_EQ(RdfDeclaresNothing(o.scan.counts), c.nothing) << c.text;
+  }
+  EXPECT_EQ(common::RdfDeclaresNothingText("A.RDF", "none."),
+            "File A.RDF declares no zero or LOD residues and lists no values, so none.");
+}
+
 TEST(RdfFileEdges, KeywordValueToken) {
   struct Case {
     const char* line;

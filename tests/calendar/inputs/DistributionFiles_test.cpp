@@ -164,6 +164,13 @@ TEST_F(ReaderTest, EachCheckOfTheFirstPassHasItsMessage) {
                 "Error in file " + name + " at line 5. A residue frequency can't be more than 32767. Can't continue.");
   ExpectRefused(kFourTitleLines + "1e300\r\n", kTitle, "none",
                 "Error in file " + name + " at line 5. The value is too large. Can't continue.");
+  // A file that declares no zero, no LOD residue and no value has nothing
+  // to draw.
+  for (const std::string& nothing : {std::string(), kFourTitleLines, std::string("TOTALZ = 0\r\nTOTALLOD = 0\r\n")}) {
+    ExpectRefused(nothing, kTitle, "none",
+                  "File " + name + " declares no zero or LOD residues and lists no values, so no value can be drawn "
+                                   "from it. Can't continue.");
+  }
   ExpectRefused("TOTALZ = -3\r\n", kTitle, "none",
                 "Error in file " + name + ": keyword TOTALZ shown with number as -3; the number must be between 0 and "
                                           "2147483647. Can't continue.");
