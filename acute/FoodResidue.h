@@ -73,7 +73,7 @@ struct FoodResidueTables {
   std::span<const float> RdfValues;  ///< record r at index r, while a pass draws
 };
 
-/// Steps 1 to 3 of the preparation, after ReadMonteCarloList and
+/// The residue tables of a run, after ReadMonteCarloList and
 /// ComputeRdlMeans: commodity rows without food-form rows pass their values
 /// to every master food form (commodities the survey cannot eat drop out);
 /// in a Monte Carlo run the cumulative ratios, calibration means and water
@@ -84,7 +84,7 @@ EngineOutcome PrepareResidueTables(RunResidueTables& residues, const MasterListT
                                    int16_t monteCarlo, int16_t holdResidue, int16_t cumulativeCec,
                                    FoodResidueTables& tables);
 
-/// Step 4, at the start of the pass sequence: the food factors and
+/// At the start of the pass sequence: the food factors and
 /// g_WaterResidues.
 void ComputeFoodFactors(const RunResidueTables& residues, const MasterListTables& master, int16_t secondAdjFactor,
                         FoodResidueTables& tables);

@@ -28,7 +28,7 @@ struct CumulativeExceedance {
   std::vector<double> CumExceedCapita;  ///< [0..1476]
 };
 
-/// Steps 1 to 3 of the estimates: finds the top bin (setting bin 1476's bound
+/// The start of the estimates: finds the top bin (setting bin 1476's bound
 /// to the largest exposure when that exceeds bin 1475's, and the top bin's
 /// bound to the largest exposure when it lies above it; these bounds stay
 /// in the table) and the two cumulative percentages.  A population without
