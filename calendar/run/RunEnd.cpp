@@ -60,7 +60,10 @@ bool DeliverReports(RunState& run) {
     CopyTold(run, kMainReportFileName, InFolder(folder, s.ReportFileName));
     copied = true;
   } else if (s.OutputDevice == "P") {
-    common::PrintReportFile(run.host.printer(), kMainReportFileName, 8);
+    if (!common::PrintReportFile(run.host.printer(), kMainReportFileName, 8)) {
+      run.host.MsgBox("The report could not be printed: the printer did not take it.", ui::vbOKOnly | ui::vbExclamation,
+                      "Sorvane" + run.data.support.g_TitleSuffix);
+    }
   }
   const int16_t type = run.Type();
   if (PlotType(type)) WriteRunPlotFile(run);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 
 #include "platform/ui/Form.h"
@@ -90,9 +91,16 @@ class FormWindow {
 
   void ApplyWindowFlags();
   void ApplyGeometry();
+  /// The menu bar's height; 0 without a menu bar shown.
+  int MenuHeight() const;
+  /// Fits the captions of the form's own controls to the window again.
+  void RefitOnTheForm();
   void ApplyColors();
   /// The start-up position, the first time the form shows.
   void Place(bool modal);
+  /// Moves the window beside `owner` (frame geometry) within `area`: to its
+  /// right, else to its left, else overlapping it below its title bar.
+  void PlaceBeside(const QRect& owner, const QRect& area);
   /// The owner form's window when it is shown.
   QWidget* OwnerWindow() const;
 

@@ -251,7 +251,9 @@ TEST_F(QtHostTest, EachControlIsItsWidgetNamedAndPlacedAsTheModelSays) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), "Smoke test");
   EXPECT_NE(qobject_cast<QMainWindow*>(window), nullptr);  // it has menus
-  EXPECT_EQ(window->size(), QSize(592, 453));             // 9000 x 7200 twips less caption and borders
+  // 9000 x 7200 twips less caption and borders (592 x 453), widened to keep
+  // 4 pixels clear beside cmdStop, which ends at 593.
+  EXPECT_EQ(window->size(), QSize(597, 453));
 
   auto* label = Widget<QLabel>("lblName");
   ASSERT_NE(label, nullptr);
