@@ -513,11 +513,19 @@ std::optional<CaptionSpace> CaptionSpaceOf(const ui::Control& c, QWidget& w) {
 QFont FitButtonCaption(QAbstractButton& button, const QFont& font, const CaptionSpace& space) {
   QString shown = space.text;
   QFont fitted = font;
-  if (!TextFits(font, space.room, space.flags, space.text) &&
-      TextFits(font, space.room, space.flags | Qt::TextWordWrap, space.text)) {
+  const int wrapping = space.flags | Qt::TextWordWrap;
+  if (!TextFits(font, space.room, space.flags, space.text) && TextFits(font, space.room, wrapping, space.text)) {
     shown = WrappedAtBlanks(font, space.room.width(), space.text);
   } else {
     fitted = FittedFont(font, space.room, space.flags, space.text);
+    // Too long for one line even in the smallest size: smaller, on the
+    // lines the control has room for.
+    const QFont wrapped = FittedFont(font, space.room, wrapping, space.text);
+    if (!TextFits(fitted, space.room, space.flags, space.text) && TextFits(wrapped, space.room, wrapping, space.text) &&
+        wrapped.pointSizeF() > fitted.pointSizeF()) {
+      fitted = wrapped;
+      shown = WrappedAtBlanks(wrapped, space.room.width(), space.text);
+    }
   }
   if (button.text() != shown) button.setText(shown);
   return fitted;
