@@ -148,12 +148,6 @@ bool SelectionOf(const ui::Control& c, Selection& out) {
   return false;
 }
 
-QStringList ItemsOf(const ui::ListControl& list) {
-  QStringList items;
-  for (const std::string& item : list.items()) items << FromModel(item);
-  return items;
-}
-
 // ------------------------------------------------------------ the form's room
 
 /// Whether the control stands in the form itself, not in a frame.
@@ -190,6 +184,12 @@ QSize WindowSizeOf(const ui::Form& form, int menuHeight) {
   return size;
 }
 
+QStringList ItemsOf(const ui::ListControl& list) {
+  QStringList items;
+  for (const std::string& item : list.items()) items << FromModel(item);
+  return items;
+}
+
 // ------------------------------------------------------------ properties
 
 void ApplyGeometry(ui::Control& c, QWidget& w) {
@@ -206,7 +206,23 @@ void ApplyGeometry(ui::Control& c, QWidget& w) {
     w.update();
     return;
   }
-  w.setGeometry(Pixels(c.Left()), Pixels(c.Top()), std::max(0, Pixels(c.Width())), std::max(0, Pixels(c.Height())));
+  QRect placed(Pixels(c.Left()), Pixels(c.Top()), std::max(0, Pixels(c.Width())), std::max(0, Pixels(c.Height())));
+  const ui::ControlKind kind = c.kind();
+  const bool box = kind == ui::ControlKind::TextBox || kind == ui::ControlKind::ListBox ||
+                   kind == ui::ControlKind::FlexGrid || kind == ui::ControlKind::RichTextBox;
+  if (box && OnTheForm(c)) {
+    // A box that runs past the window's edge ends at it, so that its border
+    // and scroll bars stay whole.
+    const int menu = MenuHeightOf(w);
+    const QSize area = WindowSizeOf(c.form(), menu) - QSize(0, menu);
+    if (placed.top() >= 0 && placed.top() < area.height() && placed.bottom() >= area.height()) {
+      placed.setBottom(area.height() - 1);
+    }
+    if (placed.left() >= 0 && placed.left() < area.width() && placed.right() >= area.width()) {
+      placed.setRight(area.width() - 1);
+    }
+  }
+  w.setGeometry(placed);
   if (c.kind() == ui::ControlKind::Label && static_cast<ui::Label&>(c).AutoSize()) {
     auto& label = static_cast<QLabel&>(w);
     if (static_cast<ui::Label&>(c).WordWrap()) {

@@ -142,7 +142,10 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form)
   ApplyGeometry();
   Build();
   // The menu bar takes its height from the menus it holds now.
-  if (menuBar_) ApplyGeometry();
+  if (menuBar_) {
+    ApplyGeometry();
+    RefitOnTheForm();
+  }
 }
 
 FormWindow::~FormWindow() {
@@ -335,7 +338,7 @@ int FormWindow::MenuHeight() const {
 
 void FormWindow::RefitOnTheForm() {
   for (auto& [control, widget] : widgets_) {
-    if (!control->Container()) UpdateControlWidget(*control, *widget, ui::Property::Font);
+    if (!control->Container()) UpdateControlWidget(*control, *widget, ui::Property::Geometry);
   }
 }
 

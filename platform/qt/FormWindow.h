@@ -93,7 +93,7 @@ class FormWindow {
   void ApplyGeometry();
   /// The menu bar's height; 0 without a menu bar shown.
   int MenuHeight() const;
-  /// Fits the captions of the form's own controls to the window again.
+  /// Fits the form's own controls and their captions to the window again.
   void RefitOnTheForm();
   void ApplyColors();
   /// The start-up position, the first time the form shows.

@@ -36,11 +36,15 @@ inline QRect ShownPart(const QWidget& widget, const QRect& room) {
 }
 
 /// Whether `text` drawn with `flags` in `widget`'s font lies inside `room`
-/// and inside what the widget's container shows of it.
+/// and, unless wholly out of sight, inside what the widget's container
+/// shows of it.
 inline bool DrawnWhole(const QWidget& widget, const QRect& room, int flags, const QString& text) {
   if (text.isEmpty()) return true;
   QRect needed = QFontMetrics(widget.font()).boundingRect(room, flags, text);
-  return needed.width() <= room.width() && needed.height() <= room.height() && ShownPart(widget, needed) == needed;
+  // A caption wholly out of sight (a control placed beyond its container on
+  // purpose) is not cut.
+  const QRect shown = ShownPart(widget, needed);
+  return needed.width() <= room.width() && needed.height() <= room.height() && (shown.isEmpty() || shown == needed);
 }
 
 /// The room a button-like widget's style draws its caption in.
@@ -54,14 +58,15 @@ inline QRect CaptionRoom(QWidget& widget, QStyle::SubElement contents, const QSt
   return widget.style()->subElementRect(contents, &option, &widget);
 }
 
-/// "NAME: CAPTION" for each caption of `window` (shown or not) that would
-/// be cut.
-inline std::vector<std::string> CutCaptions(QWidget& window) {
+/// "NAME: CAPTION" for each caption of `window` (shown or not; with
+/// `shownOnly`, only those not hidden on it) that would be cut.
+inline std::vector<std::string> CutCaptions(QWidget& window, bool shownOnly = false) {
   std::vector<std::string> cut;
   auto check = [&cut](QWidget& w, bool whole, const QString& text) {
     if (!whole) cut.push_back((w.objectName() + ": " + text).toStdString());
   };
   for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (shownOnly && !w->isVisibleTo(&window)) continue;
     if (auto* push = qobject_cast<QPushButton*>(w)) {
       check(*w, DrawnWhole(*w, CaptionRoom(*w, QStyle::SE_PushButtonContents, push->text()),
                            Qt::AlignCenter | Qt::TextShowMnemonic, push->text()), push->text());
