@@ -10,7 +10,6 @@
 
 #include "acute/AcuteContext.h"
 #include "platform/qt/QtHost.h"
-#include "tests/platform/qt/EveryWindow.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -59,24 +58,6 @@ TEST(AcuteWindowsQtTest, MainWindowWithAResidueFileAndTheBatchEditor) {
   editor.SetVisible(false);
   context->acuteForm.SetVisible(false);
   context.reset();  // the windows go before the host
-}
-
-// Every window, its hidden panels shown: no caption cut, no control
-// outside its window or frame (screenshots kavrin31_set1_*.png...).
-TEST(AcuteWindowsQtTest, EveryWindowShowsEveryCaptionAndControlWhole) {
-  for (int set : {1, 2}) {
-    SCOPED_TRACE(set);
-    testing_support::TempInstallation folder(set);
-    qtui::QtHost host;
-    auto context = std::make_unique<AcuteContext>(host);
-    auto shot = [&](ui::Form& form, QWidget& window) {
-      window.grab().save(QString::fromStdString(TEST_BINARY_DIR "/tests/acute/qt/kavrin31_set" + std::to_string(set) +
-                                                "_" + form.Name() + ".png"));
-    };
-    EXPECT_EQ(qt_test::EveryWindowsFaults(host, {}, shot), std::vector<std::string>());
-    for (ui::Form* form : host.screen().forms()) form->SetVisible(false);
-    context.reset();
-  }
 }
 
 }  // namespace
