@@ -559,7 +559,9 @@ void ApplyFont(ui::Control& c, QWidget& w) {
   }
   // The drop-down list is a window of its own: it takes the control's font
   // only when told.
-  if (auto* combo = dynamic_cast<ComboWidget*>(&w); combo && combo->view()->font() != font) combo->view()->setFont(font);
+  if (auto* combo = dynamic_cast<ComboWidget*>(&w); combo && combo->view()->font() != font) {
+    combo->view()->setFont(font);
+  }
   if (w.font() == font && w.testAttribute(Qt::WA_SetFont)) return;
   w.setFont(font);
   // A label that grows to its wrapped caption grows to it in this size.

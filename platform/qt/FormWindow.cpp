@@ -391,18 +391,22 @@ void FormWindow::Place(bool modal) {
 
 void FormWindow::PlaceBeside(const QRect& owner, const QRect& area) {
   const QSize size = window_->frameGeometry().size();
-  const int top = area.isEmpty() ? owner.top() : std::max(area.top(), std::min(owner.top(), area.bottom() - size.height()));
-  QPoint at(owner.right() + 1, top);  // to the right, its top level with the owner's
-  if (!area.isEmpty() && at.x() + size.width() - 1 > area.right()) {
-    at.setX(owner.left() - size.width());  // else to the left
-    if (at.x() < area.left()) {
-      // Else below the owner's title bar and its buttons, at the far side.
-      const int titleBar = window_->geometry().top() - window_->frameGeometry().top();
-      at = QPoint(std::max(area.left(), owner.right() - size.width() + 1),
-                  std::min(owner.top() + 2 * std::max(titleBar, 24), area.bottom() - size.height()));
+  auto fits = [&](const QPoint& at) { return area.isEmpty() || area.contains(QRect(at, size)); };
+  const int top = area.isEmpty() ? owner.top()
+                                 : std::max(area.top(), std::min(owner.top(), area.bottom() - size.height() + 1));
+  const int left = area.isEmpty() ? owner.left()
+                                  : std::max(area.left(), std::min(owner.left(), area.right() - size.width() + 1));
+  // To its right, its top level with the owner's; else to its left; else
+  // below it; else above it; else in the screen's far corner, over the
+  // owner's contents rather than its title bar and the buttons at its top.
+  for (const QPoint& at : {QPoint(owner.right() + 1, top), QPoint(owner.left() - size.width(), top),
+                           QPoint(left, owner.bottom() + 1), QPoint(left, owner.top() - size.height())}) {
+    if (fits(at)) {
+      window_->move(at);
+      return;
     }
   }
-  window_->move(at);
+  window_->move(area.right() - size.width() + 1, area.bottom() - size.height() + 1);
 }
 
 void FormWindow::Shown(bool modal) {

@@ -98,8 +98,9 @@ class FormWindow {
   void ApplyColors();
   /// The start-up position, the first time the form shows.
   void Place(bool modal);
-  /// Moves the window beside `owner` (frame geometry) within `area`: to its
-  /// right, else to its left, else overlapping it below its title bar.
+  /// Moves the window beside `owner` (frame geometry) within `area` (the
+  /// screen's; empty: no bounds): to its right, left, below or above it,
+  /// else into the area's bottom right-hand corner.
   void PlaceBeside(const QRect& owner, const QRect& area);
   /// The owner form's window when it is shown.
   QWidget* OwnerWindow() const;

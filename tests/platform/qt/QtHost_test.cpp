@@ -282,6 +282,10 @@ TEST_F(QtHostTest, EachControlIsItsWidgetNamedAndPlacedAsTheModelSays) {
   EXPECT_FALSE(combo->isEditable());
   EXPECT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->currentIndex(), -1);
+  // Its drop-down list shows the items in the control's own font.
+  EXPECT_EQ(combo->view()->font(), combo->font());
+  form.cboFruit.SetFontSize(12);
+  EXPECT_DOUBLE_EQ(combo->view()->font().pointSizeF(), 12);
   EXPECT_EQ(Widget<QListWidget>("lstDays")->count(), 3);
   ASSERT_NE(Widget<QWidget>("linRule"), nullptr);
   ASSERT_NE(Widget<QWidget>("shpBox"), nullptr);
