@@ -21,6 +21,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
@@ -837,6 +838,9 @@ TEST_F(QtHostTest, AProgressWindowOpensOverItsOwnerAndAModelessWindowBesideIt) {
   form.SetEnabled(false);
   progress.Show(ui::vbModeless, &form);
   QWidget* shown = host.WindowOf(progress);
+  QCoreApplication::processEvents();
+  QGuiApplication::primaryScreen()->grabWindow(0).save(
+      QString::fromUtf8(TEST_BINARY_DIR "/tests/platform/qt/platform_qt_progress_over_owner.png"));
   QPoint off = shown->frameGeometry().center() - owner->frameGeometry().center();
   EXPECT_LE(std::abs(off.x()), 2);
   EXPECT_LE(std::abs(off.y()), 2);
