@@ -307,6 +307,7 @@ void FormWindow::ApplyWindowFlags() {
 
 void FormWindow::ApplyGeometry() {
   QSize client = FormWindowSize(form_, MenuHeight());
+  applied_ = client;
   int16_t border = form_.BorderStyle();
   if (border == ui::vbSizable || border == 5) {
     window_->setMinimumSize(0, 0);
@@ -473,10 +474,9 @@ void FormWindow::ControlChanged(ui::Control& control, ui::Property property) {
     }
   }
   if (placement && !control.Container()) {
-    // A fixed window grows to a control placed inside the form; a sizable
-    // one keeps the size the person gave it.
-    const int16_t border = form_.BorderStyle();
-    if (border != ui::vbSizable && border != 5 && window_->size() != FormWindowSize(form_, MenuHeight())) {
+    // The window grows to a control placed inside the form, unless the
+    // person gave it a size of their own.
+    if (window_->size() == applied_ && FormWindowSize(form_, MenuHeight()) != applied_) {
       ApplyGeometry();
       RefitOnTheForm();
     }

@@ -25,6 +25,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QPointer>
 
 #include "platform/ui/Form.h"
@@ -141,6 +142,7 @@ class FormWindow {
   InputFilter* filter_ = nullptr;
   bool placed_ = false;           // the start-up position was applied
   QPoint placedAt_{-1, -1};       // the form's Left and Top (twips) shown last
+  QSize applied_;                 // the window size the form's geometry gave last
   bool moved_ = false;            // the program set Left or Top after the design
   std::map<ui::Control*, QWidget*, std::less<>> widgets_;
   std::map<QObject*, ui::Control*> owners_;  // widget or part of one -> its control
