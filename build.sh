@@ -4,13 +4,16 @@
 #                     installation and starts the dietary main program there
 #   ./build.sh test   installs what is missing, builds and runs every test
 # Environment: BUILD_DIR (default build), SANITIZE=1 (AddressSanitizer and
-# UndefinedBehaviorSanitizer build), FUZZ=1 (libFuzzer targets, with clang).
+# UndefinedBehaviorSanitizer build), FUZZ=1 (libFuzzer targets, with clang),
+# PRINT=1 (also a print system for the printing tests).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcups2-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fontconfig)
 [ "${FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
+# A print system to test printing against (.ci/run starts its own daemon).
+[ "${PRINT:-0}" = 1 ] && packages+=(cups poppler-utils)
 
 install_missing() {
   local missing=()

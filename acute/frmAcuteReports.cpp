@@ -174,8 +174,11 @@ void frmAcute::SendReport(const ReportRoute& route) {
       out.g_ReportDestination = common::kDestinationCancelled;
       lblPrinterMsg.SetVisible(true);
       DoEvents();
-      common::PrintReportFile(host().printer(), route.file, 8, common::FormFeedLines::kNewPage);
-      MsgBox(route.printed, ui::vbInformation, kActionCompleted);
+      if (common::PrintReportFile(host().printer(), route.file, 8, common::FormFeedLines::kNewPage)) {
+        MsgBox(route.printed, ui::vbInformation, kActionCompleted);
+      } else {
+        MsgBox("The report could not be printed: the printer did not take it.", ui::vbExclamation, "Warning");
+      }
       lblPrinterMsg.SetVisible(false);
       return;
     case common::kDestinationDiskFile: {

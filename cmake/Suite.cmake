@@ -54,7 +54,9 @@ function(suite_tests target)
     TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
+  # A test that skips (GTEST_SKIP) shows as skipped, not as passed.
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT}
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   if(ARG_LABEL)
     list(APPEND properties LABELS ${ARG_LABEL})
   endif()

@@ -21,11 +21,11 @@ enum class FormFeedLines {
 /// the given size and ends the document. False when the file cannot be read
 /// (nothing is printed) or the printer failed (printing stops at the failed
 /// line and the document is ended so that the next report starts afresh).
-bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize,
+[[nodiscard]] bool PrintReportFile(ui::Printer& printer, const std::string& fileName, float fontSize,
                      FormFeedLines formFeeds = FormFeedLines::kPrinted);
 /// The same in the given font (form feeds printed as they stand), after
 /// `emptyLinesFirst` empty lines.
-bool PrintReportFile(ui::Printer& printer, const std::string& fileName, const ui::PrinterFont& font,
+[[nodiscard]] bool PrintReportFile(ui::Printer& printer, const std::string& fileName, const ui::PrinterFont& font,
                      int emptyLinesFirst);
 
 /// Copies the file to `target`, replacing it whole or not at all; a failure

@@ -229,8 +229,12 @@ void frmIndividualRecs::Deliver(const std::string& target) {
     s_.report3.ShowFileWithoutWaiting(kIndividualReportFile, nullptr);
   }
   if (printerFlag_ == 1) {
-    (void)common::PrintReportFile(host().printer(), kIndividualReportFile, 8);
-    MsgBox("Individual Exposure File sent to Printer", ui::vbInformation, kTitle);
+    if (common::PrintReportFile(host().printer(), kIndividualReportFile, 8)) {
+      MsgBox("Individual Exposure File sent to Printer", ui::vbInformation, kTitle);
+    } else {
+      MsgBox("The individual exposure file could not be printed: the printer did not take it.", ui::vbExclamation,
+             kTitle);
+    }
   }
 }
 

@@ -133,8 +133,11 @@ void frmZaZi::cmdCheck_Click() {
   if (answer == ui::vbYes) {
     lblprintermsg.SetVisible(true);
     DoEvents();
-    (void)common::PrintReportFile(host().printer(), kCheckListFile, 8);
-    MsgBox("Check list sent to printer.", ui::vbInformation, "Sorvane");
+    if (common::PrintReportFile(host().printer(), kCheckListFile, 8)) {
+      MsgBox("Check list sent to printer.", ui::vbInformation, "Sorvane");
+    } else {
+      MsgBox("The check list could not be printed: the printer did not take it.", ui::vbExclamation, "Sorvane");
+    }
     lblprintermsg.SetVisible(false);
     return;
   }
@@ -190,8 +193,11 @@ void frmZaZi::ShowLast(int which) {
     case common::kDestinationPrinter:
       lblprintermsg.SetVisible(true);
       DoEvents();
-      (void)common::PrintReportFile(host().printer(), r.file, 8);
-      MsgBox(r.printed, ui::vbInformation, "Sorvane");
+      if (common::PrintReportFile(host().printer(), r.file, 8)) {
+        MsgBox(r.printed, ui::vbInformation, "Sorvane");
+      } else {
+        MsgBox("The report could not be printed: the printer did not take it.", ui::vbExclamation, "Sorvane");
+      }
       lblprintermsg.SetVisible(false);
       break;
     case common::kDestinationDiskFile: {

@@ -372,8 +372,11 @@ void frmZaZi::cmdShowAGM_Click() {
     if (destination == common::kDestinationPrinter) {
       lblprintermsg.SetVisible(true);
       DoEvents();
-      (void)common::PrintReportFile(host().printer(), kAGMListingFile, 8);
-      MsgBox("AGM Listing sent to Printer", ui::vbInformation, "Sorvane");
+      if (common::PrintReportFile(host().printer(), kAGMListingFile, 8)) {
+        MsgBox("AGM Listing sent to Printer", ui::vbInformation, "Sorvane");
+      } else {
+        MsgBox("The AGM listing could not be printed: the printer did not take it.", ui::vbExclamation, "Sorvane");
+      }
       lblprintermsg.SetVisible(false);
     } else if (destination == common::kDestinationScreen) {
       screendisplay(kAGMListingFile);

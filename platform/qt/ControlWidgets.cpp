@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -147,6 +148,42 @@ bool SelectionOf(const ui::Control& c, Selection& out) {
   return false;
 }
 
+// ------------------------------------------------------------ the form's room
+
+/// Whether the control stands in the form itself, not in a frame.
+bool OnTheForm(const ui::Control& c) {
+  const ui::Control* container = c.Container();
+  return container == nullptr || container->kind() != ui::ControlKind::Frame;
+}
+
+/// The menu bar's height on the window `w` stands in; 0 without one.
+int MenuHeightOf(const QWidget& w) {
+  auto* main = qobject_cast<QMainWindow*>(w.window());
+  QWidget* bar = main ? main->menuWidget() : nullptr;
+  return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+}
+
+QSize WindowSizeOf(const ui::Form& form, int menuHeight) {
+  QSize size = ClientSize(form.Width(), form.Height(), form.BorderStyle());
+  const QSize outer(Pixels(form.Width()), Pixels(form.Height()));
+  // A few pixels clear below and beside the furthest control, as far as
+  // the form's own size allows.
+  constexpr int kClear = 4;
+  for (const ui::Control* c : form.controls()) {
+    if (!OnTheForm(*c) || !c->Visible()) continue;
+    const ui::ControlKind kind = c->kind();
+    if (kind == ui::ControlKind::Menu || kind == ui::ControlKind::CommonDialog || kind == ui::ControlKind::Line) {
+      continue;
+    }
+    const int left = Pixels(c->Left()), top = Pixels(c->Top()) + menuHeight;
+    // A control the program put beyond the form (out of sight) stays there.
+    if (left < 0 || top < menuHeight || left >= outer.width() || top >= outer.height()) continue;
+    const int right = left + Pixels(c->Width()) + kClear, bottom = top + Pixels(c->Height()) + kClear;
+    size = size.expandedTo(QSize(std::min(right, outer.width()), std::min(bottom, outer.height())));
+  }
+  return size;
+}
+
 QStringList ItemsOf(const ui::ListControl& list) {
   QStringList items;
   for (const std::string& item : list.items()) items << FromModel(item);
@@ -169,7 +206,23 @@ void ApplyGeometry(ui::Control& c, QWidget& w) {
     w.update();
     return;
   }
-  w.setGeometry(Pixels(c.Left()), Pixels(c.Top()), std::max(0, Pixels(c.Width())), std::max(0, Pixels(c.Height())));
+  QRect placed(Pixels(c.Left()), Pixels(c.Top()), std::max(0, Pixels(c.Width())), std::max(0, Pixels(c.Height())));
+  const ui::ControlKind kind = c.kind();
+  const bool box = kind == ui::ControlKind::TextBox || kind == ui::ControlKind::ListBox ||
+                   kind == ui::ControlKind::FlexGrid || kind == ui::ControlKind::RichTextBox;
+  if (box && OnTheForm(c)) {
+    // A box that runs past the window's edge ends at it, so that its border
+    // and scroll bars stay whole.
+    const int menu = MenuHeightOf(w);
+    const QSize area = WindowSizeOf(c.form(), menu) - QSize(0, menu);
+    if (placed.top() >= 0 && placed.top() < area.height() && placed.bottom() >= area.height()) {
+      placed.setBottom(area.height() - 1);
+    }
+    if (placed.left() >= 0 && placed.left() < area.width() && placed.right() >= area.width()) {
+      placed.setRight(area.width() - 1);
+    }
+  }
+  w.setGeometry(placed);
   if (c.kind() == ui::ControlKind::Label && static_cast<ui::Label&>(c).AutoSize()) {
     auto& label = static_cast<QLabel&>(w);
     if (static_cast<ui::Label&>(c).WordWrap()) {
@@ -391,6 +444,38 @@ struct CaptionSpace {
 /// The caption space of a control whose caption must fit; none for the
 /// other kinds, for a label that sizes itself to its caption and for a
 /// frame without a title.
+std::optional<CaptionSpace> CaptionSpaceOf(const ui::Control& c, QWidget& w);
+
+/// The part of the control's width and height that its container does not
+/// clip away at the right and at the bottom: a frame clips inside its
+/// border line, the form at its window's edge.
+QSize ClippedAway(const ui::Control& c, const QWidget& w) {
+  QSize room;
+  if (OnTheForm(c)) {
+    const int menu = MenuHeightOf(w);
+    room = WindowSizeOf(c.form(), menu) - QSize(0, menu);
+  } else {
+    const ui::Control& frame = *c.Container();
+    constexpr int kBorderLine = 2;
+    room = QSize(Pixels(frame.Width()) - kBorderLine, Pixels(frame.Height()) - kBorderLine);
+  }
+  const QRect shown = w.geometry() & QRect(QPoint(0, 0), room);
+  if (shown.isEmpty()) return {};  // out of sight altogether: nothing to fit
+  return QSize(w.geometry().right() - shown.right(), w.geometry().bottom() - shown.bottom());
+}
+
+/// The caption space, less what the control's frame or form clips away.
+std::optional<CaptionSpace> ShownCaptionSpaceOf(const ui::Control& c, QWidget& w) {
+  std::optional<CaptionSpace> space = CaptionSpaceOf(c, w);
+  if (!space) return space;
+  const QSize cut = ClippedAway(c, w);
+  if (cut.width() > 0) space->room.setWidth(std::max(0, space->room.width() - cut.width()));
+  if (cut.height() > 0 && space->room.height() != QWIDGETSIZE_MAX) {
+    space->room.setHeight(std::max(0, space->room.height() - cut.height()));
+  }
+  return space;
+}
+
 std::optional<CaptionSpace> CaptionSpaceOf(const ui::Control& c, QWidget& w) {
   auto buttonSpace = [&w](QStyle::SubElement contents, int flags, const QString& text) {
     QStyleOptionButton option;
@@ -424,10 +509,10 @@ std::optional<CaptionSpace> CaptionSpaceOf(const ui::Control& c, QWidget& w) {
                          FromModel(static_cast<const ui::CommandButton&>(c).Caption()));
     case ui::ControlKind::CheckBox:
       return buttonSpace(QStyle::SE_CheckBoxContents, Qt::AlignLeft | Qt::AlignVCenter,
-                         static_cast<QCheckBox&>(w).text());
+                         FromModel(static_cast<const ui::CheckBox&>(c).Caption()));
     case ui::ControlKind::OptionButton:
       return buttonSpace(QStyle::SE_RadioButtonContents, Qt::AlignLeft | Qt::AlignVCenter,
-                         static_cast<QRadioButton&>(w).text());
+                         FromModel(static_cast<const ui::OptionButton&>(c).Caption()));
     case ui::ControlKind::Frame: {
       auto& frame = static_cast<FrameWidget&>(w);
       if (frame.isFlat() || frame.title().isEmpty()) return std::nullopt;
@@ -437,18 +522,26 @@ std::optional<CaptionSpace> CaptionSpaceOf(const ui::Control& c, QWidget& w) {
   }
 }
 
-/// A button's caption too wide for one line wraps at its blanks when the
-/// button is tall enough for the lines, as the platform's buttons did;
-/// otherwise it is shown smaller on one line.  Returns the font to show it
-/// in, and shows the caption with its line breaks.
-QFont FitButtonCaption(QPushButton& button, const QFont& font, const CaptionSpace& space) {
+/// A button's, check box's or option button's caption too wide for one line
+/// wraps at its blanks when the control is tall enough for the lines, as
+/// the platform's did; otherwise it is shown smaller on one line.  Returns
+/// the font to show it in, and shows the caption with its line breaks.
+QFont FitButtonCaption(QAbstractButton& button, const QFont& font, const CaptionSpace& space) {
   QString shown = space.text;
   QFont fitted = font;
-  if (!TextFits(font, space.room, space.flags, space.text) &&
-      TextFits(font, space.room, space.flags | Qt::TextWordWrap, space.text)) {
+  const int wrapping = space.flags | Qt::TextWordWrap;
+  if (!TextFits(font, space.room, space.flags, space.text) && TextFits(font, space.room, wrapping, space.text)) {
     shown = WrappedAtBlanks(font, space.room.width(), space.text);
   } else {
     fitted = FittedFont(font, space.room, space.flags, space.text);
+    // Too long for one line even in the smallest size: smaller, on the
+    // lines the control has room for.
+    const QFont wrapped = FittedFont(font, space.room, wrapping, space.text);
+    if (!TextFits(fitted, space.room, space.flags, space.text) && TextFits(wrapped, space.room, wrapping, space.text) &&
+        wrapped.pointSizeF() > fitted.pointSizeF()) {
+      fitted = wrapped;
+      shown = WrappedAtBlanks(wrapped, space.room.width(), space.text);
+    }
   }
   if (button.text() != shown) button.setText(shown);
   return fitted;
@@ -457,12 +550,17 @@ QFont FitButtonCaption(QPushButton& button, const QFont& font, const CaptionSpac
 /// The control's font, made smaller where its caption would not fit.
 void ApplyFont(ui::Control& c, QWidget& w) {
   QFont font = ScreenFont(c.FontName(), c.FontSize(), c.FontBold());
-  if (std::optional<CaptionSpace> space = CaptionSpaceOf(c, w)) {
-    if (auto* button = dynamic_cast<QPushButton*>(&w); button && c.kind() == ui::ControlKind::CommandButton) {
+  if (std::optional<CaptionSpace> space = ShownCaptionSpaceOf(c, w)) {
+    if (auto* button = dynamic_cast<QAbstractButton*>(&w)) {
       font = FitButtonCaption(*button, font, *space);
     } else {
       font = FittedFont(font, space->room, space->flags, space->text);
     }
+  }
+  // The drop-down list is a window of its own: it takes the control's font
+  // only when told.
+  if (auto* combo = dynamic_cast<ComboWidget*>(&w); combo && combo->view()->font() != font) {
+    combo->view()->setFont(font);
   }
   if (w.font() == font && w.testAttribute(Qt::WA_SetFont)) return;
   w.setFont(font);
@@ -486,6 +584,8 @@ void ApplyGrid(ui::Control& c, QWidget& w, ui::Property property) {
 }
 
 }  // namespace
+
+QSize FormWindowSize(const ui::Form& form, int menuHeight) { return WindowSizeOf(form, menuHeight); }
 
 // ------------------------------------------------------------ the interface
 

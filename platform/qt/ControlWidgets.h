@@ -13,8 +13,10 @@
 // its own: the model decides where the focus is.
 //
 // A caption (button, label, check box, option button, frame title) that
-// does not fit its control in the control's font is shown in a slightly
-// smaller size of that font (TextFit), never clipped.
+// does not fit in the control's font is shown in a slightly smaller size of
+// that font (TextFit), never clipped; the room it must fit is the part of
+// the control its frame or form shows.  A button, check box or option
+// button tall enough for the lines wraps its caption at blanks instead.
 #pragma once
 
 #include <functional>
@@ -22,9 +24,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Observer.h"
 
 class QWidget;
@@ -57,6 +61,14 @@ class FrameWidget : public QGroupBox {
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
+
+/// The size of a form's window, menu bar included, in pixels: its Width
+/// and Height less the platform's borders and caption (ClientSize), grown
+/// up to Width and Height themselves where a shown control of the form's
+/// own, placed inside them, reaches further, so that a control placed
+/// inside the form lies inside its window.  `menuHeight`: the menu bar's
+/// height, 0 without one (the controls stand below it).
+QSize FormWindowSize(const ui::Form& form, int menuHeight);
 
 /// "NAME" or "NAME(INDEX)".
 QString WidgetName(const ui::Control& control);

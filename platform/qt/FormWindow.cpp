@@ -141,6 +141,11 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form)
   ApplyColors();
   ApplyGeometry();
   Build();
+  // The menu bar takes its height from the menus it holds now.
+  if (menuBar_) {
+    ApplyGeometry();
+    RefitOnTheForm();
+  }
 }
 
 FormWindow::~FormWindow() {
@@ -301,7 +306,8 @@ void FormWindow::ApplyWindowFlags() {
 }
 
 void FormWindow::ApplyGeometry() {
-  QSize client = ClientSize(form_.Width(), form_.Height(), form_.BorderStyle());
+  QSize client = FormWindowSize(form_, MenuHeight());
+  applied_ = client;
   int16_t border = form_.BorderStyle();
   if (border == ui::vbSizable || border == 5) {
     window_->setMinimumSize(0, 0);
@@ -325,6 +331,16 @@ void FormWindow::ApplyColors() {
   QPalette pal = client_->palette();
   pal.setColor(QPalette::Window, ToQColor(form_.BackColor(), QGuiApplication::palette()));
   client_->setPalette(pal);
+}
+
+int FormWindow::MenuHeight() const {
+  return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0;
+}
+
+void FormWindow::RefitOnTheForm() {
+  for (auto& [control, widget] : widgets_) {
+    if (!control->Container()) UpdateControlWidget(*control, *widget, ui::Property::Geometry);
+  }
 }
 
 QWidget* FormWindow::OwnerWindow() const {
@@ -352,17 +368,46 @@ void FormWindow::Place(bool modal) {
     case ui::vbStartUpScreen:
       if (screen) centreOn(screen->availableGeometry());
       break;
-    default:
-      // Where the program moved it; a modal form over the window it was
-      // opened from, as a dialog opens; any other where the window system
-      // puts a new window.
+    default: {
+      // Where the program moved it.  A modal form over the window it was
+      // opened from, as a dialog opens, and so a window shown while its
+      // owner is disabled or one the person cannot close (a run's progress
+      // window); any other owned window beside its owner, clear of its
+      // title bar and buttons; a window without an owner where the window
+      // system puts a new one.
+      const bool overOwner = modal || !form_.ControlBox() || (form_.Owner() && !form_.Owner()->Enabled());
       if (moved_) {
         window_->move(Pixels(form_.Left()), Pixels(form_.Top()));
-      } else if (modal && owner) {
+      } else if (owner && overOwner) {
         centreOn(owner->frameGeometry());
+      } else if (owner) {
+        PlaceBeside(owner->frameGeometry(), screen ? screen->availableGeometry() : QRect());
+      } else if (overOwner && screen) {
+        centreOn(screen->availableGeometry());
       }
       break;
+    }
   }
+}
+
+void FormWindow::PlaceBeside(const QRect& owner, const QRect& area) {
+  const QSize size = window_->frameGeometry().size();
+  auto fits = [&](const QPoint& at) { return area.isEmpty() || area.contains(QRect(at, size)); };
+  const int top = area.isEmpty() ? owner.top()
+                                 : std::max(area.top(), std::min(owner.top(), area.bottom() - size.height() + 1));
+  const int left = area.isEmpty() ? owner.left()
+                                  : std::max(area.left(), std::min(owner.left(), area.right() - size.width() + 1));
+  // To its right, its top level with the owner's; else to its left; else
+  // below it; else above it; else in the screen's far corner, over the
+  // owner's contents rather than its title bar and the buttons at its top.
+  for (const QPoint& at : {QPoint(owner.right() + 1, top), QPoint(owner.left() - size.width(), top),
+                           QPoint(left, owner.bottom() + 1), QPoint(left, owner.top() - size.height())}) {
+    if (fits(at)) {
+      window_->move(at);
+      return;
+    }
+  }
+  window_->move(area.right() - size.width() + 1, area.bottom() - size.height() + 1);
 }
 
 void FormWindow::Shown(bool modal) {
@@ -387,7 +432,10 @@ void FormWindow::Hidden() { window_->hide(); }
 void FormWindow::FormChanged(ui::Property property) {
   switch (property) {
     case ui::Property::Caption: window_->setWindowTitle(FromModel(form_.Caption())); break;
-    case ui::Property::Geometry: ApplyGeometry(); break;
+    case ui::Property::Geometry:
+      ApplyGeometry();
+      RefitOnTheForm();
+      break;
     case ui::Property::Colors:
       ApplyColors();
       // Controls drawn in the form's colour follow it.
@@ -418,6 +466,21 @@ void FormWindow::ControlChanged(ui::Control& control, ui::Property property) {
   QWidget* w = WidgetOf(control);
   if (!w) return;
   UpdateControlWidget(control, *w, property);
+  const bool placement = property == ui::Property::Geometry || property == ui::Property::Visible;
+  if (placement && control.kind() == ui::ControlKind::Frame) {
+    // Its controls' captions fit what the frame shows of them.
+    for (auto& [child, widget] : widgets_) {
+      if (child->Container() == &control) UpdateControlWidget(*child, *widget, ui::Property::Font);
+    }
+  }
+  if (placement && !control.Container()) {
+    // The window grows to a control placed inside the form, unless the
+    // person gave it a size of their own.
+    if (window_->size() == applied_ && FormWindowSize(form_, MenuHeight()) != applied_) {
+      ApplyGeometry();
+      RefitOnTheForm();
+    }
+  }
   if (property == ui::Property::Colors && control.kind() == ui::ControlKind::Frame) {
     for (auto& [child, widget] : widgets_) {
       if (child->Container() == &control) UpdateControlWidget(*child, *widget, property);

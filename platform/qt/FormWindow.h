@@ -24,6 +24,8 @@
 #include <vector>
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QPointer>
 
 #include "platform/ui/Form.h"
@@ -90,9 +92,17 @@ class FormWindow {
 
   void ApplyWindowFlags();
   void ApplyGeometry();
+  /// The menu bar's height; 0 without a menu bar shown.
+  int MenuHeight() const;
+  /// Fits the form's own controls and their captions to the window again.
+  void RefitOnTheForm();
   void ApplyColors();
   /// The start-up position, the first time the form shows.
   void Place(bool modal);
+  /// Moves the window beside `owner` (frame geometry) within `area` (the
+  /// screen's; empty: no bounds): to its right, left, below or above it,
+  /// else into the area's bottom right-hand corner.
+  void PlaceBeside(const QRect& owner, const QRect& area);
   /// The owner form's window when it is shown.
   QWidget* OwnerWindow() const;
 
@@ -132,6 +142,7 @@ class FormWindow {
   InputFilter* filter_ = nullptr;
   bool placed_ = false;           // the start-up position was applied
   QPoint placedAt_{-1, -1};       // the form's Left and Top (twips) shown last
+  QSize applied_;                 // the window size the form's geometry gave last
   bool moved_ = false;            // the program set Left or Top after the design
   std::map<ui::Control*, QWidget*, std::less<>> widgets_;
   std::map<QObject*, ui::Control*> owners_;  // widget or part of one -> its control

@@ -1,5 +1,6 @@
 #include "platform/qt/PrintJob.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include "platform/files/Paths.h"
 #include "platform/qt/Convert.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/PrintQueue.h"
 
 namespace qtui {
 
@@ -48,9 +50,15 @@ bool PrintJob::Begin(const ui::DateTime& now) {
     printer_->setPageLayout(PdfPageLayout());
     pendingPdf_ = PdfReportName({}, now);
     printer_->setOutputFileName(FromPath(pendingPdf_));
+    toQueue_ = false;
   } else {
+    if (!QueueAcceptsJobs(info.printerName().toStdString())) return false;
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // The queue's own paper: Qt starts every printer on its locale's size.
+    const QPageSize paper = info.defaultPageSize();
+    if (paper.isValid()) printer_->setPageSize(paper);
     pendingPdf_.clear();
+    toQueue_ = true;
   }
   printer_->setDocName(QStringLiteral("report"));
   painter_ = std::make_unique<QPainter>();
@@ -58,9 +66,7 @@ bool PrintJob::Begin(const ui::DateTime& now) {
     Drop();
     return false;
   }
-  y_ = 0;
-  pageEmpty_ = true;
-  pendingBreak_ = false;
+  entries_.clear();
   return true;
 }
 
@@ -69,53 +75,103 @@ void PrintJob::Drop() {
   painter_.reset();
   printer_.reset();
   pendingPdf_.clear();
-  pendingBreak_ = false;
-}
-
-bool PrintJob::BreakPage() {
-  if (!printer_->newPage()) {
-    Drop();
-    return false;
-  }
-  y_ = 0;
-  pageEmpty_ = true;
-  return true;
+  entries_.clear();
 }
 
 bool PrintJob::Line(const ui::PrinterFont& font, std::string_view line, const ui::DateTime& now) {
   if (!Open() && !Begin(now)) return false;
-  if (pendingBreak_) {
-    pendingBreak_ = false;
-    if (!BreakPage()) return false;
-  }
-  QFont qfont = PrintFont(font);
-  painter_->setFont(qfont);
-  QFontMetrics metrics(qfont, printer_.get());
-  int height = printer_->pageRect(QPrinter::DevicePixel).toRect().height();
-  if (!pageEmpty_ && y_ + metrics.lineSpacing() > height && !BreakPage()) return false;
-  painter_->drawText(0, y_ + metrics.ascent(), FromModel(line));
-  y_ += metrics.lineSpacing();
-  pageEmpty_ = false;
+  entries_.push_back({font, FromModel(line), false});
   return true;
 }
 
 bool PrintJob::NewPage(const ui::DateTime& now) {
   if (!Open() && !Begin(now)) return false;
-  // The break waits for the next line, so that a page break followed by
-  // the end of the document leaves no blank page, as the platform's did.
-  if (pendingBreak_ && !BreakPage()) return false;
-  pendingBreak_ = true;
+  entries_.push_back({{}, {}, true});
+  return true;
+}
+
+namespace {
+
+QFont Scaled(const ui::PrinterFont& font, double scale) {
+  QFont qfont = PrintFont(font);
+  if (scale < 1.0) qfont.setPointSizeF(qfont.pointSizeF() * scale);
+  return qfont;
+}
+
+/// The line's printed width, trailing blanks aside: they print nothing.
+qreal InkWidth(const QFont& font, const QString& text, QPrinter* printer) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1].isSpace()) --end;
+  return QFontMetricsF(font, printer).horizontalAdvance(text.left(end));
+}
+
+}  // namespace
+
+double PrintJob::FontScale() const {
+  const qreal width = printer_->pageRect(QPrinter::DevicePixel).width();
+  auto fits = [&](double scale) {
+    for (const Entry& e : entries_) {
+      if (!e.pageBreak && InkWidth(Scaled(e.font, scale), e.text, printer_.get()) > width) return false;
+    }
+    return true;
+  };
+  if (fits(1.0)) return 1.0;
+  qreal widest = 0;
+  for (const Entry& e : entries_) {
+    if (!e.pageBreak) widest = std::max(widest, InkWidth(Scaled(e.font, 1.0), e.text, printer_.get()));
+  }
+  // Widths follow the size closely but not exactly (rounded metrics):
+  // step down from the proportional size until the widest line fits.
+  double scale = width / widest;
+  for (int step = 0; step < 50 && !fits(scale); ++step) scale *= 0.99;
+  return scale;
+}
+
+bool PrintJob::Render() {
+  const double scale = FontScale();
+  const int height = printer_->pageRect(QPrinter::DevicePixel).toRect().height();
+  int y = 0;  // top of the next line, in device pixels
+  bool pageEmpty = true;
+  bool pendingBreak = false;  // a page break waits for the next line
+  auto breakPage = [&] {
+    y = 0;
+    pageEmpty = true;
+    return printer_->newPage();
+  };
+  for (const Entry& e : entries_) {
+    if (e.pageBreak) {
+      // The break waits for the next line, so that a page break followed by
+      // the end of the document leaves no blank page, as the platform's did.
+      if (pendingBreak && !breakPage()) return false;
+      pendingBreak = true;
+      continue;
+    }
+    if (pendingBreak) {
+      pendingBreak = false;
+      if (!breakPage()) return false;
+    }
+    const QFont qfont = Scaled(e.font, scale);
+    painter_->setFont(qfont);
+    QFontMetrics metrics(qfont, printer_.get());
+    if (!pageEmpty && y + metrics.lineSpacing() > height && !breakPage()) return false;
+    painter_->drawText(0, y + metrics.ascent(), e.text);
+    y += metrics.lineSpacing();
+    pageEmpty = false;
+  }
   return true;
 }
 
 bool PrintJob::End() {
   if (!Open()) return true;
-  bool ok = painter_->end();
+  bool ok = Render();
+  ok = painter_->end() && ok;
+  // Qt sends the job to the queue as the painter ends and drops the answer.
+  if (ok && toQueue_ && JobSentWasRefused()) ok = false;
   std::string file = pendingPdf_;
   painter_.reset();
   printer_.reset();
   pendingPdf_.clear();
-  pendingBreak_ = false;
+  entries_.clear();
   pdfFile_ = ok ? file : std::string();
   return ok;
 }

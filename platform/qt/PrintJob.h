@@ -2,20 +2,29 @@
 // page breaks, and the end of the document.
 //
 // A document starts with its first line (or page break) and goes to the
-// system's default printer; where the system has none, it is written to a
-// PDF file in the current folder, "report-YYYYMMDD-HHMMSS.pdf" (a "-2",
-// "-3"... before ".pdf" when that name is taken), on the pages of
-// PdfPageLayout, and the name is kept for the host to tell the person.  A
-// line that does not fit on the page starts the next one; a page break
-// right before the end of the document adds no blank page, as the
-// platform's printer added none.
+// system's default printer, on that queue's default paper; a queue that does
+// not accept jobs fails the document's first line, and a job the print
+// system refuses or fails when it is sent fails End.  Where the system has
+// no printer, the document is written to a PDF file in the current folder,
+// "report-YYYYMMDD-HHMMSS.pdf" (a "-2", "-3"... before ".pdf" when that name
+// is taken), on the pages of PdfPageLayout, and the name is kept for the
+// host to tell the person.
+//
+// The lines are kept until End and laid out then: no line is cut at the
+// page's right edge, for when the document's widest line (trailing blanks
+// aside) is wider than the page, every font of the document is reduced by
+// the one factor that makes that line fit.  A line that does not fit below
+// the others starts the next page; a page break right before the end of the
+// document adds no blank page, as the platform's printer added none.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QPageLayout>
+#include <QString>
 
 #include "platform/ui/Host.h"
 #include "platform/ui/Printer.h"
@@ -33,12 +42,14 @@ class PrintJob {
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
-  /// Prints one line; false when the document could not be started or the
-  /// printer failed (the document is then dropped).
+  /// Takes one line; false when the document could not be started (no
+  /// page to print on, or the queue does not accept jobs).
   bool Line(const ui::PrinterFont& font, std::string_view line, const ui::DateTime& now);
-  /// Ends the page; the next line starts a new one.  False on failure.
+  /// Ends the page; the next line starts a new one.  False when the document
+  /// could not be started.
   bool NewPage(const ui::DateTime& now);
-  /// Ends the document; true also when none was open.  False on failure.
+  /// Lays out and ends the document; true also when none was open.  False
+  /// when the printer failed or the print system refused the job.
   bool End();
 
   bool Open() const { return painter_ != nullptr; }
@@ -47,18 +58,25 @@ class PrintJob {
   const std::string& PdfFile() const { return pdfFile_; }
 
  private:
+  struct Entry {
+    ui::PrinterFont font;
+    QString text;
+    bool pageBreak = false;  // NewPage, in place of a line
+  };
+
   bool Begin(const ui::DateTime& now);
-  /// Starts the next page; false (document dropped) on failure.
-  bool BreakPage();
+  /// The factor every font is scaled by so that the widest line fits.
+  double FontScale() const;
+  /// Draws the kept lines; false when the printer failed.
+  bool Render();
   void Drop();
 
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   std::string pendingPdf_;  // the file of the open document, when a PDF
   std::string pdfFile_;
-  int y_ = 0;               // top of the next line, in device pixels
-  bool pageEmpty_ = true;
-  bool pendingBreak_ = false;  // NewPage called: the next line starts a page
+  bool toQueue_ = false;    // the open document goes to a print queue
+  std::vector<Entry> entries_;
 };
 
 /// The pages of a PDF written in place of a printer: US Letter, with

@@ -235,9 +235,16 @@ void QtHost::ProgramError(std::string_view what) { std::cerr << "error: " << wha
 
 QWidget* QtHost::DialogParent() {
   ui::Form* active = screen().ActiveForm();
-  if (!active || !active->Loaded()) return nullptr;
-  QWidget* window = WindowOf(*active);
-  return window && window->isVisible() ? window : nullptr;
+  QWidget* window = active && active->Loaded() ? WindowOf(*active) : nullptr;
+  if (window && window->isVisible()) return window;
+  // No form of the program is active (a run between its windows): the box
+  // opens over the program's window the window system holds active, such
+  // as the run's progress window.
+  QWidget* shown = QApplication::activeWindow();
+  for (const auto& [form, formWindow] : windows_) {
+    if (shown && formWindow->window() == shown && shown->isVisible()) return shown;
+  }
+  return nullptr;
 }
 
 template <typename F>

@@ -56,6 +56,18 @@ TEST(frmAcuteReportsTest, AFormFeedLineStartsANewPrinterPage) {
   EXPECT_EQ(r.context->report.g_ReportDestination, 0);
 }
 
+TEST(frmAcuteReportsTest, APrinterThatFailsGetsTheFailureNotThePrintedNotice) {
+  Reports r("printer off\nclick frmSPD.cmdPrinter\nanswer OK\n");
+  r.Temp("acute.tmp", "Page one\r\n");
+  r.f.cmdPrintAnalysis.UserClick();
+  const std::string t = r.Transcript();
+  EXPECT_EQ(t.find("Report sent to Printer"), std::string::npos) << t;
+  EXPECT_NE(t.find("box \"Warning\" exclamation [OK]: The report could not be printed: the printer did not take it.\n"),
+            std::string::npos)
+      << t;
+  EXPECT_FALSE(r.f.lblPrinterMsg.IsShown());
+}
+
 TEST(frmAcuteReportsTest, TheScreenShowsTheReportInTheViewer) {
   Reports r("click frmSPD.cmdScreen\n");
   r.Temp("plot.tmp", "bins\r\n");

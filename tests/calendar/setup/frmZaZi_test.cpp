@@ -150,5 +150,16 @@ TEST(frmZaZiTest, AfterClearFormTheOralAmountMustBeTyped) {
   EXPECT_EQ(run.cx->analysis.zaziForm.txtApplicatorAge.Text(), "18");
 }
 
+TEST(frmZaZiTest, ACheckListThePrinterDidNotTakeIsNotSaidToBeSent) {
+  SetUpScript run("type frmZaZi.txtAnalysis \"Printed\"\nclick frmZaZi.chkNonDietary\nfile \"List.AGM\"\nanswer OK\n"
+                  "printer off\nclick frmZaZi.cmdCheck\nanswer Yes\nanswer OK\n");
+  const std::string transcript = run.PlayAll();
+  EXPECT_NE(transcript.find("print failed: "), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("Check list sent to printer."), std::string::npos) << transcript;
+  EXPECT_TRUE(HasBox(transcript, "Sorvane", "The check list could not be printed: the printer did not take it."))
+      << transcript;
+  EXPECT_FALSE(run.cx->analysis.zaziForm.lblprintermsg.Visible());
+}
+
 }  // namespace
 }  // namespace calendar

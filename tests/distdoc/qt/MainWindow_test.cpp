@@ -43,6 +43,14 @@ TEST(DistviewWindowQtTest, TheWindowWithItsOptionsAndButtons) {
   EXPECT_FALSE(host.WidgetOf(context->main.cmdGenReport)->isVisible());
   EXPECT_EQ(qt_test::CutCaptions(*window), std::vector<std::string>{});
   EXPECT_TRUE(window->grab().save(QString::fromUtf8(TEST_BINARY_DIR "/tests/distdoc/qt/distview3_window.png")));
+  // Once a file is chosen its name shows in a box that reaches the form's
+  // right edge: the window keeps the box whole (distview3_current_file.png).
+  context->main.lblCurrent.SetVisible(true);
+  context->main.lblFiletoDocument.SetCaption(folder.folder() / "residues/SampleMC.R08");
+  context->main.lblFiletoDocument.SetVisible(true);
+  QApplication::processEvents();
+  EXPECT_EQ(qt_test::OutOfPlace(*window), std::vector<std::string>{});
+  EXPECT_TRUE(window->grab().save(QString::fromUtf8(TEST_BINARY_DIR "/tests/distdoc/qt/distview3_current_file.png")));
   context->main.SetVisible(false);
   context.reset();  // the window goes before the host
 }

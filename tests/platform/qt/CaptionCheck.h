@@ -1,14 +1,21 @@
 // What a person sees of the captions on a window: each button, check box,
 // option button, label and frame title that the style cannot draw whole in
-// the room its control gives it, and each grid heading cut in its cell.
+// the room its control gives it and its frame or window shows of it, each
+// grid heading cut in its cell, and each control that lies partly outside
+// its window's client area or its frame.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -20,11 +27,24 @@
 
 namespace qt_test {
 
-/// Whether `text` drawn with `flags` in `widget`'s font lies inside `room`.
+/// The part of `room` (in `widget`'s pixels) that its container shows:
+/// a frame and the window's client area clip their controls.
+inline QRect ShownPart(const QWidget& widget, const QRect& room) {
+  const QWidget* parent = widget.parentWidget();
+  if (!parent) return room;
+  return (room.translated(widget.pos()) & parent->rect()).translated(-widget.pos());
+}
+
+/// Whether `text` drawn with `flags` in `widget`'s font lies inside `room`
+/// and, unless wholly out of sight, inside what the widget's container
+/// shows of it.
 inline bool DrawnWhole(const QWidget& widget, const QRect& room, int flags, const QString& text) {
   if (text.isEmpty()) return true;
   QRect needed = QFontMetrics(widget.font()).boundingRect(room, flags, text);
-  return needed.width() <= room.width() && needed.height() <= room.height();
+  // A caption wholly out of sight (a control placed beyond its container on
+  // purpose) is not cut.
+  const QRect shown = ShownPart(widget, needed);
+  return needed.width() <= room.width() && needed.height() <= room.height() && (shown.isEmpty() || shown == needed);
 }
 
 /// The room a button-like widget's style draws its caption in.
@@ -38,14 +58,15 @@ inline QRect CaptionRoom(QWidget& widget, QStyle::SubElement contents, const QSt
   return widget.style()->subElementRect(contents, &option, &widget);
 }
 
-/// "NAME: CAPTION" for each caption of `window` (shown or not) that would
-/// be cut.
-inline std::vector<std::string> CutCaptions(QWidget& window) {
+/// "NAME: CAPTION" for each caption of `window` (shown or not; with
+/// `shownOnly`, only those not hidden on it) that would be cut.
+inline std::vector<std::string> CutCaptions(QWidget& window, bool shownOnly = false) {
   std::vector<std::string> cut;
   auto check = [&cut](QWidget& w, bool whole, const QString& text) {
     if (!whole) cut.push_back((w.objectName() + ": " + text).toStdString());
   };
   for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (shownOnly && !w->isVisibleTo(&window)) continue;
     if (auto* push = qobject_cast<QPushButton*>(w)) {
       check(*w, DrawnWhole(*w, CaptionRoom(*w, QStyle::SE_PushButtonContents, push->text()),
                            Qt::AlignCenter | Qt::TextShowMnemonic, push->text()), push->text());
@@ -66,6 +87,33 @@ inline std::vector<std::string> CutCaptions(QWidget& window) {
     }
   }
   return cut;
+}
+
+/// "NAME" of each control of `window` not hidden on it that lies partly
+/// outside what its container shows: the client area for a control on the
+/// window, the inside of its frame for one in a frame.  A control placed
+/// wholly outside (out of sight on purpose) is not one, nor a label without
+/// a border (its caption is what a person sees of it).
+inline std::vector<std::string> OutOfPlace(QWidget& window) {
+  std::vector<std::string> out;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                         qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) ||
+                         dynamic_cast<qtui::GridView*>(w) || dynamic_cast<qtui::FrameWidget*>(w);
+    if (!control || w->accessibleName().isEmpty() || !w->isVisibleTo(&window) || !w->parentWidget()) continue;
+    // A label without a border shows only its caption, which CutCaptions
+    // measures against what clips it.
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->frameWidth() == 0) continue;
+    if (w->parentWidget() != &window && !w->parentWidget()->accessibleName().isEmpty() &&
+        !dynamic_cast<qtui::FrameWidget*>(w->parentWidget())) {
+      continue;  // a part of another control's widget
+    }
+    const QRect room = w->parentWidget()->rect();
+    const QRect placed = w->geometry();
+    if (placed.intersects(room) && !room.contains(placed)) out.push_back(w->objectName().toStdString());
+  }
+  return out;
 }
 
 /// "ROW,COL: TEXT" for each heading (a cell of the fixed rows) of `grid`

@@ -21,6 +21,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
@@ -251,7 +252,9 @@ TEST_F(QtHostTest, EachControlIsItsWidgetNamedAndPlacedAsTheModelSays) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), "Smoke test");
   EXPECT_NE(qobject_cast<QMainWindow*>(window), nullptr);  // it has menus
-  EXPECT_EQ(window->size(), QSize(592, 453));             // 9000 x 7200 twips less caption and borders
+  // 9000 x 7200 twips less caption and borders (592 x 453), widened to keep
+  // 4 pixels clear beside cmdStop, which ends at 593.
+  EXPECT_EQ(window->size(), QSize(597, 453));
 
   auto* label = Widget<QLabel>("lblName");
   ASSERT_NE(label, nullptr);
@@ -280,6 +283,10 @@ TEST_F(QtHostTest, EachControlIsItsWidgetNamedAndPlacedAsTheModelSays) {
   EXPECT_FALSE(combo->isEditable());
   EXPECT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->currentIndex(), -1);
+  // Its drop-down list shows the items in the control's own font.
+  EXPECT_EQ(combo->view()->font(), combo->font());
+  form.cboFruit.SetFontSize(12);
+  EXPECT_DOUBLE_EQ(combo->view()->font().pointSizeF(), 12);
   EXPECT_EQ(Widget<QListWidget>("lstDays")->count(), 3);
   ASSERT_NE(Widget<QWidget>("linRule"), nullptr);
   ASSERT_NE(Widget<QWidget>("shpBox"), nullptr);
@@ -744,6 +751,127 @@ TEST(QtHostCaptions, ACaptionTooWideForItsControlIsShownSmallerNeverCut) {
   EXPECT_GE(metrics.boundingRect(grid->CellRect(0, 2), grid->TextOf(0, 2).flags, "RDL Pntr #1").height(),
             2 * metrics.height());
   EXPECT_TRUE(grid->TextOf(1, 1).flags & Qt::TextSingleLine);
+}
+
+/// A progress window as the programs lay it out: its height counts the
+/// caption and borders, and its button ends inside that height but below
+/// the client area those leave.  Set `past` to place a button past the
+/// window's bottom edge altogether.
+class frmPlaced : public ui::Form {
+ public:
+  explicit frmPlaced(ui::Host& host, bool past = false) : Form(host, "frmPlaced"), past_(past) {}
+  ui::Label lblProgress{*this, "lblProgress"};
+  ui::CommandButton cmdCancel{*this, "cmdCancel"};
+  ui::CheckBox chkMinPerc{*this, "chkMinPerc"};
+  ui::Frame fraUnit{*this, "fraUnit"};
+  ui::Label lblUnit{fraUnit, "lblUnit"};
+  ui::CommandButton cmdPast{*this, "cmdPast"};
+
+ protected:
+  void Design() override {
+    SetCaption("Analysis Progress Report");
+    SetBorderStyle(ui::vbFixedSingle);
+    SetControlBox(false);
+    Move(0, 0, 7500, 1665);
+    lblProgress.SetBorderStyle(1);
+    lblProgress.Move(120, 120, 2000, 855);
+    cmdCancel.SetCaption("Cancel Run");
+    cmdCancel.Move(2280, 1080, 1215, 495);
+    // Two lines' height: the caption wraps at a blank.
+    chkMinPerc.SetCaption("Specify Minimum Percent Contribution in CEC Report (0-50%)");
+    chkMinPerc.Move(3600, 120, 3375, 435);
+    // The frame ends before its label does: the caption fits the frame.
+    fraUnit.Move(3600, 600, 1500, 400);
+    lblUnit.SetCaption("(mg/kg- BodyWt/day)");
+    lblUnit.Move(120, 120, 1800, 255);
+    cmdPast.SetCaption("Past");
+    cmdPast.Move(120, past_ ? 1500 : 1080, 1000, 495);
+    cmdPast.SetVisible(past_);
+  }
+
+ private:
+  bool past_;
+};
+
+TEST(QtHostPlacement, ControlsPlacedInsideTheFormLieInsideItsWindowAndCaptionsFitWhatClipsThem) {
+  qtui::QtHost host;
+  frmPlaced form(host);
+  form.Show();
+  QWidget* window = host.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->grab().save(QString::fromUtf8(TEST_BINARY_DIR "/tests/platform/qt/platform_qt_placed.png")));
+  // 1665 twips are 111 pixels, 25 of them caption and borders: the client
+  // area would end at 86, inside the button (72 to 105); it grows to keep
+  // the button whole, up to the form's own height.
+  EXPECT_EQ(window->height(), 109);
+  EXPECT_EQ(qt_test::OutOfPlace(*window), std::vector<std::string>());
+  EXPECT_EQ(qt_test::CutCaptions(*window), std::vector<std::string>());
+  auto* box = qobject_cast<QCheckBox*>(host.WidgetOf(form.chkMinPerc));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->text().contains(QLatin1Char('\n')));
+  EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
+  EXPECT_LT(host.WidgetOf(form.lblUnit)->font().pointSizeF(), 8.25);  // smaller, to fit the frame
+  // A control shown later grows the window too.
+  form.cmdCancel.SetTop(1140);
+  EXPECT_EQ(window->height(), 111);
+  EXPECT_EQ(qt_test::OutOfPlace(*window), std::vector<std::string>());
+  form.SetVisible(false);
+}
+
+TEST(QtHostPlacement, TheCheckFindsAControlPlacedPastTheWindowsBottomEdge) {
+  qtui::QtHost host;
+  frmPlaced form(host, true);
+  form.Show();
+  QWidget* window = host.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qt_test::OutOfPlace(*window), std::vector<std::string>({"cmdPast"}));
+  form.SetVisible(false);
+}
+
+TEST_F(QtHostTest, AProgressWindowOpensOverItsOwnerAndAModelessWindowBesideIt) {
+  QWidget* owner = host.WindowOf(form);
+  owner->move(200, 100);
+  // The run disables its window and shows its progress without a wait.
+  frmPlaced progress(host);
+  form.SetEnabled(false);
+  progress.Show(ui::vbModeless, &form);
+  QWidget* shown = host.WindowOf(progress);
+  QCoreApplication::processEvents();
+  QGuiApplication::primaryScreen()->grabWindow(0).save(
+      QString::fromUtf8(TEST_BINARY_DIR "/tests/platform/qt/platform_qt_progress_over_owner.png"));
+  QPoint off = shown->frameGeometry().center() - owner->frameGeometry().center();
+  EXPECT_LE(std::abs(off.x()), 2);
+  EXPECT_LE(std::abs(off.y()), 2);
+  // A box of the run, no form of the program active, opens over it.
+  WhenModal([&](QWidget* box) {
+    QPoint boxOff = box->frameGeometry().center() - shown->frameGeometry().center();
+    EXPECT_LE(std::abs(boxOff.x()), 2);
+    EXPECT_LE(std::abs(boxOff.y()), 2);
+    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+  });
+  shown->activateWindow();
+  QApplication::setActiveWindow(shown);
+  progress.MsgBox("Timekeeper.txt successfully read");
+  progress.Unload();
+  form.SetEnabled(true);
+
+  // A window the person works beside: to the right of its owner, clear of
+  // its title bar and buttons.
+  frmPlaced grid(host);
+  grid.Show();
+  grid.SetWidth(4500);  // room beside it on the test's screen
+  QWidget* gridWindow = host.WindowOf(grid);
+  gridWindow->move(0, 0);
+  frmAsk list(host, log);
+  list.Show(ui::vbModeless, &grid);
+  QWidget* beside = host.WindowOf(list);
+  EXPECT_FALSE(beside->frameGeometry().intersects(gridWindow->frameGeometry()));
+  EXPECT_EQ(beside->frameGeometry().left(), gridWindow->frameGeometry().right() + 1);
+  EXPECT_EQ(beside->frameGeometry().top(), 0);
+  list.Unload();
+  grid.Unload();
 }
 
 TEST_F(QtHostTest, AModalFormOpensOverItsOwnerAFormPlacedNowhereWhereTheWindowSystemPutsIt) {
