@@ -11,8 +11,10 @@
 namespace convert {
 namespace {
 
+// The converter runs only in a two-day survey installation (data set 2);
+// elsewhere it ends before its window opens.
 TEST(EveryWindowQtTest, EveryCaptionAndControlIsWhole) {
-  qt_test::ExpectEveryWindowWhole<ConvertContext>(TEST_BINARY_DIR "/tests/convert/qt/tovex08");
+  qt_test::ExpectEveryWindowWhole<ConvertContext>(TEST_BINARY_DIR "/tests/convert/qt/tovex08", {}, {2});
 }
 
 }  // namespace
