@@ -147,6 +147,10 @@ int16_t& PersonDayCall::Saved(int16_t k) {
   return a_.SavedAppDays[static_cast<size_t>(k)];
 }
 
+void PersonDayCall::ClearThroughN(std::array<int16_t, kMaxApplications + 1>& days) const {
+  for (int16_t k = 0; k <= N; ++k) days[static_cast<size_t>(k)] = 0;
+}
+
 int16_t& PersonDayCall::Saved2(int16_t k) {
   if (static_cast<size_t>(k) >= a_.SavedAppDays2.size()) a_.SavedAppDays2.resize(kMaxApplications + 1, 0);
   return a_.SavedAppDays2[static_cast<size_t>(k)];

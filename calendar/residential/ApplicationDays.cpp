@@ -61,7 +61,7 @@ void PersonDayCall::StartSchedule(int16_t kind) {
   trace_(u, j, ContactSet, ContactScenario, SameFirstDate, model);
 
   N = std::min<int16_t>((sa ? s_.g_SAScheduleN : s_.g_PAScheduleN).Value(t_, j), kMaxApplications);
-  AppDays.fill(0);
+  ClearThroughN(AppDays);
   if (!FirstApplicationDay(kind)) return;
   FollowOnDays(kind);
   CarryOverList(kind);
@@ -157,7 +157,7 @@ void PersonDayCall::FollowOnDays(int16_t kind) {
 // the year, under a regular one the applications before this year's first.
 void PersonDayCall::CarryOverList(int16_t kind) {
   const int16_t model = (kind == 1 ? s_.g_SAScheduleModel : s_.g_PAScheduleModel).Value(t_);
-  CarryOverDays.fill(0);
+  ClearThroughN(CarryOverDays);
   if (model == 2) {
     trace_(2);
     for (int16_t k = N; k >= 1; --k) {

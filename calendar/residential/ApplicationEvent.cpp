@@ -200,8 +200,8 @@ int16_t PersonDayCall::CarryOn(bool linkDrawRecord) {
   }
   const bool sa = a_.TreatKind == 1;
   N = std::min<int16_t>((sa ? s_.g_SAScheduleN : s_.g_PAScheduleN).Value(t_, Schedule), kMaxApplications);
-  AppDays.fill(0);
-  CarryOverDays.fill(0);
+  ClearThroughN(AppDays);
+  ClearThroughN(CarryOverDays);
   IsSAFlow = sa ? 1 : 0;
   IsPAFlow = sa ? 0 : 1;
   return sa ? kContinueSA : kContinuePA;

@@ -57,6 +57,8 @@ class PersonDayCall {
   int16_t DrawWeekday(int16_t kind);
   int16_t& Saved(int16_t k);
   int16_t& Saved2(int16_t k);
+  /// Clears entries 0..N of a day list.
+  void ClearThroughN(std::array<int16_t, kMaxApplications + 1>& days) const;
 
   // Contact computation.
   void COMPUTEC();
@@ -116,8 +118,11 @@ class PersonDayCall {
   int16_t IsSAFlow = 0;
   int16_t IsPAFlow = 0;
   int16_t N = 0;  ///< applications of the schedule in force
-  std::array<int16_t, kMaxApplications + 1> AppDays{};
-  std::array<int16_t, kMaxApplications + 1> CarryOverDays{};
+  /// The days of the applications 1..N of this year and of the year
+  /// before.  Entries 0..N are cleared where the schedule in force is set
+  /// and no entry above N is read, so a call does not clear them whole.
+  std::array<int16_t, kMaxApplications + 1> AppDays;
+  std::array<int16_t, kMaxApplications + 1> CarryOverDays;
   float u = 0;
   int16_t X = 0;
   float DayValue = 0;

@@ -1,10 +1,35 @@
 #include "calendar/run/ContactTimeLimit.h"
 
+#include <limits>
+
 namespace calendar {
+namespace {
+
+// NaN never counts: a comparison with it is false, and so sets no factor.
+float Largest(const DimArray<float, 2>& table) {
+  float largest = -std::numeric_limits<float>::infinity();
+  for (const float v : table.Elements()) largest = v > largest ? v : largest;
+  return largest;
+}
+
+float Least(const DimArray<float, 2>& table) {
+  float least = std::numeric_limits<float>::infinity();
+  for (const float v : table.Elements()) least = v < least ? v : least;
+  return least;
+}
+
+}  // namespace
 
 bool ContactTimeExceeded(RunState& run) {
   if (run.data.library.g_ContactTimeMode != -1 || run.person.ContactTimeSecondPass == 1) return false;
   EngineState& e = run.Engine();
+  // A factor is set only where a day's summed time exceeds the person's
+  // hours of that day.  When no sum exceeds the fewest hours of any season
+  // and day type, none is set; and the factors are read only by the second
+  // pass that a true result calls for, so they need not be made.
+  if (Largest(e.g_InsideTimeSum) <= Least(e.g_PersonHoursInside) &&
+      Largest(e.g_OutsideTimeSum) <= Least(e.g_PersonHoursOutside))
+    return false;
   const TimekeeperTables& tk = run.data.timekeeper;
   const int N = run.period.PeriodDays;
   e.g_InsideTimeScale.Dim({{0, N}, {0, 3}});
