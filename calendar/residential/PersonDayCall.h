@@ -55,10 +55,20 @@ class PersonDayCall {
   void PreviousYear(int16_t kind);
   void Evaluate(int16_t kind, int16_t k, int16_t yearSlot, int16_t recordCode);
   int16_t DrawWeekday(int16_t kind);
-  int16_t& Saved(int16_t k);
-  int16_t& Saved2(int16_t k);
+  // The saved day lists are the driver's; one sized short of a schedule is
+  // lengthened once rather than read past.
+  int16_t& Saved(int16_t k) {
+    if (static_cast<size_t>(k) >= a_.SavedAppDays.size()) a_.SavedAppDays.resize(kMaxApplications + 1, 0);
+    return a_.SavedAppDays[static_cast<size_t>(k)];
+  }
+  int16_t& Saved2(int16_t k) {
+    if (static_cast<size_t>(k) >= a_.SavedAppDays2.size()) a_.SavedAppDays2.resize(kMaxApplications + 1, 0);
+    return a_.SavedAppDays2[static_cast<size_t>(k)];
+  }
   /// Clears entries 0..N of a day list.
-  void ClearThroughN(std::array<int16_t, kMaxApplications + 1>& days) const;
+  void ClearThroughN(std::array<int16_t, kMaxApplications + 1>& days) const {
+    for (int16_t k = 0; k <= N; ++k) days[static_cast<size_t>(k)] = 0;
+  }
 
   // Contact computation.
   void COMPUTEC();
@@ -95,7 +105,10 @@ class PersonDayCall {
 
   // Reading the tables.
   float Draw();
-  bool Version7() const;
+  bool Version7() const {
+    const std::vector<int16_t>& v = d_.agm.g_RunRUDVersion7;
+    return static_cast<size_t>(t_) < v.size() && v[static_cast<size_t>(t_)] != 0;
+  }
   int16_t Weekday(int16_t dayOfYear) const;
   const std::string& RowName() const;
 

@@ -77,8 +77,6 @@ ItemReader ItemReader::FromText(std::string text, std::string name) {
   return r;
 }
 
-bool ItemReader::AtEnd() const { return !status_.ok() || pos_ >= text_.size(); }
-
 bool ItemReader::NextItemQuoted() const {
   if (!status_.ok()) return false;
   size_t at = pos_;

@@ -76,7 +76,7 @@ class ItemReader {
   double ReadCountLine();
 
   /// True when nothing but the end of the text remains, or after a failure.
-  bool AtEnd() const;
+  bool AtEnd() const { return !status_.ok() || pos_ >= text_.size(); }
 
   /// The 1-based number of the line the next read starts on.
   int LineNumber() const { return line_; }

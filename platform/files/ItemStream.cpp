@@ -87,27 +87,27 @@ void ItemStream::Refill() {
 }
 
 double ItemStream::ReadNumber() {
-  Refill();
+  if (block_.AtEnd()) Refill();
   return failure_.ok() ? block_.ReadNumber() : 0;
 }
 
 float ItemStream::ReadSingle() {
-  Refill();
+  if (block_.AtEnd()) Refill();
   return failure_.ok() ? block_.ReadSingle() : 0;
 }
 
 int16_t ItemStream::ReadInteger() {
-  Refill();
+  if (block_.AtEnd()) Refill();
   return failure_.ok() ? block_.ReadInteger() : 0;
 }
 
 int32_t ItemStream::ReadLong() {
-  Refill();
+  if (block_.AtEnd()) Refill();
   return failure_.ok() ? block_.ReadLong() : 0;
 }
 
 bool ItemStream::AtEnd() {
-  Refill();
+  if (block_.AtEnd()) Refill();
   return !failure_.ok() || block_.AtEnd();
 }
 
