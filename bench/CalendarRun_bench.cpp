@@ -140,6 +140,30 @@ void Report(benchmark::State& state, int persons, int iterations, int64_t alloca
       static_cast<double>(allocations) / (static_cast<double>(persons) * iterations * runs);
 }
 
+/// The timed loop: the run driver on the pass file written, the boxes it
+/// shows answered by `answers`.
+void TimeRuns(benchmark::State& state, calendar::SorvData& data, const std::string& answers, int persons,
+              int iterations) {
+  int64_t allocations = 0;
+  for (auto _ : state) {
+    if (state.error_occurred()) break;
+    ui::ScriptedHost host(answers);
+    int32_t person = 0;
+    int16_t target = 0, mode = 0, status = 0;
+    const int64_t before = g_allocations.load();
+    calendar::RunExposureAnalysis(host, data, calendar::RunWindows{}, person, target, mode, status);
+    allocations += g_allocations.load() - before;
+    if (status != 0) state.SkipWithError(host.Transcript().c_str());
+  }
+  Report(state, persons, iterations, allocations);
+}
+
+void LeaveInstallation(const std::filesystem::path& previous, const std::string& folder) {
+  std::filesystem::current_path(previous);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
 void RunQuarterly(benchmark::State& state, bool residential) {
   const int persons = static_cast<int>(state.range(0));
   const auto iterations = static_cast<int16_t>(state.range(1));
@@ -156,20 +180,8 @@ void RunQuarterly(benchmark::State& state, bool residential) {
     state.SkipWithError("the run could not be set up");
     return;
   }
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    ui::ScriptedHost host("");
-    int32_t person = 0;
-    int16_t target = 0, mode = 0, status = 0;
-    const int64_t before = g_allocations.load();
-    calendar::RunExposureAnalysis(host, data, calendar::RunWindows{}, person, target, mode, status);
-    allocations += g_allocations.load() - before;
-    if (status != 0) state.SkipWithError(host.Transcript().c_str());
-  }
-  Report(state, persons, iterations, allocations);
-  std::filesystem::current_path(previous);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  TimeRuns(state, data, "", persons, iterations);
+  LeaveInstallation(previous, folder);
 }
 
 /// The user's run of the sample master list through the settings window
@@ -189,22 +201,9 @@ void BM_SampleMasterListRun(benchmark::State& state) {
     } catch (const std::exception& e) {
       state.SkipWithError((std::string(e.what()) + "\n" + host.Transcript()).c_str());
     }
-    int64_t allocations = 0;
-    for (auto _ : state) {
-      if (state.error_occurred()) break;
-      ui::ScriptedHost runHost("answer OK\n");  // the time-keeper file read
-      int32_t person = 0;
-      int16_t target = 0, mode = 0, status = 0;
-      const int64_t before = g_allocations.load();
-      calendar::RunExposureAnalysis(runHost, program, calendar::RunWindows{}, person, target, mode, status);
-      allocations += g_allocations.load() - before;
-      if (status != 0) state.SkipWithError(runHost.Transcript().c_str());
-    }
-    Report(state, persons, iterations, allocations);
+    TimeRuns(state, program, "answer OK\n", persons, iterations);  // the time-keeper file read
   }
-  std::filesystem::current_path(previous);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  LeaveInstallation(previous, folder);
 }
 
 void BM_QuarterlyDietaryRun(benchmark::State& state) { RunQuarterly(state, false); }
