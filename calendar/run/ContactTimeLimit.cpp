@@ -32,8 +32,12 @@ bool ContactTimeExceeded(RunState& run) {
     return false;
   const TimekeeperTables& tk = run.data.timekeeper;
   const int N = run.period.PeriodDays;
-  e.g_InsideTimeScale.Dim({{0, N}, {0, 3}});
-  e.g_OutsideTimeScale.Dim({{0, N}, {0, 3}});
+  // Every factor the second pass reads (days 1..N, the routes below) is
+  // written here, so tables of the period's size are kept as they are.
+  for (DimArray<float, 2>* scale : {&e.g_InsideTimeScale, &e.g_OutsideTimeScale}) {
+    if (scale->Bounds(0).low != 0 || scale->Bounds(0).high != N || scale->Bounds(1).low != 0 || scale->Bounds(1).high != 3)
+      scale->Dim({{0, N}, {0, 3}});
+  }
   bool exceeded = false;
   for (int d = 1; d <= N; ++d) {
     const int y = run.period.PeriodFirstDay + d - 1;
