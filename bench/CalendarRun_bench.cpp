@@ -1,9 +1,13 @@
 // The calendar run's hot loop: runs of the quarterly analysis (every
-// person-iteration over the 365 days of the year) over a generated two-day
-// survey held in the consumption folder, from the pass file to the
-// reports: a dietary run, and a residential run of the sample treatment
-// file on the dermal route through the exposure engine.  Reported: person-days per second and the heap allocations per
-// person-day (counted by the replaced global operator new).
+// person-iteration over the 365 days of the year) from the pass file to the
+// reports, on a generated installation: a dietary run over the two-day
+// survey; a residential run of the sample treatment file on the dermal
+// route alone; and the residential run of the sample master list
+// (Sample.AGM: Lawn, PetSpot, Indoor) that the settings window sets up as
+// a user's run does (analysis type 10, ages 0 to 100) and then runs again
+// from the pass file it wrote.  Reported: person-days per second and the
+// heap allocations per person-day (counted by the replaced global operator
+// new).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -16,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/SorvContext.h"
 #include "calendar/inputs/DistributionSetUp.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
@@ -33,8 +38,10 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Kept out of line: inlined into a caller, the free() would be matched
+// against the operator new that allocated and warned of as a mismatch.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -104,6 +111,59 @@ bool MakeResidential(const std::string& folder, calendar::SorvData& data, calend
   return true;
 }
 
+/// The settings window's steps of a user's residential run of the sample
+/// master list: type 10, every age, `iterations` iterations.
+std::string MasterListScript(const std::string& folder, int iterations) {
+  return "click frmStartUp.mnuCompute\n"
+         "type frmZaZi.txtAnalysis \"Sample lawn\"\n"
+         "click frmZaZi.chkNonDietary\n"
+         "file \"" + folder + "/Sample.AGM\"\n"
+         "answer OK\n"
+         "click frmZaZi.optOther\n"
+         "type frmZaZi.txtOtherYear1 \"0\"\n"
+         "type frmZaZi.txtOtherYear2 \"100\"\n"
+         "select frmZaZi.cmbType #9\n"
+         "type frmZaZi.txtNSIMS \"" + std::to_string(iterations) + "\"\n"
+         "click frmZaZi.cmdRun\n"
+         "answer Cancel\n"  // no further check of the regions
+         "answer OK\n";     // the time-keeper file read
+}
+
+/// Person-days per second and allocations, counted over every person of
+/// the installation.
+void Report(benchmark::State& state, int persons, int iterations, int64_t allocations) {
+  const double runs = static_cast<double>(state.iterations());
+  const double personDays = static_cast<double>(persons) * iterations * 365;
+  state.counters["person_days"] = benchmark::Counter(personDays * runs, benchmark::Counter::kIsRate);
+  state.counters["allocs_per_person_day"] = static_cast<double>(allocations) / (personDays * runs);
+  state.counters["allocs_per_person_iteration"] =
+      static_cast<double>(allocations) / (static_cast<double>(persons) * iterations * runs);
+}
+
+/// The timed loop: the run driver on the pass file written, the boxes it
+/// shows answered by `answers`.
+void TimeRuns(benchmark::State& state, calendar::SorvData& data, const std::string& answers, int persons,
+              int iterations) {
+  int64_t allocations = 0;
+  for (auto _ : state) {
+    if (state.error_occurred()) break;
+    ui::ScriptedHost host(answers);
+    int32_t person = 0;
+    int16_t target = 0, mode = 0, status = 0;
+    const int64_t before = g_allocations.load();
+    calendar::RunExposureAnalysis(host, data, calendar::RunWindows{}, person, target, mode, status);
+    allocations += g_allocations.load() - before;
+    if (status != 0) state.SkipWithError(host.Transcript().c_str());
+  }
+  Report(state, persons, iterations, allocations);
+}
+
+void LeaveInstallation(const std::filesystem::path& previous, const std::string& folder) {
+  std::filesystem::current_path(previous);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
 void RunQuarterly(benchmark::State& state, bool residential) {
   const int persons = static_cast<int>(state.range(0));
   const auto iterations = static_cast<int16_t>(state.range(1));
@@ -120,33 +180,45 @@ void RunQuarterly(benchmark::State& state, bool residential) {
     state.SkipWithError("the run could not be set up");
     return;
   }
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    ui::ScriptedHost host("");
-    int32_t person = 0;
-    int16_t target = 0, mode = 0, status = 0;
-    const int64_t before = g_allocations.load();
-    calendar::RunExposureAnalysis(host, data, calendar::RunWindows{}, person, target, mode, status);
-    allocations += g_allocations.load() - before;
-    if (status != 0) state.SkipWithError(host.Transcript().c_str());
+  TimeRuns(state, data, "", persons, iterations);
+  LeaveInstallation(previous, folder);
+}
+
+/// The user's run of the sample master list through the settings window
+/// (not timed), then the run driver again on the pass file and tables that
+/// the window's check left, as the timed loop.
+void BM_SampleMasterListRun(benchmark::State& state) {
+  const int persons = static_cast<int>(state.range(0));
+  const auto iterations = static_cast<int16_t>(state.range(1));
+  const std::filesystem::path previous = std::filesystem::current_path();
+  const std::string folder = MakeInstallation(persons);
+  {
+    ui::ScriptedHost host(MasterListScript(folder, iterations));
+    calendar::SorvContext program(host);
+    try {
+      calendar::StartSorv(program);
+      host.Play();
+    } catch (const std::exception& e) {
+      state.SkipWithError((std::string(e.what()) + "\n" + host.Transcript()).c_str());
+    }
+    TimeRuns(state, program, "answer OK\n", persons, iterations);  // the time-keeper file read
   }
-  const double personDays = static_cast<double>(persons) * iterations * 365;
-  state.counters["person_days"] = benchmark::Counter(personDays * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
-  state.counters["allocs_per_person_day"] =
-      static_cast<double>(allocations) / (personDays * static_cast<double>(state.iterations()));
-  state.counters["allocs_per_person_iteration"] =
-      static_cast<double>(allocations) / (static_cast<double>(persons) * iterations * static_cast<double>(state.iterations()));
-  std::filesystem::current_path(previous);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  LeaveInstallation(previous, folder);
 }
 
 void BM_QuarterlyDietaryRun(benchmark::State& state) { RunQuarterly(state, false); }
 void BM_QuarterlyResidentialRun(benchmark::State& state) { RunQuarterly(state, true); }
 
-// 2,000 and a full-size 24,000 participants, 1 and 10 iterations.
-BENCHMARK(BM_QuarterlyDietaryRun)->Args({2000, 1})->Args({2000, 10})->Args({24000, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuarterlyResidentialRun)->Args({2000, 1})->Args({2000, 10})->Args({24000, 1})->Unit(benchmark::kMillisecond);
+// 2,000 participants and the full-size sample of 24,621, 1 and 10
+// iterations.
+constexpr int kFullSize = 24621;
+BENCHMARK(BM_QuarterlyDietaryRun)
+    ->Args({2000, 1})
+    ->Args({2000, 10})
+    ->Args({kFullSize, 1})
+    ->Args({kFullSize, 10})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarterlyResidentialRun)->Args({2000, 1})->Args({2000, 10})->Args({kFullSize, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampleMasterListRun)->Args({2000, 1})->Args({kFullSize, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

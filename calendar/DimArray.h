@@ -55,6 +55,8 @@ class DimArray {
   bool Allocated() const { return allocated_; }
   /// The bounds of dimension d (0-based); empty when not dimensioned.
   DimRange Bounds(size_t d) const { return d < Rank ? ranges_[d] : DimRange{}; }
+  /// Every element, the last index fastest (empty when not dimensioned).
+  const std::vector<T>& Elements() const { return values_; }
 
   template <typename... I>
   bool Contains(I... index) const {

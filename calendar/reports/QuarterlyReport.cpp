@@ -6,6 +6,7 @@
 #include "calendar/reports/PlotFile.h"
 #include "calendar/run/PeriodValues.h"
 #include "platform/files/ItemReader.h"
+#include "platform/files/ItemStream.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Constants.h"
@@ -24,7 +25,7 @@ struct QuarterRecord {
   std::array<std::array<std::array<float, 6>, 3>, 5> values{};
 };
 
-bool ReadQuarterRecord(files::ItemReader& in, QuarterRecord& r) {
+bool ReadQuarterRecord(files::ItemStream& in, QuarterRecord& r) {
   in.ReadLong();
   in.ReadInteger();
   in.ReadInteger();
@@ -39,13 +40,16 @@ bool ReadQuarterRecord(files::ItemReader& in, QuarterRecord& r) {
   return in.ok();
 }
 
-/// What the passes over the quarterly maximum file count.
+/// What the reading of the quarterly maximum file counts.
 struct QuarterCounts {
   double records = 0, recordsWeight = 0;
-  double users = 0, usersWeight = 0;
   std::array<double, 5> QuarterUserCount{};
   std::array<double, 5> QuarterUserWeight{};
 };
+
+/// The tallies of each quarter q (1..4) and statistic s (1 maximum, 2
+/// average), filled in one reading of the file; the others are not used.
+using QuarterTallies = std::array<std::array<ExposureTallies, 3>, 5>;
 
 float CombinedMOE(const RunParameters& r, const std::array<float, 6>& v) {
   float S = 0;
@@ -77,11 +81,31 @@ std::string BinFileName(int statistic, int column) {
   return std::string(statistic == 1 ? "BinMax" : "BinAvg") + std::to_string(column) + ".tmp";
 }
 
-/// One pass over the file for quarter q and statistic s.
-bool ReadQuarter(ui::Host& host, const ReportContext& context, const std::string& text, int q, int s,
-                 ExposureTallies& t, QuarterCounts& counts) {
+/// One record's part in the tallies of quarter q and statistic s.
+void TallyQuarter(const RunParameters& r, bool moeBasis, const QuarterRecord& record, int q, int s,
+                  ExposureTallies& t) {
+  const bool user = record.flags[static_cast<size_t>(q)] != 0;
+  std::array<float, 6> v = record.values[static_cast<size_t>(q)][static_cast<size_t>(s)];
+  if (r.g_PerBodyWeight == 1 && v[0] > 0) {
+    for (float& x : v) x /= record.bodyWeight;
+  }
+  if (user) {
+    for (int c = 0; c <= 5; ++c) TallyValue(t, kQuarterGroup, c, v[static_cast<size_t>(c)], record.weight);
+  }
+  if (moeBasis && record.flags[static_cast<size_t>(q)] == 1) {
+    int decade = 0, step = 0;
+    MOEClass(CombinedMOE(r, v), decade, step);
+    t.MOECount(kQuarterGroup, decade, step) += record.weight;
+    t.TotalMOEWeight[kQuarterGroup] += record.weight;
+  }
+}
+
+/// Reads the file once, record by record, into the tallies of every
+/// quarter and statistic and the counts of records and users.
+bool ReadQuarters(ui::Host& host, const ReportContext& context, files::ItemStream& in, QuarterTallies& tallies,
+                  QuarterCounts& counts) {
   const RunParameters& r = context.data.run;
-  files::ItemReader in = files::ItemReader::FromText(text, kQuarterlyMaxFileName);
+  const bool moeBasis = r.g_ToxBasis == "N";
   QuarterRecord record;
   while (!in.AtEnd()) {
     if (!ReadQuarterRecord(in, record)) {
@@ -92,29 +116,14 @@ bool ReadQuarter(ui::Host& host, const ReportContext& context, const std::string
       host.MsgBox("Error @ 1");
       return false;
     }
-    const bool user = record.flags[static_cast<size_t>(q)] != 0;
-    if (s == 1) {
-      if (q == 1) {
-        counts.records += 1;
-        counts.recordsWeight += record.weight;
+    counts.records += 1;
+    counts.recordsWeight += record.weight;
+    for (int q = 1; q <= 4; ++q) {
+      if (record.flags[static_cast<size_t>(q)] != 0) {
+        counts.QuarterUserCount[static_cast<size_t>(q)] += 1;
+        counts.QuarterUserWeight[static_cast<size_t>(q)] += record.weight;
       }
-      if (user) {
-        counts.users += 1;
-        counts.usersWeight += record.weight;
-      }
-    }
-    std::array<float, 6> v = record.values[static_cast<size_t>(q)][static_cast<size_t>(s)];
-    if (r.g_PerBodyWeight == 1 && v[0] > 0) {
-      for (float& x : v) x /= record.bodyWeight;
-    }
-    if (user) {
-      for (int c = 0; c <= 5; ++c) TallyValue(t, kQuarterGroup, c, v[static_cast<size_t>(c)], record.weight);
-    }
-    if (r.g_ToxBasis == "N" && record.flags[static_cast<size_t>(q)] == 1) {
-      int decade = 0, step = 0;
-      MOEClass(CombinedMOE(r, v), decade, step);
-      t.MOECount(kQuarterGroup, decade, step) += record.weight;
-      t.TotalMOEWeight[kQuarterGroup] += record.weight;
+      for (int s = 1; s <= 2; ++s) TallyQuarter(r, moeBasis, record, q, s, tallies[static_cast<size_t>(q)][static_cast<size_t>(s)]);
     }
   }
   return true;
@@ -138,6 +147,7 @@ bool AppendBinBlock(ui::Host& host, const ExposureTallies& t, int s, int c, int 
 void QuarterSection(const ReportContext& context, const QuarterlyReportInput& in, int q, int s, int c,
                     const ExposureTallies& t, const QuarterCounts& counts, const CombinedMOETable& moe,
                     int16_t& lineCount, files::PrintWriter& out) {
+  const double usersWeight = counts.QuarterUserWeight[static_cast<size_t>(q)];
   static constexpr const char* kQuarters[] = {"", "First Quarter of Year: ", "Second Quarter of Year: ",
                                               "Third Quarter of Year:", "Fourth Quarter of Year :"};
   static constexpr const char* kColumns[] = {" Total for all exposure routes", " Exposure Route: Inhalation only",
@@ -147,12 +157,12 @@ void QuarterSection(const ReportContext& context, const QuarterlyReportInput& in
   out.EndLine();
   out.Text(kColumns[c]).EndLine();
   SeriesTable<float> means{};
-  means[kQuarterGroup][c] = counts.usersWeight == 0 ? 0.0f : static_cast<float>(t.ExposureSums[1][kQuarterGroup][c] / counts.usersWeight);
+  means[kQuarterGroup][c] = usersWeight == 0 ? 0.0f : static_cast<float>(t.ExposureSums[1][kQuarterGroup][c] / usersWeight);
   if (means[kQuarterGroup][c] != 0) {
     if (in.settings->OutputDevice != "P") lineCount = 0;
     const SeriesTable<std::string> labels;
     DistributionInput input;
-    input.UserWeightSum = counts.usersWeight;
+    input.UserWeightSum = usersWeight;
     input.WeightedPopulation = counts.recordsWeight;
     input.ColumnNOEL = &in.settings->ColumnNOEL;
     input.ColumnRfD = &in.settings->ColumnRfD;
@@ -269,30 +279,35 @@ bool WriteQuarterlyReport(ui::Host& host, const ReportContext& context, int16_t&
   const std::array<double, 6> bases = {in.TotalBase, in.InhalationBase, in.DermalBase, in.OralBase, in.OralBase, in.OralBase};
   PrintReportHeader(context, 0, lineCount, r.g_Iterations, r.g_Seed, r.g_AnalystComments, 0, report, true);
   PrintPopulationParameters(report, lineCount, *in.populationText, context.selection, *in.divisionNames, in.ageMode);
-  std::string text;
-  if (!files::ReadWholeFile(kQuarterlyMaxFileName, text).ok()) {
+  files::ItemStream file;
+  if (!file.Open(kQuarterlyMaxFileName).ok()) {
     host.MsgBox(std::string("Can't read ") + kQuarterlyMaxFileName + ".", ui::vbOKOnly | ui::vbCritical);
     return false;
   }
   const std::vector<int> reported = ReportedColumns(r, in.RunRoutePresent);
   QuarterCounts counts;
-  ExposureTallies t;
+  QuarterTallies tallies;
   for (int q = 1; q <= 4; ++q) {
-    counts.users = 0;
-    counts.usersWeight = 0;
     for (int s = 1; s <= 2; ++s) {
+      ExposureTallies& t = tallies[static_cast<size_t>(q)][static_cast<size_t>(s)];
       ClearTallies(t);
       t.calibrating = false;
       for (int c = 0; c <= 5; ++c) t.BinBase[kQuarterGroup][static_cast<size_t>(c)] = bases[static_cast<size_t>(c)];
-      if (!ReadQuarter(host, context, text, q, s, t, counts)) return false;
+    }
+  }
+  if (!ReadQuarters(host, context, file, tallies, counts)) return false;
+  for (int q = 1; q <= 4; ++q) {
+    const double usersWeight = counts.QuarterUserWeight[static_cast<size_t>(q)];
+    for (int s = 1; s <= 2; ++s) {
+      const ExposureTallies& t = tallies[static_cast<size_t>(q)][static_cast<size_t>(s)];
       CombinedMOETable moe{};
       if (r.g_ToxBasis == "N" && in.settings->ColumnNOEL[0] == 0) {
-        if (counts.usersWeight == 0) {
+        if (usersWeight == 0) {
           for (int k = 0; k <= 1; ++k) {
             for (int i = 1; i <= NPercentLevels + 1; ++i) moe[k][kQuarterGroup][i] = -1;
           }
         } else if (t.TotalMOEWeight[kQuarterGroup] != 0) {
-          MOEPercentiles(t, kQuarterGroup, t.TotalMOEWeight[kQuarterGroup], counts.usersWeight, counts.recordsWeight,
+          MOEPercentiles(t, kQuarterGroup, t.TotalMOEWeight[kQuarterGroup], usersWeight, counts.recordsWeight,
                          *in.PercentLevels, moe);
         }
       }
@@ -302,8 +317,6 @@ bool WriteQuarterlyReport(ui::Host& host, const ReportContext& context, int16_t&
         if (!AppendBinBlock(host, t, s, c, q)) return false;
       }
     }
-    counts.QuarterUserCount[static_cast<size_t>(q)] = counts.users;
-    counts.QuarterUserWeight[static_cast<size_t>(q)] = counts.usersWeight;
   }
   return WriteQuarterlyPlotFile(host, context, in, counts, reported, bases);
 }

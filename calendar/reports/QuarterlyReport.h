@@ -1,8 +1,8 @@
 // The quarterly report of analysis type 10: for each quarter of the year
 // and each reported route column, the distribution of the users' maximum
 // one-day exposure in the quarter and of their average daily exposure over
-// it, read back from the quarterly maximum file "QuartMax.tmp" (once per
-// quarter and statistic); then the plot file in its quarterly layout from
+// it, read back from the quarterly maximum file "QuartMax.tmp" (in one
+// reading for every quarter and statistic); then the plot file in its quarterly layout from
 // the quarter bin files "BinMax0.tmp".."BinMax5.tmp" and
 // "BinAvg0.tmp".."BinAvg5.tmp".
 #pragma once

@@ -123,11 +123,6 @@ void PersonDayCall::ProgramError(const char* text) {
 
 float PersonDayCall::Draw() { return DrawUniform(st_.random); }
 
-bool PersonDayCall::Version7() const {
-  const std::vector<int16_t>& v = d_.agm.g_RunRUDVersion7;
-  return static_cast<size_t>(t_) < v.size() && v[static_cast<size_t>(t_)] != 0;
-}
-
 int16_t PersonDayCall::Weekday(int16_t dayOfYear) const {
   const std::vector<int16_t>& table = d_.timekeeper.g_IsWeekday;
   if (dayOfYear >= 0 && static_cast<size_t>(dayOfYear) < table.size()) return table[static_cast<size_t>(dayOfYear)];
@@ -138,18 +133,6 @@ const std::string& PersonDayCall::RowName() const {
   static const std::string none;
   const std::vector<std::string>& names = d_.agm.g_RunRUDNames;
   return static_cast<size_t>(t_) < names.size() ? names[static_cast<size_t>(t_)] : none;
-}
-
-// The saved day lists are the driver's; one sized short of a schedule is
-// lengthened once rather than read past.
-int16_t& PersonDayCall::Saved(int16_t k) {
-  if (static_cast<size_t>(k) >= a_.SavedAppDays.size()) a_.SavedAppDays.resize(kMaxApplications + 1, 0);
-  return a_.SavedAppDays[static_cast<size_t>(k)];
-}
-
-int16_t& PersonDayCall::Saved2(int16_t k) {
-  if (static_cast<size_t>(k) >= a_.SavedAppDays2.size()) a_.SavedAppDays2.resize(kMaxApplications + 1, 0);
-  return a_.SavedAppDays2[static_cast<size_t>(k)];
 }
 
 void Appexpos(ui::Host& host, const SorvData& data, ResidentialState& state, AppexposArgs& args) {

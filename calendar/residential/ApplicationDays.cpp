@@ -61,7 +61,7 @@ void PersonDayCall::StartSchedule(int16_t kind) {
   trace_(u, j, ContactSet, ContactScenario, SameFirstDate, model);
 
   N = std::min<int16_t>((sa ? s_.g_SAScheduleN : s_.g_PAScheduleN).Value(t_, j), kMaxApplications);
-  AppDays.fill(0);
+  ClearThroughN(AppDays);
   if (!FirstApplicationDay(kind)) return;
   FollowOnDays(kind);
   CarryOverList(kind);
@@ -157,7 +157,7 @@ void PersonDayCall::FollowOnDays(int16_t kind) {
 // the year, under a regular one the applications before this year's first.
 void PersonDayCall::CarryOverList(int16_t kind) {
   const int16_t model = (kind == 1 ? s_.g_SAScheduleModel : s_.g_PAScheduleModel).Value(t_);
-  CarryOverDays.fill(0);
+  ClearThroughN(CarryOverDays);
   if (model == 2) {
     trace_(2);
     for (int16_t k = N; k >= 1; --k) {
@@ -209,17 +209,22 @@ void PersonDayCall::EvaluateApplicationDays(int16_t kind) {
   }
   trace_(101);
   ContactKnown = 0;
+  // Held apart from the day list the loop writes: an evaluation changes
+  // neither the day, the year shift nor the persistence.
+  const int32_t today = DayOfYear;
+  const bool inOrder = a_.YearShifted == 0;
+  const int32_t persistence = PersistenceDays;
   for (int16_t k = 1; k <= N; ++k) {
-    int16_t& day = AppDays[static_cast<size_t>(k)];
-    if (readBack_) day = Saved(k);
-    if (a_.YearShifted == 0 && DayOfYear < day) {
+    const int16_t day = readBack_ ? Saved(k) : AppDays[static_cast<size_t>(k)];
+    AppDays[static_cast<size_t>(k)] = day;
+    if (inOrder && today < day) {
       trace_(102, day);
       break;  // the later applications are later still
     }
     trace_(103, day);
-    if (day <= DayOfYear && DayOfYear < day + PersistenceDays) {
+    if (day <= today && today < day + persistence) {
       trace_(104);
-      X = static_cast<int16_t>(DayOfYear - day);
+      X = static_cast<int16_t>(today - day);
       Evaluate(kind, k, 1, 0);
     } else {
       trace_(105);

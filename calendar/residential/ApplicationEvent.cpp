@@ -200,8 +200,12 @@ int16_t PersonDayCall::CarryOn(bool linkDrawRecord) {
   }
   const bool sa = a_.TreatKind == 1;
   N = std::min<int16_t>((sa ? s_.g_SAScheduleN : s_.g_PAScheduleN).Value(t_, Schedule), kMaxApplications);
-  AppDays.fill(0);
-  CarryOverDays.fill(0);
+  // A treatment carried on reads its day lists back from the saved ones
+  // (readBack_) before it reads them.
+  if (!readBack_) {
+    ClearThroughN(AppDays);
+    ClearThroughN(CarryOverDays);
+  }
   IsSAFlow = sa ? 1 : 0;
   IsPAFlow = sa ? 0 : 1;
   return sa ? kContinueSA : kContinuePA;

@@ -55,8 +55,20 @@ class PersonDayCall {
   void PreviousYear(int16_t kind);
   void Evaluate(int16_t kind, int16_t k, int16_t yearSlot, int16_t recordCode);
   int16_t DrawWeekday(int16_t kind);
-  int16_t& Saved(int16_t k);
-  int16_t& Saved2(int16_t k);
+  // The saved day lists are the driver's; one sized short of a schedule is
+  // lengthened once rather than read past.
+  int16_t& Saved(int16_t k) {
+    if (static_cast<size_t>(k) >= a_.SavedAppDays.size()) a_.SavedAppDays.resize(kMaxApplications + 1, 0);
+    return a_.SavedAppDays[static_cast<size_t>(k)];
+  }
+  int16_t& Saved2(int16_t k) {
+    if (static_cast<size_t>(k) >= a_.SavedAppDays2.size()) a_.SavedAppDays2.resize(kMaxApplications + 1, 0);
+    return a_.SavedAppDays2[static_cast<size_t>(k)];
+  }
+  /// Clears entries 0..N of a day list.
+  void ClearThroughN(std::array<int16_t, kMaxApplications + 1>& days) const {
+    for (int16_t k = 0; k <= N; ++k) days[static_cast<size_t>(k)] = 0;
+  }
 
   // Contact computation.
   void COMPUTEC();
@@ -93,7 +105,10 @@ class PersonDayCall {
 
   // Reading the tables.
   float Draw();
-  bool Version7() const;
+  bool Version7() const {
+    const std::vector<int16_t>& v = d_.agm.g_RunRUDVersion7;
+    return static_cast<size_t>(t_) < v.size() && v[static_cast<size_t>(t_)] != 0;
+  }
   int16_t Weekday(int16_t dayOfYear) const;
   const std::string& RowName() const;
 
@@ -116,8 +131,11 @@ class PersonDayCall {
   int16_t IsSAFlow = 0;
   int16_t IsPAFlow = 0;
   int16_t N = 0;  ///< applications of the schedule in force
-  std::array<int16_t, kMaxApplications + 1> AppDays{};
-  std::array<int16_t, kMaxApplications + 1> CarryOverDays{};
+  /// The days of the applications 1..N of this year and of the year
+  /// before.  Entries 0..N are cleared where the schedule in force is set
+  /// and no entry above N is read, so a call does not clear them whole.
+  std::array<int16_t, kMaxApplications + 1> AppDays;
+  std::array<int16_t, kMaxApplications + 1> CarryOverDays;
   float u = 0;
   int16_t X = 0;
   float DayValue = 0;

@@ -1,14 +1,43 @@
 #include "calendar/run/ContactTimeLimit.h"
 
+#include <limits>
+
 namespace calendar {
+namespace {
+
+// NaN never counts: a comparison with it is false, and so sets no factor.
+float Largest(const DimArray<float, 2>& table) {
+  float largest = -std::numeric_limits<float>::infinity();
+  for (const float v : table.Elements()) largest = v > largest ? v : largest;
+  return largest;
+}
+
+float Least(const DimArray<float, 2>& table) {
+  float least = std::numeric_limits<float>::infinity();
+  for (const float v : table.Elements()) least = v < least ? v : least;
+  return least;
+}
+
+}  // namespace
 
 bool ContactTimeExceeded(RunState& run) {
   if (run.data.library.g_ContactTimeMode != -1 || run.person.ContactTimeSecondPass == 1) return false;
   EngineState& e = run.Engine();
+  // A factor is set only where a day's summed time exceeds the person's
+  // hours of that day.  When no sum exceeds the fewest hours of any season
+  // and day type, none is set; and the factors are read only by the second
+  // pass that a true result calls for, so they need not be made.
+  if (Largest(e.g_InsideTimeSum) <= Least(e.g_PersonHoursInside) &&
+      Largest(e.g_OutsideTimeSum) <= Least(e.g_PersonHoursOutside))
+    return false;
   const TimekeeperTables& tk = run.data.timekeeper;
   const int N = run.period.PeriodDays;
-  e.g_InsideTimeScale.Dim({{0, N}, {0, 3}});
-  e.g_OutsideTimeScale.Dim({{0, N}, {0, 3}});
+  // Every factor the second pass reads (days 1..N, the routes below) is
+  // written here, so tables of the period's size are kept as they are.
+  for (DimArray<float, 2>* scale : {&e.g_InsideTimeScale, &e.g_OutsideTimeScale}) {
+    if (scale->Bounds(0).low != 0 || scale->Bounds(0).high != N || scale->Bounds(1).low != 0 || scale->Bounds(1).high != 3)
+      scale->Dim({{0, N}, {0, 3}});
+  }
   bool exceeded = false;
   for (int d = 1; d <= N; ++d) {
     const int y = run.period.PeriodFirstDay + d - 1;

@@ -14,7 +14,9 @@ namespace calendar {
 /// elsewhere; inside only for dermal and oral, inhalation inside being
 /// scaled by the engine in every pass) and returns true when some factor
 /// was set, that is when a second pass is due.  False without checking in
-/// a second pass or when no library uses time in and out.
+/// a second pass or when no library uses time in and out.  After false the
+/// factors may be those of an earlier person-iteration: only the second
+/// pass reads them.
 bool ContactTimeExceeded(RunState& run);
 
 }  // namespace calendar

@@ -77,6 +77,14 @@ void AverageFileContributions(RunState& run, int16_t t) {
   }
 }
 
+/// Whether run row n's link code is a number: the class the run start gave
+/// it, so that the days test no text.
+bool NumericLinkCode(RunState& run, int16_t n) {
+  const std::vector<RowLink>& links = run.Engine().links;
+  if (static_cast<size_t>(n) < links.size()) return links[static_cast<size_t>(n)].kind == RowLink::kNumber;
+  return numtext::IsNumeric(run.data.agm.g_AGMLinkCode[static_cast<size_t>(n)]);
+}
+
 /// The days and routes of treatment file t.  False when the engine ended
 /// the run.
 bool ComputeTreatmentFile(RunState& run, int16_t t) {
@@ -92,7 +100,7 @@ bool ComputeTreatmentFile(RunState& run, int16_t t) {
       const int16_t n = agm.g_RUDRoutes(t, r);
       TraceRouteLines(run, n, r);
       if (n == 0) continue;
-      if (!numtext::IsNumeric(agm.g_AGMLinkCode[static_cast<size_t>(n)]) && d == 1 && firstCallOfDay == 1) {
+      if (d == 1 && firstCallOfDay == 1 && !NumericLinkCode(run, n)) {
         std::fill(call.SavedAppDays.begin(), call.SavedAppDays.end(), 0);
         std::fill(call.SavedAppDays2.begin(), call.SavedAppDays2.end(), 0);
       }

@@ -32,6 +32,36 @@ std::string ForFromChars(std::string_view s) {
   return out;
 }
 
+// True for a number item written plainly: an optional minus sign, digits
+// with at most one point, at least one digit.  Such an item is a number
+// whatever its digits, and std::from_chars reads it as it is written.
+bool IsPlainDecimal(std::string_view s) {
+  size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  bool digit = false, point = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// The value of a plain decimal (IsPlainDecimal) as std::from_chars reads
+// it, correctly rounded; empty beyond the range of T, which the full rule
+// then decides.
+template <typename T>
+std::optional<T> PlainDecimalValue(std::string_view s) {
+  T v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 Status ItemReader::Open(std::string_view name) {
@@ -46,8 +76,6 @@ ItemReader ItemReader::FromText(std::string text, std::string name) {
   r.name_ = std::move(name);
   return r;
 }
-
-bool ItemReader::AtEnd() const { return !status_.ok() || pos_ >= text_.size(); }
 
 bool ItemReader::NextItemQuoted() const {
   if (!status_.ok()) return false;
@@ -143,19 +171,22 @@ std::string ItemReader::ReadItem() {
   return out;
 }
 
-// The text of the next number item, with what follows it consumed.
-std::string ItemReader::ReadNumberText() {
-  if (!BeginRead()) return "";
+// The text of the next number item, with what follows it consumed: a view
+// of the text read, or of the quoted item kept in quoted_, valid until the
+// next read.
+std::string_view ItemReader::ReadNumberText() {
+  if (!BeginRead()) return {};
   SkipBlanks();
   if (pos_ < text_.size() && text_[pos_] == '"') {
-    return std::string(TrimBlanks(ReadQuoted()));
+    quoted_ = ReadQuoted();
+    return TrimBlanks(quoted_);
   }
   size_t start = pos_;
   while (pos_ < text_.size() && !IsBlank(text_[pos_]) && text_[pos_] != ',' &&
          !IsLineEnd(pos_)) {
     ++pos_;
   }
-  std::string item = text_.substr(start, pos_ - start);
+  std::string_view item(text_.data() + start, pos_ - start);
   SkipBlanks();
   ConsumeItemEnd();
   return item;
@@ -167,9 +198,14 @@ std::optional<ItemReader::NumberItem> ItemReader::NextNumber() {
   n.text = ReadNumberText();
   if (!status_.ok()) return std::nullopt;
   if (n.text.empty()) return n;
-  std::optional<double> v = numtext::ParseNumber(n.text);
+  n.plain = IsPlainDecimal(n.text);
+  // ParseNumber gives a plain decimal the value from_chars does, but 0
+  // without a sign.
+  std::optional<double> v = n.plain ? PlainDecimalValue<double>(n.text) : std::nullopt;
+  if (v && *v == 0) v = 0.0;
+  if (!v) v = numtext::ParseNumber(n.text);
   if (!v) {
-    Fail(ErrorKind::kNotANumber, "\"" + n.text + "\" is not a number", n.line);
+    Fail(ErrorKind::kNotANumber, "\"" + std::string(n.text) + "\" is not a number", n.line);
     return std::nullopt;
   }
   n.value = *v;
@@ -187,18 +223,21 @@ float ItemReader::ReadSingle() {
   // Rounded once, from the decimal text straight to the single: going
   // through a double could round twice and miss the value a single field
   // was written from.
+  if (n->plain) {
+    if (std::optional<float> plain = PlainDecimalValue<float>(n->text)) return *plain;
+  }
   std::string text = ForFromChars(n->text);
   float v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec == std::errc::result_out_of_range) {
     // A magnitude below the single's range reads as 0; above it is refused.
     if (std::fabs(n->value) > 1.0) {
-      Fail(ErrorKind::kOutOfRange, "\"" + n->text + "\" is too large for a single", n->line);
+      Fail(ErrorKind::kOutOfRange, "\"" + std::string(n->text) + "\" is too large for a single", n->line);
     }
     return 0;
   }
   if (ec != std::errc() || end != text.data() + text.size()) {
-    Fail(ErrorKind::kNotANumber, "\"" + n->text + "\" is not a number", n->line);
+    Fail(ErrorKind::kNotANumber, "\"" + std::string(n->text) + "\" is not a number", n->line);
     return 0;
   }
   return v;

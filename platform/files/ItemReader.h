@@ -76,7 +76,7 @@ class ItemReader {
   double ReadCountLine();
 
   /// True when nothing but the end of the text remains, or after a failure.
-  bool AtEnd() const;
+  bool AtEnd() const { return !status_.ok() || pos_ >= text_.size(); }
 
   /// The 1-based number of the line the next read starts on.
   int LineNumber() const { return line_; }
@@ -95,11 +95,12 @@ class ItemReader {
   void MoveTo(size_t to);
   void ConsumeItemEnd();
   std::string ReadQuoted();
-  std::string ReadNumberText();
+  std::string_view ReadNumberText();
   struct NumberItem {
-    std::string text;  // empty for an empty item, whose value is 0
+    std::string_view text;  // empty for an empty item, whose value is 0
     double value = 0;
-    int line = 0;      // where the item stood, for messages
+    int line = 0;           // where the item stood, for messages
+    bool plain = false;     // a sign, digits and a point only
   };
   std::optional<NumberItem> NextNumber();
   template <typename Int>
@@ -110,6 +111,7 @@ class ItemReader {
   std::string text_;
   size_t pos_ = 0;
   int line_ = 1;
+  std::string quoted_;  // the last quoted number item
   Status status_;
 };
 

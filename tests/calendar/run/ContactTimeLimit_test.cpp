@@ -46,6 +46,19 @@ TEST_F(ContactTimeLimitTest, TimesAboveTheHoursGetTheRatioAndEqualTimesNone) {
   EXPECT_EQ(e.g_OutsideTimeScale(1, 1), -1);
 }
 
+// The fewest hours of any day bound the sums that need no day's look: a
+// sum between the weekday's and the weekend's hours inside is over on the
+// weekday only.
+TEST_F(ContactTimeLimitTest, ASumBetweenTheFewestAndTheMostHoursCountsOnTheDayWithFewer) {
+  EngineState& e = run.Engine();
+  e.g_InsideTimeSum(2, 2) = 11;  // weekend: within its 12 hours
+  EXPECT_FALSE(ContactTimeExceeded(run));
+  e.g_InsideTimeSum(2, 1) = 11;  // weekday: above its 10 hours
+  EXPECT_TRUE(ContactTimeExceeded(run));
+  EXPECT_FLOAT_EQ(e.g_InsideTimeScale(1, 2), 10.0f / 11);
+  EXPECT_EQ(e.g_InsideTimeScale(2, 2), -1);
+}
+
 TEST_F(ContactTimeLimitTest, NoSecondPassFromInhalationInsideNorInASecondPassNorWithoutTimeLibraries) {
   EngineState& e = run.Engine();
   e.g_InsideTimeSum(1, 1) = 24;  // the engine scales inhalation inside itself

@@ -154,6 +154,24 @@ TEST(ItemReaderTest, SingleRoundedOnceFromText) {
   EXPECT_TRUE(r.ok()) << r.status().message();
 }
 
+// A number written plainly (sign, digits, point) reads as the same number
+// written with an exponent, whose reading takes the general rule; at the
+// ends of the single's range too.
+TEST(ItemReaderTest, PlainNumbersReadAsWithAnExponent) {
+  const std::string plain[] = {"0",   "-0",   "-0.0", "5.",  ".5",  "-.5", "0.1", "123456789.123456789",
+                               "16777217", "0.3333333333333333333333", "1" + std::string(39, '0'),
+                               "0." + std::string(50, '0') + "1"};
+  for (const std::string& text : plain) {
+    ItemReader a = ItemReader::FromText(text + "," + text);
+    ItemReader b = ItemReader::FromText(text + "E0," + text + "E0");
+    const double number = a.ReadNumber();
+    EXPECT_EQ(number, b.ReadNumber()) << text;
+    EXPECT_FALSE(number == 0 && std::signbit(number)) << text << ": 0 has no sign";
+    EXPECT_EQ(a.ReadSingle(), b.ReadSingle()) << text;
+    EXPECT_EQ(a.status().kind(), b.status().kind()) << text;
+  }
+}
+
 TEST(ItemReaderTest, IntegersRoundHalfToEven) {
   ItemReader r = ItemReader::FromText("2.5 3.5 -2.5 32767 -32768 70000");
   EXPECT_EQ(r.ReadInteger(), 2);
