@@ -1,6 +1,6 @@
 // The master list editor's scans of treatment scenario files (".RUD"),
 // made with the run checker's parse of a treatment file
-// (calendar/inputs/TreatmentScenarioFile.h): a probe for the routes a file
+// (calendar/loading/TreatmentScenarioFile.h): a probe for the routes a file
 // makes active, and a scan of its schedules when two files of a list are
 // linked.  The editor prepares the tables before each call and reads the
 // parse's results from them afterwards:

@@ -1,4 +1,4 @@
-#include "calendar/inputs/TreatmentScenarioFile.h"
+#include "calendar/loading/TreatmentScenarioFile.h"
 
 #include <gtest/gtest.h>
 

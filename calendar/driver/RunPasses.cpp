@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "calendar/run/PersonLoop.h"
-#include "calendar/run/RecordFiles.h"
-#include "calendar/run/RunExposureAnalysis.h"
-#include "calendar/run/RunSteps.h"
+#include "calendar/driver/PersonLoop.h"
+#include "calendar/driver/RecordFiles.h"
+#include "calendar/driver/RunExposureAnalysis.h"
+#include "calendar/driver/RunSteps.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"

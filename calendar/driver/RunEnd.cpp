@@ -1,9 +1,9 @@
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/reports/CECReport.h"
 #include "calendar/reports/PlotFile.h"
-#include "calendar/run/RecordFiles.h"
-#include "calendar/run/RunExposureAnalysis.h"
-#include "calendar/run/RunSteps.h"
+#include "calendar/driver/RecordFiles.h"
+#include "calendar/driver/RunExposureAnalysis.h"
+#include "calendar/driver/RunSteps.h"
 #include "common/ReportCopies.h"
 #include "platform/ui/Constants.h"
 

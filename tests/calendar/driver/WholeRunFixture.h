@@ -11,7 +11,7 @@
 
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
-#include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/driver/RunExposureAnalysis.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "calendar/inputs/ScenarioRelease.h"
+#include "calendar/loading/ScenarioRelease.h"
 
 #include <gtest/gtest.h>
 

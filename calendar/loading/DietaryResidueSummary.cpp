@@ -1,4 +1,4 @@
-#include "calendar/inputs/DietaryResidueSummary.h"
+#include "calendar/loading/DietaryResidueSummary.h"
 
 #include <algorithm>
 #include <optional>

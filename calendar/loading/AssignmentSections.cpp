@@ -2,7 +2,7 @@
 // in the dermal block, the hand-to-mouth settings ("ORAL").
 #include <vector>
 
-#include "calendar/inputs/TreatmentParse.h"
+#include "calendar/loading/TreatmentParse.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "calendar/inputs/LibraryLoaders.h"
+#include "calendar/loading/LibraryLoaders.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "calendar/reports/PlotFile.h"
 #include "calendar/run/TraceRecords.h"
-#include "tests/calendar/run/WholeRunFixture.h"
+#include "tests/calendar/driver/WholeRunFixture.h"
 #include "platform/files/WholeFile.h"
 #include "tests/support/FileSizeLimit.h"
 

@@ -1,7 +1,7 @@
-#include "calendar/inputs/ScenarioRelease.h"
+#include "calendar/loading/ScenarioRelease.h"
 #include "calendar/reports/QuarterlyReport.h"
 #include "calendar/reports/SummaryReport.h"
-#include "calendar/run/RunSteps.h"
+#include "calendar/driver/RunSteps.h"
 
 namespace calendar {
 namespace {

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "calendar/inputs/TreatmentScenarioFile.h"
-#include "calendar/run/PersonLoop.h"
-#include "calendar/run/RecordFiles.h"
+#include "calendar/loading/TreatmentScenarioFile.h"
+#include "calendar/driver/PersonLoop.h"
+#include "calendar/driver/RecordFiles.h"
 #include "calendar/run/ResidentialDays.h"
-#include "calendar/run/RunExposureAnalysis.h"
-#include "calendar/run/RunSteps.h"
+#include "calendar/driver/RunExposureAnalysis.h"
+#include "calendar/driver/RunSteps.h"
 #include "calendar/run/TraceRecords.h"
 #include "common/SurveyIntakeFile.h"
 #include "platform/files/ItemReader.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/calendar/inputs/InputsFixture.h"
-#include "tests/calendar/run/WholeRunFixture.h"
+#include "tests/calendar/driver/WholeRunFixture.h"
 
 namespace calendar {
 namespace {

@@ -13,14 +13,14 @@
 #include "calendar/inputs/AGMFileList.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
-#include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/driver/RunExposureAnalysis.h"
 #include "calendar/reports/IndividualReport.h"
 #include "calendar/run/TraceRecords.h"
-#include "calendar/inputs/DistributionSetUp.h"
+#include "calendar/loading/DistributionSetUp.h"
 #include "common/DietaryMatchFile.h"
 #include "tests/calendar/RunRows.h"
 #include "platform/ui/ScriptedHost.h"
-#include "tests/calendar/run/WholeRunFixture.h"
+#include "tests/calendar/driver/WholeRunFixture.h"
 
 namespace calendar {
 namespace {

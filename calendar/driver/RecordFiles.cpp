@@ -1,4 +1,4 @@
-#include "calendar/run/RecordFiles.h"
+#include "calendar/driver/RecordFiles.h"
 
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/reports/QuarterlyReport.h"

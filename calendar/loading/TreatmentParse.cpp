@@ -1,7 +1,7 @@
-#include "calendar/inputs/TreatmentParse.h"
+#include "calendar/loading/TreatmentParse.h"
 
 #include "calendar/inputs/InputPaths.h"
-#include "calendar/inputs/TreatmentScenarioFile.h"
+#include "calendar/loading/TreatmentScenarioFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"

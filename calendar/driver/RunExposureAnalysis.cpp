@@ -1,10 +1,10 @@
-#include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/driver/RunExposureAnalysis.h"
 
 #include "calendar/reports/ReportHeader.h"
 #include "calendar/run/AnalysisPassFile.h"
-#include "calendar/run/PersonLoop.h"
-#include "calendar/run/RunStart.h"
-#include "calendar/run/RunSteps.h"
+#include "calendar/driver/PersonLoop.h"
+#include "calendar/driver/RunStart.h"
+#include "calendar/driver/RunSteps.h"
 #include "platform/files/PrintWriter.h"
 
 namespace calendar {

@@ -1,10 +1,10 @@
 // The master list editor's scans of treatment files through the parse the
 // program scans with: the tables the editor sizes are the ones it fills.
-#include "calendar/shell/TreatmentScan.h"
+#include "calendar/loading/TreatmentScan.h"
 
 #include <gtest/gtest.h>
 
-#include "calendar/inputs/TreatmentScenarioFile.h"
+#include "calendar/loading/TreatmentScenarioFile.h"
 #include "tests/calendar/shell/SorvScript.h"
 
 namespace calendar {

@@ -1,4 +1,4 @@
-#include "calendar/shell/TreatmentScan.h"
+#include "calendar/loading/TreatmentScan.h"
 
 namespace calendar {
 

@@ -1,4 +1,4 @@
-#include "calendar/run/PersonLoop.h"
+#include "calendar/driver/PersonLoop.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "calendar/run/DietaryDays.h"
 #include "calendar/run/PeriodValues.h"
 #include "calendar/run/RandomStreams.h"
-#include "calendar/run/RecordFiles.h"
+#include "calendar/driver/RecordFiles.h"
 #include "calendar/run/ResidentialDays.h"
 #include "calendar/run/TraceRecords.h"
 #include "platform/text/NumberText.h"

@@ -1,8 +1,8 @@
 // A route block of a treatment scenario file up to the end of its CONTACT
 // section: the route's two library names, whose libraries are loaded for
 // the analysed route, and the contact sets.
-#include "calendar/inputs/LibraryLoaders.h"
-#include "calendar/inputs/TreatmentParse.h"
+#include "calendar/loading/LibraryLoaders.h"
+#include "calendar/loading/TreatmentParse.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"

@@ -1,4 +1,4 @@
-#include "calendar/run/RunStart.h"
+#include "calendar/driver/RunStart.h"
 
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/reports/ExposureDistribution.h"

@@ -1,4 +1,4 @@
-#include "calendar/inputs/DietaryResidueSummary.h"
+#include "calendar/loading/DietaryResidueSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ struct SummaryTest : InputsTest {
     return ComposeResidueSummary("chem.R08", data.residue, tables, rows, sources, "02-03-2001", "1/15/2024 9:30:00 AM");
   }
   static std::string Golden(const std::string& name) {
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/inputs/summary/" + name, std::ios::binary);
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/loading/summary/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   ResidueSummaryTables tables;

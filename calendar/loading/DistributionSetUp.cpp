@@ -1,4 +1,4 @@
-#include "calendar/inputs/DistributionSetUp.h"
+#include "calendar/loading/DistributionSetUp.h"
 
 #include <algorithm>
 #include <optional>

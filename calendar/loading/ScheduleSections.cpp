@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calendar/inputs/TreatmentParse.h"
+#include "calendar/loading/TreatmentParse.h"
 #include "platform/text/NumberText.h"
 
 namespace calendar {
