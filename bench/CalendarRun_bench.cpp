@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "calendar/SorvContext.h"
-#include "calendar/inputs/DistributionSetUp.h"
+#include "calendar/loading/DistributionSetUp.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
-#include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/driver/RunExposureAnalysis.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/calendar/RunRows.h"
 #include "tools/make-installation/Installation.h"

@@ -1,6 +1,6 @@
 #include "calendar/SorvContext.h"
 
-#include "calendar/inputs/TreatmentScenarioFile.h"
+#include "calendar/loading/TreatmentScenarioFile.h"
 #include "platform/files/Paths.h"
 
 namespace calendar {

@@ -6,7 +6,7 @@
 
 #include "calendar/SorvData.h"
 #include "calendar/setup/AnalysisSetUp.h"
-#include "calendar/shell/TreatmentScan.h"
+#include "calendar/loading/TreatmentScan.h"
 #include "calendar/shell/frmAGM.h"
 #include "calendar/shell/frmSetUp.h"
 #include "calendar/shell/frmStartUp.h"

@@ -14,11 +14,11 @@
 #include "calendar/inputs/CalendarSupportFile.h"
 #include "calendar/inputs/DietaryResidueFile.h"
 #include "calendar/inputs/DistributionFiles.h"
+#include "calendar/inputs/HeightTables.h"
 #include "calendar/inputs/LibraryTables.h"
 #include "calendar/inputs/LookupFiles.h"
 #include "calendar/inputs/ScenarioTables.h"
 #include "calendar/inputs/TimekeeperFile.h"
-#include "calendar/run/BodyHeight.h"
 #include "common/SorvSetupFile.h"
 
 namespace calendar {

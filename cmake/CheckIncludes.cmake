@@ -4,7 +4,8 @@
 # other way round); common/ includes no
 # program folder; platform/ includes neither; platform/ui includes no Qt;
 # tools/ writes files through the programs' formats, never through their
-# windows or contexts, and includes no Qt.
+# windows or contexts, and includes no Qt; calendar/ keeps the order of its
+# layers.
 #   cmake -DROOT=<source folder> -P cmake/CheckIncludes.cmake
 # Fails with the list of includes that break the rule.
 cmake_minimum_required(VERSION 3.22)
@@ -51,6 +52,45 @@ foreach(part ui files text rng process)
   check_folder(platform/${part} "")
 endforeach()
 check_folder(platform/qt "Qt")
+
+# calendar/ in layers from the bottom: a file includes calendar headers of
+# its own layer and the layers below it, never one above.  A subfolder is
+# the layer of its name; the files at the folder's top belong to the layer
+# given for them here, and any other (the context, main.cpp) to the top
+# layer with the windows of shell/, which the context holds and which use it.
+set(calendar_layers inputs data loading residential run reports driver setup shell)
+set(calendar_top_files "DimArray.h=inputs" "AGMFile.h=inputs" "AGMFile.cpp=inputs" "SorvData.h=data")
+
+# The layer's place in calendar_layers of a path inside calendar/; -1 for a
+# subfolder that is no layer, which the rule then reports.
+function(calendar_layer_of path out)
+  if(path MATCHES "^([^/]+)/")
+    set(layer "${CMAKE_MATCH_1}")
+  else()
+    set(layer shell)
+    foreach(entry ${calendar_top_files})
+      if(entry MATCHES "^([^=]+)=(.+)$" AND CMAKE_MATCH_1 STREQUAL path)
+        set(layer "${CMAKE_MATCH_2}")
+      endif()
+    endforeach()
+  endif()
+  list(FIND calendar_layers "${layer}" place)
+  set(${out} ${place} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE calendar_sources "${ROOT}/calendar/*.h" "${ROOT}/calendar/*.cpp")
+foreach(source ${calendar_sources})
+  file(RELATIVE_PATH inside "${ROOT}/calendar" "${source}")
+  calendar_layer_of("${inside}" own)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]calendar/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]calendar/([^>\"]*)[>\"].*$" "\\1" header "${line}")
+    calendar_layer_of("${header}" used)
+    if(own EQUAL -1 OR used EQUAL -1 OR used GREATER own)
+      list(APPEND violations "calendar/${inside}: #include calendar/${header}")
+    endif()
+  endforeach()
+endforeach()
 
 # tools/: any folder's formats, no window (frm…), no program context, no Qt.
 file(GLOB_RECURSE tool_sources "${ROOT}/tools/*.h" "${ROOT}/tools/*.cpp")

@@ -45,18 +45,6 @@ void TotalLines(const ReportContext& context, const PlotTables& t, files::PrintW
 
 }  // namespace
 
-void PowerOfTenCeiling(float value, float& scale) {
-  static constexpr std::array<float, 10> kBelow = {1e-7f, 1e-6f, 1e-5f, 1e-4f, 0.001f, 0.01f, 0.1f, 1, 10, 100};
-  static constexpr std::array<float, 11> kScale = {1e-6f, 1e-5f, 1e-4f, 0.001f, 0.01f, 0.1f, 1, 10, 100, 1000, 10000};
-  for (size_t k = 0; k < kBelow.size(); ++k) {
-    if (value < kBelow[k]) {
-      scale = kScale[k];
-      return;
-    }
-  }
-  scale = kScale.back();
-}
-
 float BinUpperBound(double base, int k) { return k == 0 ? 0.0f : static_cast<float>(base * std::pow(1.01, k)); }
 
 std::string BinBoundText(float bound) {

@@ -21,11 +21,6 @@ namespace calendar {
 
 inline constexpr const char* kPlotFileName = "PlotFile.tmp";
 
-/// The scale of a largest exposure: ten times the smallest power of ten
-/// above it, at least 1e-6 and at most 10000 (a value of exactly 1 gives
-/// 100).
-void PowerOfTenCeiling(float value, float& scale);
-
 /// The printed bounds of bin k: U(k) = base x 1.01^k (computed in double,
 /// held as a single), U(0) = 0.
 float BinUpperBound(double base, int k);

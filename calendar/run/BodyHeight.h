@@ -3,20 +3,11 @@
 // tables (the residential engine derives body surface area from it).
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-namespace calendar {
+#include "calendar/inputs/HeightTables.h"
 
-/// The regression tables, (level 0 aged one year or more, 1 infants) by sex
-/// 1..2 and race group 1..4; index 0 of sex and race unused.
-struct HeightTables {
-  using Table = std::array<std::array<std::array<float, 5>, 3>, 2>;
-  Table g_HeightCoef1{};
-  Table g_HeightCoef2{};
-  Table g_HeightCoef3{};
-  std::array<std::array<float, 5>, 3> g_HeightCoef4{};
-};
+namespace calendar {
 
 /// With `init` not 0 fills the tables and leaves `height` alone; else
 /// computes the height in cm from the tables.  A person the tables cannot

@@ -1,9 +1,10 @@
 #include "calendar/run/ExposureTallies.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
-#include "calendar/reports/PlotFile.h"
 #include "platform/ui/Constants.h"
 
 namespace calendar {
@@ -29,6 +30,18 @@ float BoundAt(double tail, const std::vector<double>& above, const std::vector<f
 }
 
 }  // namespace
+
+void PowerOfTenCeiling(float value, float& scale) {
+  static constexpr std::array<float, 10> kBelow = {1e-7f, 1e-6f, 1e-5f, 1e-4f, 0.001f, 0.01f, 0.1f, 1, 10, 100};
+  static constexpr std::array<float, 11> kScale = {1e-6f, 1e-5f, 1e-4f, 0.001f, 0.01f, 0.1f, 1, 10, 100, 1000, 10000};
+  for (size_t k = 0; k < kBelow.size(); ++k) {
+    if (value < kBelow[k]) {
+      scale = kScale[k];
+      return;
+    }
+  }
+  scale = kScale.back();
+}
 
 int BinOf(float value, double base) {
   if (value == 0) return 0;

@@ -79,6 +79,11 @@ void TallyValue(ExposureTallies& tallies, int g, int c, float value, int32_t wei
 /// dermal, non-dietary oral, dietary, drinking water.
 using CalibrationMaxima = std::array<float, 5>;
 
+/// The scale of a largest exposure: ten times the smallest power of ten
+/// above it, at least 1e-6 and at most 10000 (a value of exactly 1 gives
+/// 100).
+void PowerOfTenCeiling(float value, float& scale);
+
 /// The end of a calibration pass: new estimated maxima per route (the
 /// route's largest value through PowerOfTenCeiling, 100 when it is 0),
 /// SelfCalibrate cleared; the caller restores iterations and CEC pass.

@@ -3,7 +3,7 @@
 // file's layout is the run driver's (calendar/run/AnalysisPassFile.h); the
 // checker fills its items from the run parameters and the tables.
 #include "calendar/inputs/ConstantLibrary.h"
-#include "calendar/inputs/DistributionSetUp.h"
+#include "calendar/loading/DistributionSetUp.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/RunCheck.h"

@@ -1,7 +1,7 @@
 #include "calendar/setup/RunServices.h"
 
 #include "calendar/reports/IndividualReport.h"
-#include "calendar/run/RunExposureAnalysis.h"
+#include "calendar/driver/RunExposureAnalysis.h"
 #include "calendar/setup/AnalysisSetUp.h"
 
 namespace calendar {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "calendar/SorvData.h"
-#include "calendar/shell/TreatmentScan.h"
+#include "calendar/loading/TreatmentScan.h"
 #include "platform/ui/Host.h"
 
 namespace calendar {

@@ -10,7 +10,7 @@
 #include "calendar/SorvData.h"
 #include "calendar/inputs/LibraryTables.h"
 #include "calendar/inputs/ScenarioTables.h"
-#include "calendar/inputs/TreatmentScenarioFile.h"
+#include "calendar/loading/TreatmentScenarioFile.h"
 #include "platform/ui/Host.h"
 
 namespace calendar::testing {

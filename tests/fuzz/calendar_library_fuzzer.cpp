@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "calendar/inputs/ConstantLibrary.h"
-#include "calendar/inputs/LibraryLoaders.h"
+#include "calendar/loading/LibraryLoaders.h"
 #include "tests/fuzz/AnsweringHost.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "calendar/inputs/DietaryResidueFile.h"
-#include "calendar/inputs/DietaryResidueSummary.h"
+#include "calendar/loading/DietaryResidueSummary.h"
 #include "tests/fuzz/AnsweringHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

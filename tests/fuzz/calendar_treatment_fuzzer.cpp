@@ -11,7 +11,7 @@
 #include <string>
 
 #include "calendar/inputs/LibraryTables.h"
-#include "calendar/inputs/TreatmentScenarioFile.h"
+#include "calendar/loading/TreatmentScenarioFile.h"
 #include "tests/fuzz/AnsweringHost.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "calendar/inputs/ConstantLibrary.h"
-#include "calendar/inputs/DistributionSetUp.h"
-#include "calendar/inputs/LibraryLoaders.h"
+#include "calendar/loading/DistributionSetUp.h"
+#include "calendar/loading/LibraryLoaders.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"

@@ -10,7 +10,7 @@
 
 #include "calendar/inputs/AGMFileList.h"
 #include "calendar/inputs/ConstantLibrary.h"
-#include "calendar/inputs/DistributionSetUp.h"
+#include "calendar/loading/DistributionSetUp.h"
 #include "calendar/inputs/TimekeeperFile.h"
 #include "calendar/residential/ResidentialState.h"
 #include "tests/calendar/RunRows.h"

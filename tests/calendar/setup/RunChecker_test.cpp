@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/inputs/TreatmentScenarioFile.h"
+#include "calendar/loading/TreatmentScenarioFile.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "tests/calendar/setup/SetUpFixture.h"
 

@@ -1,0 +1,308 @@
+#include <algorithm>
+
+#include "calendar/loading/TreatmentScenarioFile.h"
+#include "calendar/driver/PersonLoop.h"
+#include "calendar/driver/RecordFiles.h"
+#include "calendar/run/ResidentialDays.h"
+#include "calendar/driver/RunExposureAnalysis.h"
+#include "calendar/driver/RunSteps.h"
+#include "calendar/run/TraceRecords.h"
+#include "common/SurveyIntakeFile.h"
+#include "platform/files/ItemReader.h"
+#include "platform/files/Paths.h"
+#include "platform/files/WholeFile.h"
+#include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Constants.h"
+
+namespace calendar {
+namespace {
+
+constexpr int32_t kPopulationCount = 27638;
+
+// ---------------------------------------------------------------- treatments
+
+/// The run checker leaves which run-list row treats which route of which
+/// treatment file; without it (a run started from a pass file alone) the
+/// rows of one file are taken as the rows that follow each other with link
+/// code "1" and the same file.
+void DeriveTreatmentFiles(AGMTables& agm) {
+  if (agm.g_NAGXFiles > 0 && agm.g_RUDRoutes.Allocated()) return;
+  std::vector<std::array<int16_t, 4>> files;
+  for (int16_t n = 1; n <= agm.g_NAGMEntries; ++n) {
+    const size_t row = static_cast<size_t>(n);
+    const bool sameFile = n > 1 && agm.g_AGMLinkCode[row] == "1" && agm.g_RunRUDNames[row] == agm.g_RunRUDNames[row - 1];
+    if (!sameFile) files.push_back({});
+    const int16_t route = agm.g_RunRUDRoute[row];
+    if (route >= 1 && route <= 3) files.back()[static_cast<size_t>(route)] = n;
+  }
+  agm.g_NAGXFiles = static_cast<int16_t>(files.size());
+  agm.g_RUDRoutes.Dim({{0, agm.g_NAGXFiles}, {1, 3}});
+  for (size_t t = 0; t < files.size(); ++t) {
+    for (int r = 1; r <= 3; ++r) agm.g_RUDRoutes(static_cast<int>(t) + 1, r) = files[t][static_cast<size_t>(r)];
+  }
+}
+
+int16_t SharingCode(const std::array<std::string, 4>& path, const std::array<bool, 4>& has, int rows) {
+  if (rows <= 1) return 0;
+  if (rows == 2) {
+    std::string paths[2];
+    int k = 0;
+    for (int r = 1; r <= 3; ++r) {
+      if (has[static_cast<size_t>(r)]) paths[k++] = path[static_cast<size_t>(r)];
+    }
+    return paths[0] == paths[1] ? 1 : 0;
+  }
+  const std::string &p1 = path[1], &p2 = path[2], &p3 = path[3];
+  if (p3 == p1 && p3 == p2) return 1;
+  if (p1 != p2) return p3 == p1 ? 3 : (p3 == p2 ? 4 : 0);
+  return 2;
+}
+
+void SetSharingCodes(RunState& run) {
+  const AGMTables& agm = run.data.agm;
+  const ScenarioTables& scenario = run.data.scenario;
+  EngineState& e = run.Engine();
+  const size_t files = static_cast<size_t>(agm.g_NAGXFiles) + 1;
+  e.g_ContactLibShare.assign(files, 0);
+  e.g_ResidueLibShare.assign(files, 0);
+  run.RunFileRowCount.assign(files, 0);
+  for (int16_t f = 1; f <= agm.g_NAGXFiles; ++f) {
+    std::array<std::string, 4> contact, residue;
+    std::array<bool, 4> has{};
+    int rows = 0;
+    for (int r = 1; r <= 3; ++r) {
+      const int16_t n = agm.g_RUDRoutes(f, r);
+      if (n == 0) continue;
+      ++rows;
+      has[static_cast<size_t>(r)] = true;
+      if (scenario.g_RUDContactLibPath.Contains(n)) contact[static_cast<size_t>(r)] = strings::UpperCase(scenario.g_RUDContactLibPath(n));
+      if (scenario.g_RUDResidueLibPath.Contains(n)) residue[static_cast<size_t>(r)] = strings::UpperCase(scenario.g_RUDResidueLibPath(n));
+    }
+    run.RunFileRowCount[static_cast<size_t>(f)] = static_cast<int16_t>(rows);
+    e.g_ContactLibShare[static_cast<size_t>(f)] = SharingCode(contact, has, rows);
+    e.g_ResidueLibShare[static_cast<size_t>(f)] = SharingCode(residue, has, rows);
+  }
+}
+
+bool LoadTreatmentRows(RunState& run) {
+  SorvData& data = run.data;
+  AGMTables& agm = data.agm;
+  const int16_t rows = agm.g_NAGMEntries;
+  run.RunRoutePresent.fill(0);
+  run.ApplicatorPossible = 0;
+  if (rows <= 0) return true;
+  // The distribution-file counts per row came with the pass file; the
+  // check's population, format and hand-to-mouth flags stay in memory.
+  DimensionLibraryTables(data.library, data.sizes, rows, true);
+  DimensionScenarioTables(data.scenario, data.sizes, rows, false);
+  ScenarioTables& scenario = data.scenario;
+  for (int16_t row = 1; row <= rows; ++row) {
+    scenario.g_RouteCompleted.Dim({{0, 3}});
+    int16_t status = 0;
+    LoadTreatmentScenarioFile(run.host, data, agm.g_RunRUDNames[static_cast<size_t>(row)], row,
+                              agm.g_RunRUDRoute[static_cast<size_t>(row)], status);
+    if (status != 0) {
+      run.RunStatus = status;
+      return false;
+    }
+    for (int r = 1; r <= 3; ++r) {
+      if (scenario.g_RouteCompleted.Value(r) != 0) run.RunRoutePresent[static_cast<size_t>(r)] = 1;
+    }
+    // A dermal row with hand-to-mouth values gives part of its exposure to
+    // the oral route, so the oral route is present even without an oral row.
+    if (agm.g_RunRUDRoute[static_cast<size_t>(row)] == 2 && scenario.g_RunHandToMouth.Value(row) != 0) {
+      run.RunRoutePresent[3] = 1;
+    }
+    if (scenario.g_ProbSA.Value(row) != 0) run.ApplicatorPossible = 1;
+  }
+  DeriveTreatmentFiles(agm);
+  SetSharingCodes(run);
+  return true;
+}
+
+/// Reads a store of 4-byte singles whole.
+bool LoadValueStore(const std::string& name, std::vector<float>& values) {
+  values.clear();
+  std::string bytes;
+  if (!files::ReadWholeFile(name, bytes).ok()) return false;
+  values.resize(bytes.size() / 4);
+  for (size_t k = 0; k < values.size(); ++k) {
+    const files::RecordView view(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()) + 4 * k, 4));
+    values[k] = view.Single(0);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- progress
+
+bool Cancelled(RunState& run) {
+  run.host.DoEvents();
+  if (run.data.program.g_CancelRequested == 0) return false;
+  run.windows.UnloadProgress();
+  run.windows.ShowSettings();
+  run.windows.EnableSettings(true);
+  run.windows.SetPopSizeEnabled(true);
+  run.RunStatus = 1;
+  for (files::ByteReader& set : run.intake) set = files::ByteReader();
+  return true;
+}
+
+std::string ProgressText(const std::string& label, int percent) {
+  return label + "\n\rPercent completion:" + numtext::LeadingBlankText(percent);
+}
+
+/// The progress step after a household; false when the user cancelled.
+bool ProgressStep(RunState& run) {
+  if (run.SinglePerson()) return true;
+  const int percent = std::min(100, static_cast<int>(numtext::Int(static_cast<double>(run.period.HouseholdsRead) /
+                                                                   kPopulationCount * 100)));
+  if (run.period.ShownPercent[static_cast<size_t>(percent)] != 0) return true;
+  run.period.ShownPercent[static_cast<size_t>(percent)] = 1;
+  run.windows.SetProgressText(ProgressText(run.calibrating ? "Calibrating Max Exposure " : run.period.ProgressLabel, percent));
+  return !Cancelled(run);
+}
+
+// ---------------------------------------------------------------- intake walk
+
+bool OpenIntakeSets(RunState& run) {
+  const SupportSettings& s = run.data.support;
+  for (int i = 1; i <= 4; ++i) run.intake[static_cast<size_t>(i)] = files::ByteReader();
+  for (int i = 1; i <= std::min<int>(s.g_NSetsIntakeData, 4); ++i) {
+    const std::string name = run.data.setup.g_ConsumptionFolder + s.g_Exp4Fl[static_cast<size_t>(i)];
+    if (!run.intake[static_cast<size_t>(i)].Open(name).ok()) {
+      return run.Fail("Can't read the survey intake data file " + name + ". Can't continue.", ui::vbOKOnly | ui::vbCritical);
+    }
+  }
+  if (run.settings.DMFInUse != 0 || run.SinglePerson()) {
+    if (!run.pidIndex.Open(s.g_Flx[3]).ok()) {
+      return run.Fail("Can't read the participant index " + s.g_Flx[3] + ". Can't continue.", ui::vbOKOnly | ui::vbCritical);
+    }
+  }
+  if (run.settings.DMFInUse != 0 &&
+      !run.matchFile.Open(run.data.run.g_DMFFile).ok()) {
+    return run.Fail("Error reading DMF file " + run.data.run.g_DMFFile);
+  }
+  return true;
+}
+
+void CloseIntakeSets(RunState& run) {
+  for (files::ByteReader& set : run.intake) set = files::ByteReader();
+  run.matchFile.Close();
+}
+
+/// The person at position p of set `set` (the person flag read, not 0).
+PersonOutcome TakePerson(RunState& run, const files::ByteReader& set, int64_t& p, bool countOnly) {
+  const files::Result<files::RecordView> block = set.View(p, common::kPersonBlockLength);
+  const files::Result<files::RecordView> counts = set.View(p + common::kPersonBlockLength, common::kDayCountsLength);
+  if (!block.ok() || !counts.ok()) {
+    run.Fail("Error reading the survey intake data file " + set.name() + ". Can't continue.", ui::vbOKOnly | ui::vbCritical);
+    return PersonOutcome::kStop;
+  }
+  const common::IntakePersonBlock person = common::DecodePersonBlock(block.value);
+  const common::IntakeDayCounts days = common::DecodeDayCounts(counts.value);
+  p += static_cast<int64_t>(common::kPersonBlockLength + common::kDayCountsLength);
+  run.person.itemsPosition = p;
+  run.person.dayItems = {0, days.Day1ItemCount, days.Day2ItemCount};
+  p += static_cast<int64_t>(common::kDailyItemLength) * (days.Day1ItemCount + days.Day2ItemCount);
+  const PersonOutcome outcome = SetUpPerson(run, person, days);
+  if (outcome != PersonOutcome::kSelected || countOnly) return outcome;
+  return RunPersonIterations(run) ? outcome : PersonOutcome::kStop;
+}
+
+/// One intake set from byte `start`.  False when the run stops.
+bool WalkSet(RunState& run, int16_t setNumber, int64_t householdAt, int64_t personAt, bool countOnly,
+             int32_t& personCount) {
+  const files::ByteReader& set = run.intake[static_cast<size_t>(setNumber)];
+  int64_t p = run.SinglePerson() ? householdAt : 1;
+  run.person.intakeSet = setNumber;
+  while (p <= set.Size()) {
+    const files::Result<files::RecordView> header = set.View(p, common::kHouseholdHeaderLength);
+    if (!header.ok()) break;
+    p += static_cast<int64_t>(common::kHouseholdHeaderLength);
+    const common::IntakeHouseholdHeader household = common::DecodeHouseholdHeader(header.value);
+    if (household.HouseholdId == 0) continue;
+    ++run.period.HouseholdsRead;
+    if (!ProgressStep(run)) return false;
+    if (Cancelled(run)) return false;
+    if (run.SinglePerson()) p = personAt - 2;
+    const files::Result<int16_t> flag = set.ReadInteger(p);
+    if (!flag.ok()) break;
+    p += 2;
+    if (flag.value == 0) continue;
+    run.person.PersonPID = run.SinglePerson() ? run.PersonId : ++personCount;
+    run.person.HouseholdId = household.HouseholdId;
+    if (TakePerson(run, set, p, countOnly) == PersonOutcome::kStop) return false;
+    if (run.SinglePerson()) break;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PrepareTreatmentsAndStores(RunState& run) {
+  if (!LoadTreatmentRows(run)) return false;
+  SorvData& data = run.data;
+  if (data.library.g_ContactTimeMode == -1) {
+    int16_t status = 0;
+    ReadTimekeeperFile(run.host, data.run.g_PopAgeLow, data.run.g_PopAgeHigh, data.library.g_ContactTimeMode,
+                       data.timekeeper, status);
+    if (status != 0) {
+      run.RunStatus = status;
+      return false;
+    }
+  }
+  if (run.IsResidential()) {
+    // Sized once for the longest period; nothing is allocated per day.
+    DimensionResidentialTables(data, run.Engine(), 366, std::max<int16_t>(data.timekeeper.g_TKNSeasons, 1),
+                               data.agm.g_NAGXFiles);
+    SetSharingCodes(run);
+    StartEngineCarryState(data.sizes, run.call);
+    if (!LoadValueStores(data.dist, run.Engine().stores)) {
+      return run.Fail("Can't read the distribution value files of the treatment libraries. Can't continue.",
+                      ui::vbOKOnly | ui::vbCritical);
+    }
+  }
+  if ((run.IsDietary() || run.HasWater()) && !LoadValueStore(data.dist.g_RDFScratchName, run.rdfValues)) {
+    run.rdfValues.clear();  // a run whose list has no distribution files writes none
+  }
+  return true;
+}
+
+bool WalkIntakeData(RunState& run, bool countOnly) {
+  run.period.ShownPercent.fill(0);
+  if (!OpenIntakeSets(run)) return false;
+  int32_t personCount = 0;
+  int16_t first = run.data.support.g_FirstIntakeSet, last = run.data.support.g_LastIntakeSet;
+  int64_t householdAt = 1, personAt = 1;
+  if (run.SinglePerson()) {
+    const files::Result<files::RecordView> record =
+        run.pidIndex.View((static_cast<int64_t>(run.PersonId) - 1) * 18 + 1, common::kPidIndexRecordLength);
+    const common::PidIndexRecord index = record.ok() ? common::DecodePidIndexRecord(record.value) : common::PidIndexRecord{};
+    if (index.IntakeFileNumber < 1 || index.IntakeFileNumber > 4) {
+      CloseIntakeSets(run);
+      return run.Fail("Can't locate this individual in the NHANES data base.", ui::vbOKOnly | ui::vbExclamation,
+                      "Individual Record Computations");
+    }
+    first = last = index.IntakeFileNumber;
+    householdAt = index.HouseholdPosition;
+    personAt = index.PersonPosition;
+    // The trace explains the analysis pass alone: a calibration pass before
+    // it writes none, so the file holds one complete computation.
+    if (!run.calibrating && !run.trace.open) StartTrace(run, index.Seqn);
+  }
+  for (int16_t set = first; set <= last; ++set) {
+    if (!WalkSet(run, set, householdAt, personAt, countOnly, personCount)) {
+      CloseIntakeSets(run);
+      return false;
+    }
+  }
+  CloseIntakeSets(run);
+  if (!run.SinglePerson()) {
+    run.windows.SetProgressText(ProgressText(run.period.ProgressLabel, 100));
+    if (Cancelled(run)) return false;
+  }
+  return true;
+}
+
+}  // namespace calendar

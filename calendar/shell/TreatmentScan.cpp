@@ -1,7 +1,0 @@
-#include "calendar/shell/TreatmentScan.h"
-
-namespace calendar {
-
-void SizeScanTables(ScenarioTables& tables, int16_t files) { DimensionRowTables(tables, files); }
-
-}  // namespace calendar

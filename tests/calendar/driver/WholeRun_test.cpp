@@ -1,0 +1,346 @@
+// Whole runs of the calendar run driver over a generated installation, from
+// the pass file to the report files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/AGMFile.h"
+#include "calendar/inputs/AGMFileList.h"
+#include "calendar/run/AnalysisPassFile.h"
+#include "calendar/run/BodyHeight.h"
+#include "calendar/driver/RunExposureAnalysis.h"
+#include "calendar/reports/IndividualReport.h"
+#include "calendar/run/TraceRecords.h"
+#include "calendar/loading/DistributionSetUp.h"
+#include "common/DietaryMatchFile.h"
+#include "tests/calendar/RunRows.h"
+#include "platform/ui/ScriptedHost.h"
+#include "tests/calendar/driver/WholeRunFixture.h"
+
+namespace calendar {
+namespace {
+
+using testing::After;
+using testing::WholeRunTest;
+
+TEST_F(WholeRunTest, APopulationCountTakesEveryParticipantOfTheCustomAges) {
+  int16_t status = 0;
+  EXPECT_EQ(Run(Total(), PassFileForm::kShort, 1, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string text = install.folder().Read(kPopulationSizeFileName);
+  // Every generated participant is aged 85 or less.
+  EXPECT_NE(text.find("Population parameters:   Ages 0 to 120All Seasons"), std::string::npos) << text;
+  EXPECT_NE(text.find("Unweighted population size =  20 "), std::string::npos) << text;
+  EXPECT_NE(text.find("Weighted population size  =  20 "), std::string::npos) << text;
+}
+
+TEST_F(WholeRunTest, ADietaryRunReportsPerCapitaAndPerUserFiguresThatAgree) {
+  int16_t status = 0;
+  EXPECT_EQ(Run(Total(), PassFileForm::kFull, 0, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  ASSERT_NE(report.find("SORVANE-VIVU Analysis for WHOLE RUN"), std::string::npos) << report;
+  EXPECT_NE(report.find("No non-dietary (residential) analysis"), std::string::npos);
+  const double capitaMean = After(report, "Mean"), userMean = After(report, "Mean", 1);
+  const double capitaSD = After(report, "Standard Deviation"), userSD = After(report, "Standard Deviation", 1);
+  const double users = After(report, "Users =") / 100 * 20;
+  ASSERT_GT(users, 1.5) << report;
+  EXPECT_NEAR(users, std::round(users), 1e-6);
+  // The same exposures seen over the users and over all 20 persons (the
+  // others exposed 0): equal sums, and equal sums of squares with sample
+  // deviations on both sides.
+  EXPECT_NEAR(capitaMean * 20, userMean * users, 2e-5);
+  const double squares = userSD * userSD * (users - 1) + users * userMean * userMean;
+  EXPECT_NEAR(capitaSD * capitaSD * 19 + 20 * capitaMean * capitaMean, squares, 2e-5);
+  EXPECT_NEAR(After(report, "Percent of RfD", 1), std::round(userMean / 0.01 * 100), 1);
+}
+
+/// Every person's every day matched to the first survey day of participant
+/// `matched`, its direct water included: every person of the population
+/// eats and drinks that same day in proportion to body weight.
+TEST_F(WholeRunTest, WithAMatchingFileEveryPersonEatsTheMatchedDay) {
+  bool someUsers = false;
+  for (int16_t matched = 1; matched <= 20 && !someUsers; ++matched) {
+    std::vector<common::DietaryMatchRecord> records(20);
+    for (common::DietaryMatchRecord& r : records) r.Day.fill(matched);
+    ASSERT_TRUE(common::WriteDietaryMatchFile("Match.DMFN", records).ok());
+    AnalysisPass pass = Total();
+    pass.g_DMFFile = install.folder() / "Match.DMFN";
+    pass.g_DMFDirectWater = 1;  // the matched day's direct water too
+    // Matched amounts scale to the person's body weight: per kilogram every
+    // person's exposure is the same.
+    pass.g_PerBodyWeight = 1;
+    int16_t status = 0;
+    EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+    EXPECT_EQ(status, 0);
+    const std::string report = install.folder().Read(kMainReportFileName);
+    ASSERT_NE(report.find("Dietary Matching File (DMF): " + pass.g_DMFFile), std::string::npos) << report;
+    const double users = After(report, "Users =");
+    if (report.find("  No exposure") != std::string::npos) continue;
+    someUsers = true;
+    EXPECT_DOUBLE_EQ(users, 100) << matched;
+    EXPECT_NEAR(After(report, "Standard Deviation", 1), 0, 1e-6) << report;
+    EXPECT_DOUBLE_EQ(After(report, "Mean"), After(report, "Mean", 1));
+  }
+  EXPECT_TRUE(someUsers);
+}
+
+/// A quarter's block of the quarterly report: its maximum-day part and its
+/// average-day part.
+TEST_F(WholeRunTest, AQuarterlyRunReportsEachQuartersMaximumDayAboveItsAverageDay) {
+  AnalysisPass pass = Total();
+  pass.g_AnalysisType = 10;
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  EXPECT_NE(report.find("Quarterly Maximum and Average Daily Exposures (4 Quarters)."), std::string::npos);
+  int quarters = 0;
+  for (const std::string quarter : {"First Quarter of Year: ", "Second Quarter of Year: ", "Third Quarter of Year:",
+                                    "Fourth Quarter of Year :"}) {
+    const size_t at = report.find(quarter + " Maximum One-Day Exposure in this Quarter");
+    const size_t average = report.find(quarter + " Average Daily Exposure for this Quarter");
+    ASSERT_NE(at, std::string::npos) << quarter;
+    ASSERT_NE(average, std::string::npos) << quarter;
+    const std::string maxPart = report.substr(at, average - at), avgPart = report.substr(average);
+    if (maxPart.find("No exposure") != std::string::npos) continue;
+    ++quarters;
+    EXPECT_GE(After(maxPart, "Mean", 1), After(avgPart, "Mean", 1)) << quarter;
+    EXPECT_EQ(After(maxPart, "Users ="), After(avgPart, "Users =")) << quarter;
+    const double users = After(maxPart, "Users =") / 100 * 20;
+    EXPECT_NEAR(After(maxPart, "Mean") * 20, After(maxPart, "Mean", 1) * users, 1e-4) << quarter;
+  }
+  EXPECT_GT(quarters, 0);
+}
+
+/// The run rows of `rows`, checked and set up as the run checker does, with
+/// the potencies of `passRows`, added to `pass` for a residential run of
+/// type 10 without dietary part, the dermal route included.  `checkScript`
+/// answers the check's boxes (the time-allocation file's).
+AnalysisPass TreatmentPass(SorvData& data, const std::vector<testing::RunRow>& rows,
+                           std::vector<PassRunListRow> passRows, AnalysisPass pass,
+                           const std::string& checkScript = "") {
+  ui::ScriptedHost checkHost(checkScript);
+  EXPECT_EQ(testing::CheckRows(checkHost, data, rows), 0) << checkHost.Transcript();
+  data.run.g_NonDietaryYN = "Y";
+  int16_t setUp = 0;
+  SetUpDistributionFiles(checkHost, data, [](const std::string&) {}, setUp);
+  EXPECT_EQ(setUp, 0) << checkHost.Transcript();
+  pass.g_DietaryYN = "N";
+  pass.g_NonDietaryYN = "Y";
+  pass.g_NAGMEntries = static_cast<int16_t>(rows.size());
+  pass.rows = std::move(passRows);
+  pass.sizes = data.sizes;
+  pass.edf.assign(rows.size(), {});
+  pass.cdf.assign(rows.size(), {});
+  for (int n = 1; n <= pass.g_NAGMEntries; ++n) {
+    for (int f = 1; f <= data.library.g_NEDFiles.Value(n); ++f) pass.edf[n - 1].push_back(data.dist.g_EDF(n, f));
+    for (int f = 1; f <= data.library.g_NCDFiles.Value(n); ++f) pass.cdf[n - 1].push_back(data.dist.g_CDF(n, f));
+  }
+  pass.IncludeOral = 0;
+  pass.IncludeDermal = 1;
+  pass.g_RfDDermal = 1;
+  pass.g_MaxExpDermal = 10;
+  pass.g_AnalysisType = 10;
+  return pass;
+}
+
+/// The sample treatment file on the dermal route.
+AnalysisPass ResidentialPass(SorvData& data, const testing_support::TempFolder& folder, AnalysisPass pass) {
+  std::filesystem::copy_file(folder / "Sample.MRS", folder / "work/Sample.MRS");
+  const std::string file = folder / "work/Sample.RUD";
+  pass = TreatmentPass(data, {{file, 2}}, {{file, 2, 1, {0, 1, 1, 1}, "", 0}}, pass);
+  pass.g_AGMFileRun = folder / "Sample.AGM";
+  return pass;
+}
+
+/// Over a year of 20 iterations the sample treatment file treats 12.5
+/// percent of the households in every region, so about that share of the
+/// person-iterations are users of some quarter.
+TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
+  AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
+  ASSERT_FALSE(HasFailure());
+  pass.g_Iterations = 20;
+  pass.g_Seed = 3;  // seeded: every person-iteration its own stream
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  EXPECT_EQ(status, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  ASSERT_NE(report.find("AGM file: " + pass.g_AGMFileRun), std::string::npos) << report;
+  int exposedBlocks = 0;
+  for (size_t at = report.find("Users ="); at != std::string::npos; at = report.find("Users =", at + 1)) {
+    const double users = After(report.substr(at), "Users =");
+    EXPECT_GT(users, 5) << report.substr(at, 40);
+    EXPECT_LT(users, 20) << report.substr(at, 40);
+    ++exposedBlocks;
+  }
+  EXPECT_GT(exposedBlocks, 0) << report;
+}
+
+/// Single-person runs of person 3 for the iterations 1, 2, ... 20 of the
+/// pass file, each followed by its individual report, until a report holds
+/// `wanted`: that report (the last one when none does).  `script` answers
+/// the run's boxes; the report itself shows none.
+void IndividualReportHolding(SorvData& data, const testing_support::TempFolder& folder, const std::string& wanted,
+                             const std::string& script, std::string& report) {
+  for (int16_t target = 1; target <= 20; ++target) {
+    ui::ScriptedHost host(script);
+    int32_t person = 3;
+    int16_t iteration = target, mode = 0, status = 0;
+    RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
+    ASSERT_EQ(status, 0) << host.Transcript();
+    const size_t shown = host.Transcript().size();
+    WriteIndividualRecordReport(host, data, status);
+    ASSERT_EQ(host.Transcript().substr(shown), "");
+    ASSERT_EQ(status, 0);
+    report = folder.Read(kIndividualReportFileName);
+    ASSERT_NE(report.find("Include Residential (non-dietary) Analysis: Yes"), std::string::npos) << report;
+    ASSERT_NE(report.find("Summary for RUD file #1:  "), std::string::npos) << report;
+    if (report.find(wanted) != std::string::npos) return;
+  }
+}
+
+/// The individual report of a single-person residential run tells the
+/// treatment file's story from the engine's own trace: the report reads
+/// every record the run wrote.  The person-iterations are tried in turn
+/// until one uses the treatment.
+TEST_F(WholeRunTest, TheIndividualReportOfASingleResidentialPersonTellsTheTreatmentsStory) {
+  AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
+  ASSERT_FALSE(HasFailure());
+  pass.g_Iterations = 20;
+  pass.g_Seed = 3;
+  ASSERT_TRUE(WriteAnalysisPassFile(pass, PassFileForm::kFull).ok());
+  std::string report;
+  IndividualReportHolding(data, install.folder(), "Post-App Exposure for this application on day", "", report);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_NE(report.find("Post-App Exposure for this application on day"), std::string::npos) << report;
+  EXPECT_NE(report.find("Contributions to Residential Exposure\r\nNumber of RUD files = 1 \r\n"), std::string::npos);
+  EXPECT_NE(report.find("Exposure calculations for this contact day -- Route = Dermal"), std::string::npos);
+  EXPECT_NE(report.find("Average daily post-app dermal exposure for 365 days"), std::string::npos) << report;
+}
+
+/// The lawn file on inhalation and dermal, its master list line giving the
+/// potencies 1, .5 and 1: each run row carries only its own route's potency
+/// (the dermal row the oral one of hand-to-mouth too), while the individual
+/// report prints and weights every route of the file by the list's.
+TEST_F(WholeRunTest, TheIndividualReportWeightsEachRouteByTheMasterListsPotencies) {
+  const std::string where = install.folder().path() + "/";
+  AGMFile list;
+  AGMEntry lawn;
+  lawn.name = "Lawn.RUD";
+  lawn.potency = {1, .5f, 1};
+  list.entries = {lawn};
+  install.folder().Write("Bar.AGM", ComposeAGMFile(list));
+  ui::ScriptedHost listHost("");
+  int16_t status = 0;
+  LoadAGMFileList(listHost, where, "Bar.AGM", 0, data.agm, status);
+  ASSERT_EQ(status, 0) << listHost.Transcript();
+  const std::string file = data.agm.g_AGMNames[1];
+  ASSERT_EQ(file, where + "Lawn.RUD");
+  AnalysisPass pass = TreatmentPass(data, {{file, 1}, {file, 2}},
+                                    {{file, 1, 1, {0, 1, 0, 0}, "", 0}, {file, 2, 1, {0, 0, .5f, 1}, "1", 0}}, Total(),
+                                    "answer OK\n");
+  ASSERT_FALSE(HasFailure());
+  pass.g_AGMFileRun = where + "Bar.AGM";
+  pass.g_PerBodyWeight = 1;
+  pass.g_Iterations = 20;
+  pass.g_Seed = 3;
+  ASSERT_TRUE(WriteAnalysisPassFile(pass, PassFileForm::kFull).ok());
+  std::string report;
+  // The run reads the time-allocation file that the inhalation contacts use.
+  IndividualReportHolding(data, install.folder(), "Average daily post-app dermal exposure", "answer OK\n", report);
+  ASSERT_FALSE(HasFailure());
+  const std::string trace = install.folder().Read(kTraceFileName);
+  EXPECT_NE(trace.find("\r\n 1  .5  1 \r\n 1  2  0 \r\n"), std::string::npos) << trace.substr(0, 600);
+  EXPECT_NE(report.find("\r\nInhalation  Potency Factor =  1 \r\nDermal      Potency Factor =  .5 \r\n\r\n"),
+            std::string::npos)
+      << report;
+  // The weighted dermal average is the per-kg one times the dermal potency.
+  const std::string average = "Average daily post-app ";
+  const std::string perKg = " exposure for 365 days (divided by body wght) =";
+  const std::string weighted = " exposure for 365 days (divided by body wght, potency wghtd) =";
+  const double dermal = After(report, average + "dermal" + perKg);
+  ASSERT_GT(dermal, 0) << report;
+  EXPECT_NEAR(After(report, average + "dermal" + weighted), dermal * .5, dermal * 1e-5);
+}
+
+/// The pet file is dermal only with hand-to-mouth values, so part of its
+/// exposure goes to the oral route: the data dump has oral rows beside the
+/// dermal ones, whose per-capita means are the report's occupant means.
+TEST_F(WholeRunTest, TheDataDumpOfADermalFileWithHandToMouthHoldsItsOralExposure) {
+  const std::string file = install.folder() / "PetSpot.RUD";
+  AnalysisPass pass = TreatmentPass(data, {{file, 2}}, {{file, 2, 1, {0, 0, 1, 1}, "", 0}}, Total(),
+                                    "answer OK\n");
+  ASSERT_FALSE(HasFailure());
+  pass.g_AGMFileRun = install.folder() / "Sample.AGM";
+  pass.g_AnalysisType = 1;
+  pass.IncludeOral = 1;
+  pass.g_Iterations = 20;
+  pass.g_Seed = 3;
+  pass.DataDumpOn = 1;
+  pass.DataDumpPath = "Dump.txt";
+  int16_t status = 0;
+  const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+  EXPECT_EQ(shown.find("box", shown.find("Timekeeper.txt successfully read") + 1), std::string::npos) << shown;
+  EXPECT_EQ(status, 0);
+  const std::string dump = install.folder().Read("Dump.txt");
+  std::vector<std::string> rows;
+  std::istringstream lines(dump);
+  std::vector<std::vector<double>> numbers;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("Row #", 0) == 0) rows.push_back(line.substr(line.find(": ") + 2));
+    std::istringstream items(line);
+    std::vector<double> values;
+    for (double v = 0; items >> v;) values.push_back(v);
+    if (!values.empty() && items.eof()) numbers.push_back(values);
+  }
+  ASSERT_GE(rows.size(), 3u) << dump;
+  const auto dermal = std::find(rows.begin(), rows.end(), "Non-Dietary Dermal PostOcc");
+  const auto oral = std::find(rows.begin(), rows.end(), "Non-Dietary Oral PostOcc");
+  ASSERT_NE(dermal, rows.end()) << dump;
+  ASSERT_NE(oral, rows.end()) << dump;
+  // The person line opens each record; one value per route row (one day).
+  double dermalTotal = 0, oralTotal = 0;
+  int records = 0;
+  for (size_t at = 0; at < numbers.size(); ++at) {
+    if (numbers[at].size() != 7) continue;
+    ++records;
+    ASSERT_LT(at + rows.size() - 1, numbers.size());
+    dermalTotal += numbers[at + static_cast<size_t>(dermal - rows.begin())][0];
+    oralTotal += numbers[at + static_cast<size_t>(oral - rows.begin())][0];
+  }
+  EXPECT_EQ(records, 400);  // 20 persons, 20 iterations each
+  EXPECT_GT(oralTotal, 0);
+  const std::string report = install.folder().Read(kMainReportFileName);
+  const size_t dermalPart = report.find("  Occupant Dermal Exposure\r\n");
+  const size_t oralPart = report.find("  Occupant Oral/GI Exposure (non-dietary)\r\n");
+  ASSERT_NE(dermalPart, std::string::npos) << report;
+  ASSERT_NE(oralPart, std::string::npos) << report;
+  EXPECT_NEAR(After(report.substr(dermalPart), "Mean"), dermalTotal / records, 1e-6 + dermalTotal / records * 1e-5);
+  EXPECT_NEAR(After(report.substr(oralPart), "Mean"), oralTotal / records, 1e-6 + oralTotal / records * 1e-5);
+}
+
+TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {
+  ASSERT_TRUE(WriteAnalysisPassFile(Total(), PassFileForm::kFull).ok());
+  ui::ScriptedHost host("");
+  int32_t person = 3;
+  int16_t iteration = 1, mode = 0, status = 0;
+  RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
+  EXPECT_EQ(host.Transcript(), "");
+  EXPECT_EQ(status, 0);
+  const std::string trace = install.folder().Read(kTraceFileName);
+  EXPECT_EQ(trace.rfind(" 3 ", 0), 0u) << trace;  // the header names PID 3
+  EXPECT_NE(trace.find(Total().g_ResidueFile + "\r\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\r\nFOODS\r\n"), std::string::npos) << trace;
+  // No population report of a single person.
+  EXPECT_EQ(install.folder().Read(kMainReportFileName), "");
+}
+
+}  // namespace
+}  // namespace calendar
