@@ -281,8 +281,10 @@ TEST(CommodityReportsTest, NoPageRunsPastItsLengthWhereverTheRowsEnd) {
   // Groups whose last row, subtotal and totals fall at every place near a
   // page's end, with and without the footnote of the NOEL endpoints.
   for (const char* code : {"R", "NR"}) {
+    // One installation for the code: each longer group only adds means and
+    // rewrites the residue file.
+    ChronicFixture fixture;
     for (int16_t last = 16; last <= 40; ++last) {
-      ChronicFixture fixture;
       ChronicData data = OneLongGroup(fixture, last, code);
       const std::string text = Commodities::Reports(data);
       for (size_t n : PageLengths(text)) EXPECT_LE(n, 50u) << code << " " << last;
