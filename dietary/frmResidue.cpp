@@ -10,6 +10,7 @@
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace dietary {
 namespace {
@@ -177,8 +178,7 @@ void frmResidue::DesignChooser() {
 }
 
 void frmResidue::DesignPrintOptions() {
-  fraPrintOptions.SetCaption("Select print option and press 'Print'");
-  fraPrintOptions.Move(nhanes_ ? 4800 : 3840, 1800, 4215, 2415);
+  ui::Place(fraPrintOptions, "Select print option and press 'Print'", nhanes_ ? 4800 : 3840, 1800, 4215, 2415);
   btnPrinter.SetCaption("Send to &printer");
   btnTextFile.SetCaption("Save to &text file ");
   btnScreen.SetCaption("Display to &screen (view only)");
