@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/PassFileWriter.h"
 #include "platform/files/ItemReader.h"
-#include "platform/files/PrintWriter.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
 
@@ -13,50 +13,19 @@ namespace {
 
 constexpr size_t kZoneWidth = 14;
 
-bool HoldsLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // ------------------------------------------------------------------ writing
 
-/// The writer's lines on a PrintWriter, refusing a text item with a line
-/// break (it would end its line early and shift every item after it).
-class PassWriter {
- public:
-  PassWriter& Number(int16_t v) { out_.Number(v); return *this; }
-  PassWriter& Number(int32_t v) { out_.Number(v); return *this; }
-  PassWriter& Number(float v) { out_.Number(v); return *this; }
-  PassWriter& Number(double v) { out_.Number(v); return *this; }
-  PassWriter& Zone() { out_.Zone(); return *this; }
-  PassWriter& Text(const std::string& text, const char* what) {
-    if (HoldsLineBreak(text) && failure_.ok()) {
-      failure_ = files::Status::Error(files::ErrorKind::kBadArgument,
-                                      std::string("pass file: the ") + what + " holds a line break");
-    }
-    out_.Text(text);
-    return *this;
-  }
-  PassWriter& End() { out_.EndLine(); return *this; }
-  /// The list's lines joined on one line.
-  template <typename T>
-  PassWriter& Joined(const std::vector<T>& values, size_t from, size_t to) {
-    for (size_t k = from; k <= to && k < values.size(); ++k) Number(values[k]);
-    return End();
-  }
-  void Fail(std::string what) {
-    if (failure_.ok()) failure_ = files::Status::Error(files::ErrorKind::kBadArgument, "pass file: " + what);
-  }
+using PassWriter = common::PassFileWriter;
 
-  files::Result<std::string> Result() const {
-    if (!failure_.ok()) return {{}, failure_};
-    return {out_.text(), {}};
-  }
-
- private:
-  files::PrintWriter out_;
-  files::Status failure_;
-};
+/// The list's values `from`..`to` joined on one line.
+template <typename T>
+void Joined(PassWriter& w, const std::vector<T>& values, size_t from, size_t to) {
+  for (size_t k = from; k <= to && k < values.size(); ++k) w.Number(values[k]);
+  w.End();
+}
 
 void WriteList(PassWriter& w, const PassDistributionList& list) {
   if (static_cast<size_t>(list.g_McListCount) != list.lines.size()) {
@@ -396,7 +365,7 @@ files::Result<std::string> ComposeAcutePassFile(const AcutePassFile& pass, int16
   if (pass.g_MonteCarlo != 0) w.Number(pass.Iterations).Zone().Number(pass.g_Seed).End();
   w.Number(pass.g_ARfD).Number(pass.g_AcuteNoel).Zone().Number(pass.g_PadFlag).End();
   if (pass.g_PadFlag != 0) {
-    w.Joined(pass.g_PadValue, static_cast<size_t>(std::max<int>(padFirstPopulation, 1)), static_cast<size_t>(nStd));
+    Joined(w, pass.g_PadValue, static_cast<size_t>(std::max<int>(padFirstPopulation, 1)), static_cast<size_t>(nStd));
   }
   w.Number(pass.AnalysisMode).End();
   w.Number(pass.SavePlot).End();
@@ -404,7 +373,7 @@ files::Result<std::string> ComposeAcutePassFile(const AcutePassFile& pass, int16
   w.Number(pass.SaveReport).End();
   if (pass.SaveReport == 1 && !pass.batchRun()) w.Text(pass.ReportFileName, "report file name").End();
   w.Text(pass.RunCommentLine, "run comment").End();
-  w.Joined(pass.StdPopulationSelected, 1, static_cast<size_t>(nStd));
+  Joined(w, pass.StdPopulationSelected, 1, static_cast<size_t>(nStd));
   if (pass.customs.size() > static_cast<size_t>(kMaxCustomPopulations)) w.Fail("more than six custom populations");
   w.Number(static_cast<int16_t>(pass.customs.size())).End();
   for (const PassCustomPopulation& custom : pass.customs) WriteCustomPopulation(w, custom);
@@ -436,25 +405,12 @@ files::Result<std::string> ComposeShortPassFile(const PassCecSettings& cec) {
   return w.Result();
 }
 
-namespace {
-
-files::Status WriteComposed(const files::Result<std::string>& composed, const std::string& fileName) {
-  if (!composed.ok()) return composed.status;
-  files::PrintWriter out;
-  files::Status opened = out.Open(fileName);
-  if (!opened.ok()) return opened;
-  out.Text(composed.value);
-  return out.Commit();
-}
-
-}  // namespace
-
 files::Status WriteAcutePassFile(const AcutePassFile& pass, int16_t padFirstPopulation, const std::string& fileName) {
-  return WriteComposed(ComposeAcutePassFile(pass, padFirstPopulation), fileName);
+  return common::WritePassFile(ComposeAcutePassFile(pass, padFirstPopulation), fileName);
 }
 
 files::Status WriteShortPassFile(const PassCecSettings& cec, const std::string& fileName) {
-  return WriteComposed(ComposeShortPassFile(cec), fileName);
+  return common::WritePassFile(ComposeShortPassFile(cec), fileName);
 }
 
 EngineOutcome CheckPassFileHeader(const std::string& text, bool firstCheck) {

@@ -5,6 +5,7 @@
 
 #include "acute/AcuteContext.h"
 #include "common/MissingFilePrompt.h"
+#include "common/WaterCommodities.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -15,12 +16,6 @@ namespace {
 using common::kPointerPairs;
 using common::kRdlSlots;
 using common::ResidueFileNotice;
-
-// Positions of the water commodities in every commodity list: direct water
-// of all sources, and its tap, bottled and other sources.
-constexpr int kDirectWaterAllSources = 532;
-constexpr int kFirstDirectWaterSource = 549;
-constexpr int kLastDirectWaterSource = 552;
 
 ResidueFileNotice Info(std::string title, std::string text) { return {std::move(title), std::move(text), false}; }
 
@@ -228,8 +223,8 @@ class Reader {
   // Both kinds of direct water in one file would count the same water
   // twice.
   bool CheckWater(int16_t c) {
-    if (c == kDirectWaterAllSources) allSourcesWater_ = true;
-    if (c >= kFirstDirectWaterSource && c <= kLastDirectWaterSource) sourceWater_ = true;
+    if (c == common::kDirectWater) allSourcesWater_ = true;
+    if (c >= common::kFirstDirectWaterSource && c <= common::kLastDirectWaterSource) sourceWater_ = true;
     return !(allSourcesWater_ && sourceWater_) || Fail(kWaterNotice);
   }
 

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "common/WaterCommodities.h"
+
 namespace acute {
 namespace {
 
 // Commodity positions of drinking water in the master list.
-constexpr size_t kDirectWater = 532;
-constexpr size_t kIndirectWater = 533;
-constexpr size_t kFirstWaterSource = 549;
-constexpr size_t kLastDirectWaterSource = 552;
-constexpr size_t kLastWaterSource = 556;
+constexpr size_t kDirectWater = common::kDirectWater;
+constexpr size_t kIndirectWater = common::kIndirectWater;
+constexpr size_t kFirstWaterSource = common::kFirstDirectWaterSource;
+constexpr size_t kLastWaterSource = common::kLastIndirectWaterSource;
 
 /// The food-form rows of commodity c in the master list, kept within 1..K.
 struct FoodformRange {
@@ -173,7 +174,7 @@ void ComputeFoodFactors(const RunResidueTables& t, const MasterListTables& maste
   out.g_WaterResidues = 0;
   for (size_t c = 1; c < t.g_RowNFF.size(); ++c) {
     if (t.g_RowNFF[c] == 0) continue;
-    if (c == kDirectWater || (c >= kFirstWaterSource && c <= kLastDirectWaterSource)) out.g_WaterResidues = 1;
+    if (common::IsDirectWater(static_cast<int>(c))) out.g_WaterResidues = 1;
     const FoodformRange range = MasterFoodforms(master, c, nFoodforms);
     for (size_t f = range.first; f <= range.last; ++f) {
       const float lastRatio = out.CumulativeRatio[f * stride + static_cast<size_t>(out.nColumns)];

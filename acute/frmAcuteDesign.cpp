@@ -3,33 +3,9 @@
 #include "acute/frmAcute.h"
 
 #include "acute/AcuteContext.h"
+#include "platform/ui/Placement.h"
 
 namespace acute {
-namespace {
-
-void Place(ui::Control& c, int32_t left, int32_t top, int32_t width, int32_t height, bool visible = true) {
-  c.Move(left, top, width, height);
-  c.SetVisible(visible);
-}
-
-void Check(ui::CheckBox& box, const char* caption, int32_t left, int32_t top, int32_t width, bool visible) {
-  box.SetCaption(caption);
-  Place(box, left, top, width, 255, visible);
-}
-
-void Text(ui::Label& label, const char* caption, int32_t left, int32_t top, int32_t width, bool visible) {
-  label.SetCaption(caption);
-  Place(label, left, top, width, 255, visible);
-}
-
-void Button(ui::CommandButton& button, const char* caption, int32_t left, int32_t top, int32_t width,
-            bool visible) {
-  button.SetCaption(caption);
-  Place(button, left, top, width, 495, visible);
-}
-
-}  // namespace
-
 void frmAcute::Design() {
   SetCaption("PELQ-VIVU Acute Analysis");
   SetWidth(12540);
@@ -42,135 +18,121 @@ void frmAcute::Design() {
 }
 
 void frmAcute::DesignFilePanel() {
-  Text(lblStart, "  Start by opening a residue file or a batch file.", 240, 240, 5535, true);
-  fraResFile.SetCaption("Residue File:");
-  Place(fraResFile, 120, 120, 5655, 1575, false);
-  Text(lblResfl1, "Filename:", 120, 240, 1215, true);
-  Text(lblResfl2, "", 1440, 240, 4095, true);
-  Text(lblDate1, "Date last saved:", 120, 540, 1215, true);
-  Text(lblDate2, "", 1440, 540, 4095, true);
-  Text(lblChemName, "Chemical Name:", 120, 840, 1215, true);
-  Text(lblChemName2, "", 1440, 840, 4095, true);
-  Text(lblDefault1, "Working Folder:", 120, 1140, 1215, true);
-  Text(lblDefault, "", 1440, 1140, 4095, true);
+  ui::Place(lblStart, "  Start by opening a residue file or a batch file.", 240, 240, 5535, 255, true);
+  ui::Place(fraResFile, "Residue File:", 120, 120, 5655, 1575, false);
+  ui::Place(lblResfl1, "Filename:", 120, 240, 1215, 255, true);
+  ui::Place(lblResfl2, "", 1440, 240, 4095, 255, true);
+  ui::Place(lblDate1, "Date last saved:", 120, 540, 1215, 255, true);
+  ui::Place(lblDate2, "", 1440, 540, 4095, 255, true);
+  ui::Place(lblChemName, "Chemical Name:", 120, 840, 1215, 255, true);
+  ui::Place(lblChemName2, "", 1440, 840, 4095, 255, true);
+  ui::Place(lblDefault1, "Working Folder:", 120, 1140, 1215, 255, true);
+  ui::Place(lblDefault, "", 1440, 1140, 4095, 255, true);
 }
 
 void frmAcute::DesignParameters() {
-  frmParam.SetCaption("Analysis parameters");
-  Place(frmParam, 120, 1800, 5655, 6200);
-  Check(chkSecondAdj, "Use second adjustment factor", 120, 240, 2655, true);
-  Check(chkBW, "Divide by body weight", 120, 520, 2655, true);
-  Check(chkTwoDayAvg, "Two Day Average", 120, 800, 2655, true);
-  Text(lblTox0, "Toxicology endpoints:", 2880, 240, 2655, false);
-  Text(lblTox1, "NOEL", 2880, 540, 600, false);
-  Place(txtMOE, 3480, 510, 1000, 285, false);
-  Text(lblUnits, "mg/kg bw-day", 4560, 540, 1000, false);
-  Text(lblTox2, "aRfD", 2880, 860, 600, false);
-  Place(txtMOE2, 3480, 830, 1000, 285, false);
-  Text(lblUnits2, "mg/kg bw-day", 4560, 860, 1000, false);
-  Check(chkPAD, "Use PAD", 2880, 1200, 1100, true);
-  Button(cmdPAD, "Edit PA&Ds", 4080, 1130, 1200, false);
+  ui::Place(frmParam, "Analysis parameters", 120, 1800, 5655, 6200, true);
+  ui::Place(chkSecondAdj, "Use second adjustment factor", 120, 240, 2655, 255, true);
+  ui::Place(chkBW, "Divide by body weight", 120, 520, 2655, 255, true);
+  ui::Place(chkTwoDayAvg, "Two Day Average", 120, 800, 2655, 255, true);
+  ui::Place(lblTox0, "Toxicology endpoints:", 2880, 240, 2655, 255, false);
+  ui::Place(lblTox1, "NOEL", 2880, 540, 600, 255, false);
+  ui::Place(txtMOE, 3480, 510, 1000, 285, false);
+  ui::Place(lblUnits, "mg/kg bw-day", 4560, 540, 1000, 255, false);
+  ui::Place(lblTox2, "aRfD", 2880, 860, 600, 255, false);
+  ui::Place(txtMOE2, 3480, 830, 1000, 285, false);
+  ui::Place(lblUnits2, "mg/kg bw-day", 4560, 860, 1000, 255, false);
+  ui::Place(chkPAD, "Use PAD", 2880, 1200, 1100, 255, true);
+  ui::Place(cmdPAD, "Edit PA&Ds", 4080, 1130, 1200, 495, false);
   cmdPAD.SetHeight(375);
 
-  fraLineItem.SetCaption("Foods/Foodforms");
-  Place(fraLineItem, 120, 1100, 2655, 1000, false);
-  optDaily.SetCaption("Daily Total ");
-  Place(optDaily, 120, 240, 1200, 255);
-  optLineItem.SetCaption("Eating Occasion");
-  Place(optLineItem, 120, 520, 1200, 255);
-  Check(chkReversal, "Residue Reversal", 1340, 240, 1280, false);
-  Text(lblHalfLife, "Half Life (hrs):", 1340, 560, 800, false);
-  Place(txtHalfLife, 2140, 530, 440, 285, false);
+  ui::Place(fraLineItem, "Foods/Foodforms", 120, 1100, 2655, 1000, false);
+  ui::Place(optDaily, "Daily Total ", 120, 240, 1200, 255, true);
+  ui::Place(optLineItem, "Eating Occasion", 120, 520, 1200, 255, true);
+  ui::Place(chkReversal, "Residue Reversal", 1340, 240, 1280, 255, false);
+  ui::Place(lblHalfLife, "Half Life (hrs):", 1340, 560, 800, 255, false);
+  ui::Place(txtHalfLife, 2140, 530, 440, 285, false);
 
-  Check(chkMonteCarlo, "Monte Carlo Analysis", 120, 2200, 2655, false);
-  Text(lblIterations, "Iterations  (1-5000)", 120, 2500, 1600, false);
-  Place(txtIterations, 1800, 2470, 900, 285, false);
-  Text(lblSeed, "Seed (0-32000)", 120, 2800, 1600, false);
-  Place(txtSeed, 1800, 2770, 900, 285, false);
-  Check(chkHoldRes, "Hold daily res amount constant", 2880, 2200, 2655, false);
-  fraRNG.SetCaption("Random Number Generator");
-  Place(fraRNG, 2880, 2480, 2655, 600, false);
-  optMS.SetCaption("Platform");
-  Place(optMS, 120, 240, 1100, 255);
-  optMT.SetCaption("MT19937");
-  Place(optMT, 1300, 240, 1100, 255);
+  ui::Place(chkMonteCarlo, "Monte Carlo Analysis", 120, 2200, 2655, 255, false);
+  ui::Place(lblIterations, "Iterations  (1-5000)", 120, 2500, 1600, 255, false);
+  ui::Place(txtIterations, 1800, 2470, 900, 285, false);
+  ui::Place(lblSeed, "Seed (0-32000)", 120, 2800, 1600, 255, false);
+  ui::Place(txtSeed, 1800, 2770, 900, 285, false);
+  ui::Place(chkHoldRes, "Hold daily res amount constant", 2880, 2200, 2655, 255, false);
+  ui::Place(fraRNG, "Random Number Generator", 2880, 2480, 2655, 600, false);
+  ui::Place(optMS, "Platform", 120, 240, 1100, 255, true);
+  ui::Place(optMT, "MT19937", 1300, 240, 1100, 255, true);
 
-  Check(chkSaveRpt, "Save Acute Rpt", 120, 3100, 1500, false);
-  Text(lblRptFile, "File Name (*.AC8)", 1700, 3120, 1400, false);
-  Place(txtRptFile, 3150, 3090, 2355, 285, false);
-  Check(chkSavePlot, "Save Plot File", 120, 3400, 1500, false);
-  Text(lblPlotFile, "File Name ", 1700, 3420, 1400, false);
-  Place(txtPlotfile, 3150, 3390, 2355, 285, false);
-  Check(chkDWLOC, "Save DWLOC Rpt", 120, 3100, 1500, false);
-  Text(lblDWLOC, "File Name (*.DWL)", 1700, 3120, 1400, false);
-  Place(txtDWLOC, 3150, 3090, 2355, 285, false);
+  ui::Place(chkSaveRpt, "Save Acute Rpt", 120, 3100, 1500, 255, false);
+  ui::Place(lblRptFile, "File Name (*.AC8)", 1700, 3120, 1400, 255, false);
+  ui::Place(txtRptFile, 3150, 3090, 2355, 285, false);
+  ui::Place(chkSavePlot, "Save Plot File", 120, 3400, 1500, 255, false);
+  ui::Place(lblPlotFile, "File Name ", 1700, 3420, 1400, 255, false);
+  ui::Place(txtPlotfile, 3150, 3390, 2355, 285, false);
+  ui::Place(chkDWLOC, "Save DWLOC Rpt", 120, 3100, 1500, 255, false);
+  ui::Place(lblDWLOC, "File Name (*.DWL)", 1700, 3120, 1400, 255, false);
+  ui::Place(txtDWLOC, 3150, 3090, 2355, 285, false);
 }
 
 void frmAcute::DesignCec() {
-  fraCEC.SetCaption("CEC File Generator");
-  Place(fraCEC, 120, 3720, 5415, 2400, false);
-  Check(chkSaveCEC, "Save CEC File", 120, 240, 1500, false);
-  Check(chkExcel, "Excel Format", 1800, 240, 1400, false);
-  Check(chkSurpress, "Suppress CEC warning", 3300, 240, 2000, false);
-  Text(lblCECFlName, "File Name (*.CEC)", 120, 560, 1600, false);
-  Place(txtCECFlName, 1800, 530, 3495, 285, false);
-  Text(lblNrecords, "Max number of printed records (1-40000)", 120, 880, 3400, false);
-  Place(txtNRecords, 3600, 850, 1000, 285, false);
-  Text(lblMinPerc, "Minimum  Individual  Exposure Contribution by Food  (%, 1-50) :", 120, 1180, 3400, false);
+  ui::Place(fraCEC, "CEC File Generator", 120, 3720, 5415, 2400, false);
+  ui::Place(chkSaveCEC, "Save CEC File", 120, 240, 1500, 255, false);
+  ui::Place(chkExcel, "Excel Format", 1800, 240, 1400, 255, false);
+  ui::Place(chkSurpress, "Suppress CEC warning", 3300, 240, 2000, 255, false);
+  ui::Place(lblCECFlName, "File Name (*.CEC)", 120, 560, 1600, 255, false);
+  ui::Place(txtCECFlName, 1800, 530, 3495, 285, false);
+  ui::Place(lblNrecords, "Max number of printed records (1-40000)", 120, 880, 3400, 255, false);
+  ui::Place(txtNRecords, 3600, 850, 1000, 285, false);
+  ui::Place(lblMinPerc, "Minimum  Individual  Exposure Contribution by Food  (%, 1-50) :", 120, 1180, 3400, 255, false);
   lblMinPerc.SetHeight(375);
-  Place(txtMinPerc, 3600, 1170, 1000, 285, false);
-  Text(lblLowPctl, "Low Percentile", 120, 1590, 1150, false);
-  Place(cmbLowPctl, 1300, 1560, 1000, 315, false);
-  Place(txtLowExpAmt, 1300, 1560, 1000, 285, false);
-  Text(lblHighPctl, "High Percentile", 2500, 1590, 1150, false);
-  Place(cmbHighPctl, 3700, 1560, 1000, 315, false);
-  Place(txtHighExpAmt, 3700, 1560, 1000, 285, false);
-  fraCECBase.SetCaption("CEC Boundary Basis:");
-  Place(fraCECBase, 120, 1900, 2900, 435, false);
-  optPercentile.SetCaption("Percentile Amounts");
-  Place(optPercentile, 120, 180, 1400, 225);
-  optExpAmt.SetCaption("Exposure Amounts");
-  Place(optExpAmt, 1520, 180, 1340, 225);
-  Check(chkCumulative, "Cumulative CEC", 3080, 1960, 1280, false);
+  ui::Place(txtMinPerc, 3600, 1170, 1000, 285, false);
+  ui::Place(lblLowPctl, "Low Percentile", 120, 1590, 1150, 255, false);
+  ui::Place(cmbLowPctl, 1300, 1560, 1000, 315, false);
+  ui::Place(txtLowExpAmt, 1300, 1560, 1000, 285, false);
+  ui::Place(lblHighPctl, "High Percentile", 2500, 1590, 1150, 255, false);
+  ui::Place(cmbHighPctl, 3700, 1560, 1000, 315, false);
+  ui::Place(txtHighExpAmt, 3700, 1560, 1000, 285, false);
+  ui::Place(fraCECBase, "CEC Boundary Basis:", 120, 1900, 2900, 435, false);
+  ui::Place(optPercentile, "Percentile Amounts", 120, 180, 1400, 225, true);
+  ui::Place(optExpAmt, "Exposure Amounts", 1520, 180, 1340, 225, true);
+  ui::Place(chkCumulative, "Cumulative CEC", 3080, 1960, 1280, 255, false);
   chkCumulative.SetEnabled(false);
-  Button(cmdCumCECHelp, "Cumul. CEC Help", 4380, 1920, 980, false);
+  ui::Place(cmdCumCECHelp, "Cumul. CEC Help", 4380, 1920, 980, 495, false);
   cmdCumCECHelp.SetHeight(375);
 }
 
 void frmAcute::DesignPopulations() {
-  fraStandard.SetCaption("Standard Populations ");
-  Place(fraStandard, 6000, 120, 6375, 4900);
-  Check(chkStandard(0), "U.S. Population", 120, 250, 2850, true);
-  fraCustom.SetCaption("Custom Subpopulations (Enter name, then click on number to open)");
-  Place(fraCustom, 6000, 5100, 6375, 1650);
-  Text(lblCustomIndex(0), "(1)", 120, 620, 375, true);
-  Place(txtCustomName(0), 540, 600, 2400, 285);
-  fraComment.SetCaption("Run Comment");
-  Place(fraComment, 6000, 6840, 6375, 1160);
+  ui::Place(fraStandard, "Standard Populations ", 6000, 120, 6375, 4900, true);
+  ui::Place(chkStandard(0), "U.S. Population", 120, 250, 2850, 255, true);
+  ui::Place(fraCustom, "Custom Subpopulations (Enter name, then click on number to open)", 6000, 5100, 6375, 1650,
+            true);
+  ui::Place(lblCustomIndex(0), "(1)", 120, 620, 375, 255, true);
+  ui::Place(txtCustomName(0), 540, 600, 2400, 285, true);
+  ui::Place(fraComment, "Run Comment", 6000, 6840, 6375, 1160, true);
   txtComment.SetMultiLine(true);
   txtComment.SetText(" ");
-  Place(txtComment, 120, 240, 6135, 795);
+  ui::Place(txtComment, 120, 240, 6135, 795, true);
 }
 
 void frmAcute::DesignButtonsAndMenus() {
   constexpr int32_t kRow = 8160;
-  Button(cmdClear, "&Clear Form", 120, kRow, 1400, true);
-  Button(cmdPrintAnalysis, "Show Last &Acute Report", 1580, kRow, 1500, true);
-  Button(cmdPlotFile, "Show Last Acute &Plot File", 3140, kRow, 1500, true);
-  Button(cmdCECReport, "Show Last &CEC Report", 4700, kRow, 1500, true);
-  Button(cmdPrintResFl, "Show R&esidue File", 6260, kRow, 1500, false);
-  Button(cmdBatch, "Show &Batch File", 6260, kRow, 1500, false);
-  Button(cmdPrintRdfSum, "Show RDF &Summary", 7820, kRow, 1500, false);
-  Button(cmdRepeatCEC, "Red&o Last CEC ", 9380, kRow, 1400, false);
-  Button(cmdDWLOC, "Show Last &DWLOC Report", 1580, kRow, 1500, false);
-  Button(cmdDWLOCPlot, "Show Last D&WLOC Plot File", 3140, kRow, 1500, false);
+  ui::Place(cmdClear, "&Clear Form", 120, kRow, 1400, 495, true);
+  ui::Place(cmdPrintAnalysis, "Show Last &Acute Report", 1580, kRow, 1500, 495, true);
+  ui::Place(cmdPlotFile, "Show Last Acute &Plot File", 3140, kRow, 1500, 495, true);
+  ui::Place(cmdCECReport, "Show Last &CEC Report", 4700, kRow, 1500, 495, true);
+  ui::Place(cmdPrintResFl, "Show R&esidue File", 6260, kRow, 1500, 495, false);
+  ui::Place(cmdBatch, "Show &Batch File", 6260, kRow, 1500, 495, false);
+  ui::Place(cmdPrintRdfSum, "Show RDF &Summary", 7820, kRow, 1500, 495, false);
+  ui::Place(cmdRepeatCEC, "Red&o Last CEC ", 9380, kRow, 1400, 495, false);
+  ui::Place(cmdDWLOC, "Show Last &DWLOC Report", 1580, kRow, 1500, 495, false);
+  ui::Place(cmdDWLOCPlot, "Show Last D&WLOC Plot File", 3140, kRow, 1500, 495, false);
   lblPrinterMsg.SetCaption(
       "  If printer error message is displayed with              'parameter is incorrect' the printer is probably  "
       "     off line.    Please correct and try again.              Ignore 'Report sent to printer' message.           ");
   lblPrinterMsg.SetWordWrap(true);
   lblPrinterMsg.SetBorderStyle(1);
-  Place(lblPrinterMsg, 3600, 3600, 5000, 1100, false);
-  Check(chkQA, "QA DWLOC", 10900, kRow + 120, 1200, false);
+  ui::Place(lblPrinterMsg, 3600, 3600, 5000, 1100, false);
+  ui::Place(chkQA, "QA DWLOC", 10900, kRow + 120, 1200, 255, false);
 
   mnuFile.SetCaption("&File");
   mnuOpenRes.SetCaption("Open &Residue File...");

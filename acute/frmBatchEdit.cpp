@@ -8,6 +8,7 @@
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace acute {
 namespace {
@@ -74,21 +75,15 @@ void frmBatchEdit::Design() {
   SetControlBox(false);
   SetWidth(8340);
   SetHeight(5940);
-  Label4.SetCaption("File Name:");
-  Label4.Move(120, 120, 840, 255);
+  ui::Place(Label4, "File Name:", 120, 120, 840, 255);
   lblFileName2.Move(960, 120, 7335, 255);
-  lblYear.SetCaption("Residue file type:");
-  lblYear.Move(120, 360, 1275, 255);
-  lblResFileType.SetCaption(" ");
-  lblResFileType.Move(1440, 360, 4335, 255);
-  Label1.SetCaption("Documentation (optional):");
-  Label1.Move(120, 600, 2415, 255);
+  ui::Place(lblYear, "Residue file type:", 120, 360, 1275, 255);
+  ui::Place(lblResFileType, " ", 1440, 360, 4335, 255);
+  ui::Place(Label1, "Documentation (optional):", 120, 600, 2415, 255);
   txtDoc.SetMultiLine(true);
   txtDoc.Move(120, 840, 5055, 735);
-  cmdCancel.SetCaption("Cancel");
-  cmdCancel.Move(6840, 1080, 975, 375);
-  Label2.SetCaption("Residue File Name, Report File Name");
-  Label2.Move(120, 1680, 3375, 255);
+  ui::Place(cmdCancel, "Cancel", 6840, 1080, 975, 375);
+  ui::Place(Label2, "Residue File Name, Report File Name", 120, 1680, 3375, 255);
   txtFileList.SetMultiLine(true);
   txtFileList.Move(120, 1920, 3375, 4575);
   lblInstructions.SetWordWrap(true);

@@ -5,6 +5,7 @@
 #include "acute/AcuteContext.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace acute {
 namespace {
@@ -26,14 +27,12 @@ void WireAllOf(ui::CheckBox& all, std::vector<ui::CheckBox*> members) {
 }
 
 void Box(ui::CheckBox& box, const char* caption, int32_t left, int32_t top, int32_t width) {
-  box.SetCaption(caption);
-  box.Move(left, top, width, 255);
+  ui::Place(box, caption, left, top, width, 255);
   box.SetBackColor(ui::vbWhite);
 }
 
 void Group(ui::Frame& frame, const char* caption, int32_t left, int32_t top, int32_t width, int32_t height) {
-  frame.SetCaption(caption);
-  frame.Move(left, top, width, height);
+  ui::Place(frame, caption, left, top, width, height);
   frame.SetBackColor(ui::vbWhite);
 }
 
@@ -41,10 +40,8 @@ void Group(ui::Frame& frame, const char* caption, int32_t left, int32_t top, int
 void AgeUnits(ui::Frame& frame, ui::OptionButton& months, ui::OptionButton& years, int32_t left) {
   frame.SetBorderStyle(0);
   frame.Move(left, 540, 1095, 615);
-  months.SetCaption("months");
-  months.Move(0, 60, 1000, 255);
-  years.SetCaption("years");
-  years.Move(0, 340, 1000, 255);
+  ui::Place(months, "months", 0, 60, 1000, 255);
+  ui::Place(years, "years", 0, 340, 1000, 255);
 }
 
 // The groups of CustomChoice.
@@ -86,17 +83,12 @@ void frmCustom::Design() {
   fraPADCustom.SetVisible(false);
   Group(fraPADCustom, "aPAD", 120, 5640, 3015, 735);
   txtPADCustom.Move(120, 300, 1095, 285);
-  lblPADUnits.SetCaption("mg\\kg-bw-day");
-  lblPADUnits.Move(1320, 330, 1575, 255);
-  lblNHANES.SetCaption("Note: with NHANES there is no regional or seasonal information.");
-  lblNHANES.Move(120, 6480, 5535, 255);
+  ui::Place(lblPADUnits, "mg\\kg-bw-day", 1320, 330, 1575, 255);
+  ui::Place(lblNHANES, "Note: with NHANES there is no regional or seasonal information.", 120, 6480, 5535, 255);
   lblNHANES.SetVisible(false);
-  cmdComplete.SetCaption("Definition Complete");
-  cmdComplete.Move(5520, 6720, 1815, 495);
-  cmdCancel.SetCaption("Cancel");
-  cmdCancel.Move(7440, 6720, 1215, 495);
-  cmdHelp.SetCaption("Help");
-  cmdHelp.Move(8760, 6720, 1095, 495);
+  ui::Place(cmdComplete, "Definition Complete", 5520, 6720, 1815, 495);
+  ui::Place(cmdCancel, "Cancel", 7440, 6720, 1215, 495);
+  ui::Place(cmdHelp, "Help", 8760, 6720, 1095, 495);
 }
 
 void frmCustom::DesignGroups() {
@@ -110,14 +102,11 @@ void frmCustom::DesignGroups() {
   Box(chkNursing, "Nursing", 120, 1080, 2655);
   Group(fraAge, "Age", 120, 2160, 5055, 1455);
   Box(chkAgeAll, "All Ages", 120, 240, 1695);
-  lblFrom.SetCaption("from");
-  lblFrom.Move(120, 640, 435, 255);
+  ui::Place(lblFrom, "from", 120, 640, 435, 255);
   txtAge1.Move(600, 600, 615, 285);
   AgeUnits(fraAgeUnit1, optMonths1, optYears1, 1320);
-  lblOr.SetCaption("or");
-  lblOr.Move(1320, 1180, 255, 255);
-  lblTo.SetCaption("to");
-  lblTo.Move(2640, 640, 255, 255);
+  ui::Place(lblOr, "or", 1320, 1180, 255, 255);
+  ui::Place(lblTo, "to", 2640, 640, 255, 255);
   txtAge2.Move(3000, 600, 615, 285);
   AgeUnits(fraAgeUnit2, optMonths2, optYears2, 3720);
   Group(fraRace, "Race", 5400, 720, 4455, 1695);

@@ -3,6 +3,7 @@
 #include "acute/ReportSpecs.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
+#include "platform/ui/Placement.h"
 
 namespace acute {
 namespace {
@@ -29,30 +30,20 @@ void frmReportSpecs::Design() {
   SetHeight(3810);
   lblNote.SetWordWrap(true);
   lblNote.Move(120, 120, 8415, 855);
-  chkUsers.SetCaption("Report User Distribution");
-  chkUsers.Move(120, 1080, 3375, 255);
-  chkPerCapita.SetCaption("Report Per Capita Distribution ");
-  chkPerCapita.Move(120, 1380, 3375, 255);
-  chkHeaderAll.SetCaption("Header and page numbers on report ");
-  chkHeaderAll.Move(120, 1680, 3375, 255);
-  chkSpecMinPerc.SetCaption("Specify Minimum Percent Contribution in CEC Report (0-50%)");
-  chkSpecMinPerc.Move(120, 1980, 3375, 435);
+  ui::Place(chkUsers, "Report User Distribution", 120, 1080, 3375, 255);
+  ui::Place(chkPerCapita, "Report Per Capita Distribution ", 120, 1380, 3375, 255);
+  ui::Place(chkHeaderAll, "Header and page numbers on report ", 120, 1680, 3375, 255);
+  ui::Place(chkSpecMinPerc, "Specify Minimum Percent Contribution in CEC Report (0-50%)", 120, 1980, 3375, 435);
   txtMinPerc.Move(600, 2460, 735, 285);
-  lblPerc.SetCaption("%");
-  lblPerc.Move(1400, 2490, 255, 255);
-  fraSummaryPerc.SetCaption("Select 3 Percentiles for Exposure Summary");
-  fraSummaryPerc.Move(3720, 1080, 4815, 1335);
+  ui::Place(lblPerc, "%", 1400, 2490, 255, 255);
+  ui::Place(fraSummaryPerc, "Select 3 Percentiles for Exposure Summary", 3720, 1080, 4815, 1335);
   const char* const captions[] = {"90%", "95%", "97.5%", "99%", "99.5%", "99.75", "99.9%"};
   for (int16_t i = 0; i < 7; ++i) {
-    chkSumPerc(i).SetCaption(captions[i]);
-    chkSumPerc(i).Move(120 + (i % 4) * 1150, 300 + (i / 4) * 420, 1000, 255);
+    ui::Place(chkSumPerc(i), captions[i], 120 + (i % 4) * 1150, 300 + (i / 4) * 420, 1000, 255);
   }
-  cmdHelp.SetCaption("More Info");
-  cmdHelp.Move(3720, 2700, 1335, 375);
-  cmdSave.SetCaption("Save/Exit");
-  cmdSave.Move(5400, 2700, 1335, 375);
-  cmdCancel.SetCaption("Cancel");
-  cmdCancel.Move(7080, 2700, 1335, 375);
+  ui::Place(cmdHelp, "More Info", 3720, 2700, 1335, 375);
+  ui::Place(cmdSave, "Save/Exit", 5400, 2700, 1335, 375);
+  ui::Place(cmdCancel, "Cancel", 7080, 2700, 1335, 375);
 }
 
 void frmReportSpecs::Form_Load() {

@@ -14,6 +14,7 @@
 #include "acute/AcuteContext.h"
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
+#include "common/WaterCommodities.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
 #include "acute/AcutePassFile.h"
@@ -59,7 +60,7 @@ void WriteEveryFoodFile(const installation::Options& o) {
   for (const installation::Commodity& m : c.commodities) {
     // Drinking water all sources and tap or bottled water cannot be taken
     // together; the foods are.
-    if (m.index == 532 || (m.index >= 549 && m.index <= 552)) continue;
+    if (common::IsDirectWater(m.index)) continue;
     common::CommodityResidueRow row;
     row.index = m.index;
     row.code = m.code.substr(0, m.code.find_last_not_of(' ') + 1);

@@ -1,6 +1,7 @@
 #include "chronic/ChronicListing.h"
 
 #include "chronic/ChronicTables.h"
+#include "chronic/ReportMasks.h"
 #include "common/AlignNumberText.h"
 #include "common/ReportDates.h"
 #include "platform/files/PrintWriter.h"
@@ -11,8 +12,6 @@ namespace chronic {
 
 namespace {
 
-constexpr const char* kResidueMask = "###.######";
-constexpr const char* kFactorMask = "##.###";
 constexpr size_t kCommentShown = 6;
 
 std::string EndpointLine(const std::string& code, const EndpointTexts& boxes) {

@@ -1,5 +1,6 @@
 #include "chronic/ChronicReport.h"
 
+#include "chronic/ReportMasks.h"
 #include "common/AlignNumberText.h"
 #include "common/ReportDates.h"
 #include "platform/text/NumberText.h"
@@ -8,11 +9,6 @@
 namespace chronic {
 
 namespace {
-
-constexpr const char* kExposureMask = "###.######";
-constexpr const char* kPercentMask = "###,###.#";
-constexpr const char* kNoelPercentMask = "#,###.##";
-constexpr const char* kMarginMask = "#,###,###";
 
 const char* SurveyLabel(int16_t dataSetFlag) {
   switch (dataSetFlag) {
@@ -44,7 +40,7 @@ void PopulationLine(files::PrintWriter& out, const ChronicData& data, int p, con
     out.Text(lowerCase ? "  no exposure" : "  No Exposure").EndLine();
     return;
   }
-  out.Text(common::AlignedNumber(kExposureMask, e));
+  out.Text(common::AlignedNumber(kSummaryExposureMask, e));
   const float pad = PadOf(data, code, p);
   const float percent = 100 * e / (pad > 0 ? pad : run.g_ChronicRfD);
   const float margin = run.g_ChronicNoel / e;
@@ -52,13 +48,13 @@ void PopulationLine(files::PrintWriter& out, const ChronicData& data, int p, con
     out.Tab(64).Text(common::AlignedNumber(kPercentMask, percent) + "%");
   } else if (code == "N") {
     const float percentNoel = 100 * e / run.g_ChronicNoel;
-    out.Tab(57).Text(common::AlignedNumber(kNoelPercentMask, percentNoel)).Text("%");
+    out.Tab(57).Text(common::AlignedNumber(kSummaryNoelPercentMask, percentNoel)).Text("%");
     WriteMargin(out, margin, kMarginMask, 69, ">1,000,000)", 67);
   } else if (WithNoel(code)) {
     WriteMargin(out, margin, kMarginMask, 57, ">1,000,000", 55);
     out.Tab(68).Text(common::AlignedNumber(kPercentMask, percent)).Text("%");
   } else {
-    out.Tab(60).Text(common::AlignedScientific(kExposureMask, run.g_QStar * e));
+    out.Tab(60).Text(common::AlignedScientific(kSummaryExposureMask, run.g_QStar * e));
   }
   out.EndLine();
 }

@@ -2,20 +2,13 @@
 
 #include "chronic/ChronicReport.h"
 #include "chronic/ChronicTables.h"
+#include "chronic/ReportMasks.h"
 #include "common/AlignNumberText.h"
 #include "platform/text/NumberText.h"
 
 namespace chronic {
 
 namespace {
-
-constexpr const char* kResidueMask = "###.######";
-constexpr const char* kFactorMask = "##.###";
-constexpr const char* kExposureMask = "###.#######";
-constexpr const char* kPercentMask = "###,###.#";
-constexpr const char* kNoelPercentMask = "####.#";
-constexpr const char* kMarginMask = "###,###";
-constexpr const char* kRiskMask = "###.######";
 
 // Columns of the number items by endpoint.
 struct Columns {
@@ -158,7 +151,7 @@ class CompleteWriter {
 
   // The margin at its column, or the cap text at its own.
   void Margin(float margin, int column, int capColumn) {
-    WriteMargin(out_, margin, kMarginMask, column, ">1000000", capColumn);
+    WriteMargin(out_, margin, kCompleteMarginMask, column, ">1000000", capColumn);
   }
 
   void Numbers(const LineValues& v, float residue, float adj1, float adj2, bool foodform) {
@@ -176,11 +169,11 @@ class CompleteWriter {
     if (ReferenceDoseOnly(code_)) {
       out_.Tab(70).Text(common::AlignedNumber(kPercentMask, v.percent) + "%");
     } else if (code_ == "N") {
-      out_.Tab(64).Text(common::AlignedNumber(kNoelPercentMask, v.percentNoel) + "%");
+      out_.Tab(64).Text(common::AlignedNumber(kCompleteNoelPercentMask, v.percentNoel) + "%");
       Margin(v.margin, 73, 72);
     } else if (noelCodes) {
       Margin(v.margin, 65, 64);
-      out_.Tab(73).Text(common::AlignedNumber(kNoelPercentMask, v.percent) + "%");
+      out_.Tab(73).Text(common::AlignedNumber(kCompleteNoelPercentMask, v.percent) + "%");
     } else {
       out_.Tab(70).Text(common::AlignedScientific(kRiskMask, v.risk));
     }
@@ -201,7 +194,7 @@ class CompleteWriter {
     } else if (code_ == "N") {
       if (margin != 0) {
         out_.Tab(52).Text(common::AlignedNumber(kExposureMask, e));
-        out_.Tab(64).Text(common::AlignedNumber(kNoelPercentMask, subtotal_.percentNoel) + "%");
+        out_.Tab(64).Text(common::AlignedNumber(kCompleteNoelPercentMask, subtotal_.percentNoel) + "%");
         Margin(margin, 73, 72);
       }
     } else if ((code_ == "NR" || code_ == "NP")) {
@@ -210,7 +203,7 @@ class CompleteWriter {
       } else {
         out_.Tab(52).Text(common::AlignedNumber(kExposureMask, e));
         Margin(margin, 65, 64);
-        out_.Tab(73).Text(common::AlignedNumber(kNoelPercentMask, subtotal_.percent) + "%");
+        out_.Tab(73).Text(common::AlignedNumber(kCompleteNoelPercentMask, subtotal_.percent) + "%");
       }
     } else if (e == 0) {
       out_.Tab(55).Text(" no exposure");
@@ -242,13 +235,13 @@ class CompleteWriter {
       out_.Tab(52).Text("  no exposure");
     } else if (code_ == "N") {
       out_.Tab(52).Text(common::AlignedNumber(kExposureMask, total));
-      out_.Tab(64).Text(common::AlignedNumber(kNoelPercentMask, total * 100 / run_.g_ChronicNoel) + "%");
+      out_.Tab(64).Text(common::AlignedNumber(kCompleteNoelPercentMask, total * 100 / run_.g_ChronicNoel) + "%");
       Margin(margin, 73, 72);
     } else if ((code_ == "NR" || code_ == "NP")) {
       out_.Tab(52).Text(common::AlignedNumber(kExposureMask, total));
       // The cap text stands one column right of where the other lines put it.
       Margin(margin, 65, 65);
-      out_.Tab(73).Text(common::AlignedNumber(kNoelPercentMask, total * 100 / r_.Divisor()) + "%");
+      out_.Tab(73).Text(common::AlignedNumber(kCompleteNoelPercentMask, total * 100 / r_.Divisor()) + "%");
     } else if (total == 0) {
       out_.Tab(55).Text("  no exposure");
     } else {

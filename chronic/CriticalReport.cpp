@@ -2,20 +2,13 @@
 
 #include "chronic/ChronicReport.h"
 #include "chronic/ChronicTables.h"
+#include "chronic/ReportMasks.h"
 #include "common/AlignNumberText.h"
 #include "platform/text/NumberText.h"
 
 namespace chronic {
 
 namespace {
-
-constexpr const char* kRowExposureMask = "####.#######";
-constexpr const char* kFoodformExposureMask = "###.#######";
-constexpr const char* kShareMask = "###.##";
-constexpr const char* kRfdPercentMask = "##,###.##";
-constexpr const char* kPercentMask = "##,###.#";
-constexpr const char* kMarginMask = "#,###,###";
-constexpr const char* kRiskMask = "###.######";
 
 // The values of an item, a crop group's total or the listed total.
 struct Values {
@@ -238,20 +231,20 @@ class CriticalWriter {
     const bool wide = rfd || code_ == "Q";
     const int exposureColumn = (wide ? 41 : 36) + (kind == RowKind::kFoodform ? 1 : 0);
     out_.Tab(exposureColumn)
-        .Text(common::AlignedNumber(kind == RowKind::kFoodform ? kFoodformExposureMask : kRowExposureMask, v.exposure));
+        .Text(common::AlignedNumber(kind == RowKind::kFoodform ? kExposureMask : kRowExposureMask, v.exposure));
     const std::string share = common::AlignedNumber(kShareMask, v.share) + "%";
     if (rfd) {
       out_.Tab(57).Text(share);
-      const char* mask = kind == RowKind::kListedTotal ? kPercentMask : kRfdPercentMask;
+      const char* mask = kind == RowKind::kListedTotal ? kCriticalPercentMask : kRfdPercentMask;
       out_.Tab(66).Text(common::AlignedNumber(mask, v.percent) + "%");
     } else if (code_ == "N") {
       out_.Tab(51).Text(share);
-      out_.Tab(60).Text(common::AlignedNumber(kPercentMask, v.percentNoel) + "%");
+      out_.Tab(60).Text(common::AlignedNumber(kCriticalPercentMask, v.percentNoel) + "%");
       Margin(v.margin, 70);
     } else if ((code_ == "NR" || code_ == "NP")) {
       out_.Tab(50).Text(share);
       Margin(v.margin, 60);
-      out_.Tab(70).Text(common::AlignedNumber(kPercentMask, v.percent) + "%");
+      out_.Tab(70).Text(common::AlignedNumber(kCriticalPercentMask, v.percent) + "%");
     } else {
       out_.Tab(56).Text(share);
       out_.Tab(69).Text(common::AlignedScientific(kRiskMask, v.risk));

@@ -9,6 +9,7 @@
 #include "common/ProgramFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
+#include "platform/ui/Placement.h"
 
 namespace chronic {
 
@@ -147,16 +148,11 @@ void frmChronic::Design() {
   lblStart.SetFontBold(true);
   lblStart.Move(1080, 720, 4575, 375);
 
-  frmParam.SetCaption("Analysis Parameters:");
-  frmParam.Move(120, 1920, 6735, 5055);
-  chkSecondAdj.SetCaption("Use second adjustment factor");
-  chkSecondAdj.Move(240, 300, 3735, 255);
-  lblTox0.SetCaption("Toxicology endpoints (chronic):");
-  lblTox0.Move(240, 720, 3000, 255);
-  Label1.SetCaption("Use:");
-  Label1.Move(240, 1020, 495, 255);
-  Label2.SetCaption("Value:");
-  Label2.Move(2160, 1020, 735, 255);
+  ui::Place(frmParam, "Analysis Parameters:", 120, 1920, 6735, 5055);
+  ui::Place(chkSecondAdj, "Use second adjustment factor", 240, 300, 3735, 255);
+  ui::Place(lblTox0, "Toxicology endpoints (chronic):", 240, 720, 3000, 255);
+  ui::Place(Label1, "Use:", 240, 1020, 495, 255);
+  ui::Place(Label2, "Value:", 2160, 1020, 735, 255);
   const struct {
     ui::CheckBox* check;
     ui::Label* label;
@@ -174,37 +170,28 @@ void frmChronic::Design() {
   txtMOE2.Move(2160, 1650, 1335, 315);
   txtMOE2.SetText(" ");
   txtMOE3.Move(2160, 2010, 1335, 315);
-  lblUnits.SetCaption("mg/kg bw/day");
-  lblUnits.Move(3600, 1320, 1335, 255);
-  lblUnits2.SetCaption("mg/kg bw/day");
-  lblUnits2.Move(3600, 1680, 1335, 255);
+  ui::Place(lblUnits, "mg/kg bw/day", 3600, 1320, 1335, 255);
+  ui::Place(lblUnits2, "mg/kg bw/day", 3600, 1680, 1335, 255);
   cmdPAD.SetCaption("Edit &PADs");
   cmdPAD.SetVisible(false);
   cmdPAD.Move(2160, 2340, 1335, 375);
-  chkSaveRpt.SetCaption("Save Reports to File");
-  chkSaveRpt.Move(240, 2940, 2535, 255);
+  ui::Place(chkSaveRpt, "Save Reports to File", 240, 2940, 2535, 255);
   lblRptFile.SetCaption("Report File Name (w/o extension)");
   lblRptFile.SetVisible(false);
   lblRptFile.Move(240, 3300, 2895, 255);
   txtRptFile.SetVisible(false);
   txtRptFile.Move(3240, 3270, 3255, 315);
-  lblComment.SetCaption("Run Comment:");
-  lblComment.Move(240, 3720, 1335, 255);
+  ui::Place(lblComment, "Run Comment:", 240, 3720, 1335, 255);
   txtComment.SetMultiLine(true);
   txtComment.SetText(" ");
   txtComment.Move(240, 3960, 6255, 915);
 
-  Frame1.SetCaption("Commodity Analysis");
-  Frame1.Move(7080, 120, 6735, 1935);
-  chkComplete.SetCaption("Complete Commodity Contribution Analysis");
-  chkComplete.Move(240, 300, 5000, 255);
-  chkCritical.SetCaption("Critical Commodity Contribution Analysis");
-  chkCritical.Move(240, 600, 5000, 255);
-  lblCrit1.SetCaption("Critical value for Foods/Foodforms");
-  lblCrit1.Move(720, 1020, 3255, 255);
+  ui::Place(Frame1, "Commodity Analysis", 7080, 120, 6735, 1935);
+  ui::Place(chkComplete, "Complete Commodity Contribution Analysis", 240, 300, 5000, 255);
+  ui::Place(chkCritical, "Critical Commodity Contribution Analysis", 240, 600, 5000, 255);
+  ui::Place(lblCrit1, "Critical value for Foods/Foodforms", 720, 1020, 3255, 255);
   txtCrit1.Move(4080, 990, 855, 315);
-  lblCrit2.SetCaption("Critical value for Crop Groups");
-  lblCrit2.Move(720, 1440, 3255, 255);
+  ui::Place(lblCrit2, "Critical value for Crop Groups", 720, 1440, 3255, 255);
   txtCrit2.Move(4080, 1410, 855, 315);
   lblCrit3.SetCaption("% of total exposure (.1 to 99)");
   lblCrit3.SetWordWrap(true);
@@ -222,20 +209,15 @@ void frmChronic::Design() {
   lineCrit3.SetX2(5160);
   lineCrit3.SetY2(1560);
 
-  frmSubPop.SetCaption("Standard Subpopulations for Commodity Analysis");
-  frmSubPop.Move(7080, 2160, 6735, 4815);
-  chkStandard(0).SetCaption(" U.S Population");
-  chkStandard(0).Move(240, 360, 2895, 255);
+  ui::Place(frmSubPop, "Standard Subpopulations for Commodity Analysis", 7080, 2160, 6735, 4815);
+  ui::Place(chkStandard(0), " U.S Population", 240, 360, 2895, 255);
 
-  cmdClear.SetCaption("&Clear Form");
-  cmdClear.Move(240, 7080, 1815, 375);
+  ui::Place(cmdClear, "&Clear Form", 240, 7080, 1815, 375);
   cmdPrintResFl.SetCaption("Show &Res File");
   cmdPrintResFl.SetVisible(false);
   cmdPrintResFl.Move(2400, 7080, 1815, 375);
-  cmdPrintChronicAnalysis.SetCaption("Show Last C&hronic Rpt");
-  cmdPrintChronicAnalysis.Move(4560, 7080, 2295, 375);
-  cmdCommodity.SetCaption("Show Last Co&mmodity Rpt");
-  cmdCommodity.Move(7080, 7080, 2295, 375);
+  ui::Place(cmdPrintChronicAnalysis, "Show Last C&hronic Rpt", 4560, 7080, 2295, 375);
+  ui::Place(cmdCommodity, "Show Last Co&mmodity Rpt", 7080, 7080, 2295, 375);
   lblPrinterMsg.SetCaption(
       "  If printer error message is displayed with              'parameter is incorrect' the printer is probably "
       "      off line.    Please correct and try again.              Ignore 'Report sent to printer' message.    "

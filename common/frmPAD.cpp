@@ -4,6 +4,7 @@
 
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace common {
 
@@ -34,14 +35,11 @@ void frmPAD::Design() {
   SetStartUpPosition(ui::vbStartUpWindowsDefault);
   lblPop(0).Move(120, 100, 2895, 255);
   txtPAD(0).Move(3000, 100, 975, 255);
-  lblUnits.SetCaption("mg/kg-bw-day");
-  lblUnits.Move(4000, 600, 1300, 255);
+  ui::Place(lblUnits, "mg/kg-bw-day", 4000, 600, 1300, 255);
   lblHelp.SetWordWrap(true);
   lblHelp.Move(120, 6120, 3255, 735);
-  cmdClear.SetCaption("Clear ");
-  cmdClear.Move(3600, 6120, 1575, 375);
-  cmdExit.SetCaption("E&xit/Save");
-  cmdExit.Move(3600, 6600, 1575, 375);
+  ui::Place(cmdClear, "Clear ", 3600, 6120, 1575, 375);
+  ui::Place(cmdExit, "E&xit/Save", 3600, 6600, 1575, 375);
 }
 
 void frmPAD::Form_Load() {

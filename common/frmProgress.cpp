@@ -1,5 +1,7 @@
 #include "common/frmProgress.h"
 
+#include "platform/ui/Placement.h"
+
 namespace common {
 
 frmProgress::frmProgress(ui::Host& host, int16_t& cancelRun, ProgressLayout layout)
@@ -14,8 +16,7 @@ void frmProgress::Design() {
   SetMinButton(false);
   SetMaxButton(false);
   Move(4065, 4350, 5865, 1665);
-  cmdCancel.SetCaption("Cancel Run");
-  cmdCancel.Move(2280, 1080, 1215, 495);
+  ui::Place(cmdCancel, "Cancel Run", 2280, 1080, 1215, 495);
   lblProgress.SetBackColor(ui::RGB(0xFF, 0xFF, 0xC0));
   lblProgress.Move(120, 120, 5655, 855);
   lblProgress.SetBorderStyle(1);

@@ -2,6 +2,7 @@
 
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace common {
 
@@ -23,16 +24,11 @@ void frmSPD::Design() {
   SetWidth(3000);
   SetHeight(1575);
   SetBackColor(ui::RGB(255, 255, 192));  // light yellow
-  cmdScreen.SetCaption("&Screen");
-  cmdScreen.Move(240, 120, 1200, 435);
-  cmdPrinter.SetCaption("&Printer");
-  cmdPrinter.Move(1560, 120, 1200, 435);
-  cmdDiskFile.SetCaption("&Disk File");
-  cmdDiskFile.Move(240, 660, 1200, 435);
-  cmdCancel.SetCaption("Cancel");
-  cmdCancel.Move(1560, 660, 1200, 435);
-  lblDiskFile.SetCaption("File Name");
-  lblDiskFile.Move(240, 1200, 2520, 255);
+  ui::Place(cmdScreen, "&Screen", 240, 120, 1200, 435);
+  ui::Place(cmdPrinter, "&Printer", 1560, 120, 1200, 435);
+  ui::Place(cmdDiskFile, "&Disk File", 240, 660, 1200, 435);
+  ui::Place(cmdCancel, "Cancel", 1560, 660, 1200, 435);
+  ui::Place(lblDiskFile, "File Name", 240, 1200, 2520, 255);
   txtDiskFile.Move(240, 1455, 2520, 285);
   lblmessage.Move(240, 1800, 2520, 735);
   lblmessage.SetWordWrap(true);

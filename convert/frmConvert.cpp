@@ -6,6 +6,7 @@
 #include "convert/ReferenceTables.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace convert {
 
@@ -24,10 +25,8 @@ void frmConvert::Design() {
   Label1.SetFontSize(9.75f);
   Label1.SetFontBold(true);
   Label1.Move(240, 120, 2115, 240);
-  cmdOpenFl.SetCaption("Read Old Res File and Convert");
-  cmdOpenFl.Move(1320, 1080, 1575, 735);
-  cmdExit.SetCaption("Exit");
-  cmdExit.Move(3360, 2160, 1215, 495);
+  ui::Place(cmdOpenFl, "Read Old Res File and Convert", 1320, 1080, 1575, 735);
+  ui::Place(cmdExit, "Exit", 3360, 2160, 1215, 495);
 }
 
 void frmConvert::Form_Load() {

@@ -11,6 +11,7 @@
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace dietary {
 namespace {
@@ -96,8 +97,7 @@ void frmCropGroup::Design() {
   lblheader3.SetCaption(
       "                     (Click box to activate/deactivate)                                ");
   lblheader3.Move(120, 420, 8000, 255);
-  Label1.SetCaption("Click on alphanumeric code to show foods assigned to crop group.");
-  Label1.Move(120, 720, 4500, 255);
+  ui::Place(Label1, "Click on alphanumeric code to show foods assigned to crop group.", 120, 720, 4500, 255);
   lblheader2.SetCaption("   Default");
   lblheader4.SetCaption("   Residue");
   lblheader5.SetCaption("   Default");
@@ -110,10 +110,8 @@ void frmCropGroup::Design() {
   lblgreynote.SetCaption("   Greyed crop groups are not          included in current residue file.");
   lblgreynote.SetWordWrap(true);
   lblgreynote.Move(120, bottom, 3000, 480);
-  cmdcategoryok.SetCaption("&OK");
-  cmdcategoryok.Move(layout.columnWidth, bottom, 1335, 375);
-  cmdcategorycancel.SetCaption("&Cancel");
-  cmdcategorycancel.Move(layout.columnWidth + 1560, bottom, 1335, 375);
+  ui::Place(cmdcategoryok, "&OK", layout.columnWidth, bottom, 1335, 375);
+  ui::Place(cmdcategorycancel, "&Cancel", layout.columnWidth + 1560, bottom, 1335, 375);
 }
 
 void frmCropGroup::Form_Load() {

@@ -1,5 +1,7 @@
 #include "dietary/frmDistHelp.h"
 
+#include "platform/ui/Placement.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -28,16 +30,11 @@ void frmDistHelp::Design() {
   SetStartUpPosition(ui::vbStartUpOwner);
   SetWidth(4335);
   SetHeight(2985);
-  Frame1.SetCaption("Select Help topic, then press 'Show'");
-  Frame1.Move(120, 120, 3975, 1815);
-  optGeneral.SetCaption("&General Information");
-  optGeneral.Move(240, 300, 3500, 285);
-  optButtons.SetCaption("&Command Buttons");
-  optButtons.Move(240, 660, 3500, 285);
-  optHeadings.SetCaption("Column &Headings");
-  optHeadings.Move(240, 1020, 3500, 285);
-  optNavigation.SetCaption("Grid &Navigation");
-  optNavigation.Move(240, 1380, 3500, 285);
+  ui::Place(Frame1, "Select Help topic, then press 'Show'", 120, 120, 3975, 1815);
+  ui::Place(optGeneral, "&General Information", 240, 300, 3500, 285);
+  ui::Place(optButtons, "&Command Buttons", 240, 660, 3500, 285);
+  ui::Place(optHeadings, "Column &Headings", 240, 1020, 3500, 285);
+  ui::Place(optNavigation, "Grid &Navigation", 240, 1380, 3500, 285);
   cmdShow.SetCaption("&Show");
   cmdShow.SetDefault(true);
   cmdShow.Move(1500, 2040, 1215, 375);

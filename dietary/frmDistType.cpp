@@ -1,5 +1,7 @@
 #include "dietary/frmDistType.h"
 
+#include "platform/ui/Placement.h"
+
 
 namespace dietary {
 
@@ -29,8 +31,7 @@ void frmDistType::Design() {
   lblHeading.SetCaption("Distribution type codes and associated parameters:");
   lblHeading.SetFontBold(true);
   lblHeading.Move(240, 120, 7800, 255);
-  lblUnits.SetCaption("(All numeric parameters are in ppm; leave unneeded parameter cells blank)");
-  lblUnits.Move(240, 420, 7800, 255);
+  ui::Place(lblUnits, "(All numeric parameters are in ppm; leave unneeded parameter cells blank)", 240, 420, 7800, 255);
   for (int16_t k = 0; k < 8; ++k) {
     ui::Label& line = lblType(k);
     line.SetCaption(kLines[k]);
@@ -44,8 +45,7 @@ void frmDistType::Design() {
   lblNote.SetFontBold(true);
   lblNote.SetWordWrap(true);
   lblNote.Move(240, 3180, 7800, 495);
-  cmdClose.SetCaption("&Close");
-  cmdClose.Move(3480, 3840, 1215, 375);
+  ui::Place(cmdClose, "&Close", 3480, 3840, 1215, 375);
   for (ui::Label* label : {&lblHeading, &lblUnits, &lblNote}) label->SetBackColor(ui::vbWhite);
 }
 

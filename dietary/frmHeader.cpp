@@ -3,6 +3,7 @@
 #include "dietary/ResidueDataSet.h"
 #include "dietary/SelectAllOnFocus.h"
 #include "platform/text/NumberText.h"
+#include "platform/ui/Placement.h"
 
 namespace dietary {
 namespace {
@@ -69,8 +70,7 @@ void frmHeader::Design() {
   cmdOK.SetCaption("&Finished (Exit)");
   cmdOK.SetBackColor(kLightCyan);
   cmdOK.Move(6840, 1200, 1575, 495);
-  cmdheadercancel.SetCaption("&Cancel (Exit)");
-  cmdheadercancel.Move(6840, 1920, 1575, 495);
+  ui::Place(cmdheadercancel, "&Cancel (Exit)", 6840, 1920, 1575, 495);
 }
 
 void frmHeader::Form_Load() { closePermission_ = 0; }

@@ -1,5 +1,7 @@
 #include "dietary/frmPrintOption.h"
 
+#include "platform/ui/Placement.h"
+
 
 namespace dietary {
 
@@ -16,14 +18,10 @@ void frmPrintOption::Design() {
   SetStartUpPosition(ui::vbStartUpOwner);
   SetWidth(4200);
   SetHeight(2700);
-  Frame1.SetCaption("Select print option and press 'Print'");
-  Frame1.Move(120, 120, 3855, 1455);
-  optPrinter.SetCaption("Send to &printer");
-  optPrinter.Move(240, 300, 3400, 285);
-  optTextFile.SetCaption("Save to &text file ");
-  optTextFile.Move(240, 660, 3400, 285);
-  optScreen.SetCaption("Display to &screen (view only)");
-  optScreen.Move(240, 1020, 3400, 285);
+  ui::Place(Frame1, "Select print option and press 'Print'", 120, 120, 3855, 1455);
+  ui::Place(optPrinter, "Send to &printer", 240, 300, 3400, 285);
+  ui::Place(optTextFile, "Save to &text file ", 240, 660, 3400, 285);
+  ui::Place(optScreen, "Display to &screen (view only)", 240, 1020, 3400, 285);
   cmdPrint.SetCaption("P&rint");
   cmdPrint.SetDefault(true);
   cmdPrint.Move(600, 1740, 1215, 375);

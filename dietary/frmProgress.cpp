@@ -1,5 +1,7 @@
 #include "dietary/frmProgress.h"
 
+#include "platform/ui/Placement.h"
+
 namespace dietary {
 
 frmProgress::frmProgress(ui::Host& host, int16_t& cancelRun) : ui::Form(host, "frmProgress"), cancelRun_(cancelRun) {
@@ -16,8 +18,7 @@ void frmProgress::Design() {
   txtProgress.SetMultiLine(true);
   txtProgress.SetLocked(true);
   txtProgress.Move(120, 120, 4440, 1215);
-  cmdCancel.SetCaption("Cancel");
-  cmdCancel.Move(1800, 1440, 1200, 375);
+  ui::Place(cmdCancel, "Cancel", 1800, 1440, 1200, 375);
 }
 
 void frmProgress::cmdCancel_Click() {

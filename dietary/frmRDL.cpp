@@ -11,6 +11,7 @@
 #include "common/ReportCopies.h"
 #include "dietary/ResidueListing.h"
 #include "platform/files/PrintWriter.h"
+#include "platform/ui/Placement.h"
 
 namespace dietary {
 namespace {
@@ -81,11 +82,9 @@ void frmRDL::Design() {
   cmdExit.SetFontBold(true);
   // The renumbering boxes stand where Del Unused Rows stands, one line lower.
   const int32_t boxes = cmdCloseUp.Left();
-  lblFrom.SetCaption("From:");
-  lblFrom.Move(boxes, 585, 480, 255);
+  ui::Place(lblFrom, "From:", boxes, 585, 480, 255);
   txtFrom.Move(boxes + 480, 540, 555, 315);
-  lblTo.SetCaption("To:");
-  lblTo.Move(boxes + 1110, 585, 360, 255);
+  ui::Place(lblTo, "To:", boxes + 1110, 585, 360, 255);
   txtTo.Move(boxes + 1470, 540, 555, 315);
   for (ui::Label* label : {&lblFrom, &lblTo}) label->SetBackColor(ui::vbWhite);
   grdExposLib.Move(120, 960, 11655, 7020);

@@ -7,6 +7,7 @@
 #include "dietary/PelqContext.h"
 #include "dietary/ResGridLayout.h"
 #include "platform/text/NumberText.h"
+#include "platform/ui/Placement.h"
 
 namespace dietary {
 namespace {
@@ -78,26 +79,20 @@ void frmResGrid::Design() {
   }
   cmdsort1.Move(5880, 120, 2175, 495);
   cmdSort2.Move(8160, 120, 1935, 495);
-  Label10.SetCaption("Max RDL Pointers");
-  Label10.Move(10200, 120, 1095, 405);
+  ui::Place(Label10, "Max RDL Pointers", 10200, 120, 1095, 405);
   Label10.SetWordWrap(true);
   cmbNIndices.Move(11340, 150, 615, 315);
 
   txtQuickFind.Move(120, 720, 1335, 315);
-  Label6.SetCaption("<< Quick ");
-  Label6.Move(1500, 760, 735, 255);
-  Label8.SetCaption("     commodity code find");
-  Label8.Move(120, 1060, 1935, 255);
+  ui::Place(Label6, "<< Quick ", 1500, 760, 735, 255);
+  ui::Place(Label8, "     commodity code find", 120, 1060, 1935, 255);
   txtQuickWord.Move(2400, 720, 2175, 315);
-  Label9.SetCaption("Quick commodity name find");
-  Label9.Move(2400, 1060, 2175, 255);
+  ui::Place(Label9, "Quick commodity name find", 2400, 1060, 2175, 255);
   txtQuickIndex.SetText(" ");
   txtQuickIndex.Move(4800, 720, 1095, 315);
-  Label11.SetCaption("Quick RDL pointer find");
-  Label11.Move(4800, 1060, 1935, 255);
+  ui::Place(Label11, "Quick RDL pointer find", 4800, 1060, 1935, 255);
 
-  Label7.SetCaption("The following commodity counts are only valid when the grid is updated.");
-  Label7.Move(7080, 600, 6000, 255);
+  ui::Place(Label7, "The following commodity counts are only valid when the grid is updated.", 7080, 600, 6000, 255);
   const std::tuple<ui::Label*, const char*, ui::TextBox*> totals[] = {
       {&Label2, "Total commod- ities included", &txtTotal},
       {&Label4, "Total w/o ff", &txtTotF},

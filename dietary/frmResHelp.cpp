@@ -5,6 +5,7 @@
 
 #include "dietary/PelqContext.h"
 #include "dietary/ResGridLayout.h"
+#include "platform/ui/Placement.h"
 
 namespace dietary {
 namespace {
@@ -118,8 +119,7 @@ void frmResHelp::Design() {
   Move(0, 0, 4680, 4200);
   SetBorderStyle(ui::vbFixedDouble);
   SetStartUpPosition(ui::vbStartUpOwner);
-  Frame1.SetCaption("Select help topic, then press 'Show'");
-  Frame1.Move(240, 120, 4095, 2895);
+  ui::Place(Frame1, "Select help topic, then press 'Show'", 240, 120, 4095, 2895);
   const std::pair<ui::OptionButton*, const char*> options[] = {
       {&btnCommand, "&Command buttons"},       {&btnData, "'&Quick' Input boxes"}, {&btnCell, "Cell &Entries"},
       {&btnNav, "&Navigating through grid"}, {&btnCol, "Column &headings"},     {&btnCount, "&Food counts"},
@@ -130,8 +130,7 @@ void frmResHelp::Design() {
     option->Move(240, top, 3615, 315);
     top += 360;
   }
-  cmdShow.SetCaption("&Show");
-  cmdShow.Move(1680, 3240, 1215, 495);
+  ui::Place(cmdShow, "&Show", 1680, 3240, 1215, 495);
 }
 
 void frmResHelp::cmdShow_Click() {

@@ -4,11 +4,13 @@
 
 #include "common/DataSet.h"
 #include "common/MissingFilePrompt.h"
+#include "common/WaterCommodities.h"
 #include "dietary/PelqContext.h"
 #include "dietary/ResidueFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace dietary {
 namespace {
@@ -39,13 +41,6 @@ const char* const kIndirectWaterWarning =
     "Do not include 'WATER, INDIRECT, ALL SOURCES' (86020000) with 'WATER, INDIRECT, TAP' (86021000), "
     "'...BOTTLED' (86022000), '...OTHER' (86023000), ...SOURCE-NS' (86024000) in a single residue analysis "
     "file. File cannot be saved until this is corrected.";
-
-// Positions of the water commodities in both commodity lists: the
-// all-sources commodity and its four source components.
-constexpr int kDirectWater = 532;
-constexpr int kFirstDirectSource = 549;
-constexpr int kIndirectWater = 533;
-constexpr int kFirstIndirectSource = 553;
 
 /// Shows the file dialog in the residue folder with `name` proposed and the
 /// first filter selected, then makes the program folder current again (also
@@ -183,8 +178,7 @@ void frmResidue::DesignChooser() {
 }
 
 void frmResidue::DesignPrintOptions() {
-  fraPrintOptions.SetCaption("Select print option and press 'Print'");
-  fraPrintOptions.Move(nhanes_ ? 4800 : 3840, 1800, 4215, 2415);
+  ui::Place(fraPrintOptions, "Select print option and press 'Print'", nhanes_ ? 4800 : 3840, 1800, 4215, 2415);
   btnPrinter.SetCaption("Send to &printer");
   btnTextFile.SetCaption("Save to &text file ");
   btnScreen.SetCaption("Display to &screen (view only)");
@@ -492,11 +486,11 @@ void frmResidue::CheckWater(int16_t& Bu) {
       if (carriesData(c)) return true;
     return false;
   };
-  if (carriesData(kDirectWater) && anySource(kFirstDirectSource)) {
+  if (carriesData(common::kDirectWater) && anySource(common::kFirstDirectWaterSource)) {
     MsgBox(kDirectWaterWarning, ui::vbInformation, "Warning!");
     Bu = 1;
   }
-  if (!nhanes_ && carriesData(kIndirectWater) && anySource(kFirstIndirectSource)) {
+  if (!nhanes_ && carriesData(common::kIndirectWater) && anySource(common::kFirstIndirectWaterSource)) {
     MsgBox(kIndirectWaterWarning, ui::vbInformation, "Warning!");
     Bu = 1;
   }

@@ -9,6 +9,7 @@
 #include "platform/process/Process.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace dietary {
 namespace {
@@ -89,8 +90,7 @@ void frmStartUp::Design() {
   fraSetUp.SetCaption("Setup variables:");
   fraSetUp.SetVisible(false);
   fraSetUp.Move(1560, 3120, 9735, 3735);
-  lblHint.SetCaption("(Use full path name, e.g. c:\\pelq96\\)");
-  lblHint.Move(240, 240, 4000, 255);
+  ui::Place(lblHint, "(Use full path name, e.g. c:\\pelq96\\)", 240, 240, 4000, 255);
   const struct {
     ui::Label* label;
     const char* caption;
@@ -111,14 +111,10 @@ void frmStartUp::Design() {
     row.box->Move(5400, top - 30, 4080, 315);
     top += 390;
   }
-  cmdChangeResPath.SetCaption("Change");
-  cmdChangeResPath.Move(4500, 570, 780, 315);
-  cmdChangeFCFpath.SetCaption("Change");
-  cmdChangeFCFpath.Move(4500, 960, 780, 315);
-  cmdOkay.SetCaption("&OK");
-  cmdOkay.Move(3000, 3300, 1335, 315);
-  cmdCancel.SetCaption("Cancel");
-  cmdCancel.Move(5400, 3300, 1335, 315);
+  ui::Place(cmdChangeResPath, "Change", 4500, 570, 780, 315);
+  ui::Place(cmdChangeFCFpath, "Change", 4500, 960, 780, 315);
+  ui::Place(cmdOkay, "&OK", 3000, 3300, 1335, 315);
+  ui::Place(cmdCancel, "Cancel", 5400, 3300, 1335, 315);
 
   mnuFiles.SetCaption("&File");
   mnudefaultdir.SetCaption("&Set Up ...");

@@ -11,6 +11,7 @@
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace distdoc {
 namespace {
@@ -109,14 +110,12 @@ void frmDistview::Design() {
   SetWidth(9900);
   SetHeight(6645);
   SetStartUpPosition(ui::vbStartUpScreen);
-  Frame1.SetCaption("Select File Type for Documentation:");
-  Frame1.Move(240, 240, 3255, 3015);
+  ui::Place(Frame1, "Select File Type for Documentation:", 240, 240, 3255, 3015);
   Label4.SetCaption("Individual Files:");
   Label4.SetAutoSize(true);
   Label4.SetLeft(120);
   Label4.SetTop(240);
-  Label3.SetCaption("Multiple Files from PELQ or Sorvane");
-  Label3.Move(120, 1320, 2775, 255);
+  ui::Place(Label3, "Multiple Files from PELQ or Sorvane", 120, 1320, 2775, 255);
   const struct {
     int16_t kind;
     int32_t top, width, height;
@@ -125,27 +124,20 @@ void frmDistview::Design() {
                  {kRDFinRUD, 2280, 2175, 255}, {kCDFinRUD, 2520, 2175, 255}, {kEDFinRUD, 2760, 2175, 195}};
   for (const auto& p : kPlaces) {
     ui::OptionButton& option = OptionOf(p.kind);
-    option.SetCaption(Info(p.kind).caption);
-    option.Move(240, p.top, p.width, p.height);
+    ui::Place(option, Info(p.kind).caption, 240, p.top, p.width, p.height);
   }
   optSingleRDF.SetValue(true);
   // Exposure distribution files of a treatment scenario file are named by
   // no current file: the option stays hidden.
   optEDFinRUD.SetVisible(false);
-  frmOutput.SetCaption("Send report to");
-  frmOutput.Move(3720, 360, 2535, 1095);
-  optScreen.SetCaption("&Screen");
-  optScreen.Move(240, 240, 1095, 255);
+  ui::Place(frmOutput, "Send report to", 3720, 360, 2535, 1095);
+  ui::Place(optScreen, "&Screen", 240, 240, 1095, 255);
   optScreen.SetValue(true);
-  optFile.SetCaption("&Disk file");
-  optFile.Move(240, 480, 975, 255);
-  optPrinter.SetCaption("&Printer");
-  optPrinter.Move(240, 720, 975, 255);
-  cmdSaveFile.SetCaption("Specify Report Filename");
-  cmdSaveFile.Move(6600, 840, 2175, 375);
+  ui::Place(optFile, "&Disk file", 240, 480, 975, 255);
+  ui::Place(optPrinter, "&Printer", 240, 720, 975, 255);
+  ui::Place(cmdSaveFile, "Specify Report Filename", 6600, 840, 2175, 375);
   cmdSaveFile.SetVisible(false);
-  lblFileName.SetCaption("Report File Name:");
-  lblFileName.Move(3720, 1680, 1320, 195);
+  ui::Place(lblFileName, "Report File Name:", 3720, 1680, 1320, 195);
   lblFileName.SetVisible(false);
   lblSaveFile.SetBorderStyle(1);
   lblSaveFile.Move(5040, 1680, 4695, 255);
@@ -159,8 +151,7 @@ void frmDistview::Design() {
   lblPath.SetTop(3360);
   lblDefaultPath.SetBorderStyle(1);
   lblDefaultPath.Move(1320, 3360, 5175, 255);
-  cmdSelectFile.SetCaption("Select &File");
-  cmdSelectFile.Move(240, 3840, 1455, 615);
+  ui::Place(cmdSelectFile, "Select &File", 240, 3840, 1455, 615);
   lblCurrent.SetCaption("Current file:");
   lblCurrent.SetAutoSize(true);
   lblCurrent.SetLeft(1800);
@@ -169,15 +160,11 @@ void frmDistview::Design() {
   lblFiletoDocument.SetBorderStyle(1);
   lblFiletoDocument.Move(2640, 3960, 7245, 255);
   lblFiletoDocument.SetVisible(false);
-  cmdGenReport.SetCaption("Generate &Report");
-  cmdGenReport.Move(240, 4560, 1455, 615);
+  ui::Place(cmdGenReport, "Generate &Report", 240, 4560, 1455, 615);
   cmdGenReport.SetVisible(false);
-  cmdDistribution.SetCaption("Generate &Distribution");
-  cmdDistribution.Move(240, 5280, 1455, 615);
-  cmdHelp.SetCaption("&Help");
-  cmdHelp.Move(5400, 5280, 1335, 615);
-  cmdExit.SetCaption("E&xit");
-  cmdExit.Move(6840, 5280, 1335, 615);
+  ui::Place(cmdDistribution, "Generate &Distribution", 240, 5280, 1455, 615);
+  ui::Place(cmdHelp, "&Help", 5400, 5280, 1335, 615);
+  ui::Place(cmdExit, "E&xit", 6840, 5280, 1335, 615);
 }
 
 // ------------------------------------------------------------ start-up

@@ -1,5 +1,7 @@
 #include "library/frmDoc.h"
 
+#include "platform/ui/Placement.h"
+
 namespace library {
 
 frmDoc::frmDoc(ui::Host& host) : ui::Form(host, "frmDoc") {
@@ -16,10 +18,8 @@ void frmDoc::Design() {
   SetStartUpPosition(ui::vbStartUpOwner);
   lblCurrentFile.Move(120, 120, 9240, 255);
   rtbMainDoc.Move(120, 480, 9240, 5520);
-  cmdExit.SetCaption("Doc Complete");
-  cmdExit.Move(2400, 6240, 1695, 375);
-  cmdCancel.SetCaption("&Cancel");
-  cmdCancel.Move(5400, 6240, 1695, 375);
+  ui::Place(cmdExit, "Doc Complete", 2400, 6240, 1695, 375);
+  ui::Place(cmdCancel, "&Cancel", 5400, 6240, 1695, 375);
 }
 
 }  // namespace library

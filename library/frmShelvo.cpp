@@ -3,6 +3,7 @@
 #include "common/GridEdit.h"
 #include "library/ShelvoContext.h"
 #include "platform/files/Paths.h"
+#include "platform/ui/Placement.h"
 
 namespace library {
 
@@ -108,14 +109,11 @@ void frmShelvo::Design() {
   SetFontName("MS Sans Serif");
   SetFontSize(8.25f);
 
-  lblFileType.SetCaption("Library Type:");
-  lblFileType.Move(120, 120, 1215, 255);
+  ui::Place(lblFileType, "Library Type:", 120, 120, 1215, 255);
   lblFileType2.Move(1380, 120, 3000, 255);
-  lblCurrentFile.SetCaption("Current Library File Name:");
-  lblCurrentFile.Move(120, 420, 2000, 255);
+  ui::Place(lblCurrentFile, "Current Library File Name:", 120, 420, 2000, 255);
   lblCFName.Move(2160, 420, 7200, 255);
-  fraHighestRec.SetCaption("Highest Record =");
-  fraHighestRec.Move(9600, 60, 1500, 615);
+  ui::Place(fraHighestRec, "Highest Record =", 9600, 60, 1500, 615);
   lblHighestRec.Move(120, 270, 1200, 255);
   DesignQuickFind();
   DesignSubsetFrame();

@@ -8,6 +8,7 @@
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace library {
 namespace {
@@ -81,17 +82,13 @@ void frmShelvo::DesignEntryFrame() {
   lblCumDist.Move(120, 2400, 3960, 255);
   grdCumDist.Move(120, 2640, 3200, 2400);
   txtEditCum.SetVisible(false);
-  lblDocSF.SetCaption("Description: ");
-  lblDocSF.Move(120, 5160, 3960, 255);
+  ui::Place(lblDocSF, "Description: ", 120, 5160, 3960, 255);
   txtDocSF.Move(120, 5400, 3960, 285);
-  lblDocLF.SetCaption("Documentation:");
-  lblDocLF.Move(120, 5760, 3960, 255);
+  ui::Place(lblDocLF, "Documentation:", 120, 5760, 3960, 255);
   rtbDocLF.Move(120, 6000, 3960, 900);
-  lblGroupCode.SetCaption("Group Code:");
-  lblGroupCode.Move(120, 7020, 960, 255);
+  ui::Place(lblGroupCode, "Group Code:", 120, 7020, 960, 255);
   txtGroupCode.Move(1080, 6990, 780, 285);
-  lblSourceCode.SetCaption("Source Code:");
-  lblSourceCode.Move(1980, 7020, 1080, 255);
+  ui::Place(lblSourceCode, "Source Code:", 1980, 7020, 1080, 255);
   txtSourceCode.Move(3060, 6990, 1020, 285);
   const struct {
     ui::CommandButton* button;

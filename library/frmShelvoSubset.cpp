@@ -7,6 +7,7 @@
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace library {
 namespace {
@@ -33,12 +34,9 @@ void frmShelvo::DesignSubsetFrame() {
   lblSubset2.SetCaption("Note: Grid can be scrolled but other functions are locked out while this box is displayed. ");
   lblSubset2.SetBackColor(kAddedColor);
   lblSubset2.Move(120, 800, 7800, 255);
-  cmdSubsetYes.SetCaption("&Yes");
-  cmdSubsetYes.Move(8100, 300, 1000, 375);
-  cmdSubsetNo.SetCaption("&No");
-  cmdSubsetNo.Move(9200, 300, 1000, 375);
-  cmdSubsetCancel.SetCaption("&Cancel");
-  cmdSubsetCancel.Move(10300, 300, 1000, 375);
+  ui::Place(cmdSubsetYes, "&Yes", 8100, 300, 1000, 375);
+  ui::Place(cmdSubsetNo, "&No", 9200, 300, 1000, 375);
+  ui::Place(cmdSubsetCancel, "&Cancel", 10300, 300, 1000, 375);
 }
 
 void frmShelvo::mnuWriteSubset_Click(int16_t mode) {

@@ -1,5 +1,7 @@
 #include "matching/frmCancel.h"
 
+#include "platform/ui/Placement.h"
+
 namespace matching {
 
 frmCancel::frmCancel(ui::Host& host, int16_t& cancelRequested)
@@ -16,8 +18,7 @@ void frmCancel::Design() {
   SetStartUpPosition(ui::vbStartUpScreen);
   SetWidth(3600);
   SetHeight(1200);
-  Command1.SetCaption("Cancel");
-  Command1.Move(0, 0, 3480, 780);
+  ui::Place(Command1, "Cancel", 0, 0, 3480, 780);
 }
 
 }  // namespace matching

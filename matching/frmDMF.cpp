@@ -11,6 +11,7 @@
 #include "platform/files/RecordView.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace matching {
 namespace {
@@ -99,78 +100,61 @@ void frmDMF::Design() {
 }
 
 void frmDMF::DesignCriteria() {
-  frmDemog.SetCaption("Select Demographic Matching Criteria for Appropriate Age Groups");
-  frmDemog.Move(120, 960, 10200, 2640);
+  ui::Place(frmDemog, "Select Demographic Matching Criteria for Appropriate Age Groups", 120, 960, 10200, 2640);
   for (int16_t g = 0; g < kAgeGroups; ++g) {
     lblColumn(g).SetCaption(kColumnCaptions[g]);
     lblColumn(g).SetAlignment(ui::vbCenter);
     lblColumn(g).Move(kBoxLeft - 330 + kColumnStep * g, 300, kColumnStep, 255);
   }
   for (int16_t r = 0; r < 6; ++r) {
-    lblRow(r).SetCaption(kRowCaptions[r]);
-    lblRow(r).Move(120, kBoxTop + kRowStep * r, kBoxLeft - 240, 255);
+    ui::Place(lblRow(r), kRowCaptions[r], 120, kBoxTop + kRowStep * r, kBoxLeft - 240, 255);
   }
   lblRow(kRegionRow).SetVisible(false);
   chkGroup(0).Move(kBoxLeft, kBoxTop, 255, 255);
 }
 
 void frmDMF::DesignFilesAndNotes() {
-  lblDMXNTitle.SetCaption("DMXN Filename =");
-  lblDMXNTitle.Move(120, 3720, 1455, 255);
+  ui::Place(lblDMXNTitle, "DMXN Filename =", 120, 3720, 1455, 255);
   lblCMXFileName.Move(1680, 3720, 8640, 255);
   lblCMXFileName.SetBorderStyle(1);
-  lblDMFNTitle.SetCaption("Corresponding DMFN FileName =");
-  lblDMFNTitle.Move(120, 4080, 2655, 255);
+  ui::Place(lblDMFNTitle, "Corresponding DMFN FileName =", 120, 4080, 2655, 255);
   lblCMFName2.Move(2880, 4080, 7440, 255);
   lblCMFName2.SetBorderStyle(1);
-  lblNotesTitle.SetCaption("Documentation Notes");
-  lblNotesTitle.Move(120, 4440, 2415, 255);
+  ui::Place(lblNotesTitle, "Documentation Notes", 120, 4440, 2415, 255);
   txtDocNotes.SetMultiLine(true);
   txtDocNotes.SetScrollBars(2);
   txtDocNotes.Move(120, 4680, 5160, 1935);
 }
 
 void frmDMF::DesignButtons() {
-  cmdCalcCohorts.SetCaption("Calculate Cohort Sizes for current demographic criteria");
-  cmdCalcCohorts.Move(5520, 4440, 2295, 735);
-  cmdGenerate.SetCaption("Generate and Save 365-Day Chronic Matching File");
-  cmdGenerate.Move(7920, 4440, 2295, 735);
+  ui::Place(cmdCalcCohorts, "Calculate Cohort Sizes for current demographic criteria", 5520, 4440, 2295, 735);
+  ui::Place(cmdGenerate, "Generate and Save 365-Day Chronic Matching File", 7920, 4440, 2295, 735);
   chkUseStatWt.SetCaption("Use Stat Weights ");
   chkUseStatWt.SetValue(ui::vbChecked);
   chkUseStatWt.Move(10320, 4560, 1665, 255);
-  lblProgressTitle.SetCaption("Calculation Progress:");
-  lblProgressTitle.Move(5520, 5280, 1695, 255);
+  ui::Place(lblProgressTitle, "Calculation Progress:", 5520, 5280, 1695, 255);
   lblProgress2.Move(5520, 5520, 4695, 735);
   lblProgress2.SetBorderStyle(1);
   lblProgress2.SetWordWrap(true);
-  lblCohortTitle.SetCaption("At Cohort #:");
-  lblCohortTitle.Move(10320, 5280, 1455, 255);
+  ui::Place(lblCohortTitle, "At Cohort #:", 10320, 5280, 1455, 255);
   lblAtCohort2.Move(10320, 5520, 1455, 255);
   lblAtCohort2.SetBorderStyle(1);
-  cmdShowLast.SetCaption("Show Last Cohort Size Report");
-  cmdShowLast.Move(5520, 6360, 2295, 495);
-  cmdClear.SetCaption("Clear All");
-  cmdClear.Move(7920, 6360, 2295, 495);
+  ui::Place(cmdShowLast, "Show Last Cohort Size Report", 5520, 6360, 2295, 495);
+  ui::Place(cmdClear, "Clear All", 7920, 6360, 2295, 495);
 
-  lblOpenFileTitle.SetCaption("For any open DMF file:");
-  lblOpenFileTitle.Move(120, 6960, 3135, 255);
-  cmdShow365.SetCaption("Show 365-day Matching  Record for any PID");
-  cmdShow365.Move(120, 7200, 2415, 615);
-  cmdCountRecs.SetCaption("Count VIVU Intake Records for all PIDs (QA step)");
-  cmdCountRecs.Move(2640, 7200, 2415, 615);
-  lblAnyTimeTitle.SetCaption("Available any time:");
-  lblAnyTimeTitle.Move(5160, 6960, 2415, 255);
-  cmdShowDiet.SetCaption("Show VIVU Dietary Intake  Record for any PID");
-  cmdShowDiet.Move(5160, 7200, 2415, 615);
+  ui::Place(lblOpenFileTitle, "For any open DMF file:", 120, 6960, 3135, 255);
+  ui::Place(cmdShow365, "Show 365-day Matching  Record for any PID", 120, 7200, 2415, 615);
+  ui::Place(cmdCountRecs, "Count VIVU Intake Records for all PIDs (QA step)", 2640, 7200, 2415, 615);
+  ui::Place(lblAnyTimeTitle, "Available any time:", 5160, 6960, 2415, 255);
+  ui::Place(cmdShowDiet, "Show VIVU Dietary Intake  Record for any PID", 5160, 7200, 2415, 615);
   lblPID.Move(7740, 7230, 1725, 255);
   txtPIDNo.SetText("1");
   txtPIDNo.Move(9480, 7200, 855, 285);
-  lblOr.SetCaption("or");
-  lblOr.Move(10440, 7380, 255, 255);
+  ui::Place(lblOr, "or", 10440, 7380, 255, 255);
   lblHHID.Move(7740, 7590, 1725, 255);
   txtHHID.Move(9480, 7560, 855, 285);
-  lblMaker.SetCaption("Sorvane Dietary Matching File Generator: distributed with the Sorvane program.");
-  lblMaker.Move(120, 8040, 11760, 255);
+  ui::Place(lblMaker, "Sorvane Dietary Matching File Generator: distributed with the Sorvane program.",
+            120, 8040, 11760, 255);
 }
 
 void frmDMF::DesignMenus() {

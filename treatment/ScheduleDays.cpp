@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/text/NumberText.h"
+#include "platform/ui/Placement.h"
 
 namespace treatment {
 namespace {
@@ -23,8 +24,7 @@ ScheduleDays::ScheduleDays(ui::Form& form)
 }
 
 void ScheduleDays::Design(int32_t left, int32_t top) {
-  Frame2.SetCaption("Probability of application by day of week (0-100)");
-  Frame2.Move(left, top, 7320, 900);
+  ui::Place(Frame2, "Probability of application by day of week (0-100)", left, top, 7320, 900);
   const char* const kLabels[] = {"Sunday", "Monday", "Tuesday", "Wednes", "Thurs", "Friday", "Saturday", "Total"};
   for (int16_t i = 0; i < 8; ++i) {
     lbSADay(i).SetCaption(kLabels[i]);
@@ -35,8 +35,7 @@ void ScheduleDays::Design(int32_t left, int32_t top) {
   lblTotal.SetAlignment(ui::vbCenter);
   lblTotal.SetBorderStyle(1);
   lblTotal.Move(120 + 7 * 900, 500, 840, 315);
-  chkRandomWeek.SetCaption("Reapplication always on same day of week");
-  chkRandomWeek.Move(left, top + 960, 4200, 255);
+  ui::Place(chkRandomWeek, "Reapplication always on same day of week", left, top + 960, 4200, 255);
 }
 
 void ScheduleDays::Fill(const ApplicationSchedules& s) {
@@ -92,11 +91,9 @@ void ScheduleHeading::Design() {
   lblProforSelf.SetFontBold(true);
   lblProforSelf.SetFontSize(12);
   lblProforSelf.Move(120, 120, 6000, 375);
-  lblTreatName.SetCaption("Treatment Name:");
-  lblTreatName.Move(120, 600, 1320, 255);
+  ui::Place(lblTreatName, "Treatment Name:", 120, 600, 1320, 255);
   lblTreatName2.Move(1500, 600, 4200, 255);
-  lblFileName.SetCaption("RUD File Name:");
-  lblFileName.Move(5880, 600, 1320, 255);
+  ui::Place(lblFileName, "RUD File Name:", 5880, 600, 1320, 255);
   lblFileName2.Move(7260, 600, 4200, 255);
 }
 

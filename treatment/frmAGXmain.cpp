@@ -4,6 +4,7 @@
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/process/Process.h"
+#include "platform/ui/Placement.h"
 #include "treatment/VarnelContext.h"
 
 namespace treatment {
@@ -119,8 +120,7 @@ void frmAGXmain::Design() {
   SetFontSize(8.25f);
   SetStartUpPosition(ui::vbStartUpScreen);
 
-  fraDocumentation.SetCaption("Documentation");
-  fraDocumentation.Move(120, 600, 5400, 3000);
+  ui::Place(fraDocumentation, "Documentation", 120, 600, 5400, 3000);
   txtDoc.SetMultiLine(true);
   txtDoc.SetScrollBars(2);
   txtDoc.Move(120, 240, 5160, 2640);
@@ -148,8 +148,7 @@ void frmAGXmain::Design() {
 }
 
 void frmAGXmain::DesignFileFrame() {
-  fraFile.SetCaption("RUD File");
-  fraFile.Move(5640, 600, 6240, 3960);
+  ui::Place(fraFile, "RUD File", 5640, 600, 6240, 3960);
   const struct {
     ui::Label* label;
     const char* caption;
@@ -161,16 +160,13 @@ void frmAGXmain::DesignFileFrame() {
     l.label->SetCaption(l.caption);
     l.label->Move(120, l.top, l.label == &lblDate1 ? 1980 : 1320, 255);
   }
-  lblFileName2.SetCaption("(not yet assigned)");
-  lblFileName2.Move(1500, 300, 4620, 255);
+  ui::Place(lblFileName2, "(not yet assigned)", 1500, 300, 4620, 255);
   lblPath2.Move(1500, 600, 4620, 255);
-  lblDate2.SetCaption("(not yet saved)");
-  lblDate2.Move(2160, 900, 3960, 255);
+  ui::Place(lblDate2, "(not yet saved)", 2160, 900, 3960, 255);
   cmbTreatment.Move(1500, 1200, 4620, 315);
   txtChemName.Move(1500, 1620, 4620, 315);
   txtComment.Move(1500, 2040, 4620, 315);
-  lblRoutes.SetCaption("Completed Exposure Routes in this File:");
-  lblRoutes.Move(120, 2520, 3600, 255);
+  ui::Place(lblRoutes, "Completed Exposure Routes in this File:", 120, 2520, 3600, 255);
   const struct {
     ui::Label* mark;
     ui::Label* name;
@@ -191,24 +187,17 @@ void frmAGXmain::DesignFileFrame() {
 }
 
 void frmAGXmain::DesignRegions() {
-  fraRegion.SetCaption("Percent of Households Treated");
-  fraRegion.Move(120, 3720, 5400, 3600);
-  fraDefinedBy.SetCaption("Defined by:");
-  fraDefinedBy.Move(120, 240, 2520, 615);
-  optByRegion.SetCaption("Region");
-  optByRegion.Move(120, 240, 1000, 255);
+  ui::Place(fraRegion, "Percent of Households Treated", 120, 3720, 5400, 3600);
+  ui::Place(fraDefinedBy, "Defined by:", 120, 240, 2520, 615);
+  ui::Place(optByRegion, "Region", 120, 240, 1000, 255);
   optByRegion.SetValue(true);
-  optUSOverall.SetCaption("US Overall");
-  optUSOverall.Move(1200, 240, 1200, 255);
-  cmdPercentHHHelp.SetCaption("Help");
-  cmdPercentHHHelp.Move(2880, 300, 795, 315);
-  lblRegion(0).SetCaption("U.S. Overall");
-  lblRegion(0).Move(120, 1140, 1200, 255);
+  ui::Place(optUSOverall, "US Overall", 1200, 240, 1200, 255);
+  ui::Place(cmdPercentHHHelp, "Help", 2880, 300, 795, 315);
+  ui::Place(lblRegion(0), "U.S. Overall", 120, 1140, 1200, 255);
   lblRegion(0).SetVisible(false);
   txtRegionProb(0).Move(1380, 1080, 800, 315);
   txtRegionProb(0).SetVisible(false);  // behind the regions while "Region" is chosen
-  lblPercentUS.SetCaption("%");
-  lblPercentUS.Move(2220, 1140, 200, 255);
+  ui::Place(lblPercentUS, "%", 2220, 1140, 200, 255);
   lblPercentUS.SetVisible(false);
   fraRegions.Move(60, 960, 5280, 2520);
   static const char* const kRegionNames[] = {"",          "New England",    "Mid Atlantic",   "East N Central",
@@ -217,8 +206,7 @@ void frmAGXmain::DesignRegions() {
   for (int16_t i = 1; i <= 9; ++i) {
     const int32_t left = 120 + ((i - 1) / 5) * 2640;
     const int32_t top = 240 + ((i - 1) % 5) * 420;
-    lblRegion(i).SetCaption(kRegionNames[i]);
-    lblRegion(i).Move(left, top + 60, 1260, 255);
+    ui::Place(lblRegion(i), kRegionNames[i], left, top + 60, 1260, 255);
     txtRegionProb(i).Move(left + 1320, top, 800, 315);
     lblRegionPercent(static_cast<int16_t>(i - 1)).SetCaption("%");
     lblRegionPercent(static_cast<int16_t>(i - 1)).Move(left + 2160, top + 60, 200, 255);
@@ -246,30 +234,21 @@ void frmAGXmain::DesignSchedulesAndPopulations() {
     k.model2->SetCaption(k.secondCaption);
     k.model2->Move(120, 540, 6000, 255);
   }
-  fraPops.SetCaption("Populations Included in this file");
-  fraPops.Move(5640, 6660, 6240, 1440);
-  cmdHelpPops.SetCaption("Help");
-  cmdHelpPops.Move(5280, 240, 795, 315);
+  ui::Place(fraPops, "Populations Included in this file", 5640, 6660, 6240, 1440);
+  ui::Place(cmdHelpPops, "Help", 5280, 240, 795, 315);
   static const char* const kPopulations[] = {"Infants < 1 yr", "Children 1-3",  "Children 4-6",
                                              "Children 7-12",  "Teens (13-17)", "Adults (18+)"};
   for (int16_t j = 0; j < 6; ++j) {
-    chkPop(j).SetCaption(kPopulations[j]);
-    chkPop(j).Move(120 + (j / 3) * 2520, 300 + (j % 3) * 330, 2400, 255);
+    ui::Place(chkPop(j), kPopulations[j], 120 + (j / 3) * 2520, 300 + (j % 3) * 330, 2400, 255);
   }
-  fraSites.SetCaption("For sites at which this treatment is applied:");
-  fraSites.Move(120, 8220, 11760, 900);
-  lblSelf.SetCaption("Self-Application Percentage (0-100)");
-  lblSelf.Move(120, 360, 3000, 255);
+  ui::Place(fraSites, "For sites at which this treatment is applied:", 120, 8220, 11760, 900);
+  ui::Place(lblSelf, "Self-Application Percentage (0-100)", 120, 360, 3000, 255);
   txtPrSA.Move(3180, 300, 800, 315);
-  lblSelfPercent.SetCaption("%");
-  lblSelfPercent.Move(4020, 360, 200, 255);
-  lblProf.SetCaption("Prof-Application Percentage (0-100)");
-  lblProf.Move(4560, 360, 3000, 255);
+  ui::Place(lblSelfPercent, "%", 4020, 360, 200, 255);
+  ui::Place(lblProf, "Prof-Application Percentage (0-100)", 4560, 360, 3000, 255);
   txtPrPA.Move(7620, 300, 800, 315);
-  lblProfPercent.SetCaption("%");
-  lblProfPercent.Move(8460, 360, 200, 255);
-  lblTotal.SetCaption("Total must be 100%");
-  lblTotal.Move(9120, 360, 2400, 255);
+  ui::Place(lblProfPercent, "%", 8460, 360, 200, 255);
+  ui::Place(lblTotal, "Total must be 100%", 9120, 360, 2400, 255);
 }
 
 void frmAGXmain::DesignMenus() {

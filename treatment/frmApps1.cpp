@@ -2,6 +2,7 @@
 
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 #include "treatment/VarnelContext.h"
 
 namespace treatment {
@@ -66,10 +67,8 @@ void frmApps1::Design() {
   for (int r = 1; r <= kMaxSchedules; ++r) grdModel1.SetTextMatrix(r + 1, 0, std::to_string(r));
   grdModel1.Move(4800, 1020, width, 5580);
   txtEdit.SetVisible(false);
-  Label6.SetCaption("Application Interval Probabilities must add to 100%");
-  Label6.Move(4800, 6660, 4200, 255);
-  lblProbTotal.SetCaption("Current Total = ");
-  lblProbTotal.Move(4800, 6960, 1320, 255);
+  ui::Place(Label6, "Application Interval Probabilities must add to 100%", 4800, 6660, 4200, 255);
+  ui::Place(lblProbTotal, "Current Total = ", 4800, 6960, 1320, 255);
   lblProbTotal2.Move(6120, 6960, 1200, 255);
   Label3.SetCaption(
       "To delete a schedule, set its Application Inverval  to 0. It will be deleted when you press 'Exit to RUD "
@@ -89,12 +88,9 @@ void frmApps1::Design() {
   Label2.SetWordWrap(true);
   Label2.Move(120, 5040, 4440, 615);
   days.Design(120, 7260);
-  cmdReturn.SetCaption("E&xit to RUD Menu");
-  cmdReturn.Move(9960, 1020, 1440, 495);
-  cmdCancel.SetCaption("&Cancel Changes");
-  cmdCancel.Move(9960, 1620, 1440, 495);
-  cmdHelp.SetCaption("&Help");
-  cmdHelp.Move(9960, 2220, 1440, 495);
+  ui::Place(cmdReturn, "E&xit to RUD Menu", 9960, 1020, 1440, 495);
+  ui::Place(cmdCancel, "&Cancel Changes", 9960, 1620, 1440, 495);
+  ui::Place(cmdHelp, "&Help", 9960, 2220, 1440, 495);
 }
 
 void frmApps1::FillFor(int16_t kind) {

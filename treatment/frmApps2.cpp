@@ -5,6 +5,7 @@
 #include "common/frmCalendar.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 #include "treatment/EntryNumbers.h"
 #include "treatment/VarnelContext.h"
 
@@ -70,8 +71,8 @@ void frmApps2::Design() {
   Label4.SetCaption("Application Schedules");
   Label4.SetFontBold(true);
   Label4.Move(120, 1020, 2400, 255);
-  Label2.SetCaption("(Follow-on applications are entered in days or weeks from previous application)");
-  Label2.Move(2640, 1020, 7200, 255);
+  ui::Place(Label2, "(Follow-on applications are entered in days or weeks from previous application)",
+            2640, 1020, 7200, 255);
   grdModel2.SetRows(22);
   grdModel2.SetCols(kLastCol + 1);
   grdModel2.SetFixedRows(2);
@@ -102,20 +103,15 @@ void frmApps2::Design() {
   for (int r = 1; r <= kMaxSchedules; ++r) grdModel2.SetTextMatrix(r + 1, 0, std::to_string(r));
   grdModel2.Move(120, 1320, 9600, 5580);
   txtEdit1.SetVisible(false);
-  Label6.SetCaption("Note: Probabilities must add to 100%");
-  Label6.Move(120, 6960, 3000, 255);
-  lblProbTotal.SetCaption("Current Total = ");
-  lblProbTotal.Move(3240, 6960, 1320, 255);
+  ui::Place(Label6, "Note: Probabilities must add to 100%", 120, 6960, 3000, 255);
+  ui::Place(lblProbTotal, "Current Total = ", 3240, 6960, 1320, 255);
   lblProbTotal2.Move(4560, 6960, 1200, 255);
   Label3.SetCaption(
       "To delete a schedule, set N Apps/yr to 0. It will be deleted when you press 'Exit to RUD Menu'.");
   Label3.Move(120, 7260, 7200, 255);
-  Frame1.SetCaption("Time units");
-  Frame1.Move(9960, 1320, 1440, 900);
-  optDays.SetCaption("Days");
-  optDays.Move(120, 240, 1200, 255);
-  optWeeks.SetCaption("Weeks");
-  optWeeks.Move(120, 540, 1200, 255);
+  ui::Place(Frame1, "Time units", 9960, 1320, 1440, 900);
+  ui::Place(optDays, "Days", 120, 240, 1200, 255);
+  ui::Place(optWeeks, "Weeks", 120, 540, 1200, 255);
   days.Design(120, 7620);
   lblProbInitAp.SetCaption(
       "Probability of Initial Application by Week of year (cumulative probability schedule)");
@@ -143,21 +139,16 @@ void frmApps2::Design() {
   }
   grdWeekProb.Move(11520, 3120, 2000, 3780);
   txtEdit2.SetVisible(false);
-  chkWeekProbSame.SetCaption("Equal Probability of Initital Application for all weeks of year");
-  chkWeekProbSame.Move(9960, 7500, 3600, 435);
+  ui::Place(chkWeekProbSame, "Equal Probability of Initital Application for all weeks of year", 9960, 7500, 3600, 435);
   lblMoreInfo.SetCaption(
       "If you want to specify the week of intial application within a more specific time period, uncheck this box.");
   lblMoreInfo.SetWordWrap(true);
   lblMoreInfo.SetVisible(false);
   lblMoreInfo.Move(7500, 2800, 3600, 615);
-  cmdCalendar.SetCaption("&Show Calendar");
-  cmdCalendar.Move(11520, 6960, 1440, 375);
-  cmdReturn.SetCaption("E&xit to RUD Menu");
-  cmdReturn.Move(9960, 2400, 1440, 495);
-  cmdCancel.SetCaption("&Cancel Changes");
-  cmdCancel.Move(9960, 3000, 1440, 495);
-  cmdHelp.SetCaption("&Help");
-  cmdHelp.Move(9960, 3600, 1440, 495);
+  ui::Place(cmdCalendar, "&Show Calendar", 11520, 6960, 1440, 375);
+  ui::Place(cmdReturn, "E&xit to RUD Menu", 9960, 2400, 1440, 495);
+  ui::Place(cmdCancel, "&Cancel Changes", 9960, 3000, 1440, 495);
+  ui::Place(cmdHelp, "&Help", 9960, 3600, 1440, 495);
 }
 
 void frmApps2::Form_Load() {

@@ -1,5 +1,6 @@
 #include "treatment/frmContact.h"
 
+#include "platform/ui/Placement.h"
 #include "treatment/VarnelContext.h"
 
 namespace treatment {
@@ -95,19 +96,15 @@ void frmContact::DesignContactAssignments() {
   Label3.SetCaption("Contact Index Assignments ");
   Label3.SetFontBold(true);
   Label3.Move(120, 180, 2640, 255);
-  lblWeekend.SetCaption("All Days of Week");
-  lblWeekend.Move(120, 480, 2400, 255);
+  ui::Place(lblWeekend, "All Days of Week", 120, 480, 2400, 255);
   fraWeekMode.Move(2640, 120, 4680, 615);
-  optContactWeek.SetCaption("All Week");
-  optContactWeek.Move(120, 240, 1080, 255);
-  optContactWeekend.SetCaption("By Weekday/Weekend");
-  optContactWeekend.Move(1260, 240, 1920, 255);
+  ui::Place(optContactWeek, "All Week", 120, 240, 1080, 255);
+  ui::Place(optContactWeekend, "By Weekday/Weekend", 1260, 240, 1920, 255);
   cmdContactWeekend.Move(3240, 180, 1320, 375);
   cmdContactWeekend.SetVisible(false);
   grdConPtr.Move(120, 840, 5400, 2500);
   txtEdit3.SetVisible(false);
-  cmdHelpContactIndex.SetCaption("Help");
-  cmdHelpContactIndex.Move(6540, 3360, 795, 375);
+  ui::Place(cmdHelpContactIndex, "Help", 6540, 3360, 795, 375);
 }
 
 void frmContact::DesignResidueScenario() {
@@ -115,12 +112,10 @@ void frmContact::DesignResidueScenario() {
   lblSched2.SetCaption("Scenario #1");
   lblSched2.SetFontBold(true);
   lblSched2.Move(120, 180, 2640, 255);
-  lblTitleofGrid.SetCaption("Residue Index Assignments,");
-  lblTitleofGrid.Move(120, 480, 2400, 255);
+  ui::Place(lblTitleofGrid, "Residue Index Assignments,", 120, 480, 2400, 255);
   cmbSchedule.SetStyle(ui::vbComboDropdownList);
   cmbSchedule.Move(2760, 180, 2400, 315);
-  cmdNewSched.SetCaption("&Add new Scenario");
-  cmdNewSched.Move(5400, 150, 1800, 375);
+  ui::Place(cmdNewSched, "&Add new Scenario", 5400, 150, 1800, 375);
   fraScenario.Move(120, 720, 7200, 2520);
   Label12.SetCaption("<---Click box to select      available scenarios");
   Label12.SetWordWrap(true);
@@ -128,12 +123,9 @@ void frmContact::DesignResidueScenario() {
   Label13.SetCaption("Right-click on check box to see application schedule name.");
   Label13.SetWordWrap(true);
   Label13.Move(4680, 1680, 2400, 495);
-  fraMaporDegFunc.SetCaption("Post-Application Residue Assignments");
-  fraMaporDegFunc.Move(120, 3300, 7200, 615);
-  optFunction.SetCaption("Use degradation functions");
-  optFunction.Move(120, 240, 2760, 255);
-  optMap.SetCaption("Use residue indices");
-  optMap.Move(3240, 240, 2760, 255);
+  ui::Place(fraMaporDegFunc, "Post-Application Residue Assignments", 120, 3300, 7200, 615);
+  ui::Place(optFunction, "Use degradation functions", 120, 240, 2760, 255);
+  ui::Place(optMap, "Use residue indices", 3240, 240, 2760, 255);
   grdResPtr.Move(120, 3960, 5775, 1050);
   txtEdit2.SetVisible(false);
   Label1.SetCaption(
@@ -141,16 +133,12 @@ void frmContact::DesignResidueScenario() {
       "to zero negates degradation.");
   Label1.SetWordWrap(true);
   Label1.Move(120, 5040, 7200, 435);
-  lblMaxResPersist.SetCaption("Maximum period of residue persistance (1-365 days)");
-  lblMaxResPersist.Move(120, 5580, 4200, 255);
+  ui::Place(lblMaxResPersist, "Maximum period of residue persistance (1-365 days)", 120, 5580, 4200, 255);
   txtMaxResPersist.Move(4440, 5520, 840, 315);
-  lblApplicatorIndex.SetCaption("Applicator Exposure: Residue Index:");
-  lblApplicatorIndex.Move(120, 5940, 4200, 255);
+  ui::Place(lblApplicatorIndex, "Applicator Exposure: Residue Index:", 120, 5940, 4200, 255);
   txtApplicatorIndex.Move(4440, 5880, 840, 315);
-  cmdHelpResidueIndex.SetCaption("Help");
-  cmdHelpResidueIndex.Move(6540, 6360, 795, 375);
-  cmdShowCalendar.SetCaption("&Show Calendar");
-  cmdShowCalendar.Move(4920, 6360, 1500, 375);
+  ui::Place(cmdHelpResidueIndex, "Help", 6540, 6360, 795, 375);
+  ui::Place(cmdShowCalendar, "&Show Calendar", 4920, 6360, 1500, 375);
 }
 
 void frmContact::DesignSchedulePages() {
@@ -179,25 +167,18 @@ void frmContact::DesignSchedulePages() {
     for (int i = p.first; i <= last; ++i) {
       ui::CheckBox& box = (*p.boxes)(static_cast<int16_t>(i));
       const int slot = i - p.first;
-      box.SetCaption(i == 0 ? "All" : std::to_string(i));
-      box.Move(120 + (slot % 6) * 510, 240 + (slot / 6) * 270, 500, 255);
+      ui::Place(box, i == 0 ? "All" : std::to_string(i), 120 + (slot % 6) * 510, 240 + (slot / 6) * 270, 500, 255);
     }
   }
 }
 
 void frmContact::DesignCommands() {
-  cmdHtM.SetCaption("&Dermal HtM Percent");
-  cmdHtM.Move(120, 7500, 1800, 375);
-  cmdShowDistContact.SetCaption("&Show Dist. Codes");
-  cmdShowDistContact.Move(2040, 7500, 1800, 375);
-  lblFileName.SetCaption("RUD file:");
-  lblFileName.Move(120, 8040, 7440, 255);
-  cmdExit.SetCaption("E&xit to RUD  Menu");
-  cmdExit.Move(120, 8520, 2160, 495);
-  cmdCancel.SetCaption("&Cancel Changes");
-  cmdCancel.Move(2400, 8520, 2160, 495);
-  cmdDeleteRoute.SetCaption("Delete this Route");
-  cmdDeleteRoute.Move(4680, 8520, 2160, 495);
+  ui::Place(cmdHtM, "&Dermal HtM Percent", 120, 7500, 1800, 375);
+  ui::Place(cmdShowDistContact, "&Show Dist. Codes", 2040, 7500, 1800, 375);
+  ui::Place(lblFileName, "RUD file:", 120, 8040, 7440, 255);
+  ui::Place(cmdExit, "E&xit to RUD  Menu", 120, 8520, 2160, 495);
+  ui::Place(cmdCancel, "&Cancel Changes", 2400, 8520, 2160, 495);
+  ui::Place(cmdDeleteRoute, "Delete this Route", 4680, 8520, 2160, 495);
   const int32_t kLines[3][4] = {{120, 7440, 7560, 7440}, {120, 8400, 7560, 8400}, {120, 9120, 7560, 9120}};
   ui::Line* lines[] = {&Line1, &Line2, &Line3};
   for (int i = 0; i < 3; ++i) {

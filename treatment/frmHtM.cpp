@@ -2,6 +2,7 @@
 
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 #include "treatment/VarnelContext.h"
 
 namespace treatment {
@@ -51,22 +52,17 @@ void frmHtM::Design() {
   Label2.SetCaption("Oral residue transfer resulting from Hand-to-Mouth Contact as a percent of Dermal Contact");
   Label2.SetFontBold(true);
   Label2.Move(120, 120, 7440, 255);
-  lblPopTitle.SetCaption("Population:");
-  lblPopTitle.Move(120, 480, 1440, 255);
-  Label1.SetCaption("Percent* (0-100)");
-  Label1.Move(1680, 480, 1440, 255);
-  Label3.SetCaption("Contact Library Index**");
-  Label3.Move(3600, 480, 1800, 255);
+  ui::Place(lblPopTitle, "Population:", 120, 480, 1440, 255);
+  ui::Place(Label1, "Percent* (0-100)", 1680, 480, 1440, 255);
+  ui::Place(Label3, "Contact Library Index**", 3600, 480, 1800, 255);
   for (int16_t k = 0; k < 2; ++k) {
-    lblOr(k).SetCaption("OR");
-    lblOr(k).Move(3120, 840 + k * 1440, 360, 255);
+    ui::Place(lblOr(k), "OR", 3120, 840 + k * 1440, 360, 255);
   }
   const char* const kNames[] = {"Infants < 1 yr", "Children 1-3", "Children 4-6", "Children 7-12", "Teens <18",
                                 "Adults"};
   for (int16_t i = 0; i < kRows; ++i) {
     const int32_t top = 780 + i * 360;
-    lblHTMPop(i).SetCaption(kNames[i]);
-    lblHTMPop(i).Move(120, top + 30, 1440, 255);
+    ui::Place(lblHTMPop(i), kNames[i], 120, top + 30, 1440, 255);
     txtHTMPerc(i).Move(1680, top, 1200, 315);
     txtHTMIndex(i).Move(3600, top, 1200, 315);
   }
@@ -79,10 +75,8 @@ void frmHtM::Design() {
       "yields hand-to-mouth residue transfer as a percent (0-100) of dermal pickup.");
   lblIndex.SetWordWrap(true);
   lblIndex.Move(120, 3300, 7440, 495);
-  cmdClose.SetCaption("Ok/E&xit");
-  cmdClose.Move(5400, 780, 1800, 495);
-  cmdCancel.SetCaption("&Cancel/Exit");
-  cmdCancel.Move(5400, 1380, 1800, 495);
+  ui::Place(cmdClose, "Ok/E&xit", 5400, 780, 1800, 495);
+  ui::Place(cmdCancel, "&Cancel/Exit", 5400, 1380, 1800, 495);
 }
 
 void frmHtM::Form_Load() {

@@ -2,6 +2,7 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/LookupFiles.h"
+#include "common/WaterCommodities.h"
 
 namespace calendar {
 
@@ -18,9 +19,9 @@ void ReadCalendarSupportFile(ui::Host& host, const std::string& path, SupportSet
   support.g_LastIntakeSet = support.g_NSetsIntakeData;
   support.g_TitleSuffix = "-VIVU";
   support.g_WaterFoodCode = "8602000000";
-  support.g_WaterFFCode = 532;
-  support.g_WaterFFRangeLow = 549;
-  support.g_WaterFFRangeHigh = 552;
+  support.g_WaterFFCode = common::kDirectWater;
+  support.g_WaterFFRangeLow = common::kFirstDirectWaterSource;
+  support.g_WaterFFRangeHigh = common::kLastDirectWaterSource;
   support.g_PopulationCount = 27638;
   support.g_NRegions = 9;
   CheckRequiredFiles(host, support, consumptionFolder, status);

@@ -1,7 +1,7 @@
 #include "calendar/run/AnalysisPassFile.h"
 
+#include "common/PassFileWriter.h"
 #include "platform/files/ItemReader.h"
-#include "platform/files/PrintWriter.h"
 #include "platform/files/WholeFile.h"
 #include "platform/ui/Constants.h"
 
@@ -18,39 +18,7 @@ bool HasMaximumFile(const AnalysisPass& p) { return p.g_AnalysisType == 8 || p.g
 
 // ------------------------------------------------------------------ writing
 
-/// The print layout on a PrintWriter, refusing a text that would break it.
-class PassWriter {
- public:
-  PassWriter& Number(int16_t v) { out_.Number(v); return *this; }
-  PassWriter& Number(int32_t v) { out_.Number(v); return *this; }
-  PassWriter& Number(float v) { out_.Number(v); return *this; }
-  PassWriter& Zone() { out_.Zone(); return *this; }
-  PassWriter& Literal(const char* text) { out_.Text(text); return *this; }
-  /// A text that is read as an unquoted item: a flag letter or a marker.
-  PassWriter& Bare(const std::string& text, const char* what) {
-    if (text.find_first_of(",\"\r\n") != std::string::npos) Fail(std::string("the ") + what + " cannot be written");
-    out_.Text(text);
-    return *this;
-  }
-  /// A name, path or free text, in double quotes.
-  PassWriter& Quoted(const std::string& text, const char* what) {
-    if (text.find_first_of("\r\n") != std::string::npos) Fail(std::string("the ") + what + " holds a line break");
-    out_.Quoted(text);
-    return *this;
-  }
-  PassWriter& End() { out_.EndLine(); return *this; }
-  void Fail(const std::string& what) {
-    if (failure_.ok()) failure_ = files::Status::Error(files::ErrorKind::kBadArgument, "pass file: " + what);
-  }
-  files::Result<std::string> Result() const {
-    if (!failure_.ok()) return {{}, failure_};
-    return {out_.text(), {}};
-  }
-
- private:
-  files::PrintWriter out_;
-  files::Status failure_;
-};
+using PassWriter = common::PassFileWriter;
 
 void WritePopulation(PassWriter& w, const PassPopulation& p) {
   w.Number(p.SelectSex[1]).Number(p.SelectSex[2]).Number(p.SelectAgeLow).Number(p.SelectAgeHigh).End();
@@ -415,13 +383,7 @@ files::Result<std::string> ComposeAnalysisPassFile(const AnalysisPass& pass, Pas
 }
 
 files::Status WriteAnalysisPassFile(const AnalysisPass& pass, PassFileForm form, const std::string& fileName) {
-  const files::Result<std::string> text = ComposeAnalysisPassFile(pass, form);
-  if (!text.ok()) return text.status;
-  files::AtomicFile file;
-  files::Status status = file.Open(fileName);
-  if (status.ok()) status = file.Write(text.value);
-  if (status.ok()) status = file.Commit();
-  return status;
+  return common::WritePassFile(ComposeAnalysisPassFile(pass, form), fileName);
 }
 
 PassFileFailure ReadAnalysisPassText(const std::string& text, PassFileForm form, const std::string& titleSuffix,

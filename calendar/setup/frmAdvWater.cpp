@@ -5,6 +5,7 @@
 #include "calendar/setup/FilePick.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace calendar {
 
@@ -33,21 +34,15 @@ void frmAdvWater::Design() {
   SetStartUpPosition(ui::vbStartUpOwner);
   SetWidth(6615);
   SetHeight(2925);
-  chkPEWaterRes.SetCaption("Use PRZM-EXAMS Water Residues");
-  chkPEWaterRes.Move(240, 240, 3015, 255);
-  lblPRZMFileName.SetCaption("PRZM-EXAMS File:");
-  lblPRZMFileName.Move(240, 720, 1455, 255);
+  ui::Place(chkPEWaterRes, "Use PRZM-EXAMS Water Residues", 240, 240, 3015, 255);
+  ui::Place(lblPRZMFileName, "PRZM-EXAMS File:", 240, 720, 1455, 255);
   lblPRZMFileName.SetVisible(false);
   txtPRZMFileName.Move(1800, 690, 4455, 285);
-  cmdShowPRZM.SetCaption("&Show File Sumary");
-  cmdShowPRZM.Move(1800, 1080, 1695, 375);
+  ui::Place(cmdShowPRZM, "&Show File Sumary", 1800, 1080, 1695, 375);
   cmdShowPRZM.SetVisible(false);
-  cmdExit.SetCaption("OK / &Exit");
-  cmdExit.Move(240, 1800, 1575, 435);
-  cmdCancel.SetCaption("&Cancel");
-  cmdCancel.Move(2400, 1800, 1575, 435);
-  cmdHelp.SetCaption("&Help");
-  cmdHelp.Move(4560, 1800, 1575, 435);
+  ui::Place(cmdExit, "OK / &Exit", 240, 1800, 1575, 435);
+  ui::Place(cmdCancel, "&Cancel", 2400, 1800, 1575, 435);
+  ui::Place(cmdHelp, "&Help", 4560, 1800, 1575, 435);
 }
 
 void frmAdvWater::ShowFileControls(bool shown) {

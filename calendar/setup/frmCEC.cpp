@@ -4,6 +4,7 @@
 #include "calendar/setup/FileNameRules.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace calendar {
 namespace {
@@ -36,27 +37,20 @@ void frmCEC::Design() {
   SetWidth(6135);
   SetHeight(4380);
   SetStartUpPosition(ui::vbStartUpOwner);
-  lblCECFile.SetCaption("CEC file name:      (*.CEC)");
-  lblCECFile.Move(240, 240, 2055, 255);
+  ui::Place(lblCECFile, "CEC file name:      (*.CEC)", 240, 240, 2055, 255);
   txtCECFlName.Move(2400, 210, 2535, 285);
-  Frame1.SetCaption("CEC Boundaries");
-  Frame1.Move(240, 720, 5535, 2415);
-  optPctlBounds.SetCaption("Percentile Boundaries (2 pass)");
-  optPctlBounds.Move(120, 240, 2535, 255);
-  optExpBounds.SetCaption("Exposure Boundaries (1 pass)");
-  optExpBounds.Move(2760, 240, 2535, 255);
+  ui::Place(Frame1, "CEC Boundaries", 240, 720, 5535, 2415);
+  ui::Place(optPctlBounds, "Percentile Boundaries (2 pass)", 120, 240, 2535, 255);
+  ui::Place(optExpBounds, "Exposure Boundaries (1 pass)", 2760, 240, 2535, 255);
   lblLowPctl.Move(120, 600, 1935, 255);
   txtLowPctl.Move(2160, 570, 1095, 285);
   lblHighPctl.Move(120, 960, 1935, 255);
   txtHighPctl.Move(2160, 930, 1095, 285);
   lblWarning.Move(120, 1320, 5295, 975);
   lblWarning.SetWordWrap(true);
-  cmdExit.SetCaption("Ok / E&xit");
-  cmdExit.Move(240, 3300, 1575, 435);
-  cndCancel.SetCaption("&Cancel CEC");
-  cndCancel.Move(2160, 3300, 1575, 435);
-  Command1.SetCaption("&Help");
-  Command1.Move(4080, 3300, 1575, 435);
+  ui::Place(cmdExit, "Ok / E&xit", 240, 3300, 1575, 435);
+  ui::Place(cndCancel, "&Cancel CEC", 2160, 3300, 1575, 435);
+  ui::Place(Command1, "&Help", 4080, 3300, 1575, 435);
 }
 
 void frmCEC::Form_Load() {

@@ -11,6 +11,7 @@
 #include "platform/files/RecordView.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace calendar {
 namespace {
@@ -58,48 +59,35 @@ void frmIndividualRecs::Design() {
   SetControlBox(false);
   SetWidth(6735);
   SetHeight(4500);
-  lblPID.SetCaption("PID number");
-  lblPID.Move(240, 240, 1095, 255);
+  ui::Place(lblPID, "PID number", 240, 240, 1095, 255);
   txtPID.Move(1440, 210, 1095, 285);
   txtPID.SetText("1");
   Label1.Move(2640, 240, 1575, 255);
-  Label2.SetCaption("or");
-  Label2.Move(240, 600, 375, 255);
-  lblHHID.SetCaption("SEQN");
-  lblHHID.Move(240, 960, 1095, 255);
+  ui::Place(Label2, "or", 240, 600, 375, 255);
+  ui::Place(lblHHID, "SEQN", 240, 960, 1095, 255);
   txtHHID.Move(1440, 930, 1095, 285);
   lblHHIDBound.Move(2640, 960, 1575, 255);
-  lblIteratation.SetCaption("Iteration");
-  lblIteratation.Move(240, 1440, 1095, 255);
+  ui::Place(lblIteratation, "Iteration", 240, 1440, 1095, 255);
   txtIteration.Move(1440, 1410, 1095, 285);
   txtIteration.SetText("1");
-  lblnote2.SetCaption("1-5000");
-  lblnote2.Move(2640, 1440, 1095, 255);
+  ui::Place(lblnote2, "1-5000", 2640, 1440, 1095, 255);
   lblNote1.SetCaption(
       "Participant ID (PID) overrides any population parameters listed on the Run  Parameter screen. If there are "
       "not adequate contact distributions assigned for this individual's age in any RUD file, the analysis cannot "
       "be performed.");
   lblNote1.SetWordWrap(true);
   lblNote1.Move(4320, 240, 2175, 1935);
-  chkScreen.SetCaption("Display to screen");
-  chkScreen.Move(240, 1920, 1815, 255);
-  chkSaveFile.SetCaption("Save Report to Disk");
-  chkSaveFile.Move(240, 2220, 1815, 255);
-  lblFileName.SetCaption("Filename");
-  lblFileName.Move(2160, 2220, 735, 255);
+  ui::Place(chkScreen, "Display to screen", 240, 1920, 1815, 255);
+  ui::Place(chkSaveFile, "Save Report to Disk", 240, 2220, 1815, 255);
+  ui::Place(lblFileName, "Filename", 2160, 2220, 735, 255);
   txtFileName.Move(2940, 2190, 1815, 285);
-  lblFileName2.SetCaption(".CLC");
-  lblFileName2.Move(4800, 2220, 495, 255);
+  ui::Place(lblFileName2, ".CLC", 4800, 2220, 495, 255);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&lblFileName, &txtFileName, &lblFileName2})
     c->SetVisible(false);
-  chkPrinter.SetCaption("Send to Printer");
-  chkPrinter.Move(240, 2520, 1815, 255);
-  cmdIndivCalcs.SetCaption("Get Calculations");
-  cmdIndivCalcs.Move(240, 3120, 1815, 435);
-  cmdCancel.SetCaption("Cancel\\Exit");
-  cmdCancel.Move(2400, 3120, 1815, 435);
-  cmdHelp.SetCaption("Help");
-  cmdHelp.Move(4560, 3120, 1815, 435);
+  ui::Place(chkPrinter, "Send to Printer", 240, 2520, 1815, 255);
+  ui::Place(cmdIndivCalcs, "Get Calculations", 240, 3120, 1815, 435);
+  ui::Place(cmdCancel, "Cancel\\Exit", 2400, 3120, 1815, 435);
+  ui::Place(cmdHelp, "Help", 4560, 3120, 1815, 435);
 }
 
 void frmIndividualRecs::Form_Load() {

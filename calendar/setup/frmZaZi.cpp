@@ -1,6 +1,7 @@
 #include "calendar/setup/frmZaZi.h"
 
 #include "calendar/setup/AnalysisSetUp.h"
+#include "platform/ui/Placement.h"
 
 namespace calendar {
 
@@ -19,34 +20,9 @@ namespace {
 constexpr ui::Color kWindowGrey = ui::RGB(0xE0, 0xE0, 0xE0);
 constexpr const char* kBodyWeightUnit = "(mg/kg- BodyWt/day)";
 
-void Place(ui::Control& c, int32_t left, int32_t top, int32_t width, int32_t height) {
-  c.Move(left, top, width, height);
-}
-
-void SetLabel(ui::Label& l, const char* caption, int32_t left, int32_t top, int32_t width, int32_t height = 255) {
-  l.SetCaption(caption);
-  Place(l, left, top, width, height);
-}
-
-void Box(ui::TextBox& t, int32_t left, int32_t top, int32_t width, bool visible = true) {
-  Place(t, left, top, width, 285);
-  t.SetVisible(visible);
-}
-
-void Check(ui::CheckBox& c, const char* caption, int32_t left, int32_t top, int32_t width) {
-  c.SetCaption(caption);
-  Place(c, left, top, width, 255);
-}
-
-void Option(ui::OptionButton& o, const char* caption, int32_t left, int32_t top, int32_t width) {
-  o.SetCaption(caption);
-  Place(o, left, top, width, 255);
-}
-
 void FrameAt(ui::Frame& f, const char* caption, int32_t left, int32_t top, int32_t width, int32_t height,
              ui::Color color) {
-  f.SetCaption(caption);
-  Place(f, left, top, width, height);
+  ui::Place(f, caption, left, top, width, height);
   f.SetBackColor(color);
   f.SetFontName("MS Sans Serif");
   f.SetFontSize(8.25f);
@@ -81,115 +57,111 @@ void frmZaZi::Design() {
 
 void frmZaZi::DesignGeneral() {
   FrameAt(Frame3, "General", 120, 120, 7095, 1935, ui::RGB(0xFF, 0xE0, 0xC0));
-  SetLabel(lblAnalysis, "Analysis name:", 120, 300, 1215);
-  Box(txtAnalysis, 1335, 270, 4095);
-  cmdCalendar.SetCaption("&Show Calendar");
-  Place(cmdCalendar, 5580, 240, 1335, 375);
+  ui::Place(lblAnalysis, "Analysis name:", 120, 300, 1215, 255);
+  ui::Place(txtAnalysis, 1335, 270, 4095, 285, true);
+  ui::Place(cmdCalendar, "&Show Calendar", 5580, 240, 1335, 375);
   cmdCalendar.SetVisible(false);
-  SetLabel(lblType, "Analysis Type:", 120, 700, 1215);
+  ui::Place(lblType, "Analysis Type:", 120, 700, 1215, 255);
   cmbType.SetStyle(ui::vbComboDropdownList);
-  Place(cmbType, 1335, 660, 4095, 315);
+  cmbType.Move(1335, 660, 4095, 315);
   for (ui::Label* l : {&lblweek1, &lblweek2, &lblSlide}) l->SetVisible(false);
-  SetLabel(lblweek1, "", 120, 1080, 1215);
-  Box(txtWeek1, 1335, 1050, 615, false);
-  SetLabel(lblweek2, "", 2040, 1080, 1215);
-  Box(txtWeek2, 3255, 1050, 615, false);
-  SetLabel(lblSlide, "", 3960, 1080, 2415);
-  Box(txtSlide, 6420, 1050, 495, false);
-  Check(chkMaxFile, "Save Max File?", 120, 1440, 1455);
+  ui::Place(lblweek1, "", 120, 1080, 1215, 255);
+  ui::Place(txtWeek1, 1335, 1050, 615, 285, false);
+  ui::Place(lblweek2, "", 2040, 1080, 1215, 255);
+  ui::Place(txtWeek2, 3255, 1050, 615, 285, false);
+  ui::Place(lblSlide, "", 3960, 1080, 2415, 255);
+  ui::Place(txtSlide, 6420, 1050, 495, 285, false);
+  ui::Place(chkMaxFile, "Save Max File?", 120, 1440, 1455, 255);
   chkMaxFile.SetVisible(false);
-  SetLabel(lblMaxFileName, "Filename (*.max):", 1620, 1470, 1335);
+  ui::Place(lblMaxFileName, "Filename (*.max):", 1620, 1470, 1335, 255);
   lblMaxFileName.SetVisible(false);
-  Box(txtMaxFileName, 2955, 1440, 1815, false);
-  Check(chkbw, "Divide exposure  by body weight?", 120, 1680, 2895);
+  ui::Place(txtMaxFileName, 2955, 1440, 1815, 285, false);
+  ui::Place(chkbw, "Divide exposure  by body weight?", 120, 1680, 2895, 255);
   chkbw.SetValue(ui::vbChecked);
-  Check(chkStatWts, "Use CSFII Stat Wghts?", 4800, 1680, 2175);
+  ui::Place(chkStatWts, "Use CSFII Stat Wghts?", 4800, 1680, 2175, 255);
   chkStatWts.SetValue(ui::vbChecked);
 }
 
 void frmZaZi::DesignDietary() {
   FrameAt(Frame4, "Dietary", 120, 2040, 7095, 2175, ui::RGB(0xC0, 0xFF, 0xFF));
-  Check(chkDietary, "Include Dietary analysis?", 120, 240, 2535);
-  SetLabel(lblResFile, "Dietary File:", 120, 600, 975);
-  SetLabel(lblResFile2, "(d:\\path\\*.R2D)", 120, 840, 1215);
-  Box(txtResFile, 1335, 570, 4215, false);
+  ui::Place(chkDietary, "Include Dietary analysis?", 120, 240, 2535, 255);
+  ui::Place(lblResFile, "Dietary File:", 120, 600, 975, 255);
+  ui::Place(lblResFile2, "(d:\\path\\*.R2D)", 120, 840, 1215, 255);
+  ui::Place(txtResFile, 1335, 570, 4215, 285, false);
   for (ui::Label* l : {&lblResFile, &lblResFile2}) l->SetVisible(false);
-  Check(chkUseSecond, "Use 2nd Dietary Adj Factor?", 2760, 240, 2535);
+  ui::Place(chkUseSecond, "Use 2nd Dietary Adj Factor?", 2760, 240, 2535, 255);
   chkUseSecond.SetVisible(false);
-  SetLabel(lblPotency, "Dietary Residue Potency Factor:", 1335, 960, 2415);
+  ui::Place(lblPotency, "Dietary Residue Potency Factor:", 1335, 960, 2415, 255);
   lblPotency.SetVisible(false);
-  Box(txtPotency, 3795, 930, 735, false);
-  cmdShowDietaryFile.SetCaption("Show Dietary File");
-  Place(cmdShowDietaryFile, 5640, 570, 1335, 315);
+  ui::Place(txtPotency, 3795, 930, 735, 285, false);
+  ui::Place(cmdShowDietaryFile, "Show Dietary File", 5640, 570, 1335, 315);
   cmdShowDietaryFile.SetVisible(false);
-  Check(chkAdvancedWater, "PRZM-EXAMS Water Res?", 120, 1320, 2535);
+  ui::Place(chkAdvancedWater, "PRZM-EXAMS Water Res?", 120, 1320, 2535, 255);
   chkAdvancedWater.SetEnabled(false);
-  cmdAdvancedWater.SetCaption("Set Up Water Analysis");
-  Place(cmdAdvancedWater, 2760, 1290, 1935, 315);
+  ui::Place(cmdAdvancedWater, "Set Up Water Analysis", 2760, 1290, 1935, 315);
   cmdAdvancedWater.SetVisible(false);
-  Check(chkDMF, "Use Dietary Matching File (DMF) for dietary intake?", 120, 1680, 4215);
+  ui::Place(chkDMF, "Use Dietary Matching File (DMF) for dietary intake?", 120, 1680, 4215, 255);
   chkDMF.SetEnabled(false);
-  Box(txtDMF, 4440, 1650, 2535, false);
-  SetLabel(lblDMFMessage, "Use of DMF requires substantially more analysis time.", 120, 1920, 4815);
+  ui::Place(txtDMF, 4440, 1650, 2535, 285, false);
+  ui::Place(lblDMFMessage, "Use of DMF requires substantially more analysis time.", 120, 1920, 4815, 255);
   lblDMFMessage.SetVisible(false);
-  Check(chkDrinkingWaterShared, "Drinking water from DMF?", 4800, 1320, 2175);
+  ui::Place(chkDrinkingWaterShared, "Drinking water from DMF?", 4800, 1320, 2175, 255);
   chkDrinkingWaterShared.SetVisible(false);
   chkDrinkingWaterShared.SetEnabled(false);
 
   FrameAt(Frame5, "Non-dietary", 120, 4200, 7095, 1095, ui::RGB(0xC0, 0xC0, 0xFF));
-  Check(chkNonDietary, "Include Non-Dietary Analysis?", 120, 240, 2775);
-  SetLabel(lblAGM, "AGM file name:", 120, 600, 1215);
-  SetLabel(lblAGM2, "(d:\\path\\*.AGM)", 120, 840, 1215);
+  ui::Place(chkNonDietary, "Include Non-Dietary Analysis?", 120, 240, 2775, 255);
+  ui::Place(lblAGM, "AGM file name:", 120, 600, 1215, 255);
+  ui::Place(lblAGM2, "(d:\\path\\*.AGM)", 120, 840, 1215, 255);
   for (ui::Label* l : {&lblAGM, &lblAGM2}) l->SetVisible(false);
-  Box(txtAGM, 1335, 570, 4215, false);
-  SetLabel(lblApplicator, "Minimum applicator age (14-25 years)", 3000, 270, 2895);
+  ui::Place(txtAGM, 1335, 570, 4215, 285, false);
+  ui::Place(lblApplicator, "Minimum applicator age (14-25 years)", 3000, 270, 2895, 255);
   lblApplicator.SetVisible(false);
-  Box(txtApplicatorAge, 6000, 240, 495, false);
-  cmdShowAGM.SetCaption("Show AGM file");
-  Place(cmdShowAGM, 5640, 570, 1335, 315);
+  ui::Place(txtApplicatorAge, 6000, 240, 495, 285, false);
+  ui::Place(cmdShowAGM, "Show AGM file", 5640, 570, 1335, 315);
   cmdShowAGM.SetVisible(false);
 }
 
 void frmZaZi::DesignModel() {
   FrameAt(Frame6, "Monte Carlo Analysis", 120, 5280, 7095, 855, ui::RGB(0xFF, 0xC0, 0xC0));
-  SetLabel(lblIterations, "Iterations: (1-5000)", 120, 360, 1575);
-  Box(txtNSIMS, 1695, 330, 855);
+  ui::Place(lblIterations, "Iterations: (1-5000)", 120, 360, 1575, 255);
+  ui::Place(txtNSIMS, 1695, 330, 855, 285, true);
   txtNSIMS.SetText("1");
-  SetLabel(lblSeed, "Seed: (0-1000)", 2760, 360, 1215);
-  Box(txtSeed, 3975, 330, 855);
+  ui::Place(lblSeed, "Seed: (0-1000)", 2760, 360, 1215, 255);
+  ui::Place(txtSeed, 3975, 330, 855, 285, true);
   txtSeed.SetText("1");
   FrameAt(FraRNG, "Random Number Generator", 4920, 120, 2055, 675, ui::RGB(0xFF, 0xC0, 0xC0));
   FraRNG.SetVisible(false);
-  Option(optRNGMS, "Platform generator", 60, 180, 1935);
-  Option(optRNGMT, "Mersenne Twister w/o reinitialization", 60, 360, 1935);
-  Option(optRNGMT2, "Mers. Twister with reinitial", 60, 540, 1935);
+  ui::Place(optRNGMS, "Platform generator", 60, 180, 1935, 255);
+  ui::Place(optRNGMT, "Mersenne Twister w/o reinitialization", 60, 360, 1935, 255);
+  ui::Place(optRNGMT2, "Mers. Twister with reinitial", 60, 540, 1935, 255);
 
   FrameAt(Frame7, "Margin of Exposure Calculations:", 120, 6120, 7095, 1455, ui::RGB(0xFF, 0xFF, 0xC0));
-  SetLabel(Label3, "Basis:", 120, 300, 495);
+  ui::Place(Label3, "Basis:", 120, 300, 495, 255);
   cmbMOE.SetStyle(ui::vbComboDropdownList);
-  Place(cmbMOE, 615, 270, 855, 315);
-  SetLabel(lblMOEAmount, "Amount:", 1560, 560, 615);
-  SetLabel(lblOral, "Oral:", 2280, 240, 1095);
-  SetLabel(lblInhal, "Inhalation:", 3420, 240, 1095);
-  SetLabel(lblDermal, "Dermal:", 4560, 240, 1095);
-  Box(txtMOEOral, 2280, 530, 1095);
-  Box(txtMOEInhal, 3420, 530, 1095, false);
-  Box(txtMOEDerm, 4560, 530, 1095, false);
+  cmbMOE.Move(615, 270, 855, 315);
+  ui::Place(lblMOEAmount, "Amount:", 1560, 560, 615, 255);
+  ui::Place(lblOral, "Oral:", 2280, 240, 1095, 255);
+  ui::Place(lblInhal, "Inhalation:", 3420, 240, 1095, 255);
+  ui::Place(lblDermal, "Dermal:", 4560, 240, 1095, 255);
+  ui::Place(txtMOEOral, 2280, 530, 1095, 285, true);
+  ui::Place(txtMOEInhal, 3420, 530, 1095, 285, false);
+  ui::Place(txtMOEDerm, 4560, 530, 1095, 285, false);
   for (ui::Label* l : {&lblInhal, &lblDermal}) l->SetVisible(false);
-  SetLabel(lblMoe2, kBodyWeightUnit, 3700, 560, 1575);
-  Check(chkSelfCal, "Self-Calibrate Max Exposure", 120, 880, 2175);
-  SetLabel(lblMaxExp, "Estimate of    Max Exposure:", 120, 1140, 2175);
+  ui::Place(lblMoe2, kBodyWeightUnit, 3700, 560, 1575, 255);
+  ui::Place(chkSelfCal, "Self-Calibrate Max Exposure", 120, 880, 2175, 255);
+  ui::Place(lblMaxExp, "Estimate of    Max Exposure:", 120, 1140, 2175, 255);
   for (ui::ComboBox* c : {&cmbMaxExpOral, &cmbMaxExpInhal, &cmbMaxExpDermal}) c->SetStyle(ui::vbComboDropdownList);
-  Place(cmbMaxExpOral, 2280, 840, 1095, 315);
-  Place(cmbMaxExpInhal, 3420, 840, 1095, 315);
-  Place(cmbMaxExpDermal, 4560, 840, 1095, 315);
+  cmbMaxExpOral.Move(2280, 840, 1095, 315);
+  cmbMaxExpInhal.Move(3420, 840, 1095, 315);
+  cmbMaxExpDermal.Move(4560, 840, 1095, 315);
   for (ui::ComboBox* c : {&cmbMaxExpInhal, &cmbMaxExpDermal}) c->SetVisible(false);
-  SetLabel(lblMaxexp1, kBodyWeightUnit, 3900, 880, 1575);
-  SetLabel(lblIncludeTot, "Include in total exposure calc:", 120, 1180, 2175);
+  ui::Place(lblMaxexp1, kBodyWeightUnit, 3900, 880, 1575, 255);
+  ui::Place(lblIncludeTot, "Include in total exposure calc:", 120, 1180, 2175, 255);
   lblIncludeTot.SetVisible(false);
-  Check(chkIncludeOral, "", 2280, 1160, 255);
-  Check(chkIncludeInhal, "", 3420, 1160, 255);
-  Check(chkIncludeDermal, "", 4560, 1160, 255);
+  ui::Place(chkIncludeOral, "", 2280, 1160, 255, 255);
+  ui::Place(chkIncludeInhal, "", 3420, 1160, 255, 255);
+  ui::Place(chkIncludeDermal, "", 4560, 1160, 255, 255);
   for (ui::CheckBox* c : {&chkIncludeOral, &chkIncludeInhal, &chkIncludeDermal}) {
     c->SetValue(ui::vbChecked);
     c->SetVisible(false);
@@ -198,27 +170,26 @@ void frmZaZi::DesignModel() {
 
 void frmZaZi::DesignReports() {
   FrameAt(Frame8, "Reports", 120, 7560, 7095, 2055, ui::RGB(0xFF, 0xFF, 0x80));
-  SetLabel(lblSPD, "Write Report to:", 120, 300, 1215);
+  ui::Place(lblSPD, "Write Report to:", 120, 300, 1215, 255);
   cmbSPD.SetStyle(ui::vbComboDropdownList);
-  Place(cmbSPD, 1335, 270, 1095, 315);
-  SetLabel(lblSPD2, "Report File- name (*.txt):", 2520, 300, 1935);
+  cmbSPD.Move(1335, 270, 1095, 315);
+  ui::Place(lblSPD2, "Report File- name (*.txt):", 2520, 300, 1935, 255);
   lblSPD2.SetVisible(false);
-  Box(txtSPD, 4455, 270, 2535, false);
-  Check(chkSavePlot, "Save Plot File", 120, 660, 1575);
-  SetLabel(lblPlotFN, "Plot Filename(*.plt):", 1800, 690, 1695);
+  ui::Place(txtSPD, 4455, 270, 2535, 285, false);
+  ui::Place(chkSavePlot, "Save Plot File", 120, 660, 1575, 255);
+  ui::Place(lblPlotFN, "Plot Filename(*.plt):", 1800, 690, 1695, 255);
   lblPlotFN.SetVisible(false);
-  Box(txtPlotFN, 3495, 660, 2535, false);
-  SetLabel(Label1, "Comment:", 120, 1040, 855);
+  ui::Place(txtPlotFN, 3495, 660, 2535, 285, false);
+  ui::Place(Label1, "Comment:", 120, 1040, 855, 255);
   txtComment.SetMultiLine(true);
-  Place(txtComment, 975, 1010, 3855, 915);
-  Check(chkCEC, "CEC Analysis", 4920, 1040, 1335);
-  cmdCEC.SetCaption("Set UP CEC");
-  Place(cmdCEC, 4920, 1320, 1095, 315);
+  txtComment.Move(975, 1010, 3855, 915);
+  ui::Place(chkCEC, "CEC Analysis", 4920, 1040, 1335, 255);
+  ui::Place(cmdCEC, "Set UP CEC", 4920, 1320, 1095, 315);
   cmdCEC.SetVisible(false);
-  Check(chkDataDump, "Data Dump", 6120, 660, 975);
-  SetLabel(lblDataDump, "DataDump Filename (*.txt):", 4920, 1680, 1935);
+  ui::Place(chkDataDump, "Data Dump", 6120, 660, 975, 255);
+  ui::Place(lblDataDump, "DataDump Filename (*.txt):", 4920, 1680, 1935, 255);
   lblDataDump.SetVisible(false);
-  Box(txtDataDump, 4920, 1680, 2055, false);
+  ui::Place(txtDataDump, 4920, 1680, 2055, 285, false);
 }
 
 void frmZaZi::DesignPopulation() {
@@ -235,34 +206,34 @@ void frmZaZi::DesignPopulation() {
               {&optOther, "Other (0-100)"}};
   int32_t top = 240;
   for (const auto& a : ages) {
-    Option(*a.option, a.caption, 120, top, 1815);
+    ui::Place(*a.option, a.caption, 120, top, 1815, 255);
     top += 255;
   }
-  Box(txtOtherYear1, 120, 2580, 495, false);
-  SetLabel(lblOtherYearto, "to", 660, 2610, 255);
-  Box(txtOtherYear2, 960, 2580, 495, false);
-  SetLabel(lblOtherYear2, "years", 1500, 2610, 495);
+  ui::Place(txtOtherYear1, 120, 2580, 495, 285, false);
+  ui::Place(lblOtherYearto, "to", 660, 2610, 255, 255);
+  ui::Place(txtOtherYear2, 960, 2580, 495, 285, false);
+  ui::Place(lblOtherYear2, "years", 1500, 2610, 495, 255);
   for (ui::Label* l : {&lblOtherYearto, &lblOtherYear2}) l->SetVisible(false);
   for (ui::TextBox* t : {&txtOtherYear1, &txtOtherYear2}) t->SetEnabled(false);
 
   FrameAt(fraSex, "Sex:", 120, 3180, 2055, 975, orange);
-  Option(optMF, "Both Sexes", 120, 240, 1815);
-  Option(optMale, "Male only", 120, 480, 1815);
-  Option(optFemale, "Female only", 120, 720, 1815);
+  ui::Place(optMF, "Both Sexes", 120, 240, 1815, 255);
+  ui::Place(optMale, "Male only", 120, 480, 1815, 255);
+  ui::Place(optFemale, "Female only", 120, 720, 1815, 255);
   FrameAt(fraRace, "Race:", 120, 4200, 2055, 1455, orange);
   top = 240;
   for (auto [box, caption] : {std::pair{&chkRaceAll, "All"}, std::pair{&chkRaceHisp, "Hispanic"},
                               std::pair{&chkRaceWhite, "Non-Hisp White"}, std::pair{&chkRaceBlack, "Non-Hisp Black"},
                               std::pair{&chkRaceOther, "Other"}}) {
-    Check(*box, caption, 120, top, 1815);
+    ui::Place(*box, caption, 120, top, 1815, 255);
     top += 240;
   }
   FrameAt(fraPregnant, "Preg\\Lactating (females 13-49 only) ", 120, 5700, 4215, 735, orange);
   fraPregnant.SetVisible(false);
-  Option(optAllFemales, "All ", 120, 240, 855);
-  Option(optPregnant, "Pregnant", 1080, 240, 1095);
-  Option(optNotPregLac, "Not Preg/Lac", 120, 480, 1455);
-  Option(optLactating, "Lactating", 2280, 240, 1095);
+  ui::Place(optAllFemales, "All ", 120, 240, 855, 255);
+  ui::Place(optPregnant, "Pregnant", 1080, 240, 1095, 255);
+  ui::Place(optNotPregLac, "Not Preg/Lac", 120, 480, 1455, 255);
+  ui::Place(optLactating, "Lactating", 2280, 240, 1095, 255);
 
   FrameAt(fraSeason, "Season:", 2280, 240, 2055, 1695, orange);
   fraSeason.SetVisible(false);
@@ -270,14 +241,14 @@ void frmZaZi::DesignPopulation() {
   for (auto [box, caption] : {std::pair{&chkSeasonAll, "All Year"}, std::pair{&chkSpring, "Spring"},
                               std::pair{&chkSummer, "Summer"}, std::pair{&chkFall, "Fall"},
                               std::pair{&chkWinter, "Winter"}}) {
-    Check(*box, caption, 120, top, 1335);
+    ui::Place(*box, caption, 120, top, 1335, 255);
     top += 240;
   }
-  SetLabel(Label5, "Select only one", 120, 1440, 1335);
+  ui::Place(Label5, "Select only one", 120, 1440, 1335, 255);
   FrameAt(fraSeason2, "Season", 2280, 240, 2055, 1695, orange);
-  SetLabel(lblSeasonNote,
-          "Season parameters are only used with non- dietary analysis (single-day exposure, random day)", 120, 240,
-          1815, 1335);
+  ui::Place(lblSeasonNote,
+            "Season parameters are only used with non- dietary analysis (single-day exposure, random day)", 120, 240,
+            1815, 1335);
   lblSeasonNote.SetWordWrap(true);
 
   const char* const regions[10] = {"All U.S.",           "New England",        "Middle Atlantic",
@@ -286,14 +257,14 @@ void frmZaZi::DesignPopulation() {
                                    "Pacific"};
   FrameAt(fraRegion, "Region:", 2280, 1980, 2055, 2655, orange);
   fraRegion.SetVisible(false);
-  for (int16_t i = 0; i < 10; ++i) Check(chkRegion(i), regions[i], 120, 240 + 240 * i, 1815);
+  for (int16_t i = 0; i < 10; ++i) ui::Place(chkRegion(i), regions[i], 120, 240 + 240 * i, 1815, 255);
   FrameAt(fraRegion2, "Region", 2280, 1980, 2055, 2655, orange);
-  SetLabel(lblRegionNote, "Region parameters are only used with non- dietary analysis ", 120, 240, 1815, 1335);
+  ui::Place(lblRegionNote, "Region parameters are only used with non- dietary analysis ", 120, 240, 1815, 1335);
   lblRegionNote.SetWordWrap(true);
   FrameAt(fraInfants, "Infant Status:", 2280, 4680, 2055, 975, orange);
-  Option(optAllInfants, "Nursing + NonN", 120, 240, 1815);
-  Option(optNursing, "Nursing only", 120, 480, 1815);
-  Option(optNonNursing, "Non-nursing only", 120, 720, 1815);
+  ui::Place(optAllInfants, "Nursing + NonN", 120, 240, 1815, 255);
+  ui::Place(optNursing, "Nursing only", 120, 480, 1815, 255);
+  ui::Place(optNonNursing, "Non-nursing only", 120, 720, 1815, 255);
 }
 
 void frmZaZi::DesignCommands() {
@@ -325,22 +296,22 @@ void frmZaZi::DesignCommands() {
   for (const auto& b : buttons) {
     b.button->SetCaption(b.caption);
     const int32_t right = b.column + b.span < 4 ? left[b.column + b.span] - 45 : 12345 - 120;
-    Place(*b.button, left[b.column], 120 + 480 * b.row, right - left[b.column], height);
+    b.button->Move(left[b.column], 120 + 480 * b.row, right - left[b.column], height);
   }
   (void)width;
   cmdSingleInd.SetEnabled(false);
   cmdTolbrin.SetEnabled(false);
-  SetLabel(Label4, "'Run Tolbrin' works with Analysis Types 8 and 9 only.", 7320, 8820 - 6840, 4455);
+  ui::Place(Label4, "'Run Tolbrin' works with Analysis Types 8 and 9 only.", 7320, 8820 - 6840, 4455, 255);
   Label4.SetBackColor(ui::vbWhite);
   Label4.SetTop(1980);
-  SetLabel(lbldefaultdir, "", 7320, 8880, 4455, 735);
+  ui::Place(lbldefaultdir, "", 7320, 8880, 4455, 735);
   lbldefaultdir.SetBorderStyle(1);
   lbldefaultdir.SetBackColor(ui::vbWhite);
   lbldefaultdir.SetWordWrap(true);
-  SetLabel(lblprintermsg,
-          "If printer error message is displayed with 'parameter is incorrect' the printer is probably off line. "
-          "Please correct and try again.  Ignore 'Report sent to printer' message.           ",
-          7320, 9660, 4455, 495);
+  ui::Place(lblprintermsg,
+            "If printer error message is displayed with 'parameter is incorrect' the printer is probably off line. "
+            "Please correct and try again.  Ignore 'Report sent to printer' message.           ",
+            7320, 9660, 4455, 495);
   lblprintermsg.SetWordWrap(true);
   lblprintermsg.SetVisible(false);
 }

@@ -11,6 +11,7 @@
 #include "calendar/setup/frmZaZi.h"
 #include "common/ReportCopies.h"
 #include "common/ReportOutput.h"
+#include "common/WaterCommodities.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
@@ -21,7 +22,6 @@ namespace {
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::vbChecked; }
 
 /// The drinking-water commodities of the commodity master list.
-bool IsDrinkingWater(int16_t commodity) { return commodity == 532 || (commodity >= 549 && commodity <= 552); }
 
 }  // namespace
 
@@ -196,7 +196,7 @@ void frmZaZi::chkDMF_Click() {
                          s_.data.residue, tables, 0, rows, failed);
   if (failed != 0) return;
   for (int16_t r = 1; r <= rows && r < static_cast<int16_t>(tables.commodityIndex.size()); ++r) {
-    if (IsDrinkingWater(tables.commodityIndex[r])) {
+    if (common::IsDirectWater(tables.commodityIndex[r])) {
       chkDrinkingWaterShared.SetEnabled(true);
       return;
     }

@@ -3,6 +3,7 @@
 #include "calendar/SorvContext.h"
 #include "common/GridEdit.h"
 #include "platform/text/NumberText.h"
+#include "platform/ui/Placement.h"
 
 namespace calendar {
 namespace {
@@ -113,10 +114,8 @@ void frmAGM::Design() {
   grdAGM.Move(120, 720, 7920, 5895);
   txtEdit.SetVisible(false);
   txtEdit.Move(0, 0, 600, 285);
-  cmdShowLinkCodes.SetCaption("Show Link Codes");
-  cmdShowLinkCodes.Move(8880, 3840, 2175, 375);
-  Command1.SetCaption("Link Percentages");
-  Command1.Move(8880, 4320, 2175, 375);
+  ui::Place(cmdShowLinkCodes, "Show Link Codes", 8880, 3840, 2175, 375);
+  ui::Place(Command1, "Link Percentages", 8880, 4320, 2175, 375);
   txtDoc.SetMultiLine(true);
   txtDoc.SetScrollBars(2);
   txtDoc.Move(120, 6960, 7920, 1335);

@@ -5,6 +5,7 @@
 #include "common/SorvSetupFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace calendar {
 
@@ -38,8 +39,7 @@ void frmSetUp::Design() {
   SetStartUpPosition(ui::vbStartUpOwner);
 
   Frame1.Move(120, 60, 9000, 3780);
-  lblHint.SetCaption("(For file directories use full path name, e.g. c:\\Sorv\\)");
-  lblHint.Move(240, 240, 5000, 255);
+  ui::Place(lblHint, "(For file directories use full path name, e.g. c:\\Sorv\\)", 240, 240, 5000, 255);
   const struct {
     ui::Label* label;
     const char* caption;
@@ -66,10 +66,8 @@ void frmSetUp::Design() {
   }
   txtSourceYN.SetWidth(495);
   txtPercentiles.SetWidth(495);
-  cmdOkay.SetCaption("&OK");
-  cmdOkay.Move(2640, 3240, 1335, 375);
-  cmdCancel.SetCaption("Cancel");
-  cmdCancel.Move(4920, 3240, 1335, 375);
+  ui::Place(cmdOkay, "&OK", 2640, 3240, 1335, 375);
+  ui::Place(cmdCancel, "Cancel", 4920, 3240, 1335, 375);
 }
 
 void frmSetUp::ShowSetUpForm() {

@@ -7,6 +7,7 @@
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/Placement.h"
 
 namespace calendar {
 namespace {
@@ -40,14 +41,11 @@ void frmTier5Water::Design() {
   SetFontSize(8.25f);
   SetStartUpPosition(ui::vbStartUpScreen);
 
-  LBLFileName.SetCaption("File Name:");
-  LBLFileName.Move(240, 240, 1095, 255);
+  ui::Place(LBLFileName, "File Name:", 240, 240, 1095, 255);
   lblFileName2.Move(1440, 240, 6600, 255);
-  lblFileDate.SetCaption("File Date:");
-  lblFileDate.Move(240, 600, 1095, 255);
+  ui::Place(lblFileDate, "File Date:", 240, 600, 1095, 255);
   lblFileDate2.Move(1440, 600, 3000, 255);
-  cmdRead.SetCaption("Read and Check File");
-  cmdRead.Move(240, 1080, 2175, 375);
+  ui::Place(cmdRead, "Read and Check File", 240, 1080, 2175, 375);
   cmdRead.SetEnabled(false);
   const struct {
     ui::Label* label;
@@ -65,23 +63,19 @@ void frmTier5Water::Design() {
     r.value->Move(4320, r.top, 1200, 255);
     r.value->SetVisible(false);
   }
-  lblLeapYear.SetCaption("File contains leap year residues which will be dropped.");
-  lblLeapYear.Move(2760, 2520, 5160, 255);
+  ui::Place(lblLeapYear, "File contains leap year residues which will be dropped.", 2760, 2520, 5160, 255);
   lblLeapYear.SetVisible(false);
-  lblDoc.SetCaption("Optional Documentation");
-  lblDoc.Move(240, 2940, 2400, 255);
+  ui::Place(lblDoc, "Optional Documentation", 240, 2940, 2400, 255);
   lblDoc.SetVisible(false);
   txtDoc.Move(240, 3240, 7680, 315);
   txtDoc.SetVisible(false);
   txtDoc.SetEnabled(false);
-  cmdConvert.SetCaption("Convert File for Sorvane");
-  cmdConvert.Move(240, 3840, 2175, 375);
+  ui::Place(cmdConvert, "Convert File for Sorvane", 240, 3840, 2175, 375);
   cmdConvert.SetEnabled(false);
   lblComplete.Move(2640, 3840, 5280, 615);
   lblComplete.SetWordWrap(true);
   lblComplete.SetVisible(false);
-  cmdSummary.SetCaption("Show File Summary");
-  cmdSummary.Move(240, 4680, 2175, 375);
+  ui::Place(cmdSummary, "Show File Summary", 240, 4680, 2175, 375);
   cmdSummary.SetEnabled(false);
 
   mnuFile.SetCaption("File");

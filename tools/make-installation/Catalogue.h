@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/WaterCommodities.h"
+
 namespace installation {
 
 /// What a generated folder is made from.
@@ -88,10 +90,10 @@ inline constexpr const char* kSampleCumulativeFile = "SampleCum";
 inline constexpr const char* kSampleBatchFile = "Sample";
 
 /// Fixed commodity positions of the water check.
-inline constexpr int kDirectWater = 532;
-inline constexpr int kIndirectWater = 533;
-inline constexpr int kFirstDirectWaterSource = 549;  ///< 549..552
-inline constexpr int kFirstIndirectWaterSource = 553;  ///< 553..556
+using common::kDirectWater;
+using common::kFirstDirectWaterSource;
+using common::kFirstIndirectWaterSource;
+using common::kIndirectWater;
 
 /// The catalogue of a seed and data set.
 Catalogue MakeCatalogue(const Options& options);
