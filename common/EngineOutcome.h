@@ -1,6 +1,6 @@
-// How a step of the acute engine ended: done, cancelled by the user, or
-// stopped with the message that the run driver shows before it takes its
-// cancel path (status 1) or ends the program.
+// How a step of an engine or a reader ended: done, cancelled by the user,
+// or stopped with the message that the run driver or the window shows
+// before it takes its cancel path (status 1) or ends the program.
 //
 // The engine's procedures show nothing themselves: they leave the message
 // here and return, so that the per-item loops never build a text.
@@ -11,7 +11,7 @@
 
 #include "platform/ui/Constants.h"
 
-namespace acute {
+namespace common {
 
 /// The sentence after a message about a fault that the user cannot mend.
 inline constexpr const char* kReportProblemSentence = " Please report this problem to the supplier of the program.";
@@ -19,7 +19,7 @@ inline constexpr const char* kReportProblemSentence = " Please report this probl
 struct EngineMessage {
   std::string text;
   int style = ui::vbOKOnly;  ///< buttons and icon of the message box
-  std::string title;         ///< empty: the program's own title
+  std::string title;         ///< empty: the title of the program that shows it
 };
 
 struct EngineOutcome {
@@ -33,7 +33,7 @@ struct EngineOutcome {
   static EngineOutcome Done() { return {}; }
   static EngineOutcome Cancelled() { return {1, true, false, {}}; }
   /// A stop with its message; the run returns status 1 to the window.
-  static EngineOutcome Failed(std::string text, int style = ui::vbCritical, std::string title = "PELQ-VIVU Acute") {
+  static EngineOutcome Failed(std::string text, int style = ui::vbCritical, std::string title = {}) {
     return {1, false, false, {std::move(text), style, std::move(title)}};
   }
   /// A stop after which the program ends.
@@ -42,4 +42,4 @@ struct EngineOutcome {
   }
 };
 
-}  // namespace acute
+}  // namespace common

@@ -27,6 +27,8 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+
 inline constexpr const char* kCecPopulationFileName = "cec2.tmp";
 /// The header line of records whose exposures are per kg body weight.
 inline constexpr const char* kCecPerKgLine = "Exposures divided by body weight";

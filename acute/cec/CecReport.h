@@ -18,13 +18,16 @@
 #include <string>
 #include <vector>
 
-#include "acute/AcuteData.h"
+#include "acute/cec/CecRecordFiles.h"
 #include "acute/engine/AnalysisPasses.h"
 #include "acute/engine/CecCapture.h"
-#include "acute/cec/CecRecordFiles.h"
+#include "acute/inputs/CumulativeChemicals.h"
+#include "common/EngineOutcome.h"
 #include "common/MasterLists.h"
 
 namespace acute {
+
+using common::EngineMessage;
 
 inline constexpr const char* kCecSummaryFileName = "cec3.tmp";
 inline constexpr const char* kCecReportFileName = "cec4.tmp";

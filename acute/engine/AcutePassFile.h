@@ -59,6 +59,9 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+using common::kReportProblemSentence;
+
 inline constexpr const char* kPassFileName = "pelqpass.tmp";
 inline constexpr const char* kPassFileHeader = "ACUTE PASS FILE";
 

@@ -24,6 +24,8 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+
 class CecCapture;
 
 /// What the passes of one analysis take, and what they leave.  The run

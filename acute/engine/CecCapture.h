@@ -26,6 +26,8 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+
 inline constexpr const char* kCecRecordFileName = "cec1.tmp";
 
 /// The most food lines a record holds.

@@ -31,6 +31,8 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+
 /// Drinking-water draw groups 1..28.
 constexpr int kWaterDrawGroups = 28;
 

@@ -20,6 +20,8 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+
 class CecCapture;
 
 struct PersonDaySettings {

@@ -17,6 +17,9 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+using common::kReportProblemSentence;
+
 /// The most values a run holds in memory.
 constexpr int32_t kRdfValuesInMemoryLimit = 32000;
 

@@ -10,6 +10,9 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+using common::kReportProblemSentence;
+
 /// ComputeRdlMeans: fills RdlMean[0..g_HighestRDL] (0 for indices without
 /// an entry).  Type 6: the listed values plus LOD value x LOD count, over
 /// all values of the distribution (g_RdfCount7: the zeros count in the

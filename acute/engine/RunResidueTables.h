@@ -16,6 +16,8 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+
 /// What the run takes from the commodity and food-form master lists.
 struct MasterListTables {
   std::vector<int16_t> g_CommodityNFFMaster;  ///< [0..N] food forms of the commodity

@@ -21,6 +21,8 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+
 /// What the walk needs of the run.
 struct SurveyWalkSettings {
   int16_t g_DataSetFlag = 2;

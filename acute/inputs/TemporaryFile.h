@@ -8,6 +8,8 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+
 /// Writes `text` as the named file; a failure stops with a message naming it.
 EngineOutcome WriteTemporaryFile(const std::string& name, const std::string& text);
 

@@ -135,7 +135,7 @@ EngineOutcome RunDriver::Start(PassFileHead& head) {
   const int16_t dataSet = c_.support.g_DataSetFlag;
   if (dataSet < 0 || dataSet > 2) {
     return EngineOutcome::Failed("Internal error: the data set flag " + std::to_string(dataSet) +
-                                 " is none of 0, 1 and 2. Can't continue." + kReportProblemSentence);
+                                 " is none of 0, 1 and 2. Can't continue." + common::kReportProblemSentence);
   }
   run_.HouseholdsTotal = common::FactsOf(dataSet).householdsTotal;
   run_.files = CheckSupportFiles(c_);
@@ -259,7 +259,7 @@ EngineOutcome RunDriver::LoadDistributionValues() {
   if (total < 0 || total > INT32_MAX) {
     return EngineOutcome::Failed("Internal error: the distribution list of the pass file " +
                                  std::string(kPassFileName) + " names records beyond its value file." +
-                                 kReportProblemSentence);
+                                 common::kReportProblemSentence);
   }
   EngineOutcome outcome = LoadRdfValues(run_.RdfTempName, static_cast<int32_t>(total), a.values);
   if (outcome.ok() && a.values.g_RdfValuesInMemory == 1) outcome = SpotCheckRdfValues(a.distributions, a.values);

@@ -10,6 +10,8 @@
 
 namespace acute {
 
+using common::EngineOutcome;
+
 class AcuteContext;
 struct AcuteRunContext;
 
