@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "acute/AcuteContext.h"
+#include "acute/AcuteFileCommands.h"
 #include "acute/inputs/AcuteSupport.h"
 #include "acute/inputs/CumulativeChemicals.h"
 #include "acute/frmAcute.h"

@@ -6,6 +6,7 @@
 
 #include "acute/AcuteContext.h"
 #include "acute/AcuteDiskFile.h"
+#include "acute/AcuteFileCommands.h"
 #include "acute/reports/AcuteResidueListing.h"
 #include "acute/reports/RdfSummary.h"
 #include "acute/frmAcute.h"

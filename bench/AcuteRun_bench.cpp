@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "acute/AcuteContext.h"
+#include "acute/AcuteFileCommands.h"
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
 #include "platform/files/PrintWriter.h"

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "acute/AcuteContext.h"
-#include "common/MissingFilePrompt.h"
-#include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
-#include "platform/text/Strings.h"
 
 namespace acute {
 namespace {
@@ -313,9 +309,6 @@ class Reader {
   bool sourceWater_ = false;
 };
 
-const char* const kResidueFilters[] = {"Residue files (*.R98)|*.R98;*.r98", "Residue files (*.R1D)|*.R1D;*.r1d",
-                                       "Residue files (*.R08)|*.R08;*.r08"};
-
 }  // namespace
 
 AcuteResidueReadOutcome ReadAcuteResidueText(const common::SupportFileSettings& support, const std::string& g_ResFl,
@@ -330,48 +323,6 @@ AcuteResidueReadOutcome ReadAcuteResidue(const common::SupportFileSettings& supp
   // refuses it as one that ends inside its header.
   text.Open(g_ResFl);
   return ReadAcuteResidueText(support, g_ResFl, std::move(text), data);
-}
-
-void ReadAcuteResidueFile(AcuteContext& context, int16_t /*ConsumptionSlot*/, int16_t& failure) {
-  const AcuteResidueReadOutcome outcome = ReadAcuteResidue(context.support, context.names.g_ResFl, context.residue);
-  for (const ResidueFileNotice& notice : outcome.notices)
-    context.host.MsgBox(notice.text, notice.exclamation ? ui::vbExclamation : ui::vbInformation, notice.title);
-  if (outcome.failure != 0) failure = 1;
-}
-
-void OpenAcuteResidueFile(AcuteContext& context, int16_t ConsumptionSlot, int16_t& failure) {
-  AcuteRunNames& names = context.names;
-  frmAcute& form = context.acuteForm;
-  ui::CommonDialog& dialog = form.CommonDialog1;
-  context.options.g_FileOpen = 0;
-  const int16_t flag = context.support.g_DataSetFlag;
-  if (flag >= 0 && flag <= 2) dialog.SetFilter(kResidueFilters[flag]);
-  dialog.SetFileName(strings::EndsWithUpper(names.g_ResFl, "." + names.g_ResidueExt) ? names.g_ResFl : "");
-  for (;;) {
-    dialog.SetDialogTitle("Open Residue File");
-    dialog.SetInitDir(context.setup.g_ResidueFolder);
-    dialog.SetFilterIndex(1);
-    dialog.SetCancelError(true);
-    const bool chosen = dialog.ShowOpen();
-    context.RestoreProgramFolder();
-    if (!chosen) {
-      failure = 1;
-      return;
-    }
-    names.g_ResFl = dialog.FileName();
-    if (files::FileExists(names.g_ResFl)) break;
-    if (form.MsgBox(common::MissingFilePrompt(names.g_ResFl, "main menu"), ui::vbOKCancel | ui::vbInformation,
-                    "Path Error") == ui::vbCancel) {
-      failure = 1;
-      return;
-    }
-  }
-  ReadAcuteResidueFile(context, ConsumptionSlot, failure);
-  if (failure == 1) return;
-  form.ShowResidueFile();
-  context.options.g_FileOpen = 1;
-  form.TakeWorkingFolderOf(names.g_ResFl);
-  form.fraLineItem.SetVisible(true);
 }
 
 }  // namespace acute

@@ -17,7 +17,6 @@
 
 namespace acute {
 
-class AcuteContext;
 struct AcuteData;
 
 using common::PointerArray;
@@ -109,15 +108,5 @@ AcuteResidueReadOutcome ReadAcuteResidue(const common::SupportFileSettings& supp
 /// The same on a text already in a reader (tests, fuzzing).
 AcuteResidueReadOutcome ReadAcuteResidueText(const common::SupportFileSettings& support, const std::string& g_ResFl,
                                              files::ItemReader text, AcuteResidueData& data);
-
-/// Reads the file named by g_ResFl into the program's tables and shows the
-/// read's messages.  Sets `failure` to 1 on refusal, leaves it on success.
-/// `ConsumptionSlot` is not used.
-void ReadAcuteResidueFile(AcuteContext& context, int16_t ConsumptionSlot, int16_t& failure);
-
-/// File menu "Open Residue File...": the open dialog until an existing file
-/// is chosen, the read, and the residue-file panel of the main window.
-/// `failure` is 1 when the person cancelled or the file was refused.
-void OpenAcuteResidueFile(AcuteContext& context, int16_t ConsumptionSlot, int16_t& failure);
 
 }  // namespace acute

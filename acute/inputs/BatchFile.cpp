@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "acute/AcuteContext.h"
-#include "common/MissingFilePrompt.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
@@ -130,63 +128,6 @@ class BatchReader {
 BatchReadOutcome ReadBatchText(files::ItemReader text, const std::string& batchFileName,
                                const std::string& residueExt, int16_t ConsumptionSlot, AcuteBatchList& list) {
   return BatchReader(std::move(text), batchFileName, residueExt, ConsumptionSlot, list).Read();
-}
-
-void ReadBatchFile(AcuteContext& context, int16_t ConsumptionSlot, std::string& batchFileName,
-                   std::string& batchFolder, int16_t& failure) {
-  files::ItemReader text;
-  BatchReadOutcome outcome;
-  if (text.Open(batchFileName).ok()) {
-    outcome = ReadBatchText(std::move(text), batchFileName, context.names.g_ResidueExt, ConsumptionSlot,
-                            context.batch);
-  } else {
-    outcome.failure = 1;
-    outcome.message = {"Warning", "Can't read batch file " + batchFileName + ". Can't continue."};
-  }
-  batchFolder = context.batch.g_BatchFolder;
-  if (outcome.failure != 0) {
-    context.host.MsgBox(outcome.message.text, ui::vbOKOnly, outcome.message.title);
-    batchFileName.clear();
-    failure = 1;
-    return;
-  }
-  context.acuteForm.txtComment.SetText(outcome.documentation);
-  context.acuteForm.fraLineItem.SetVisible(true);
-}
-
-void OpenBatchFile(AcuteContext& context, int16_t ConsumptionSlot, std::string& batchFolder, int16_t& failure) {
-  frmAcute& form = context.acuteForm;
-  ui::CommonDialog& dialog = form.CommonDialog1;
-  AcuteBatchList& batch = context.batch;
-  const std::string pattern = "*." + context.names.g_BatchExt;
-  failure = 1;
-  for (;;) {
-    context.options.g_FileOpen = 0;
-    form.cmdBatch.SetVisible(false);
-    dialog.SetDialogTitle("Open New Batch File");
-    dialog.SetFilter("Batch files (" + pattern + ")|" + pattern);
-    dialog.SetFileName(strings::EndsWithUpper(batch.g_BatchFileName, context.names.g_BatchExt) ? batch.g_BatchFileName
-                                                                                              : "");
-    dialog.SetInitDir(context.setup.g_ResidueFolder);
-    dialog.SetFilterIndex(1);
-    dialog.SetCancelError(true);
-    const bool chosen = dialog.ShowOpen();
-    context.RestoreProgramFolder();
-    if (!chosen) return;
-    batch.g_BatchFileName = dialog.FileName();
-    if (files::FileExists(batch.g_BatchFileName)) break;
-    if (form.MsgBox(common::MissingFilePrompt(batch.g_BatchFileName, "main menu"), ui::vbOKCancel, "Path Error") ==
-        ui::vbCancel)
-      return;
-  }
-  form.TakeWorkingFolderOf(batch.g_BatchFileName);
-  failure = 0;
-  ReadBatchFile(context, ConsumptionSlot, batch.g_BatchFileName, batchFolder, failure);
-  if (failure != 0) return;
-  form.ShowFileInPanel(batch.g_BatchFileName);
-  form.lblChemName.SetVisible(false);
-  form.lblChemName2.SetVisible(false);
-  context.options.g_FileOpen = 1;
 }
 
 files::Status WriteBatchFileReport(const AcuteBatchList& list, const std::string& batchFileName,

@@ -13,8 +13,6 @@
 
 namespace acute {
 
-class AcuteContext;
-
 inline constexpr const char* kBatchListingFileName = "batch.tmp";
 
 /// The open batch file's entries, valid from a successful read until
@@ -46,17 +44,6 @@ struct BatchReadOutcome {
 /// nothing; the first refusal ends the read.
 BatchReadOutcome ReadBatchText(files::ItemReader text, const std::string& batchFileName,
                                const std::string& residueExt, int16_t ConsumptionSlot, AcuteBatchList& list);
-
-/// Reads the named batch file into context.batch; on refusal shows its
-/// message, empties `batchFileName` and sets `failure` to 1; on success puts
-/// the documentation into the run comment box.
-void ReadBatchFile(AcuteContext& context, int16_t ConsumptionSlot, std::string& batchFileName,
-                   std::string& batchFolder, int16_t& failure);
-
-/// File menu "Open Batch File...": the open dialog until an existing file is
-/// chosen, the read, and the residue-file panel.  `failure` is 0 when a
-/// valid batch file is open, 1 when the person cancelled or it was refused.
-void OpenBatchFile(AcuteContext& context, int16_t ConsumptionSlot, std::string& batchFolder, int16_t& failure);
 
 /// The batch listing of `list` under the heading of `batchFileName`,
 /// written to `outputFileName` whole or not at all.

@@ -1,8 +1,5 @@
 #include "acute/reports/AcuteResidueListing.h"
 
-#include <cstdio>
-
-#include "acute/AcuteContext.h"
 #include "common/AlignNumberText.h"
 #include "common/MasterLists.h"
 #include "common/RdlListing.h"
@@ -293,35 +290,8 @@ class Listing {
   files::PrintWriter out_;
 };
 
-std::string DateText(const ui::DateTime& now) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.Month, now.Day, now.Year);
-  return text;
-}
-
 }  // namespace
 
 std::string ComposeResidueFileReport(const ResidueListingInputs& in) { return Listing(in).Compose(); }
-
-files::Status WriteResidueFileReport(AcuteContext& context, const std::string& outputFileName) {
-  int16_t failure = 0;
-  ReadAcuteResidueFile(context, context.options.g_StatusWord, failure);
-  const frmAcute& form = context.acuteForm;
-  const ResidueListingInputs in{context.residue,
-                                context.setup.g_CompanyName,
-                                context.setup.g_PrintCommentsYN,
-                                context.names.g_VersionText,
-                                context.support.g_DataBaseVersionId,
-                                context.names.g_ResFl,
-                                context.options.g_DivideByBodyWeight,
-                                form.txtMOE2.Text(),
-                                form.txtMOE.Text(),
-                                form.txtComment.Text(),
-                                DateText(context.host.Now())};
-  files::PrintWriter out;
-  out.Open(files::ResolveForWrite(outputFileName));
-  out.Text(ComposeResidueFileReport(in));
-  return out.Commit();
-}
 
 }  // namespace acute

@@ -13,8 +13,6 @@
 
 namespace acute {
 
-class AcuteContext;
-
 inline constexpr const char* kResidueListingFileName = "acuteres.tmp";
 
 /// What the listing prints; the referenced tables must outlive the call.
@@ -36,10 +34,5 @@ struct ResidueListingInputs {
 
 /// The listing's text, lines ended by CR LF.
 std::string ComposeResidueFileReport(const ResidueListingInputs& in);
-
-/// Re-reads the open residue file (its messages shown, its outcome not
-/// looked at: the listing is written from the tables as they stand) and
-/// writes the listing to `outputFileName`, whole or not at all.
-files::Status WriteResidueFileReport(AcuteContext& context, const std::string& outputFileName);
 
 }  // namespace acute

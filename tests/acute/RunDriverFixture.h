@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "acute/AcuteFileCommands.h"
 #include "acute/engine/AcutePassFile.h"
 #include "acute/inputs/AcuteRdfFiles.h"
 #include "acute/run/AcuteRun.h"

@@ -1,3 +1,4 @@
+#include "acute/AcuteFileCommands.h"
 #include "acute/inputs/AcuteRdfFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "acute/AcuteFileCommands.h"
 #include "acute/inputs/AcuteResidueFile.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "acute/AcuteFileCommands.h"
 #include "acute/inputs/BatchFile.h"
 
 #include <filesystem>

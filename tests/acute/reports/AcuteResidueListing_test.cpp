@@ -1,5 +1,6 @@
 // The residue file listing: lines worked out column by column from the
 // listing's layout (blanks counted as B(n)).
+#include "acute/AcuteFileCommands.h"
 #include "acute/reports/AcuteResidueListing.h"
 
 #include <gtest/gtest.h>
