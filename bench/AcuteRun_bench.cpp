@@ -13,6 +13,7 @@
 
 #include "acute/AcuteContext.h"
 #include "acute/AcuteFileCommands.h"
+#include "acute/AcuteRdfReading.h"
 #include "common/DataSet.h"
 #include "common/ResidueFileLayout.h"
 #include "platform/files/PrintWriter.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "acute/AcuteFileCommands.h"
+#include "acute/AcuteRdfReading.h"
 #include "acute/engine/AcutePassFile.h"
 #include "acute/inputs/AcuteRdfFiles.h"
 #include "acute/run/AcuteRun.h"

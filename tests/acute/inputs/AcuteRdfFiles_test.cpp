@@ -1,4 +1,5 @@
 #include "acute/AcuteFileCommands.h"
+#include "acute/AcuteRdfReading.h"
 #include "acute/inputs/AcuteRdfFiles.h"
 
 #include <gtest/gtest.h>
