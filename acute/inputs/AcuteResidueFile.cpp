@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/MissingFilePrompt.h"
+#include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace acute {
 namespace {
