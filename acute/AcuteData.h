@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "acute/AcuteRdfFiles.h"
-#include "acute/AcuteResidueFile.h"
-#include "acute/BatchFile.h"
-#include "acute/CumulativeChemicals.h"
-#include "acute/ReportSpecs.h"
+#include "acute/inputs/AcuteRdfFiles.h"
+#include "acute/inputs/AcuteResidueFile.h"
+#include "acute/inputs/BatchFile.h"
+#include "acute/inputs/CumulativeChemicals.h"
+#include "acute/inputs/ReportSpecs.h"
 #include "common/ReportOutput.h"
 #include "common/frmPAD.h"
 #include "common/SetupFile.h"

@@ -1,7 +1,7 @@
 #include "acute/AcuteDiskFile.h"
 
 #include "acute/AcuteContext.h"
-#include "acute/AcuteSupport.h"
+#include "acute/inputs/AcuteSupport.h"
 
 namespace acute {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "acute/AcuteContext.h"
-#include "acute/AcuteSupport.h"
+#include "acute/inputs/AcuteSupport.h"
 #include "common/DataSet.h"
 #include "common/MissingFilePrompt.h"
 #include "common/ProgramFolder.h"

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "acute/AcuteContext.h"
-#include "acute/AcuteSupport.h"
-#include "acute/CumulativeChemicals.h"
+#include "acute/AcuteFileCommands.h"
+#include "acute/AcuteRdfReading.h"
+#include "acute/inputs/AcuteSupport.h"
+#include "acute/inputs/CumulativeChemicals.h"
 #include "acute/frmAcute.h"
 #include "platform/files/Paths.h"
 #include "platform/files/RecordFile.h"

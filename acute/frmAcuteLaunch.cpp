@@ -5,8 +5,8 @@
 // batch run puts every entry of the open batch file into one pass file,
 // each with its own distribution value file.
 #include "acute/AcuteContext.h"
-#include "acute/AcutePassFile.h"
-#include "acute/AcuteRun.h"
+#include "acute/engine/AcutePassFile.h"
+#include "acute/run/AcuteRun.h"
 #include "acute/FieldRules.h"
 #include "acute/frmAcute.h"
 #include "platform/files/Paths.h"

@@ -2,7 +2,7 @@
 // report settings from what that run left behind, within the boundaries of
 // that run, without running the whole analysis again.
 #include "acute/AcuteContext.h"
-#include "acute/AcutePassFile.h"
+#include "acute/engine/AcutePassFile.h"
 #include "acute/FieldRules.h"
 #include "acute/frmAcute.h"
 #include "platform/files/ItemReader.h"

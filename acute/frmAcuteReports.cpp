@@ -6,8 +6,9 @@
 
 #include "acute/AcuteContext.h"
 #include "acute/AcuteDiskFile.h"
-#include "acute/AcuteResidueListing.h"
-#include "acute/RdfSummary.h"
+#include "acute/AcuteFileCommands.h"
+#include "acute/reports/AcuteResidueListing.h"
+#include "acute/reports/RdfSummary.h"
 #include "acute/frmAcute.h"
 #include "common/ReportCopies.h"
 #include "platform/files/AtomicFile.h"

@@ -1,7 +1,7 @@
 #include "acute/frmBatchEdit.h"
 
 #include "acute/AcuteContext.h"
-#include "acute/AcuteSupport.h"
+#include "acute/inputs/AcuteSupport.h"
 #include "common/BatchFileLayout.h"
 #include "common/MissingFilePrompt.h"
 #include "platform/files/ItemReader.h"

@@ -1,6 +1,6 @@
 #include "acute/frmReportSpecs.h"
 
-#include "acute/ReportSpecs.h"
+#include "acute/inputs/ReportSpecs.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Placement.h"

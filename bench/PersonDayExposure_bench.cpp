@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "acute/AnalysisPasses.h"
-#include "acute/ExposureBins.h"
-#include "acute/RdlMeans.h"
+#include "acute/engine/AnalysisPasses.h"
+#include "acute/engine/ExposureBins.h"
+#include "acute/engine/RdlMeans.h"
 #include "tools/make-installation/Installation.h"
 #include "tools/make-installation/SurveyFiles.h"
 

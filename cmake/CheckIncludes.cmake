@@ -105,6 +105,64 @@ foreach(source ${tool_sources})
   endforeach()
 endforeach()
 
+# acute/ in layers, from the bottom: inputs (the files it reads, and the
+# temporary files a run writes), engine (the passes over the survey, with
+# the pass file it runs from and the CEC capture inside the passes),
+# reports (the report pages and their parts), cec (the CEC reports and
+# record files, which use the report pages), run (the run's state and
+# driver); the program data, the windows (frm…) and the context on top, in
+# acute/ itself.  A file includes acute/ headers of its own layer or below.
+# Below the top nothing includes a window or a platform/ui header, but the
+# report pages take the host's date and time from platform/ui/Host.h.  The
+# support and set-up files' checks (which end the program) and the run
+# driver (with its progress window) still show their boxes through the
+# context: only these sources, never a header, may include it from below.
+set(acute_layers inputs engine reports cec run)
+list(LENGTH acute_layers acute_top)
+set(acute_reach_the_context inputs/AcuteSupport.cpp run/AcuteRun.cpp run/CecRun.cpp)
+
+# The rank of acute/<path> among the layers; the top for acute/ itself.
+function(acute_rank path out)
+  set(rank ${acute_top})
+  if(path MATCHES "^([^/]+)/")
+    list(FIND acute_layers "${CMAKE_MATCH_1}" found)
+    if(found GREATER -1)
+      set(rank ${found})
+    endif()
+  endif()
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE acute_sources "${ROOT}/acute/*.h" "${ROOT}/acute/*.cpp")
+foreach(source ${acute_sources})
+  file(RELATIVE_PATH inside "${ROOT}/acute" "${source}")
+  acute_rank("${inside}" own)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
+    set(bad FALSE)
+    if(header MATCHES "^acute/(.*)$")
+      acute_rank("${CMAKE_MATCH_1}" theirs)
+      if(theirs GREATER own
+         AND NOT (header STREQUAL "acute/AcuteContext.h" AND inside IN_LIST acute_reach_the_context))
+        set(bad TRUE)
+      endif()
+    endif()
+    if(own LESS acute_top)
+      if(header MATCHES "(^|/)frm[^/]*\\.h$")
+        set(bad TRUE)
+      endif()
+      if(header MATCHES "^platform/ui/" AND NOT (header STREQUAL "platform/ui/Host.h" AND inside MATCHES "^reports/"))
+        set(bad TRUE)
+      endif()
+    endif()
+    if(bad)
+      file(RELATIVE_PATH where "${ROOT}" "${source}")
+      list(APPEND violations "${where}: #include ${header}")
+    endif()
+  endforeach()
+endforeach()
+
 if(violations)
   list(JOIN violations "\n  " text)
   message(FATAL_ERROR "Includes against the direction of the dependencies:\n  ${text}")

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "acute/AnalysisPasses.h"
-#include "acute/RdlMeans.h"
+#include "acute/engine/AnalysisPasses.h"
+#include "acute/engine/RdlMeans.h"
 #include "tests/acute/IntakeFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "acute/AnalysisPasses.h"
-#include "acute/RdlMeans.h"
+#include "acute/engine/AnalysisPasses.h"
+#include "acute/engine/RdlMeans.h"
 #include "tests/acute/RunFixture.h"
 #include "tests/support/TempFolder.h"
 

@@ -6,10 +6,12 @@
 #include <cctype>
 #include <string>
 
-#include "acute/AcutePassFile.h"
-#include "acute/AcuteRdfFiles.h"
-#include "acute/AcuteRun.h"
-#include "acute/AcuteRunContext.h"
+#include "acute/AcuteFileCommands.h"
+#include "acute/AcuteRdfReading.h"
+#include "acute/engine/AcutePassFile.h"
+#include "acute/inputs/AcuteRdfFiles.h"
+#include "acute/run/AcuteRun.h"
+#include "acute/run/AcuteRunContext.h"
 #include "platform/files/RecordFile.h"
 #include "tests/acute/AcuteProgram.h"
 

@@ -1,7 +1,7 @@
 // The run tables of a generated installation, for the engine's tests.
 #pragma once
 
-#include "acute/RunResidueTables.h"
+#include "acute/engine/RunResidueTables.h"
 #include "tools/make-installation/Catalogue.h"
 
 namespace acute {

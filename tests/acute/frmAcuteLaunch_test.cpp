@@ -7,8 +7,8 @@
 #include <fstream>
 #include <functional>
 
-#include "acute/AcutePassFile.h"
-#include "acute/ReportSpecs.h"
+#include "acute/engine/AcutePassFile.h"
+#include "acute/inputs/ReportSpecs.h"
 #include "acute/frmAcute.h"
 #include "tests/acute/AcuteProgram.h"
 

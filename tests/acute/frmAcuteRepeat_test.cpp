@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "acute/AcutePassFile.h"
-#include "acute/ReportSpecs.h"
+#include "acute/engine/AcutePassFile.h"
+#include "acute/inputs/ReportSpecs.h"
 #include "acute/frmAcute.h"
 #include "tests/acute/AcuteProgram.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "acute/AcuteRdfFiles.h"
-#include "acute/CumulativeChemicals.h"
-#include "acute/RdfSummary.h"
+#include "acute/inputs/AcuteRdfFiles.h"
+#include "acute/inputs/CumulativeChemicals.h"
+#include "acute/reports/RdfSummary.h"
 #include "acute/frmAcute.h"
 #include "tests/acute/AcuteProgram.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "acute/ReportSpecs.h"
+#include "acute/inputs/ReportSpecs.h"
 #include "tests/acute/AcuteProgram.h"
 
 namespace acute {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "acute/AcutePassFile.h"
+#include "acute/engine/AcutePassFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "acute/AcuteResidueFile.h"
+#include "acute/inputs/AcuteResidueFile.h"
 #include "platform/files/ItemReader.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "acute/BatchFile.h"
+#include "acute/inputs/BatchFile.h"
 #include "platform/files/ItemReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "acute/ReportSpecs.h"
+#include "acute/inputs/ReportSpecs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   acute::AcuteReportSpecs specs;

@@ -2,7 +2,7 @@
 // program's batch file reader.
 #include <gtest/gtest.h>
 
-#include "acute/BatchFile.h"
+#include "acute/inputs/BatchFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace installation {

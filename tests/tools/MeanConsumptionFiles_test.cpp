@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "acute/PersonCodes.h"
-#include "acute/PopulationCodeTable.h"
+#include "acute/engine/PersonCodes.h"
+#include "acute/engine/PopulationCodeTable.h"
 #include "chronic/MeanConsumptionFile.h"
 #include "common/MasterLists.h"
 #include "tests/support/TempFolder.h"

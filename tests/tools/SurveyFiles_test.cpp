@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "acute/SurveyWalk.h"
+#include "acute/engine/SurveyWalk.h"
 #include "common/DataSet.h"
 #include "platform/files/RecordFile.h"
 #include "tests/support/TempFolder.h"

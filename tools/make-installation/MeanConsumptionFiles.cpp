@@ -1,7 +1,7 @@
 #include "tools/make-installation/MeanConsumptionFiles.h"
 
-#include "acute/PersonCodes.h"
-#include "acute/PopulationCodeTable.h"
+#include "acute/engine/PersonCodes.h"
+#include "acute/engine/PopulationCodeTable.h"
 #include "chronic/MeanConsumptionFile.h"
 #include "platform/files/RecordFile.h"
 #include "tools/make-installation/SurveyFiles.h"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "acute/AcuteContext.h"
+#include "acute/AcuteFileCommands.h"
 #include "platform/qt/QtHost.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/support/TempFolder.h"

@@ -1,0 +1,34 @@
+#include "acute/engine/RunDistributionList.h"
+
+#include <algorithm>
+
+#include "common/Distributions.h"
+
+namespace acute {
+
+void RunDistributionList::Resize(int16_t highest) {
+  g_HighestRDL = std::max<int16_t>(highest, 0);
+  const size_t n = static_cast<size_t>(g_HighestRDL) + 1;
+  g_RdlType.assign(n, 0);
+  g_RdlParam.assign(n, {0, 0, 0, 0});
+  g_RdfLodValue.assign(n, 0.0f);
+  g_RdfValueA.assign(n, 0.0f);
+  for (std::vector<int32_t>* counts :
+       {&g_RdfNLods, &g_RdfNValueRecords, &g_RdfNResidues, &g_RdfCount7, &g_RdfFirstRecord, &RdfCheckRecord}) {
+    counts->assign(n, 0);
+  }
+}
+
+float ParametricValue(int16_t type, float u, float p1, float p2, float p3) {
+  switch (type) {
+    case kRdlConstant: return p1;
+    case kRdlUniform: return common::UniformQuantile(u, p1, p2);
+    case kRdlPareto: return common::ParetoQuantile(u, p2, p1, p3);
+    case kRdlTriangular: return common::TriangularQuantile(u, p1, p2, p3);
+    case kRdlNormal: return common::NormalQuantile(u, p1, p2, p3);
+    case kRdlLognormal: return common::LognormalQuantile(u, p1, p2, p3);
+    default: return 0.0f;
+  }
+}
+
+}  // namespace acute

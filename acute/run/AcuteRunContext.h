@@ -1,0 +1,62 @@
+// The state of one engine call (a run, every entry of a batch, or a CEC
+// recomputation): what the driver takes from the pass file, the support
+// and set-up files and the master lists, the analysis it fills, and what
+// the reports read.  It lives for one call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "acute/engine/AcutePassFile.h"
+#include "acute/inputs/AcuteSupport.h"
+#include "acute/reports/AcuteReport.h"
+#include "acute/engine/AnalysisPasses.h"
+#include "acute/engine/CecCapture.h"
+#include "acute/engine/RunResidueTables.h"
+#include "common/SetupFile.h"
+
+namespace acute {
+
+struct AcuteRunContext {
+  int32_t HouseholdsTotal = 0;  ///< the divisor of the progress percentage
+  int16_t CurrentEntry = 0;     ///< the batch entry being run; 0 for a single run
+  std::string ProgressHeadText;
+  int16_t PercentileBelow = 1;  ///< 0 when the set-up's percentile order is "D"
+  RunDataFiles files;           ///< SupportFileList and IntakeFileName
+  common::SetupFileSettings setup;  ///< the engine's own copy of the set-up file
+  MasterListTables master;      ///< loaded once per call
+
+  // Per run or batch entry, from the pass file.
+  AcutePassFile pass;
+  std::string g_ResFl;          ///< the residue file of the run or entry
+  std::string g_EndpointCode;   ///< "N", "NR", "NP", "R", "P" or ""
+  std::array<std::string, 4> g_RunComment;  ///< [1..3]
+  /// Population names by population number, custom population c at
+  /// NStd + c; and the PADs by the same numbers.
+  std::vector<std::string> g_StdPopulationName;
+  std::vector<float> g_PadValue;
+  std::string RdfTempName;      ///< the run's distribution value file
+  std::string ReportCopyName;   ///< where "acute.tmp" is copied; empty: nowhere
+  std::string PlotCopyName;     ///< where "plot.tmp" is copied; empty: nowhere
+  AcuteAnalysis analysis;
+  std::vector<float> RdlMean;   ///< [0..g_HighestRDL]
+
+  AcuteReportSettings report;     ///< what the reports show of the run
+  PopulationEstimates estimates;  ///< the report's, for the plot file and the CEC report
+  CecRunSettings cec;             ///< a single run's CEC request (CecRequested 0: none)
+  std::unique_ptr<CecCapture> capture;  ///< the main pass's capture
+
+  /// Pages of the report being written; each report, a batch entry's too,
+  /// is saved on its own and numbers its pages from 1.
+  int16_t ReportPageNumber = 0;
+  bool reportCopied = false;  ///< the last copy of "acute.tmp" was made
+  bool plotCopied = false;
+  /// The copies of reports that failed, for the completion message.
+  std::vector<std::string> copyFailures;
+  std::string CompletionMessage;
+};
+
+}  // namespace acute

@@ -1,0 +1,300 @@
+// Critical exposure contribution analyses of whole runs: the report of the
+// percentile and amount bases, the comma-separated layout, the limits that
+// stop a run, the breakdown by chemical, and the recomputation of the last
+// report.
+#include "acute/cec/CecReport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "acute/run/CecRun.h"
+#include "acute/cec/CriticalFoodsSummary.h"
+#include "platform/text/NumberText.h"
+#include "tests/acute/ReportLines.h"
+#include "tests/acute/RunDriverFixture.h"
+
+namespace acute {
+namespace {
+
+/// The first percent ("  24.00%") of a report line.
+double PercentOf(const std::string& line) {
+  const size_t end = line.find('%');
+  const size_t start = line.find_last_of(" ,", end - 1) + 1;
+  return std::stod(line.substr(start, end - start));
+}
+
+/// The rows of the table that follows `title` in each population: the food
+/// code and the line's percent.
+std::vector<std::vector<std::pair<std::string, double>>> Tables(const std::vector<std::string>& lines,
+                                                                const std::string& title) {
+  std::vector<std::vector<std::pair<std::string, double>>> tables;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind(title, 0) != 0) continue;
+    while (lines[i].rfind("----------", 0) != 0) ++i;
+    auto& table = tables.emplace_back();
+    for (++i; i < lines.size() && !lines[i].empty(); ++i) {
+      if (lines[i].find('%') == std::string::npos || lines[i][0] == ' ' || lines[i][0] == ',') continue;
+      table.emplace_back(lines[i].substr(0, lines[i].find_first_of(" ,")), PercentOf(lines[i]));
+    }
+  }
+  return tables;
+}
+
+/// Each commodity's total in the table without food forms is the sum of
+/// its pairs' percents as printed (no minimum contribution, so every pair
+/// is printed).
+void ExpectCommodityTotalsAddUp(const std::string& report) {
+  const std::vector<std::string> lines = ReportLines(report);
+  const auto pairs = Tables(lines, "Critical foods with foodforms for this population");
+  const auto totals = Tables(lines, "Critical foods (without foodforms) for this population");
+  ASSERT_EQ(pairs.size(), totals.size());
+  ASSERT_FALSE(pairs.empty());
+  for (size_t p = 0; p < pairs.size(); ++p) {
+    std::map<std::string, double> sums;
+    for (const auto& [code, percent] : pairs[p]) sums[code] += percent;
+    ASSERT_EQ(sums.size(), totals[p].size());
+    for (const auto& [code, total] : totals[p]) EXPECT_NEAR(total, sums[code], 1e-6) << code;
+  }
+}
+
+const std::string kOks = [] {
+  std::string s;
+  for (int i = 0; i < 12; ++i) s += "answer OK\n";
+  return s;
+}();
+
+class CecRunTest : public ::testing::Test {
+ protected:
+  CecRunTest() : f(kOks, 40, 3) {}
+
+  /// A Monte Carlo run of the total population and children 1-6 with a CEC
+  /// request.
+  AcutePassFile Pass(const char* residueFile, int16_t iterations, PassCecSettings cec) {
+    f.Open(residueFile);
+    AcutePassFile pass = f.SingleRun(1, iterations, 7);
+    pass.StdPopulationSelected[9] = 1;
+    cec.CecFileName = f.p.Residues() + "Run.CEC";
+    pass.cec = cec;
+    return pass;
+  }
+
+  RunDriverFixture f;
+};
+
+TEST_F(CecRunTest, PercentileBandReport) {
+  f.c.reportSpecs.g_MinPercentContribution = 0.05f;
+  const AcutePassFile pass = Pass("SampleMC.R08", 100, {1, 5, 5, "", 0, 50, 99.9f, 0, 0, 0});
+  ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+  EXPECT_NE(f.p.Transcript().find("\\nCEC file saved as file " + pass.cec.CecFileName + "\\n"), std::string::npos);
+  const std::string report = Read("cec4.tmp");
+  EXPECT_EQ(report, Read(pass.cec.CecFileName));
+  EXPECT_EQ(report.rfind("Synthetic Installation Inc.\r\nPELQ-VIVU Acute Critical Exposure Contribution Analysis", 0), 0u);
+  EXPECT_NE(report.find("MC Iterations = 100  Seed = 7  RNG = System LCG\r\n"), std::string::npos);
+  EXPECT_NE(report.find("Only foods/foodforms with percent contribution >=5 are reported."), std::string::npos);
+  EXPECT_EQ(Count(report, std::string(80, '=') + "\r\n"), 2u);
+  EXPECT_EQ(Count(report, "Number of printed records = 5 \r\n"), 2u);
+  EXPECT_EQ(Count(report, "Exposure (mg/kg-BodyWt/day) = "), 4u);
+  EXPECT_EQ(Count(report, "(mg/day)"), 0u);
+
+  // The printed records of the first population, highest exposure first,
+  // and the NX they represent.
+  const std::vector<std::string> lines = ReportLines(report);
+  std::vector<float> exposures;
+  int32_t represented = 0;
+  size_t at = 0;
+  while (lines[at] != "  ----------  --- ------  ----------  -----  -----   ----------  ------") ++at;
+  for (++at; exposures.size() < 5; ++at) {
+    // Record lines reach the sample weight's column; food lines have their
+    // code in column 3.
+    if (lines[at].size() < 72 || lines[at][2] != ' ') continue;
+    exposures.push_back(std::stof(lines[at].substr(53, 11)));
+    represented += std::stoi(lines[at].substr(47, 4));
+  }
+  EXPECT_TRUE(std::is_sorted(exposures.rbegin(), exposures.rend()));
+  EXPECT_NE(report.find("Number of records represented =" + numtext::LeadingBlankText(represented) + " \r\n"),
+            std::string::npos);
+  // The capture band of the first population is what the window checks
+  // new bounds against.
+  files::ItemReader cec2;
+  ASSERT_TRUE(cec2.Open("cec2.tmp").ok());
+  EXPECT_EQ(cec2.ReadInteger(), 0);
+  EXPECT_EQ(cec2.ReadLine(), " 1  Total U.S. Population");
+  cec2.ReadLong();
+  EXPECT_EQ(cec2.ReadInteger(), 0);
+  EXPECT_EQ(cec2.ReadSingle(), 50.0f);
+  cec2.ReadSingle();
+  EXPECT_FLOAT_EQ(cec2.ReadSingle(), 99.9f);
+}
+
+TEST_F(CecRunTest, ADeterministicRunCapturesItsOnePersonDayEach) {
+  AcutePassFile pass = Pass("Sample.R08", 1, {1, 100, 5, "", 1, 0.001f, 0, 0, 0, 0});
+  pass.g_MonteCarlo = 0;
+  pass.g_DivideByBodyWeight = 0;
+  ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+  const std::string records = Read("cec1.tmp");
+  EXPECT_EQ(records.find("MC Iterations"), std::string::npos);
+  // The sample's user-days above the amount, each once (NX 1).
+  EXPECT_NE(records.find("Total Number of CEC records = "), std::string::npos);
+  const int total = std::stoi(records.substr(records.rfind("= ") + 2));
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(Count(records, ",    1\r\n"), static_cast<size_t>(total));
+  const std::string report = Read("cec4.tmp");
+  EXPECT_NE(report.find("Number of actual records in this interval:"), std::string::npos);
+  EXPECT_NE(report.find("Low exposure amount for CEC records (mg/day) =    0.001000\r\n"), std::string::npos);
+  ExpectCommodityTotalsAddUp(report);
+}
+
+TEST_F(CecRunTest, CommaLayoutAndAmountBasis) {
+  const AcutePassFile pass = Pass("SampleMC.R08", 50, {1, 3, 5, "", 1, 0.001f, 0, 1, 0, 0});
+  ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+  const std::vector<std::string> lines = ReportLines(Read("cec4.tmp"));
+  EXPECT_EQ(lines[0], std::string(143, ' ') + "xxx");
+  const std::string report = Read("cec4.tmp");
+  EXPECT_NE(report.find("Low exposure amount for CEC records (mg/kg-BodyWt/day) =    0.001000\r\n"
+                        "No high exposure amount for CEC records specified.\r\n"),
+            std::string::npos);
+  ExpectCommodityTotalsAddUp(report);
+  // A record line goes on with its first food line.
+  size_t record = 0;
+  while (lines[record].rfind(" -----, --------", 0) != 0) ++record;
+  record += 2;
+  EXPECT_EQ(lines[record].substr(65, 1), ",");
+  EXPECT_EQ(lines[record].substr(72, 2), " ,");
+}
+
+TEST(CecRunLimit, TooManyRecordsEndTheRunWithStatusOne) {
+  RunDriverFixture f("answer OK\n", 100, 3);
+  f.Open("SampleMC.R08");
+  AcutePassFile many = f.SingleRun(1, 5000, 7);
+  many.cec = {1, 5, 5, f.p.Residues() + "Run.CEC", 1, 1e-7f, 0, 0, 0, 0};
+  EXPECT_EQ(f.Run(many), 1);
+  EXPECT_NE(f.p.Transcript().find("box \"Too many CEC records\" information [OK]: Based on the preliminary exposure "
+                                  "analysis"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("cec1.tmp"));
+  EXPECT_TRUE(f.c.acuteForm.Enabled());
+}
+
+TEST(CecRunLimit, ACancelAtTheIterationLimitEndsTheRun) {
+  RunDriverFixture f("answer Cancel\n", 40, 3);
+  f.Open("SampleMC.R08");
+  AcutePassFile pass = f.SingleRun(1, 1000, 7);
+  pass.cec = {1, 5, 5, f.p.Residues() + "Run.CEC", 0, 0.1f, 100, 0, 0, 0};
+  EXPECT_EQ(f.Run(pass), 1);
+  EXPECT_EQ(f.p.Transcript(), Box("CEC file generator", "information [OK]/Cancel",
+                                  "CEC records will be generated only for the first 500 iterations in the MCA") +
+                                  "answer Cancel\n");
+  EXPECT_FALSE(f.c.progressForm.Loaded());
+}
+
+TEST_F(CecRunTest, CumulativeAnalysisBreaksFoodsDownByChemical) {
+  const AcutePassFile pass = Pass("SampleCum.R08", 50, {1, 10, 5, "", 0, 50, 99.9f, 0, 0, 1});
+  f.c.handOff.g_CumulativeCec = 1;
+  f.TakeChemicals();
+  ASSERT_EQ(f.c.chemicals.g_NChemicals, 3);
+  ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+  const std::string report = Read("cec4.tmp");
+  EXPECT_NE(report.find("Chemical Disaggregation: Percent of total exposure in this interval by chemical: "),
+            std::string::npos);
+  EXPECT_NE(report.find("Chemical               Perc."), std::string::npos);
+  // Each printed food line's chemicals add up to its percent.
+  const std::vector<std::string> lines = ReportLines(report);
+  size_t checked = 0;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].size() < 71 || lines[i].rfind("  1", 0) != 0 || lines[i + 1].find("    Chem #") != 10) continue;
+    float sum = 0;
+    for (size_t j = i + 1; j < lines.size() && lines[j].find("    Chem #") == 10; ++j) sum += std::stof(lines[j].substr(63));
+    EXPECT_NEAR(sum, std::stof(lines[i].substr(65)), 0.02) << lines[i];
+    ++checked;
+  }
+  EXPECT_GT(checked, 5u);
+  // The food contributors of each chemical make up its whole exposure.
+  size_t chemicals = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("Chemical Disaggregation: Percent", 0) != 0) continue;
+    for (i += 4; i < lines.size() && !lines[i].empty() && lines[i].find_first_not_of(' ') < 5; ++chemicals) {
+      double sum = 0;
+      const std::string chemical = lines[i];
+      for (++i; i < lines.size() && !lines[i].empty() && lines[i].find_first_not_of(' ') >= 39; ++i) {
+        if (lines[i].find('%') != std::string::npos) sum += PercentOf(lines[i]);
+      }
+      if (PercentOf(chemical) > 0) {
+        EXPECT_NEAR(sum, 100, 0.05) << chemical;
+      }
+    }
+  }
+  EXPECT_GE(chemicals, 3u);
+}
+
+TEST_F(CecRunTest, TheLastReportIsRecomputedWithNewBounds) {
+  AcutePassFile pass = Pass("SampleMC.R08", 100, {1, 5, 5, "", 0, 50, 99.9f, 0, 0, 0});
+  ASSERT_EQ(f.Run(pass), 0);
+  const std::string first = Read("cec4.tmp");
+  PassCecSettings redo = pass.cec;
+  redo.CecLowArg = 90;
+  redo.CecMaxPrinted = 2;
+  redo.CecFileName = f.p.Residues() + "Redo.CEC";
+  ASSERT_TRUE(WriteShortPassFile(redo).ok());
+  const size_t before = f.p.Transcript().size();
+  ASSERT_EQ(RunAcuteAnalysis(f.c, 1), 0);
+  EXPECT_NE(f.p.Transcript().find(Box("CEC Regeneration", "information [OK]", "CEC Regenerated and saved as " + redo.CecFileName), before),
+            std::string::npos);
+  const std::string second = Read(redo.CecFileName);
+  EXPECT_NE(second, first);
+  EXPECT_NE(second.find("Low percentile for CEC records: 90 "), std::string::npos);
+  EXPECT_EQ(Count(second, "Number of printed records = 2 \r\n"), 2u);
+
+  std::filesystem::remove("cec2.tmp");
+  EXPECT_EQ(RunAcuteAnalysis(f.c, 1), 1);
+  EXPECT_NE(f.p.Transcript().find("Can't find file cec2.tmp. Can't continue."), std::string::npos);
+  std::filesystem::remove("expos.tmp");
+  EXPECT_EQ(RunAcuteAnalysis(f.c, 1), 0);
+  EXPECT_NE(f.p.Transcript().find(Box("Repeat CEC", "information [OK]",
+                                      "Can't repeat CEC analysis; file 'expos.tmp' has been deleted since last run.")),
+            std::string::npos);
+}
+
+TEST(CecCriticalFoods, ACommodityTotalIsTheSumOfItsPercentsAsWritten) {
+  for (int16_t comma : {0, 1}) {
+    CecReportContext r;
+    r.settings.CecExcel = comma;
+    r.commodityCodes = {"", "1001873914"};
+    r.commodityNames = {"", "Mango"};
+    CecPopulationSummary p;
+    // Each prints as 1.00; unrounded they would add to 3.012, printed 3.01.
+    for (int16_t ff : {100, 101, 102}) p.pairs.push_back({1, ff, 1, 0, 1.004f, "\"x\"", {}});
+    files::PrintWriter out;
+    WriteCriticalFoodsSummary(out, r, p);
+    const auto totals = Tables(ReportLines(out.text()), "Critical foods (without foodforms) for this population");
+    ASSERT_EQ(totals.size(), 1u) << out.text();
+    ASSERT_EQ(totals[0].size(), 1u) << out.text();
+    EXPECT_EQ(totals[0][0].second, 3.0) << out.text();
+  }
+}
+
+TEST(CecReportLimits, MoreThanAThousandPairsInAPopulationStopWithAMessage) {
+  CecReportContext r;
+  r.settings = CecSettingsOf({1, 10, 1, "x.CEC", 1, 0.001f, 0, 0, 0, 0}, 0);
+  r.populationNames = {"", "All"};
+  r.bands = {{}, {0.001f, 0}};
+  std::vector<CecRecord> records(1001);
+  CecPopulationRecords section;
+  section.title = " 1  All";
+  for (size_t i = 0; i < records.size(); ++i) {
+    records[i].exposure = 0.01f;
+    records[i].NF = 1;
+    records[i].foodLines = {"      " + std::to_string(1 + i / 900) + ", " + std::to_string(100 + i % 900) +
+                            ",  1.0,  1,  1.00,  1.00,  .01, 100.00"};
+    section.records.push_back(&records[i]);
+  }
+  const EngineOutcome outcome = BuildCecReport(r, {section}, {}, {});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.message.text.find("more than 1000 different foods"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace acute
