@@ -4,8 +4,8 @@
 # other way round); common/ includes no
 # program folder; platform/ includes neither; platform/ui includes no Qt;
 # tools/ writes files through the programs' formats, never through their
-# windows or contexts, and includes no Qt; calendar/ keeps the order of its
-# layers.
+# windows or contexts, and includes no Qt; calendar/ and acute/ keep the
+# order of their layers.
 #   cmake -DROOT=<source folder> -P cmake/CheckIncludes.cmake
 # Fails with the list of includes that break the rule.
 cmake_minimum_required(VERSION 3.22)

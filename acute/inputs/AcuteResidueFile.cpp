@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/MissingFilePrompt.h"
 #include "common/WaterCommodities.h"
-#include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
-#include "platform/text/Strings.h"
 
 namespace acute {
 namespace {
