@@ -52,6 +52,7 @@ class PersonDayCall {
   void FollowOnDays(int16_t kind);
   void CarryOverList(int16_t kind);
   void EvaluateApplicationDays(int16_t kind);
+  void WalkSavedDays(int16_t kind);
   void PreviousYear(int16_t kind);
   void Evaluate(int16_t kind, int16_t k, int16_t yearSlot, int16_t recordCode);
   int16_t DrawWeekday(int16_t kind);
