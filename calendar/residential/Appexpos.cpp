@@ -40,11 +40,34 @@ void PersonDayCall::Run() {
   trace_(DayOfYear);
   DayValue = 0;
   Schedule = 0;
+  const size_t route = static_cast<size_t>(a_.Route >= 1 && a_.Route <= 3 ? a_.Route : 0);
+  if (a_.DayIndex > 1 && !trace_.on() && DayOfYear < a_.QuietUntil[route]) {
+    QuietDay();
+    return;
+  }
   RouteOption = s_.g_RUDRouteOption.Value(t_);
   try {
     Dispatch(DecideApplicationEvent());
   } catch (const CallEnded&) {
+    return;
   }
+  ForecastQuietDays();
+}
+
+// On the later days of a treatment carried on, the kind, schedule, scenarios
+// and saved days stay as the first day left them, and an application of
+// the year before that covers no day covers no later one either.  So when
+// the call reached no one and the saved days were walked, nothing reaches
+// the route before the next application's day, and until then a call only
+// ends as a call that reaches no one does.
+void PersonDayCall::ForecastQuietDays() {
+  const size_t route = static_cast<size_t>(a_.Route >= 1 && a_.Route <= 3 ? a_.Route : 0);
+  a_.QuietUntil[route] = a_.ExposedToday == 0 ? nextActiveDay_ : int16_t{0};
+}
+
+void PersonDayCall::QuietDay() {
+  const RowLink link = static_cast<size_t>(t_) < st_.links.size() ? st_.links[static_cast<size_t>(t_)] : RowLink();
+  if (link.code == 3 || link.code == 4) Saved(0) = 0;
 }
 
 void PersonDayCall::Dispatch(int16_t eventResult) {

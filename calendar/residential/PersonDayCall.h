@@ -33,6 +33,9 @@ class PersonDayCall {
 
   // Person-day entry and dispatch.
   void Dispatch(int16_t eventResult);
+  /// The normal end of a call on a day that QuietUntil says reaches no one.
+  void QuietDay();
+  void ForecastQuietDays();
   /// The error block: the message of a data fault, Abort, the call ends.
   [[noreturn]] void Error(int16_t code);
   [[noreturn]] void ErrorBlock(const std::string& text);
@@ -157,6 +160,10 @@ class PersonDayCall {
   int16_t ResidueRecord = 0;
   float OralShare = 0;
   bool readBack_ = false;
+  /// After a walk of the saved days on a later day of a treatment: the day
+  /// of the first application still to come (kNoDay: none); 0 otherwise.
+  int16_t nextActiveDay_ = 0;
+  static constexpr int16_t kNoDay = 32767;
   // Sharing of the day's draws, per library, and the records of each
   // recursion level for the messages.
   std::array<bool, 2> storeShared_{};

@@ -25,6 +25,7 @@ void ResetPersonIterationTables(RunState& run) {
 void ResetFileCarry(AppexposArgs& call) {
   call.RouteGroup.fill(0);
   call.EndedApplications.fill(0);
+  call.QuietUntil.fill(0);
   call.AppResidueCache = {};
   call.AppResidueDrawn = {};
 }
