@@ -33,8 +33,6 @@ class PersonDayCall {
 
   // Person-day entry and dispatch.
   void Dispatch(int16_t eventResult);
-  /// The normal end of a call on a day that QuietUntil says reaches no one.
-  void QuietDay();
   void ForecastQuietDays();
   /// The error block: the message of a data fault, Abort, the call ends.
   [[noreturn]] void Error(int16_t code);
