@@ -44,8 +44,48 @@ void PersonDayCall::Run() {
   try {
     Dispatch(DecideApplicationEvent());
   } catch (const CallEnded&) {
+    return;
   }
+  ForecastQuietDays();
 }
+
+// On the later days of a treatment carried on, the kind, schedule, scenarios
+// and saved days stay as the first day left them, and an application of
+// the year before that covers no day covers no later one either.  So when
+// the call reached no one and the saved days were walked, nothing reaches
+// the route before the next application's day, and until then a call only
+// ends as a call that reaches no one does.
+void PersonDayCall::ForecastQuietDays() {
+  const size_t route = static_cast<size_t>(a_.Route >= 1 && a_.Route <= 3 ? a_.Route : 0);
+  a_.QuietUntil[route] = a_.ExposedToday == 0 ? nextActiveDay_ : int16_t{0};
+}
+
+namespace {
+
+// A call on a day before QuietUntil of its route, with no trace: its
+// results cleared and its normal end (a row linked by date or by use keeps
+// no finished mark), as the whole call would leave them.
+bool PassedQuietly(ResidentialState& state, AppexposArgs& args) {
+  const size_t route = static_cast<size_t>(args.Route >= 1 && args.Route <= 3 ? args.Route : 0);
+  const int32_t day = args.FirstDay + args.DayIndex - 1;
+  if (args.DayIndex <= 1 || (args.TraceOn != 0 && args.TraceFile != nullptr) || day >= args.QuietUntil[route]) {
+    return false;
+  }
+  state.contactRefUniform.Clear();
+  state.residueRefUniform.Clear();
+  args.ResExposure = {};
+  args.ApplicatorExposure = {};
+  args.ExposedToday = 0;
+  const size_t t = static_cast<size_t>(args.t);
+  const RowLink link = t < state.links.size() ? state.links[t] : RowLink();
+  if (link.code == 3 || link.code == 4) {
+    if (args.SavedAppDays.empty()) args.SavedAppDays.resize(kMaxApplications + 1, 0);
+    args.SavedAppDays[0] = 0;
+  }
+  return true;
+}
+
+}  // namespace
 
 void PersonDayCall::Dispatch(int16_t eventResult) {
   switch (eventResult) {
@@ -136,6 +176,7 @@ const std::string& PersonDayCall::RowName() const {
 }
 
 void Appexpos(ui::Host& host, const SorvData& data, ResidentialState& state, AppexposArgs& args) {
+  if (PassedQuietly(state, args)) return;
   PersonDayCall(host, data, state, args).Run();
 }
 

@@ -7,8 +7,8 @@
 // The driver holds one AppexposArgs for the run: the members are the
 // call's arguments in their order, and those marked kept carry the state
 // from one call to the next.  Before a call it sets the inputs and clears
-// the results; it re-creates RouteGroup and the residue cache for every
-// run entry, SavedAppDays and SavedAppDays2 (0..the larger of
+// the results; it re-creates RouteGroup, EndedApplications, QuietUntil and
+// the residue cache for every run entry, SavedAppDays and SavedAppDays2 (0..the larger of
 // g_MaxSAFollowOn and g_MaxPAFollowOn) on the first day of a row whose
 // link code is not a number, and never resets TreatKind, ScheduleIndex,
 // KeptGroup, YearShifted and LastApplication.
@@ -55,6 +55,12 @@ struct AppexposArgs {
   int16_t LastApplication = 0; ///< kept
   std::vector<int16_t> SavedAppDays;   ///< kept: [0] 1 once finished for the year; [k] application k
   std::vector<int16_t> SavedAppDays2;  ///< kept: applications of the year before
+  /// kept per file: by route 1..3, how many of the year's first
+  /// applications had ended by the route's last day walked
+  std::array<int16_t, 4> EndedApplications{};
+  /// kept per file: by route 1..3, the day of the year before which the
+  /// treatment carried on reaches the route on no day (0: not known)
+  std::array<int16_t, 4> QuietUntil{};
   AppResidueTable<float> AppResidueCache{};    ///< kept per file
   AppResidueTable<int16_t> AppResidueDrawn{};  ///< kept per file
   int16_t Abort = 0;           ///< out: 1 when the call failed; the run ends

@@ -31,6 +31,8 @@ void PersonDayCall::StartSchedule(int16_t kind) {
   IsSAFlow = sa ? 1 : 0;
   IsPAFlow = sa ? 0 : 1;
   a_.TreatKind = kind;
+  a_.EndedApplications.fill(0);
+  a_.QuietUntil.fill(0);
 
   // The schedule: the first whose cumulative probability exceeds u.
   u = Draw();
@@ -214,6 +216,11 @@ void PersonDayCall::EvaluateApplicationDays(int16_t kind) {
   const int32_t today = DayOfYear;
   const bool inOrder = a_.YearShifted == 0;
   const int32_t persistence = PersistenceDays;
+  if (readBack_ && inOrder && !trace_.on()) {
+    WalkSavedDays(kind);
+    PreviousYear(kind);
+    return;
+  }
   for (int16_t k = 1; k <= N; ++k) {
     const int16_t day = readBack_ ? Saved(k) : AppDays[static_cast<size_t>(k)];
     AppDays[static_cast<size_t>(k)] = day;
@@ -231,6 +238,39 @@ void PersonDayCall::EvaluateApplicationDays(int16_t kind) {
     }
   }
   PreviousYear(kind);
+}
+
+// The saved days of a treatment carried on, in order, with no trace: the
+// applications that had ended by an earlier day of the treatment are not
+// walked again, since they have ended on every later day too.  The count
+// holds for the route from the second day on; a new schedule clears it.
+// The day of the first application still to come is kept for the end of
+// the call (nextActiveDay_).
+void PersonDayCall::WalkSavedDays(int16_t kind) {
+  const size_t route = static_cast<size_t>(a_.Route >= 1 && a_.Route <= 3 ? a_.Route : 0);
+  int16_t& ended = a_.EndedApplications[route];
+  if (a_.DayIndex <= 1) ended = 0;
+  if (N >= 1) Saved(N);  // sized once for the walk
+  const std::vector<int16_t>& saved = a_.SavedAppDays;
+  const int32_t today = DayOfYear;
+  const int32_t persistence = PersistenceDays;
+  bool leading = a_.DayIndex > 1;
+  nextActiveDay_ = a_.DayIndex > 1 ? kNoDay : 0;
+  for (int16_t k = static_cast<int16_t>(leading ? ended + 1 : 1); k <= N; ++k) {
+    const int16_t day = saved[static_cast<size_t>(k)];
+    AppDays[static_cast<size_t>(k)] = day;
+    if (today < day) {
+      if (nextActiveDay_ != 0) nextActiveDay_ = day;
+      break;  // the later applications are later still
+    }
+    if (today < day + persistence) {
+      leading = false;
+      X = static_cast<int16_t>(today - day);
+      Evaluate(kind, k, 1, 0);
+    } else if (leading) {
+      ended = k;
+    }
+  }
 }
 
 // The applications of the year before still in force today.

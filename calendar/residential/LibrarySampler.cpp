@@ -21,6 +21,27 @@ int16_t Whole(float v) { return static_cast<int16_t>(std::nearbyint(v)); }
 float Encoded(float v) { return v == 0.0f ? -1.0f : v; }
 float Decoded(float v) { return v == -1.0f ? 0.0f : v; }
 
+// The parameters of one record of a row, found once: parameter k reads as
+// the table's Value(t, record, k) does, 0 where the table holds none.
+class RecordParams {
+ public:
+  RecordParams(const DimArray<float, 3>& params, int16_t t, int16_t record) {
+    if (!params.Allocated()) return;
+    const DimRange rows = params.Bounds(0), records = params.Bounds(1), slots = params.Bounds(2);
+    if (t < rows.low || t > rows.high || record < records.low || record > records.high) return;
+    const int64_t first = ((int64_t{t} - rows.low) * records.Count() + (record - records.low)) * slots.Count();
+    values_ = params.Elements().data() + first;
+    low_ = slots.low;
+    high_ = slots.high;
+  }
+  float operator[](int32_t k) const { return k >= low_ && k <= high_ ? values_[k - low_] : 0.0f; }
+
+ private:
+  const float* values_ = nullptr;
+  int32_t low_ = 0;
+  int32_t high_ = -1;
+};
+
 bool Combining(int16_t type, bool contact) {
   return (type >= 8 && type <= 11) || (contact && (type == 15 || type == 16));
 }
@@ -134,10 +155,10 @@ float PersonDayCall::EvaluateReference(Library lib, int16_t level, int16_t recor
 
 float PersonDayCall::ValueByType(Library lib, int16_t level, int16_t record, int16_t type) {
   const bool contact = lib == kContact;
-  const DimArray<float, 3>& params = contact ? lib_.g_ContactParams : lib_.g_ResidueParams;
-  const float p1 = params.Value(t_, record, 1);
-  const float p2 = params.Value(t_, record, 2);
-  const float p3 = params.Value(t_, record, 3);
+  const RecordParams params(contact ? lib_.g_ContactParams : lib_.g_ResidueParams, t_, record);
+  const float p1 = params[1];
+  const float p2 = params[2];
+  const float p3 = params[3];
   if (Combining(type, contact)) {
     if (level == kMaxLevel) RecursionLimit(lib, false);
     return Combine(lib, level, record, type);
@@ -167,12 +188,12 @@ float PersonDayCall::ValueByType(Library lib, int16_t level, int16_t record, int
 // over.  Each step is held as a single.
 float PersonDayCall::Combine(Library lib, int16_t level, int16_t record, int16_t type) {
   const bool contact = lib == kContact;
-  const DimArray<float, 3>& params = contact ? lib_.g_ContactParams : lib_.g_ResidueParams;
+  const RecordParams params(contact ? lib_.g_ContactParams : lib_.g_ResidueParams, t_, record);
   const DimArray<int16_t, 2>& types = contact ? lib_.g_ContactDistType : lib_.g_ResidueDistType;
   const int16_t slots = contact ? d_.sizes.g_MaxContactParams : d_.sizes.g_MaxResidueParams;
   float v = type == 8 ? 1.0f : 0.0f;
   for (int16_t k = 1; k <= slots; ++k) {
-    const int16_t named = Whole(params.Value(t_, record, k));
+    const int16_t named = Whole(params[k]);
     const int16_t namedType = types.Value(t_, named);
     if (namedType == 0) continue;
     const double w = EvaluateReference(lib, static_cast<int16_t>(level + 1), named, namedType);

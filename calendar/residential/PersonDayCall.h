@@ -33,6 +33,7 @@ class PersonDayCall {
 
   // Person-day entry and dispatch.
   void Dispatch(int16_t eventResult);
+  void ForecastQuietDays();
   /// The error block: the message of a data fault, Abort, the call ends.
   [[noreturn]] void Error(int16_t code);
   [[noreturn]] void ErrorBlock(const std::string& text);
@@ -52,6 +53,7 @@ class PersonDayCall {
   void FollowOnDays(int16_t kind);
   void CarryOverList(int16_t kind);
   void EvaluateApplicationDays(int16_t kind);
+  void WalkSavedDays(int16_t kind);
   void PreviousYear(int16_t kind);
   void Evaluate(int16_t kind, int16_t k, int16_t yearSlot, int16_t recordCode);
   int16_t DrawWeekday(int16_t kind);
@@ -156,6 +158,10 @@ class PersonDayCall {
   int16_t ResidueRecord = 0;
   float OralShare = 0;
   bool readBack_ = false;
+  /// After a walk of the saved days on a later day of a treatment: the day
+  /// of the first application still to come (kNoDay: none); 0 otherwise.
+  int16_t nextActiveDay_ = 0;
+  static constexpr int16_t kNoDay = 32767;
   // Sharing of the day's draws, per library, and the records of each
   // recursion level for the messages.
   std::array<bool, 2> storeShared_{};

@@ -1,6 +1,8 @@
 #include "calendar/run/ResidentialDays.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "calendar/residential/Sampling.h"
 #include "calendar/run/RandomStreams.h"
@@ -22,6 +24,8 @@ void ResetPersonIterationTables(RunState& run) {
 /// What the engine keeps per treatment file, made anew for each.
 void ResetFileCarry(AppexposArgs& call) {
   call.RouteGroup.fill(0);
+  call.EndedApplications.fill(0);
+  call.QuietUntil.fill(0);
   call.AppResidueCache = {};
   call.AppResidueDrawn = {};
 }
@@ -90,15 +94,30 @@ bool NumericLinkCode(RunState& run, int16_t n) {
 bool ComputeTreatmentFile(RunState& run, int16_t t) {
   const AGMTables& agm = run.data.agm;
   AppexposArgs& call = run.call;
-  TraceFileLine(run, t);
+  const bool tracing = run.trace.open;
+  if (tracing) TraceFileLine(run, t);
   ResetFileCarry(call);
+  // The file's run row of each route, and whether a call that exposes no
+  // one adds nothing to the row's sums: its zero results times a finite
+  // potency are zeros.
+  std::array<int16_t, 4> rows{};
+  std::array<bool, 4> zeroAddsNothing{};
+  for (int16_t r = 1; r <= 3; ++r) {
+    const int16_t n = agm.g_RUDRoutes(t, r);
+    rows[static_cast<size_t>(r)] = n;
+    bool finite = true;
+    for (int k = 1; k <= 3 && n != 0; ++k) {
+      finite = finite && agm.g_RunRUDPotency.Contains(n, k) && std::isfinite(agm.g_RunRUDPotency.Value(n, k));
+    }
+    zeroAddsNothing[static_cast<size_t>(r)] = finite;
+  }
   for (int16_t d = 1; d <= run.period.PeriodDays; ++d) {
-    TraceDayLine(run, d);
+    if (tracing) TraceDayLine(run, d);
     ResetSharedSamples(run, t);
     int16_t firstCallOfDay = 1;
     for (int16_t r = 1; r <= 3; ++r) {
-      const int16_t n = agm.g_RUDRoutes(t, r);
-      TraceRouteLines(run, n, r);
+      const int16_t n = rows[static_cast<size_t>(r)];
+      if (tracing) TraceRouteLines(run, n, r);
       if (n == 0) continue;
       if (d == 1 && firstCallOfDay == 1 && !NumericLinkCode(run, n)) {
         std::fill(call.SavedAppDays.begin(), call.SavedAppDays.end(), 0);
@@ -124,6 +143,8 @@ bool ComputeTreatmentFile(RunState& run, int16_t t) {
         run.it.ResidentialEvent = 1;
         const int y = run.period.PeriodFirstDay + d - 1;
         if (run.Type() == 10 && y >= 1 && y <= 365) run.it.QuarterResidentialFlag[run.period.QuarterOfDay[y]] = 1;
+      } else if (zeroAddsNothing[static_cast<size_t>(r)]) {
+        continue;  // no application covers the day: every result is 0
       }
       AddCallResults(run, call);
     }

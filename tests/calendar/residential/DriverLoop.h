@@ -58,6 +58,8 @@ void WalkPerson(ui::Host& host, const SorvData& data, ResidentialState& state, A
   state.g_EOGroupDraw = {};
   for (size_t e = 0; e < entries.size(); ++e) {
     args.RouteGroup = {};
+    args.EndedApplications = {};
+    args.QuietUntil = {};
     args.AppResidueCache = {};
     args.AppResidueDrawn = {};
     for (int16_t day = 1; day <= p.periodDays; ++day) {

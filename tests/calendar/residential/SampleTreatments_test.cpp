@@ -5,9 +5,12 @@
 // no fault may stop the run and every result is a number.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "calendar/residential/Sampling.h"
+#include "platform/files/PrintWriter.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/calendar/residential/DriverLoop.h"
 #include "tests/calendar/residential/SampleRun.h"
@@ -43,6 +46,49 @@ TEST(SampleTreatmentsTest, TheListedFilesRunThroughTheEngine) {
   }
   for (size_t r = 1; r <= 3; ++r) EXPECT_GT(total[r], 0.0) << r;
   EXPECT_GT(applicator[1] + applicator[2], 0.0);
+}
+
+// The days that a treatment carried on reaches on no route are passed over
+// only while no trace is written: a person's every call gives the same
+// results with the trace and without.
+TEST(SampleTreatmentsTest, APersonsCallsGiveTheSameResultsWithTheTraceAndWithout) {
+  testing_support::TempInstallation installation;
+  ui::ScriptedHost host("answer OK\nanswer OK\n");  // the time-allocation file's message, twice
+  testing::SampleRun quiet, traced;
+  ASSERT_EQ(testing::PrepareSampleRun(host, installation.folder().path() + "/", quiet), "") << host.Transcript();
+  ASSERT_EQ(testing::PrepareSampleRun(host, installation.folder().path() + "/", traced), "") << host.Transcript();
+  struct Result {
+    std::array<float, 4> res, applicator;
+    int16_t exposed;
+    bool operator==(const Result&) const = default;
+  };
+  auto walk = [&](testing::SampleRun& run, files::PrintWriter* trace, int person, std::vector<Result>& out) {
+    AppexposArgs args;
+    testing::PersonDays p;
+    p.isApplicator = static_cast<int16_t>(person % 2);
+    p.person[2] = static_cast<int16_t>(1 + person % 9);
+    p.person[4] = static_cast<int16_t>(20 + person % 40);
+    p.trace = trace;
+    int16_t status = 0;
+    SampleDistributionSet(run.data, run.state, status);
+    testing::WalkPerson(host, run.data, run.state, args, run.entries, p, [&](int16_t, int16_t) {
+      out.push_back({args.ResExposure, args.ApplicatorExposure, args.ExposedToday});
+    });
+    ASSERT_EQ(args.Abort, 0) << host.Transcript();
+  };
+  int exposedCalls = 0;
+  for (int person = 0; person < 60; ++person) {
+    std::vector<Result> a, b;
+    files::PrintWriter trace;
+    walk(quiet, nullptr, person, a);
+    walk(traced, &trace, person, b);
+    ASSERT_EQ(a.size(), b.size()) << person;
+    for (size_t i = 0; i < a.size(); ++i) {
+      ASSERT_TRUE(a[i] == b[i]) << "person " << person << ", call " << i;
+      exposedCalls += a[i].exposed;
+    }
+  }
+  EXPECT_GT(exposedCalls, 0);
 }
 
 }  // namespace
