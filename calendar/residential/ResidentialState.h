@@ -5,9 +5,9 @@
 // link classes of the run rows.
 //
 // The engine allocates nothing per person-day: the driver sizes these
-// tables once per run (DimensionResidentialTables) and clears them when the
-// Parts re-create them, which for the per-day and per-call tables takes
-// constant time (StampedTable).
+// tables once per run (DimensionResidentialTables) and clears them where a
+// day or a call starts them afresh, which for the per-day and per-call
+// tables takes constant time (StampedTable).
 #pragma once
 
 #include <array>
@@ -31,7 +31,7 @@ struct RunRandom {
 };
 
 /// Singles 0..high that all read 0 again after Clear(), in constant time:
-/// the tables the Parts re-create empty for every day or every call.  An
+/// the tables that start empty for every day or every call.  An
 /// element outside 0..high reads 0 and is not kept.
 class StampedTable {
  public:

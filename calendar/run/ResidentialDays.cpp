@@ -65,7 +65,7 @@ void AddCallResults(RunState& run, const AppexposArgs& call) {
   }
 }
 
-/// Step 9.4: a file's contributions as daily averages in the run's unit.
+/// A file's contributions as daily averages in the run's unit.
 void AverageFileContributions(RunState& run, int16_t t) {
   if (run.CECRecordsOpen == 0 || run.Type() == 8 || run.Type() == 9) return;
   const AGMTables& agm = run.data.agm;
