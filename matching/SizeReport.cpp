@@ -10,8 +10,7 @@ namespace {
 
 const char* const kCodeGuide[] = {
     "Seven-digit cohort code guide: (0 at any place means this criteria not used)",
-    "First digit--Age: 1=0-5 mnths, 2=6-12 mnths, 3=1-2 yrs; 4=3-5 yrs; 5=6-12 yrs; 6=13-19 yrs; 7=20-30 yrs, 8=30+ "
-    "yrs",
+    "First digit--Age: 1=0-5 mnths, 2=6-12 mnths, 3=1-2 yrs; 4=3-5 yrs; 5=6-12 yrs; 6=13-19 yrs; 7=20-30 yrs, 8=30+ yrs",
     "Second digit--Sex: 1=M; 2=F",
     "Third digit--Ethnicity: 1=Hispanic; 2=White; 3=Black; 4=Other",
     "Forth digit--Region: 1=NorthEast; 2=NorthCentral; 3=South; 4=West  (not available with NHANES)",
