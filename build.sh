@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcups2-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fontconfig)
 [ "${FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
-# A print system to test printing against (.ci/run starts its own daemon).
+# A print system to test printing against (.ci/print-tests starts its own daemon).
 [ "${PRINT:-0}" = 1 ] && packages+=(cups poppler-utils)
 
 install_missing() {
