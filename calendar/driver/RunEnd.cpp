@@ -4,6 +4,7 @@
 #include "calendar/driver/RecordFiles.h"
 #include "calendar/driver/RunExposureAnalysis.h"
 #include "calendar/driver/RunSteps.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/ReportCopies.h"
 #include "platform/ui/Constants.h"
 

@@ -5,6 +5,7 @@
 #include "calendar/driver/PersonLoop.h"
 #include "calendar/driver/RunStart.h"
 #include "calendar/driver/RunSteps.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/files/PrintWriter.h"
 
 namespace calendar {

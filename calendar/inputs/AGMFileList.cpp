@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calendar/inputs/InputMessage.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"

@@ -2,6 +2,7 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/LookupFiles.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/WaterCommodities.h"
 
 namespace calendar {

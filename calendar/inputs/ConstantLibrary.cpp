@@ -5,6 +5,7 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/InputPaths.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/LibraryRecordLayout.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"

@@ -1,4 +1,5 @@
 #include "calendar/inputs/DietaryResidueFile.h"
+#include "calendar/run/ShowMessage.h"
 
 #include <algorithm>
 #include <optional>

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/inputs/InputMessage.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/RdfFile.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"

@@ -4,16 +4,11 @@
 
 namespace calendar {
 
-ui::MsgBoxResult ShowMessage(ui::Host& host, const InputMessage& message) {
-  return host.MsgBox(message.text, message.style, message.title.empty() ? kProgramTitle : message.title);
-}
-
-bool OutputWritten(ui::Host& host, const std::string& name, const files::Status& written, FailedOutput old) {
-  if (written.ok()) return true;
+EngineOutcome WrittenOutcome(const std::string& name, const files::Status& written, FailedOutput old) {
+  if (written.ok()) return EngineOutcome::Done();
   if (old == FailedOutput::kRemoved) files::RemoveFileIfPresent(name);
-  ShowMessage(host, {"Can't write the file " + name + ": " + written.message() + ". Can't continue.",
-                     ui::vbOKOnly | ui::vbCritical, ""});
-  return false;
+  return EngineOutcome::Failed("Can't write the file " + name + ": " + written.message() + ". Can't continue.",
+                               ui::vbOKOnly | ui::vbCritical);
 }
 
 }  // namespace calendar

@@ -1,26 +1,29 @@
-// A message box of the calendar program's readers, built where the fault is
-// found and shown through the host by the reading procedure.
+// What the calendar program's readers and its engine leave for the window
+// or the run driver to show: a message built where the fault is found, in
+// the outcome the reading or computing step returns.  Nothing below the run
+// layer shows a box itself (calendar/run/ShowMessage.h shows them).
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "common/EngineOutcome.h"
 #include "platform/files/FileStatus.h"
 #include "platform/ui/Constants.h"
-#include "platform/ui/Host.h"
 
 namespace calendar {
 
 /// The title of a message box that names none of its own.
 inline constexpr const char* kProgramTitle = "Sorvane";
 
-struct InputMessage {
-  std::string text;
-  int style = ui::vbOKOnly;  ///< buttons | icon, as MsgBox takes them
-  std::string title;         ///< empty: kProgramTitle
-};
+/// A message box: text, buttons | icon as MsgBox takes them, and a title
+/// (empty: kProgramTitle).
+using InputMessage = common::EngineMessage;
+using common::EngineOutcome;
 
-/// Shows the message; returns the button pressed.
-ui::MsgBoxResult ShowMessage(ui::Host& host, const InputMessage& message);
+/// A question a reader puts to the user while it reads, where the answer
+/// decides how it goes on (the window binds it to its message boxes).
+using AskUser = std::function<ui::MsgBoxResult(const InputMessage& question)>;
 
 /// What an output file of a run that failed to be written leaves behind.
 enum class FailedOutput {
@@ -28,12 +31,11 @@ enum class FailedOutput {
   kKept,     ///< the user's file: its earlier version stays as it was
 };
 
-/// True when `written` (the outcome of writing the file `name`) is ok.
-/// Otherwise shows "Can't write the file NAME: why. Can't continue." with
-/// the critical icon, removes the file's earlier version when `old` says
-/// so (no output of an earlier run then stands in for this one's), and
-/// returns false.
-bool OutputWritten(ui::Host& host, const std::string& name, const files::Status& written,
-                   FailedOutput old = FailedOutput::kRemoved);
+/// Done when `written` (the outcome of writing the file `name`) is ok.
+/// Otherwise removes the file's earlier version when `old` says so (no
+/// output of an earlier run then stands in for this one's) and fails with
+/// "Can't write the file NAME: why. Can't continue." and the critical icon.
+EngineOutcome WrittenOutcome(const std::string& name, const files::Status& written,
+                             FailedOutput old = FailedOutput::kRemoved);
 
 }  // namespace calendar

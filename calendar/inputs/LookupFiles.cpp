@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/inputs/InputMessage.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/MasterLists.h"
 #include "platform/files/Paths.h"
 #include "platform/files/RecordFile.h"

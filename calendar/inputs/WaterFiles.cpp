@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calendar/inputs/InputMessage.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"

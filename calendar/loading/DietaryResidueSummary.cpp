@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calendar/inputs/InputMessage.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/AlignNumberText.h"
 #include "common/RdlListing.h"
 #include "common/ResidueFileLayout.h"

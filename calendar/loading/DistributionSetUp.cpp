@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/inputs/InputMessage.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 

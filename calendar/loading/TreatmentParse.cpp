@@ -2,6 +2,7 @@
 
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/loading/TreatmentScenarioFile.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"

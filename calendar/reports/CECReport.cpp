@@ -8,6 +8,7 @@
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/reports/ExposureDistribution.h"
 #include "calendar/run/CECRecordFile.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/AlignNumberText.h"
 #include "common/ReportCopies.h"
 #include "platform/files/ItemReader.h"

@@ -9,6 +9,7 @@
 #include "calendar/reports/ResidentialReport.h"
 #include "calendar/reports/TraceInput.h"
 #include "calendar/run/TraceRecords.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/AlignNumberText.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/PrintWriter.h"

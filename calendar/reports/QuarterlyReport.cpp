@@ -5,6 +5,7 @@
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/reports/PlotFile.h"
 #include "calendar/run/PeriodValues.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/ItemStream.h"
 #include "platform/files/WholeFile.h"

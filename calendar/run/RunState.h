@@ -21,6 +21,7 @@
 #include "calendar/run/RunResidueTables.h"
 #include "calendar/run/RunSettings.h"
 #include "calendar/run/RunWindows.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/DietaryMatchFile.h"
 #include "platform/files/ByteReader.h"
 #include "platform/files/PrintWriter.h"

@@ -2,6 +2,7 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/setup/AnalysisSetUp.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"

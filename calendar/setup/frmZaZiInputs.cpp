@@ -9,6 +9,7 @@
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/FilePick.h"
 #include "calendar/setup/frmZaZi.h"
+#include "calendar/run/ShowMessage.h"
 #include "common/ReportCopies.h"
 #include "common/ReportOutput.h"
 #include "common/WaterCommodities.h"
