@@ -89,17 +89,26 @@ function(calendar_layer_of path out)
   set(${out} ${place} PARENT_SCOPE)
 endfunction()
 
+# Below the run layer nothing shows a box or a window: the readers and the
+# engine return what went wrong in their outcome, and the run layer and
+# those above show it.  They take message styles from platform/ui/Constants.h.
+list(FIND calendar_layers run calendar_first_showing)
+
 file(GLOB_RECURSE calendar_sources "${ROOT}/calendar/*.h" "${ROOT}/calendar/*.cpp")
 foreach(source ${calendar_sources})
   file(RELATIVE_PATH inside "${ROOT}/calendar" "${source}")
   calendar_layer_of("${inside}" own)
   included_headers("${source}" headers)
-  list(FILTER headers INCLUDE REGEX "^calendar/")
   foreach(header ${headers})
-    string(REGEX REPLACE "^calendar/" "" header "${header}")
-    calendar_layer_of("${header}" used)
-    if(own EQUAL -1 OR used EQUAL -1 OR used GREATER own)
-      list(APPEND violations "calendar/${inside}: #include calendar/${header}")
+    if(header MATCHES "^calendar/(.*)$")
+      calendar_layer_of("${CMAKE_MATCH_1}" used)
+      if(own EQUAL -1 OR used EQUAL -1 OR used GREATER own)
+        list(APPEND violations "calendar/${inside}: #include ${header}")
+      endif()
+    elseif(own GREATER -1 AND own LESS calendar_first_showing
+           AND ((header MATCHES "^platform/ui/" AND NOT header STREQUAL "platform/ui/Constants.h")
+                OR header MATCHES "(^|/)frm[^/]*\\.h$"))
+      list(APPEND violations "calendar/${inside}: #include ${header}")
     endif()
   endforeach()
 endforeach()

@@ -26,11 +26,11 @@ const char* ErrorText(int16_t code) {
 
 }  // namespace
 
-PersonDayCall::PersonDayCall(ui::Host& host, const SorvData& data, ResidentialState& state, AppexposArgs& args)
-    : host_(host), d_(data), s_(data.scenario), lib_(data.library), st_(state), a_(args),
+PersonDayCall::PersonDayCall(const SorvData& data, ResidentialState& state, AppexposArgs& args)
+    : d_(data), s_(data.scenario), lib_(data.library), st_(state), a_(args),
       trace_(args.TraceFile, args.TraceOn), t_(args.t) {}
 
-void PersonDayCall::Run() {
+common::EngineOutcome PersonDayCall::Run() {
   st_.contactRefUniform.Clear();
   st_.residueRefUniform.Clear();
   a_.ResExposure = {};
@@ -44,9 +44,10 @@ void PersonDayCall::Run() {
   try {
     Dispatch(DecideApplicationEvent());
   } catch (const CallEnded&) {
-    return;
+    return outcome_;
   }
   ForecastQuietDays();
+  return outcome_;
 }
 
 // On the later days of a treatment carried on, the kind, schedule, scenarios
@@ -151,14 +152,15 @@ void PersonDayCall::Error(int16_t code) {
 }
 
 void PersonDayCall::ErrorBlock(const std::string& text) {
-  host_.MsgBox(text, ui::vbInformation, kProblemTitle);
-  a_.Abort = 1;
-  throw CallEnded{};
+  Stop(common::EngineOutcome::Failed(text, ui::vbInformation, kProblemTitle));
 }
 
-void PersonDayCall::ProgramError(const char* text) {
-  host_.MsgBox(text, ui::vbOKOnly, kProgramTitle);
-  host_.End();
+void PersonDayCall::ProgramError(const char* text) { Stop(common::EngineOutcome::Fatal(text, ui::vbOKOnly, kProgramTitle)); }
+
+void PersonDayCall::Stop(common::EngineOutcome outcome) {
+  outcome_ = std::move(outcome);
+  a_.Abort = 1;
+  throw CallEnded{};
 }
 
 float PersonDayCall::Draw() { return DrawUniform(st_.random); }
@@ -175,9 +177,9 @@ const std::string& PersonDayCall::RowName() const {
   return static_cast<size_t>(t_) < names.size() ? names[static_cast<size_t>(t_)] : none;
 }
 
-void Appexpos(ui::Host& host, const SorvData& data, ResidentialState& state, AppexposArgs& args) {
-  if (PassedQuietly(state, args)) return;
-  PersonDayCall(host, data, state, args).Run();
+common::EngineOutcome Appexpos(const SorvData& data, ResidentialState& state, AppexposArgs& args) {
+  if (PassedQuietly(state, args)) return common::EngineOutcome::Done();
+  return PersonDayCall(data, state, args).Run();
 }
 
 }  // namespace calendar

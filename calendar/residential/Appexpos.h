@@ -20,8 +20,8 @@
 
 #include "calendar/SorvData.h"
 #include "calendar/residential/ResidentialState.h"
+#include "common/EngineOutcome.h"
 #include "platform/files/PrintWriter.h"
-#include "platform/ui/Host.h"
 
 namespace calendar {
 
@@ -63,16 +63,17 @@ struct AppexposArgs {
   std::array<int16_t, 4> QuietUntil{};
   AppResidueTable<float> AppResidueCache{};    ///< kept per file
   AppResidueTable<int16_t> AppResidueDrawn{};  ///< kept per file
-  int16_t Abort = 0;           ///< out: 1 when the call failed; the run ends
+  int16_t Abort = 0;           ///< out: 1 when the call failed (its outcome says why); the run ends
   int32_t StatWeight = 0;      ///< not used
   int16_t TimePass = 0;        ///< 1 on the second, time-scaled pass of the person-iteration
   int32_t PersonNumber = 0;    ///< not used
 };
 
 /// One person-day of one run row.  Reads the run's tables in `data` and
-/// the engine tables in `state`; a data fault shows its message (title
-/// "Sorvane computational module problem") and sets Abort.  The engine's
-/// internal checks ("Error @ 28" and the like) end the program.
-void Appexpos(ui::Host& host, const SorvData& data, ResidentialState& state, AppexposArgs& args);
+/// the engine tables in `state`.  A data fault sets Abort and fails with
+/// its message (title "Sorvane computational module problem"); the
+/// engine's internal checks ("Error @ 28" and the like) set Abort and fail
+/// with a message after which the program ends.  The driver shows it.
+[[nodiscard]] common::EngineOutcome Appexpos(const SorvData& data, ResidentialState& state, AppexposArgs& args);
 
 }  // namespace calendar

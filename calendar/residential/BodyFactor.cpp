@@ -36,16 +36,16 @@ float Breathing(float weight, int16_t age, bool male) {
 
 }  // namespace
 
-void ComputeBodyFactor(ui::Host& host, int16_t mode, float& factor, const std::array<int16_t, 8>& PersonRecord,
-                       float bodyWeight, float bodyHeight) {
+common::EngineOutcome ComputeBodyFactor(int16_t mode, float& factor, const std::array<int16_t, 8>& PersonRecord,
+                                        float bodyWeight, float bodyHeight) {
   if (mode == 1) {
     factor = Surface(bodyWeight, bodyHeight);
   } else if (mode == 2) {
     factor = Breathing(bodyWeight, PersonRecord[4], PersonRecord[5] == 1);
   } else {
-    host.MsgBox("Error @ 30", ui::vbOKOnly, kProgramTitle);
-    host.End();
+    return common::EngineOutcome::Fatal("Error @ 30", ui::vbOKOnly, kProgramTitle);
   }
+  return common::EngineOutcome::Done();
 }
 
 }  // namespace calendar

@@ -8,15 +8,16 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/ui/Host.h"
+#include "common/EngineOutcome.h"
 
 namespace calendar {
 
 /// The factor for `mode` of the person of `PersonRecord` (element 4 the
 /// age in whole years, element 5 the sex code, 1 male) with the given
 /// weight in kilograms and height in centimetres.  A mode other than 1 or
-/// 2 is a fault of the caller: "Error @ 30" and the program ends.
-void ComputeBodyFactor(ui::Host& host, int16_t mode, float& factor, const std::array<int16_t, 8>& PersonRecord,
+/// 2 is a fault of the caller: it fails with "Error @ 30", after which the
+/// program ends.
+[[nodiscard]] common::EngineOutcome ComputeBodyFactor(int16_t mode, float& factor, const std::array<int16_t, 8>& PersonRecord,
                        float bodyWeight, float bodyHeight);
 
 }  // namespace calendar

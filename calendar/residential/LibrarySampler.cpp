@@ -206,11 +206,9 @@ float PersonDayCall::Combine(Library lib, int16_t level, int16_t record, int16_t
       case 15:
         v = first ? static_cast<float>(w) : static_cast<float>(w - v);
         if (v < 0.0f) {
-          host_.MsgBox("Error with subtraction distribution type 15 in RUD file " + RowName() +
-                           ".  Negative result. Can't continue until this is corrected.",
-                       ui::vbInformation, kProgramTitle);
-          a_.Abort = 1;
-          throw CallEnded{};
+          Stop(common::EngineOutcome::Failed("Error with subtraction distribution type 15 in RUD file " + RowName() +
+                                                 ".  Negative result. Can't continue until this is corrected.",
+                                             ui::vbInformation, kProgramTitle));
         }
         break;
       default: {  // 16: the share of a transfer repeated w times

@@ -22,10 +22,10 @@ struct CallEnded {};
 
 class PersonDayCall {
  public:
-  PersonDayCall(ui::Host& host, const SorvData& data, ResidentialState& state, AppexposArgs& args);
+  PersonDayCall(const SorvData& data, ResidentialState& state, AppexposArgs& args);
 
   /// The call: opening, event decision, dispatch, normal end.
-  void Run();
+  common::EngineOutcome Run();
 
  private:
   enum Library : int16_t { kContact = 0, kResidue = 1 };
@@ -37,7 +37,10 @@ class PersonDayCall {
   /// The error block: the message of a data fault, Abort, the call ends.
   [[noreturn]] void Error(int16_t code);
   [[noreturn]] void ErrorBlock(const std::string& text);
+  /// An internal check that failed: the program ends after the message.
   [[noreturn]] void ProgramError(const char* text);
+  /// Abort, and the call ends with `outcome`.
+  [[noreturn]] void Stop(common::EngineOutcome outcome);
 
   // Application event decision.
   int16_t DecideApplicationEvent();
@@ -114,7 +117,6 @@ class PersonDayCall {
   int16_t Weekday(int16_t dayOfYear) const;
   const std::string& RowName() const;
 
-  ui::Host& host_;
   const SorvData& d_;
   const ScenarioTables& s_;
   const LibraryTables& lib_;
@@ -122,6 +124,7 @@ class PersonDayCall {
   AppexposArgs& a_;
   TraceRecords trace_;
   const int16_t t_;
+  common::EngineOutcome outcome_;
 
   // The call's working state.
   int16_t DayOfYear = 0;

@@ -6,6 +6,7 @@
 
 #include "calendar/residential/Sampling.h"
 #include "calendar/run/RandomStreams.h"
+#include "calendar/run/ShowMessage.h"
 #include "calendar/run/TraceRecords.h"
 #include "platform/text/NumberText.h"
 
@@ -132,8 +133,7 @@ bool ComputeTreatmentFile(RunState& run, int16_t t) {
       call.ApplicatorExposure.fill(0);
       call.ExposedToday = 0;
       call.Abort = 0;
-      Appexpos(run.host, run.data, run.Engine(), call);
-      if (call.Abort != 0) {
+      if (!ShowOutcome(run.host, Appexpos(run.data, run.Engine(), call))) {
         run.RunStatus = 1;
         return false;
       }

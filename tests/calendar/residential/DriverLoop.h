@@ -8,6 +8,7 @@
 
 #include "calendar/residential/Appexpos.h"
 #include "calendar/residential/ResidentialState.h"
+#include "calendar/run/ShowMessage.h"
 
 namespace calendar::testing {
 
@@ -23,7 +24,7 @@ struct PersonDays {
 
 /// One call for row t of run entry `entry`: the driver's arguments, the
 /// saved day lists made anew on the first call of a row whose link code is
-/// no number.
+/// no number; a failed call's message is shown as the driver shows it.
 inline void CallAppexpos(ui::Host& host, const SorvData& data, ResidentialState& state, AppexposArgs& args,
                          const PersonDays& p, int16_t entry, int16_t t, int16_t dayIndex, int16_t firstRouteCall) {
   args.RunEntry = entry;
@@ -44,7 +45,7 @@ inline void CallAppexpos(ui::Host& host, const SorvData& data, ResidentialState&
     args.SavedAppDays.assign(53, 0);
     args.SavedAppDays2.assign(53, 0);
   }
-  Appexpos(host, data, state, args);
+  ShowOutcome(host, Appexpos(data, state, args));
 }
 
 /// One person-iteration over the entries (each a list of rows in route

@@ -4,7 +4,6 @@
 
 #include "calendar/residential/BodyFactor.h"
 #include "calendar/residential/DecayFactors.h"
-#include "platform/ui/ScriptedHost.h"
 
 namespace calendar {
 namespace {
@@ -116,10 +115,9 @@ TEST(SamplingTest, LinkCodesAreClassifiedOnce) {
 
 // Figures of engine_reference.py.
 TEST(BodyFactorTest, SurfaceAreaAndBreathingRateByTheirFormulas) {
-  ui::ScriptedHost host("");
   std::array<int16_t, 8> person{};
   float factor = 0;
-  ComputeBodyFactor(host, 1, factor, person, 70, 170);
+  EXPECT_TRUE(ComputeBodyFactor(1, factor, person, 70, 170).ok());
   EXPECT_EQ(factor, 183.12893676757812f);
   const struct {
     float weight;
@@ -131,12 +129,13 @@ TEST(BodyFactorTest, SurfaceAreaAndBreathingRateByTheirFormulas) {
   for (const auto& c : cases) {
     person[4] = c.age;
     person[5] = c.sex;
-    ComputeBodyFactor(host, 2, factor, person, c.weight, 0);
+    EXPECT_TRUE(ComputeBodyFactor(2, factor, person, c.weight, 0).ok());
     EXPECT_EQ(factor, c.factor) << c.weight << " " << c.age << " " << c.sex;
   }
-  ui::ScriptedHost ending("answer OK\n");
-  EXPECT_THROW(ComputeBodyFactor(ending, 3, factor, person, 70, 170), ui::ProgramEnded);
-  EXPECT_EQ(ending.Transcript(), "box \"Sorvane\" none [OK]: Error @ 30\nanswer OK\n");
+  const common::EngineOutcome unknown = ComputeBodyFactor(3, factor, person, 70, 170);
+  EXPECT_TRUE(unknown.endProgram);
+  EXPECT_EQ(unknown.message.text, "Error @ 30");
+  EXPECT_EQ(unknown.message.style, ui::vbOKOnly);
 }
 
 TEST(DecayFactorsTest, HalfLivesAndStraightLines) {
