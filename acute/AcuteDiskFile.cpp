@@ -1,6 +1,7 @@
 #include "acute/AcuteDiskFile.h"
 
 #include "acute/AcuteContext.h"
+#include "acute/AcuteStartUp.h"
 #include "acute/inputs/AcuteSupport.h"
 
 namespace acute {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "acute/AcuteContext.h"
+#include "acute/AcuteStartUp.h"
 #include "acute/inputs/AcuteSupport.h"
 #include "common/DataSet.h"
 #include "common/MissingFilePrompt.h"

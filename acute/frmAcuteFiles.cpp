@@ -7,6 +7,7 @@
 #include "acute/AcuteContext.h"
 #include "acute/AcuteFileCommands.h"
 #include "acute/AcuteRdfReading.h"
+#include "acute/AcuteStartUp.h"
 #include "acute/inputs/AcuteSupport.h"
 #include "acute/inputs/CumulativeChemicals.h"
 #include "acute/frmAcute.h"

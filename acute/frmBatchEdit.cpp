@@ -1,6 +1,7 @@
 #include "acute/frmBatchEdit.h"
 
 #include "acute/AcuteContext.h"
+#include "acute/AcuteStartUp.h"
 #include "acute/inputs/AcuteSupport.h"
 #include "common/BatchFileLayout.h"
 #include "common/MissingFilePrompt.h"

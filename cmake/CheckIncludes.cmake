@@ -134,12 +134,11 @@ endforeach()
 # acute/ itself.  A file includes acute/ headers of its own layer or below.
 # Below the top nothing includes a window or a platform/ui header, but the
 # report pages take the host's date and time from platform/ui/Host.h.  The
-# support and set-up files' checks (which end the program) and the run
-# driver (with its progress window) still show their boxes through the
-# context: only these sources, never a header, may include it from below.
+# run driver drives the progress window and shows its boxes through the
+# context: only its sources, never a header, may include it from below.
 set(acute_layers inputs engine reports cec run)
 list(LENGTH acute_layers acute_top)
-set(acute_reach_the_context inputs/AcuteSupport.cpp run/AcuteRun.cpp run/CecRun.cpp)
+set(acute_reach_the_context run/AcuteRun.cpp run/CecRun.cpp)
 
 # The rank of acute/<path> among the layers; the top for acute/ itself.
 function(acute_rank path out)

@@ -4,45 +4,42 @@
 // settings), read at start-up and again before files are opened and at
 // every run; and the presence checks of the data files a run opens.
 //
-// Every failure here ends the program after its message: without these
-// files the program has nothing to work on.
+// Every failure here is one after which the program ends: without these
+// files the program has nothing to work on.  The readers return it with
+// its message; the start-up (acute/AcuteStartUp.h) and the run driver show
+// it and end.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "common/EngineOutcome.h"
 #include "common/SetupFile.h"
+#include "common/SupportFile.h"
 
 namespace acute {
 
-class AcuteContext;
-struct AcuteData;
+using common::EngineOutcome;
 
 /// The set-up file's name as the acute program's messages spell it.
 inline constexpr const char* kAcuteSetupFileName = "setupPELQNH.txt";
 
-/// At start-up, with the program folder current: reads the support file
-/// into context.support, checks that the data files it names are present,
-/// then ReadAcuteSetupFile.  Ends the program when the support file is
-/// absent or damaged (a message naming it) or a data file is missing.
-void ReadAcuteSupportFile(AcuteContext& context);
+/// Reads the support file of the current folder into `support` and checks
+/// that the data files it names are present.  Fails, ending the program,
+/// when the file is absent or damaged (a message naming it) or a data file
+/// is missing.
+[[nodiscard]] EngineOutcome ReadAcuteSupportSettings(common::SupportFileSettings& support);
 
-/// Ends the program when the set-up file is absent or ends before its
-/// ninth item; otherwise reads it into context.setup.
-void ReadAcuteSetupFile(AcuteContext& context);
-
-/// Before a residue file, a batch file or a report is opened or saved: asks
-/// for the program folder until the set-up file is in the current folder (a
-/// blank answer ends the program), makes it g_ProgramFolder and re-reads the
-/// set-up file but for its lines per page and percentile order, which keep
-/// their start-up values; shows the residue folder in the main window.
-void LocateSetupFile(AcuteContext& context);
+/// Reads the set-up file of the current folder into `setup`.  Fails,
+/// ending the program, when the file is absent or ends before its ninth
+/// item.
+[[nodiscard]] EngineOutcome ReadAcuteSetupSettings(common::SetupFileSettings& setup);
 
 /// The engine's own copy of the set-up file, read at every run: items 7
-/// and 10 keep only their first character, in upper case.  Ends the program
-/// as at start-up when the file cannot be used.
-common::SetupFileSettings ReadRunSetupFile(AcuteContext& context);
+/// and 10 keep only their first character, in upper case.  Fails as at
+/// start-up when the file cannot be used.
+[[nodiscard]] EngineOutcome ReadRunSetupFile(common::SetupFileSettings& setup);
 
 /// The files a run opens, by slot from 1 (slot 0 unused).
 struct RunDataFiles {
@@ -50,13 +47,15 @@ struct RunDataFiles {
   /// 4 names file, 5 empty, 6 the participant file (data set 0, else empty).
   std::array<std::string, 7> supportList;
   /// Slots g_ConsumptionFirst..g_ConsumptionLast: the intake files of the
-  /// run's basis (eating occasions when g_EatingOccasion is not 0).
+  /// run's basis (eating occasions when `eatingOccasion` is not 0).
   std::array<std::string, 5> intakeFiles;
   std::array<int16_t, 5> intakeCounts{};
 };
 
-/// At the start of every run: the run's data files and intake files; ends
-/// the program when a data file or the set-up file is missing.
-RunDataFiles CheckSupportFiles(AcuteContext& context);
+/// At the start of every run: the run's data files and intake files of
+/// `support` into `run`.  Fails, ending the program, when a data file or
+/// the set-up file is missing.
+[[nodiscard]] EngineOutcome CheckSupportFiles(const common::SupportFileSettings& support, int16_t eatingOccasion,
+                                              RunDataFiles& run);
 
 }  // namespace acute

@@ -63,7 +63,7 @@ class RunDriver {
  private:
   int16_t Repeat();
   EngineOutcome Start(PassFileHead& head);
-  void SetUp();
+  EngineOutcome SetUp();
   void CheckConsumptionFiles();
   EngineOutcome ReadEntry(int16_t entry);
   EngineOutcome RunEntry();
@@ -97,7 +97,7 @@ int16_t RunDriver::Run(int16_t repeatCec) {
   PassFileHead head;
   if (EngineOutcome started = Start(head); !started.ok()) return Stop(started);
   if (repeatCec == 1) return Repeat();
-  SetUp();
+  if (EngineOutcome set = SetUp(); !set.ok()) return Stop(set);
   const int16_t entries = std::max<int16_t>(head.BatchCount, 0);
   for (int16_t i = head.BatchCount != 0 ? 1 : 0; i <= entries; ++i) {
     run_.CurrentEntry = i;
@@ -138,16 +138,18 @@ EngineOutcome RunDriver::Start(PassFileHead& head) {
                                  " is none of 0, 1 and 2. Can't continue." + common::kReportProblemSentence);
   }
   run_.HouseholdsTotal = common::FactsOf(dataSet).householdsTotal;
-  run_.files = CheckSupportFiles(c_);
+  if (EngineOutcome found = CheckSupportFiles(c_.support, c_.options.g_EatingOccasion, run_.files); !found.ok()) {
+    return found;
+  }
   return ReadPassFileHead(kPassFileName, head);
 }
 
-void RunDriver::SetUp() {
+EngineOutcome RunDriver::SetUp() {
   c_.acuteForm.SetEnabled(false);
   c_.progressForm.Show(ui::vbModeless, &c_.acuteForm);
   c_.progressForm.SetCaption("Acute Analysis Progress Report");
   ShowProgress("Setting up analysis");
-  run_.setup = ReadRunSetupFile(c_);
+  if (EngineOutcome read = ReadRunSetupFile(run_.setup); !read.ok()) return read;
   std::string order = run_.setup.g_PercentileOrder;
   std::transform(order.begin(), order.end(), order.begin(), [](unsigned char ch) { return std::toupper(ch); });
   run_.PercentileBelow = order == "D" ? 0 : 1;
@@ -155,6 +157,7 @@ void RunDriver::SetUp() {
   run_.ProgressHeadText = "Residue file: " + c_.names.g_ResFl;
   ShowProgress(run_.ProgressHeadText);
   c_.options.g_CancelRun = 0;
+  return EngineOutcome::Done();
 }
 
 void RunDriver::CheckConsumptionFiles() {

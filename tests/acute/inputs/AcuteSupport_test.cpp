@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "acute/AcuteStartUp.h"
 #include "platform/ui/ProgramRunner.h"
 #include "tests/acute/AcuteProgram.h"
 
@@ -118,29 +119,30 @@ TEST(LocateSetupFileTest, ABlankAnswerEndsTheProgram) {
 }
 
 TEST(CheckSupportFilesTest, TheRunsFilesByBasisAndTheParticipantFileOfDataSet0) {
-  AcuteProgram p("answer OK\n", 0);
-  AcuteContext& c = *p.context;
-  c.options.g_EatingOccasion = 1;
-  const RunDataFiles run = CheckSupportFiles(c);
+  AcuteProgram p("", 0);
+  const common::SupportFileSettings& support = p.context->support;
+  RunDataFiles run;
+  ASSERT_TRUE(CheckSupportFiles(support, 1, run).ok());
   EXPECT_EQ(run.supportList[1], "RacMaster.ran");
   EXPECT_EQ(run.supportList[3], "setupPELQNH.txt");
   EXPECT_EQ(run.supportList[4], "Pelqnames.txt");
   EXPECT_EQ(run.supportList[5], "");
   EXPECT_EQ(run.supportList[6], "PersNum.ran");
-  for (int i = c.support.g_ConsumptionFirst; i <= c.support.g_ConsumptionLast; ++i)
+  for (int i = support.g_ConsumptionFirst; i <= support.g_ConsumptionLast; ++i)
     EXPECT_EQ(run.intakeFiles[static_cast<size_t>(i)],
-              c.support.g_ConsumptionFilesOccasion[static_cast<size_t>(i - c.support.g_ConsumptionFirst)]);
+              support.g_ConsumptionFilesOccasion[static_cast<size_t>(i - support.g_ConsumptionFirst)]);
   EXPECT_EQ(run.intakeCounts, (std::array<int16_t, 5>{0, 1, 1, 1, 1}));
-  c.options.g_EatingOccasion = 0;
-  EXPECT_EQ(CheckSupportFiles(c).intakeFiles[static_cast<size_t>(c.support.g_ConsumptionFirst)],
-            c.support.g_ConsumptionFilesDaily[0]);
+  ASSERT_TRUE(CheckSupportFiles(support, 0, run).ok());
+  EXPECT_EQ(run.intakeFiles[static_cast<size_t>(support.g_ConsumptionFirst)], support.g_ConsumptionFilesDaily[0]);
 
   std::filesystem::remove("PersNum.ran");
   std::filesystem::remove("FFMaster.ran");
-  EXPECT_THROW(CheckSupportFiles(c), ui::ProgramEnded);
-  EXPECT_EQ(p.Transcript(),
-            "box \"PELQ\" critical [OK]: The following PELQ-VIVU support files are missing in the PELQ folder: "
-            "FFMaster.ran; PersNum.ran; \nanswer OK\n");
+  const EngineOutcome missing = CheckSupportFiles(support, 0, run);
+  EXPECT_TRUE(missing.endProgram);
+  EXPECT_EQ(missing.message.title, "PELQ");
+  EXPECT_EQ(missing.message.style, ui::vbCritical);
+  EXPECT_EQ(missing.message.text,
+            "The following PELQ-VIVU support files are missing in the PELQ folder: FFMaster.ran; PersNum.ran; ");
 }
 
 }  // namespace
