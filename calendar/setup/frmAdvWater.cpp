@@ -1,6 +1,6 @@
 #include "calendar/setup/frmAdvWater.h"
 
-#include "calendar/inputs/WaterFiles.h"
+#include "calendar/setup/WaterFileSummary.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/FilePick.h"
 #include "platform/files/Paths.h"
