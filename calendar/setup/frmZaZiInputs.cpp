@@ -323,9 +323,8 @@ void frmZaZi::PickMasterList() {
 void frmZaZi::LoadMasterList(const std::string& bare) {
   const std::string& folder = s_.data.program.g_AGMFolder;
   int16_t status = 0;
-  ShowOutcome(host(), LoadAGMFileList(
-                         folder, bare, [this](const InputMessage& q) { return ShowMessage(host(), q); }, s_.data.agm,
-                         status));
+  const AskUser confirm = [this](const InputMessage& q) { return ShowMessage(host(), q); };
+  ShowOutcome(host(), LoadAGMFileList(folder, bare, confirm, s_.data.agm, status));
   if (status == 0) {
     txtAGM.SetText(folder + bare);
     return;
