@@ -52,10 +52,8 @@ void PopulationCount(RunState& run) {
   run.settings.DMFInUse = 0;
   run.settings.UnweightedPopulation = 0;
   run.settings.WeightedPopulation = 0;
-  int16_t status = 0;
-  ReadCalendarSupportFile(run.host, common::kSorvSupportFileName, run.data.support, run.data.setup.g_ConsumptionFolder,
-                          status);
-  if (status != 0) {
+  if (!ShowOutcome(run.host, ReadCalendarSupportFile(common::kSorvSupportFileName, run.data.support,
+                                                     run.data.setup.g_ConsumptionFolder))) {
     run.RunStatus = 1;
     return;
   }

@@ -4,6 +4,7 @@
 #include "calendar/driver/PersonLoop.h"
 #include "calendar/driver/RecordFiles.h"
 #include "calendar/run/ResidentialDays.h"
+#include "calendar/run/ShowMessage.h"
 #include "calendar/driver/RunExposureAnalysis.h"
 #include "calendar/driver/RunSteps.h"
 #include "calendar/run/TraceRecords.h"
@@ -244,13 +245,14 @@ bool PrepareTreatmentsAndStores(RunState& run) {
   if (!LoadTreatmentRows(run)) return false;
   SorvData& data = run.data;
   if (data.library.g_ContactTimeMode == -1) {
-    int16_t status = 0;
-    ReadTimekeeperFile(run.host, data.run.g_PopAgeLow, data.run.g_PopAgeHigh, data.library.g_ContactTimeMode,
-                       data.timekeeper, status);
-    if (status != 0) {
-      run.RunStatus = status;
+    const TimekeeperRead read =
+        ReadTimekeeperFile([&run](const InputMessage& q) { return ShowMessage(run.host, q); }, data.run.g_PopAgeLow,
+                           data.run.g_PopAgeHigh, data.library.g_ContactTimeMode, data.timekeeper);
+    if (!ShowOutcome(run.host, read.outcome)) {
+      run.RunStatus = 1;
       return false;
     }
+    if (read.notice) ShowMessage(run.host, *read.notice);
   }
   if (run.IsResidential()) {
     // Sized once for the longest period; nothing is allocated per day.

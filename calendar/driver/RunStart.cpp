@@ -2,6 +2,7 @@
 
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/reports/ExposureDistribution.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/ui/Constants.h"
 
 namespace calendar {
@@ -147,9 +148,8 @@ void ApplyAnalysisPass(const AnalysisPass& p, RunState& run) {
 
 bool LoadRunInputs(RunState& run) {
   SorvData& data = run.data;
-  int16_t status = 0;
-  ReadCalendarSupportFile(run.host, common::kSorvSupportFileName, data.support, data.setup.g_ConsumptionFolder, status);
-  if (status != 0) {
+  if (!ShowOutcome(run.host,
+                   ReadCalendarSupportFile(common::kSorvSupportFileName, data.support, data.setup.g_ConsumptionFolder))) {
     run.RunStatus = 1;
     return false;
   }
@@ -172,6 +172,7 @@ bool LoadRunInputs(RunState& run) {
     run.residues.FFRDLCumRatio.assign((static_cast<size_t>(data.support.g_NRACFF) + 1) * run.residues.Stride(), 0);
     return true;
   }
+  int16_t status = 0;
   BuildRunResidueTables(run.host, data, run.settings, run.residues, status);
   if (status != 0) {
     run.RunStatus = 1;

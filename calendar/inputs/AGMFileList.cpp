@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "calendar/inputs/InputMessage.h"
-#include "calendar/run/ShowMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
@@ -143,19 +142,18 @@ class ListReader {
 
 }  // namespace
 
-void LoadAGMFileList(ui::Host& host, const std::string& folder, const std::string& fileName, int16_t showFlag,
-                     AGMTables& agm, int16_t& status) {
+EngineOutcome LoadAGMFileList(const std::string& folder, const std::string& fileName, const AskUser& confirm,
+                              AGMTables& agm, int16_t& status) {
   InputMessage message;
   status = ListReader(folder, fileName, agm).Read(message);
-  if (status != 0) {
-    ShowMessage(host, message);
-    return;
-  }
-  if (showFlag == 0) return;
+  if (status != 0) return RefusalOutcome(message);
+  if (!confirm) return EngineOutcome::Done();
   const std::string list = folder + fileName;
   std::string text = "Master file " + list + " created " + files::FileGeneralDateTime(list) + " contains the following RUD files:";
   for (int e = 1; e <= agm.g_NAGMEntries; ++e) text += kCrLf + agm.g_AGMNames[static_cast<size_t>(e)];
-  if (host.MsgBox(text, ui::vbOKCancel, "AGM file: " + list) == ui::vbCancel) status = 2;
+  if (confirm({text, ui::vbOKCancel, "AGM file: " + list}) != ui::vbCancel) return EngineOutcome::Done();
+  status = 2;
+  return EngineOutcome::Cancelled();
 }
 
 }  // namespace calendar

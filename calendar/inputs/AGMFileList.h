@@ -15,7 +15,7 @@
 
 #include "calendar/AGMFile.h"
 #include "calendar/DimArray.h"
-#include "platform/ui/Host.h"
+#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
 
@@ -45,18 +45,18 @@ struct AGMTables {
 };
 
 /// Reads the list `folder` + `fileName` into the tables, which are
-/// dimensioned anew for entries 0..50 first.  With `showFlag` not 0 a
-/// successful read ends with a listing of the entries to confirm (OK,
+/// dimensioned anew for entries 0..50 first.  With `confirm` set, a
+/// successful read ends with a listing of the entries put to it (OK,
 /// Cancel).  Status: 0 read; 1 no marker line, a bad link code, a link
 /// percent outside what the master list editor writes (above 0 to 100 for
 /// the codes 2, 3 and 4, 0 to 100 for the others, in the layouts that hold
-/// one; the message names the list and the entry's line) or a field that does not read (after a
-/// message; g_NAGMEntries is then left as it
-/// was); 2 a treatment file that does not exist (after one message naming
-/// them all), or Cancel on the listing.  A list that cannot be read counts
-/// as one without its marker; one of more than 50 entries is refused with
-/// status 1.
-void LoadAGMFileList(ui::Host& host, const std::string& folder, const std::string& fileName, int16_t showFlag,
-                     AGMTables& agm, int16_t& status);
+/// one; the message names the list and the entry's line) or a field that
+/// does not read (g_NAGMEntries is then left as it was); 2 a treatment file
+/// that does not exist (one message naming them all), or Cancel on the
+/// listing (the outcome is then cancelled).  A list that cannot be read
+/// counts as one without its marker; one of more than 50 entries is refused
+/// with status 1.  The outcome fails with the message of status 1 or 2.
+[[nodiscard]] EngineOutcome LoadAGMFileList(const std::string& folder, const std::string& fileName,
+                                            const AskUser& confirm, AGMTables& agm, int16_t& status);
 
 }  // namespace calendar

@@ -2,19 +2,17 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/LookupFiles.h"
-#include "calendar/run/ShowMessage.h"
 #include "common/WaterCommodities.h"
 
 namespace calendar {
 
-void ReadCalendarSupportFile(ui::Host& host, const std::string& path, SupportSettings& support,
-                             const std::string& consumptionFolder, int16_t& status) {
+EngineOutcome ReadCalendarSupportFile(const std::string& path, SupportSettings& support,
+                                      const std::string& consumptionFolder) {
   support = SupportSettings();
   const common::SorvSupportRead read = common::ReadSorvSupportFile(path, true, support);
   if (!read.ok()) {
-    const common::SorvSupportMessage m = read.Message(path);
-    ShowMessage(host, {m.text, m.style, m.title});
-    host.End();
+    common::SorvSupportMessage m = read.Message(path);
+    return EngineOutcome::Fatal(std::move(m.text), m.style, std::move(m.title));
   }
   support.g_FirstIntakeSet = 1;
   support.g_LastIntakeSet = support.g_NSetsIntakeData;
@@ -25,7 +23,7 @@ void ReadCalendarSupportFile(ui::Host& host, const std::string& path, SupportSet
   support.g_WaterFFRangeHigh = common::kLastDirectWaterSource;
   support.g_PopulationCount = 27638;
   support.g_NRegions = 9;
-  CheckRequiredFiles(host, support, consumptionFolder, status);
+  return CheckRequiredFiles(support, consumptionFolder);
 }
 
 }  // namespace calendar

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/inputs/InputMessage.h"
 #include "common/SorvSupportFile.h"
-#include "platform/ui/Host.h"
 
 namespace calendar {
 
@@ -27,10 +27,9 @@ struct SupportSettings : common::SorvSupportValues {
 /// Reads the support file `path` into `support`, then checks the files it
 /// names (CheckRequiredFiles, with `consumptionFolder`).  A file that cannot
 /// be read, a missing key, a quoted make code, fewer than three intake data
-/// sets or a number that does not fit ends the program after its message
-/// (host.End()).  `status` is never cleared: it comes back 1 when intake
-/// data files are missing, else as the caller passed it (0).
-void ReadCalendarSupportFile(ui::Host& host, const std::string& path, SupportSettings& support,
-                             const std::string& consumptionFolder, int16_t& status);
+/// sets or a number that does not fit gives a fatal outcome (the program
+/// ends after its message); missing intake data files fail the outcome.
+[[nodiscard]] EngineOutcome ReadCalendarSupportFile(const std::string& path, SupportSettings& support,
+                                                    const std::string& consumptionFolder);
 
 }  // namespace calendar

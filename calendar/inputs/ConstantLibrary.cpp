@@ -5,7 +5,6 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/InputPaths.h"
-#include "calendar/run/ShowMessage.h"
 #include "common/LibraryRecordLayout.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -153,11 +152,6 @@ class Resolver {
 
 }  // namespace
 
-void LoadConstantLibrary(ui::Host& host, LibraryTables& tables, int16_t i, int16_t& status) {
-  if (std::optional<InputMessage> refused = Resolver(tables, i).Run()) {
-    ShowMessage(host, *refused);
-    status = 2;
-  }
-}
+EngineOutcome LoadConstantLibrary(LibraryTables& tables, int16_t i) { return RefusalOutcome(Resolver(tables, i).Run()); }
 
 }  // namespace calendar

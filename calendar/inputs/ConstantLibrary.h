@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/LibraryTables.h"
-#include "platform/ui/Host.h"
 
 namespace calendar {
 
@@ -18,10 +18,9 @@ namespace calendar {
 /// g_ConstRefParams(i, 1..3) and, for type 6, its distribution file
 /// (upper-cased, the library's folder in front of a bare name) in
 /// g_ConstRefDistFile(i).  Only the first record of that number counts.
-/// Types other than 0 (held as -1), 1..6 and 12 are refused.  Status is
-/// left as passed on success, else 2 after the message; nothing is stored
-/// for a refused reference.  The caller has dimensioned the resolved parts
-/// (DimensionConstRefResults).
-void LoadConstantLibrary(ui::Host& host, LibraryTables& tables, int16_t i, int16_t& status);
+/// Types other than 0 (held as -1), 1..6 and 12 are refused: the outcome
+/// fails with the message, and nothing is stored for the reference.  The
+/// caller has dimensioned the resolved parts (DimensionConstRefResults).
+[[nodiscard]] EngineOutcome LoadConstantLibrary(LibraryTables& tables, int16_t i);
 
 }  // namespace calendar

@@ -1,5 +1,4 @@
 #include "calendar/inputs/DietaryResidueFile.h"
-#include "calendar/run/ShowMessage.h"
 
 #include <algorithm>
 #include <optional>
@@ -305,23 +304,16 @@ InputMessage DamagedResidueFile(const std::string& path, const files::ItemReader
           ui::vbInformation, "Reading Residue File"};
 }
 
-void ReadDietaryResidueFile(ui::Host& host, const SupportSettings& support, const LookupTables& lookup,
-                            const std::string& residueFile, const std::string& residueFileLabel,
-                            DietaryResidueState& state, DietaryResidueTables& tables, int16_t keepTexts,
-                            int16_t& rowCount, int16_t& errorFlag) {
+EngineOutcome ReadDietaryResidueFile(const SupportSettings& support, const LookupTables& lookup,
+                                     const std::string& residueFile, const std::string& residueFileLabel,
+                                     DietaryResidueState& state, DietaryResidueTables& tables, int16_t keepTexts,
+                                     int16_t& rowCount) {
   FullReader reader(support, lookup, residueFile, residueFileLabel, state, tables, keepTexts != 0);
-  if (Outcome refused = reader.Run(rowCount)) {
-    ShowMessage(host, *refused);
-    errorFlag = 1;
-  }
+  return RefusalOutcome(reader.Run(rowCount));
 }
 
-void ReadDietaryResidueFileRdlList(ui::Host& host, const std::string& residueFile, DietaryResidueState& state,
-                                   int16_t& errorFlag) {
-  if (Outcome refused = ReadRdlList(residueFile, state)) {
-    ShowMessage(host, *refused);
-    errorFlag = 1;
-  }
+EngineOutcome ReadDietaryResidueFileRdlList(const std::string& residueFile, DietaryResidueState& state) {
+  return RefusalOutcome(ReadRdlList(residueFile, state));
 }
 
 }  // namespace calendar

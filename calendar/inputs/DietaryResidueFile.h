@@ -18,7 +18,6 @@
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/LookupFiles.h"
 #include "platform/files/ItemReader.h"
-#include "platform/ui/Host.h"
 
 namespace calendar {
 
@@ -81,26 +80,25 @@ void DimensionDietaryResidueTables(const SupportSettings& support, DietaryResidu
 /// food-form row at the food form's position in the lookup tables (a code
 /// the commodity does not have is read and dropped), the distribution list
 /// passed over.  With `keepTexts` not 0 the crop groups, names and
-/// comments are kept too.  Refused after a message, with errorFlag 1: a
+/// comments are kept too.  Refused, the outcome failed with the message: a
 /// version text without the support file's make code, a file that holds
 /// both drinking water from all sources (532) and tap or bottled water
 /// (549..552), a commodity index outside 1..g_HighRACIndex or more rows
 /// than commodities, more than 5 pointer pairs, a file that cannot be read
 /// or does not follow the layout.  rowCount is set only when the file was
-/// read to its end; errorFlag is left as passed on success.
-void ReadDietaryResidueFile(ui::Host& host, const SupportSettings& support, const LookupTables& lookup,
-                            const std::string& residueFile, const std::string& residueFileLabel,
-                            DietaryResidueState& state, DietaryResidueTables& tables, int16_t keepTexts,
-                            int16_t& rowCount, int16_t& errorFlag);
+/// read to its end.
+[[nodiscard]] EngineOutcome ReadDietaryResidueFile(const SupportSettings& support, const LookupTables& lookup,
+                                                   const std::string& residueFile, const std::string& residueFileLabel,
+                                                   DietaryResidueState& state, DietaryResidueTables& tables,
+                                                   int16_t keepTexts, int16_t& rowCount);
 
 /// The run check's read of `residueFile`: the chemical name, the RDL table
 /// (g_MaxRDL from 0; the table is cleared only when the file has entries)
-/// and the pair count; the rows are read through and dropped.  Refused
-/// after a message, with errorFlag 1: an empty version text, an RDL index
+/// and the pair count; the rows are read through and dropped.  Refused,
+/// the outcome failed with the message: an empty version text, an RDL index
 /// above 500, of 0 or below 0, a file that cannot be read or does not
 /// follow the layout.
-void ReadDietaryResidueFileRdlList(ui::Host& host, const std::string& residueFile, DietaryResidueState& state,
-                                   int16_t& errorFlag);
+[[nodiscard]] EngineOutcome ReadDietaryResidueFileRdlList(const std::string& residueFile, DietaryResidueState& state);
 
 // ---- shared with the residue file summary
 

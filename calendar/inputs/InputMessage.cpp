@@ -11,4 +11,9 @@ EngineOutcome WrittenOutcome(const std::string& name, const files::Status& writt
                                ui::vbOKOnly | ui::vbCritical);
 }
 
+EngineOutcome RefusalOutcome(const std::optional<InputMessage>& refusal) {
+  if (!refusal) return EngineOutcome::Done();
+  return EngineOutcome::Failed(refusal->text, refusal->style, refusal->title);
+}
+
 }  // namespace calendar

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/EngineOutcome.h"
@@ -37,5 +38,9 @@ enum class FailedOutput {
 /// "Can't write the file NAME: why. Can't continue." and the critical icon.
 EngineOutcome WrittenOutcome(const std::string& name, const files::Status& written,
                              FailedOutput old = FailedOutput::kRemoved);
+
+/// Failed with the message of a refusal (its own style and title), or Done
+/// when there is none.
+EngineOutcome RefusalOutcome(const std::optional<InputMessage>& refusal);
 
 }  // namespace calendar

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calendar/inputs/InputMessage.h"
-#include "calendar/run/ShowMessage.h"
 #include "common/MasterLists.h"
 #include "platform/files/Paths.h"
 #include "platform/files/RecordFile.h"
@@ -28,22 +27,19 @@ size_t EntriesFor(int16_t highest) { return static_cast<size_t>(std::max<int16_t
 
 }  // namespace
 
-void CheckRequiredFiles(ui::Host& host, const SupportSettings& support, const std::string& consumptionFolder,
-                        int16_t& status) {
+EngineOutcome CheckRequiredFiles(const SupportSettings& support, const std::string& consumptionFolder) {
   std::string missing = common::MissingLookupFiles(support);
   if (!missing.empty()) {
-    ShowMessage(host, {"Can't find the following files needed to run a Sorvane analysis (they should be in same "
-                       "folder as the Sorvane program): " + missing,
-                       ui::vbInformation, kTitle});
-    host.End();
+    return EngineOutcome::Fatal("Can't find the following files needed to run a Sorvane analysis (they should be in "
+                                "same folder as the Sorvane program): " + missing,
+                                ui::vbInformation, kTitle);
   }
   missing = common::MissingIntakeFiles(support, consumptionFolder);
-  if (missing.empty()) return;
-  ShowMessage(host, {std::string("Can't find the following files needed to run analysis:") +
-                         " (These should be located in the directory designated for the NHANES dietary "
-                         "consumption files in the setup form.)" + missing,
-                     ui::vbInformation, kTitle});
-  status = 1;
+  if (missing.empty()) return EngineOutcome::Done();
+  return EngineOutcome::Failed(std::string("Can't find the following files needed to run analysis:") +
+                                   " (These should be located in the directory designated for the NHANES dietary "
+                                   "consumption files in the setup form.)" + missing,
+                               ui::vbInformation, kTitle);
 }
 
 void LoadLookupFiles(const SupportSettings& support, LookupTables& lookup) {

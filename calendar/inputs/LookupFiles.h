@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calendar/inputs/CalendarSupportFile.h"
-#include "platform/ui/Host.h"
+#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
 
@@ -21,11 +21,10 @@ struct LookupTables {
 
 /// Checks that lookup files 1 to 4 exist in the current folder (the program
 /// folder) and that each intake data file exists as `consumptionFolder`
-/// followed directly by its name.  A missing lookup file ends the program
-/// after its message (host.End()); missing intake files give one message
-/// naming them all and set `status` to 1.  `status` is never cleared.
-void CheckRequiredFiles(ui::Host& host, const SupportSettings& support, const std::string& consumptionFolder,
-                        int16_t& status);
+/// followed directly by its name.  A missing lookup file gives a fatal
+/// outcome (the program ends after its message); missing intake files fail
+/// it with one message naming them all.
+[[nodiscard]] EngineOutcome CheckRequiredFiles(const SupportSettings& support, const std::string& consumptionFolder);
 
 /// Creates the three tables anew from commodity records 1..g_HighRACIndex
 /// and food-form records 1..g_NRACFF.  A record the list does not hold (the

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "calendar/inputs/InputMessage.h"
-#include "calendar/run/ShowMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
@@ -278,29 +277,24 @@ int16_t DayTypeOfYear(int16_t day) {
   return weekday == 0 || weekday == 6 ? 0 : 1;
 }
 
-void ReadTimekeeperFile(ui::Host& host, int16_t popAgeLow, int16_t popAgeHigh, int16_t& contactTimeMode,
-                        TimekeeperTables& tables, int16_t& status) {
+TimekeeperRead ReadTimekeeperFile(const AskUser& ask, int16_t popAgeLow, int16_t popAgeHigh, int16_t& contactTimeMode,
+                                  TimekeeperTables& tables) {
   if (!files::FileExists(kTimekeeperFileName)) {
-    const ui::MsgBoxResult answer = host.MsgBox(
-        "Can't find file timekeeper.txt in main Sorvane folder. This is required for timekeeping calculations as "
-        "set up in at least on of the contact libraries used in this analysis. Do you want to continue without "
-        "using timekeeper algorithms?",
-        ui::vbYesNo | ui::vbInformation, kTitle);
-    if (answer == ui::vbYes) {
-      contactTimeMode = 0;
-    } else {
-      status = 1;
-    }
-    return;
+    const ui::MsgBoxResult answer = ask(
+        {"Can't find file timekeeper.txt in main Sorvane folder. This is required for timekeeping calculations as "
+         "set up in at least on of the contact libraries used in this analysis. Do you want to continue without "
+         "using timekeeper algorithms?",
+         ui::vbYesNo | ui::vbInformation, kTitle});
+    if (answer != ui::vbYes) return {EngineOutcome::Cancelled(), std::nullopt};
+    contactTimeMode = 0;
+    return {EngineOutcome::Done(), std::nullopt};
   }
   try {
     Reader(popAgeLow, popAgeHigh, tables).Run();
   } catch (const Refused& refused) {
-    ShowMessage(host, {refused.text, ui::vbInformation, kTitle});
-    status = 1;
-    return;
+    return {EngineOutcome::Failed(refused.text, ui::vbInformation, kTitle), std::nullopt};
   }
-  ShowMessage(host, {"Timekeeper.txt successfully read", ui::vbInformation, "Sorvane Analysis"});
+  return {EngineOutcome::Done(), InputMessage{"Timekeeper.txt successfully read", ui::vbInformation, "Sorvane Analysis"}};
 }
 
 }  // namespace calendar

@@ -19,10 +19,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "calendar/DimArray.h"
-#include "platform/ui/Host.h"
+#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
 
@@ -50,14 +51,21 @@ struct TimekeeperTables {
 /// or one of the four fixed holidays (day 1 is a Sunday).
 int16_t DayTypeOfYear(int16_t day);
 
+/// What a read of the file leaves for the caller to show: its outcome, and
+/// after a read the notice that says so (none when the user chose to go on
+/// without the file).
+struct TimekeeperRead {
+  EngineOutcome outcome;
+  std::optional<InputMessage> notice;
+};
+
 /// Reads "timekeeper.txt" from the current folder, selecting the age groups
-/// whose low or high age lies within popAgeLow..popAgeHigh, and ends with
-/// the success message.  When the file is missing it asks whether to go on
-/// without it: Yes sets contactTimeMode to 0 and leaves status and tables
-/// as they were, No sets status 1.  A file that does not follow the format
-/// is refused after its message with status 1 (the tables may then be
-/// partly rebuilt).  status is never cleared.
-void ReadTimekeeperFile(ui::Host& host, int16_t popAgeLow, int16_t popAgeHigh, int16_t& contactTimeMode,
-                        TimekeeperTables& tables, int16_t& status);
+/// whose low or high age lies within popAgeLow..popAgeHigh.  When the file
+/// is missing it asks `ask` whether to go on without it: Yes sets
+/// contactTimeMode to 0 and leaves the tables as they were, No cancels the
+/// outcome.  A file that does not follow the format fails the outcome with
+/// its message (the tables may then be partly rebuilt).
+[[nodiscard]] TimekeeperRead ReadTimekeeperFile(const AskUser& ask, int16_t popAgeLow, int16_t popAgeHigh,
+                                                int16_t& contactTimeMode, TimekeeperTables& tables);
 
 }  // namespace calendar

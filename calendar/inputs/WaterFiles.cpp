@@ -5,14 +5,11 @@
 #include <string_view>
 
 #include "calendar/inputs/InputMessage.h"
-#include "calendar/run/ShowMessage.h"
 #include "platform/files/ItemReader.h"
-#include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
 #include "platform/files/WholeFile.h"
-#include "platform/text/DateText.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 
@@ -183,41 +180,25 @@ class Series {
   WaterYears years_;
 };
 
-std::string NowText(ui::Host& host) {
-  const ui::DateTime now = host.Now();
-  return datetext::DashedDateTime(now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
-}
-
-float ValueAt(files::RecordFile& values, int64_t record) {
-  const files::Result<std::vector<uint8_t>> bytes = values.Read(record);
-  if (!bytes.ok()) return 0;
-  return files::RecordView(bytes.value).Single(0);
-}
-
 }  // namespace
 
-void ConvertDailyWaterResidues(ui::Host& host, const std::string& seriesPath, const std::string& valuePath,
-                               int16_t mode, int16_t& leapFlag, WaterYears years, int16_t& status) {
+EngineOutcome ConvertDailyWaterResidues(const std::string& seriesPath, const std::string& valuePath, int16_t mode,
+                                        int16_t& leapFlag, WaterYears years) {
   Series series(seriesPath, years);
-  const std::optional<InputMessage> failed = mode == 1 ? series.Check(leapFlag) : series.Convert(valuePath, leapFlag);
-  if (!failed) return;
-  ShowMessage(host, *failed);
-  status = 1;
+  return RefusalOutcome(mode == 1 ? series.Check(leapFlag) : series.Convert(valuePath, leapFlag));
 }
 
-void ConvertWaterResidueFile(ui::Host& host, const std::string& seriesPath, const std::string& headerPath,
-                             const std::string& valuePath, const std::string& documentation, WaterYears years,
-                             int16_t& status) {
+EngineOutcome ConvertWaterResidueFile(const std::string& seriesPath, const std::string& headerPath,
+                                      const std::string& valuePath, const std::string& documentation,
+                                      const std::string& savedAt, WaterYears years) {
   files::PrintWriter header;
   files::Status written = header.Open(headerPath);
-  header.Text(ComposeWaterHeader(seriesPath, years.g_PEFirstYear, years.g_PELastYear, NowText(host), documentation));
+  header.Text(ComposeWaterHeader(seriesPath, years.g_PEFirstYear, years.g_PELastYear, savedAt, documentation));
   if (written.ok()) written = header.Commit();
-  if (!written.ok()) {
-    status = 1;
-    return;
-  }
+  // A header that cannot be written stops the conversion without a message.
+  if (!written.ok()) return EngineOutcome::Cancelled();
   int16_t leap = 0;
-  ConvertDailyWaterResidues(host, seriesPath, valuePath, 2, leap, years, status);
+  return ConvertDailyWaterResidues(seriesPath, valuePath, 2, leap, years);
 }
 
 std::string ComposeWaterHeader(const std::string& seriesPath, int16_t firstYear, int16_t lastYear,
@@ -228,64 +209,6 @@ std::string ComposeWaterHeader(const std::string& seriesPath, int16_t firstYear,
   header.Text(savedAt).EndLine();
   header.Quoted(strings::Trim(documentation)).EndLine();
   return header.text();
-}
-
-void ShowWaterFileSummary(ui::Host& host, std::string& headerPath, common::frmReport2& viewer) {
-  const size_t dot = headerPath.rfind('.');
-  std::string valuePath;
-  if (dot == std::string::npos) {
-    valuePath = headerPath + ".PE2";
-    headerPath += ".PE1";
-  } else {
-    valuePath = headerPath.substr(0, dot) + ".PE2";
-  }
-  const InputMessage missing{"File " + valuePath + " is invalid or cannot be found.", ui::vbExclamation,
-                             "Advanced Water Module"};
-  if (!files::FileExists(valuePath)) {
-    ShowMessage(host, missing);
-    return;
-  }
-  files::ItemReader in;
-  (void)in.Open(headerPath);
-  const std::string source = in.ReadItem();
-  const int16_t first = in.ReadInteger();
-  const int16_t last = in.ReadInteger();
-  in.ReadItem();
-  const std::string documentation = in.ok() && !in.AtEnd() ? in.ReadItem() : std::string();
-  if (!in.ok()) {
-    ShowMessage(host, {"File " + headerPath + " is invalid or cannot be found.", ui::vbExclamation,
-                       "Advanced Water Module"});
-    return;
-  }
-  const int32_t years = int32_t{last} - first + 1;
-  files::RecordFile values;
-  (void)values.Open(valuePath, 4, files::RecordMode::kRead);
-  auto sample = [&values](int64_t record) { return numtext::LeadingBlankText(ValueAt(values, record)); };
-  files::PrintWriter out;
-  (void)out.Open(kWaterSummaryFile);
-  out.EndLine();
-  out.Text("Original File: " + source).EndLine();
-  out.Text("Converted Files: " + headerPath + " and " + valuePath + "  Created: " + files::FileGeneralDateTime(headerPath)).EndLine();
-  out.Text("First year in file:" + numtext::LeadingBlankText(first)).EndLine();
-  out.Text("Last year in file:" + numtext::LeadingBlankText(last)).EndLine();
-  out.Text("Total number of years in file: " + numtext::LeadingBlankText(years)).EndLine();
-  out.EndLine();
-  if (!documentation.empty()) out.Text("Comment: " + documentation).EndLine();
-  out.EndLine();
-  out.Text("Sample of residue values read from processed file:").EndLine();
-  out.Text("Jan 1," + numtext::LeadingBlankText(first) + ":" + sample(1)).EndLine();
-  out.Text("Dec 31," + numtext::LeadingBlankText(first) + ":" + sample(365)).EndLine();
-  if (years > 1) {
-    out.Text("Jan 1," + numtext::LeadingBlankText(last) + ":" + sample(365LL * (years - 1) + 1)).EndLine();
-    out.Text("Dec 31," + numtext::LeadingBlankText(last) + ":" + sample(365LL * years)).EndLine();
-  }
-  (void)values.Close();
-  if (!out.Commit().ok()) {
-    ShowMessage(host, {"Can't write " + std::string(kWaterSummaryFile) + ".", ui::vbExclamation,
-                       "Advanced Water Module"});
-    return;
-  }
-  viewer.ShowReport("PRZM-EXAMS File Summary", kWaterSummaryFile);
 }
 
 }  // namespace calendar

@@ -21,13 +21,9 @@
 #include <cstdint>
 #include <string>
 
-#include "common/frmReport2.h"
-#include "platform/ui/Host.h"
+#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
-
-/// The summary that ShowWaterFileSummary writes, in the program folder.
-inline constexpr const char* kWaterSummaryFile = "PRZM.tmp";
 
 /// The first and last year of the last series checked.
 struct WaterYears {
@@ -41,28 +37,22 @@ struct WaterYears {
 /// mode 2 writes its values into `valuePath` (emptied first), counting the
 /// calendar from g_PEFirstYear, so a conversion follows a successful check
 /// of the same series.  leapFlag comes back -1 when a February 29 record
-/// was dropped, else 0.  status is set to 1 after a message, else left as
-/// passed (0).
-void ConvertDailyWaterResidues(ui::Host& host, const std::string& seriesPath, const std::string& valuePath,
-                               int16_t mode, int16_t& leapFlag, WaterYears years, int16_t& status);
+/// was dropped, else 0.  A fault fails the outcome with its message.
+[[nodiscard]] EngineOutcome ConvertDailyWaterResidues(const std::string& seriesPath, const std::string& valuePath,
+                                                      int16_t mode, int16_t& leapFlag, WaterYears years);
 
-/// Writes the header `headerPath` (replacing any file of that name; the
+/// Writes the header `headerPath` for a conversion at `savedAt` (the
+/// "MM-DD-YYYY/HH:MM:SS" text; replacing any file of that name; the
 /// documentation text trimmed, a double quote in it written as an
 /// apostrophe) and then converts the series into `valuePath`.  A header that
-/// cannot be written gives status 1 and no message.
-void ConvertWaterResidueFile(ui::Host& host, const std::string& seriesPath, const std::string& headerPath,
-                             const std::string& valuePath, const std::string& documentation, WaterYears years,
-                             int16_t& status);
+/// cannot be written stops the outcome without a message (as a cancel).
+[[nodiscard]] EngineOutcome ConvertWaterResidueFile(const std::string& seriesPath, const std::string& headerPath,
+                                                    const std::string& valuePath, const std::string& documentation,
+                                                    const std::string& savedAt, WaterYears years);
 
 /// The header's four lines for a series converted at `savedAt` (the
 /// "MM-DD-YYYY/HH:MM:SS" text), lines ended by CR LF.
 std::string ComposeWaterHeader(const std::string& seriesPath, int16_t firstYear, int16_t lastYear,
                                const std::string& savedAt, const std::string& documentation);
-
-/// Shows the summary of a converted pair in `viewer` (modally): the value
-/// file is the header path with ".PE2" in place of the text after its last
-/// "."; a header path without "." gets ".PE1" appended.  A missing value
-/// file, or a header that cannot be read, gives a message and no summary.
-void ShowWaterFileSummary(ui::Host& host, std::string& headerPath, common::frmReport2& viewer);
 
 }  // namespace calendar

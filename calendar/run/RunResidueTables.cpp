@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/run/ShowMessage.h"
 #include "platform/ui/Constants.h"
 
 namespace calendar {
@@ -255,10 +256,8 @@ void BuildRunResidueTables(ui::Host& host, SorvData& data, RunSettings& settings
   DimensionDietaryResidueTables(data.support, t.file);
   t.g_NRDLColumns = 1;
   if (data.run.g_DietaryYN == "Y") {
-    int16_t error = 0;
-    ReadDietaryResidueFile(host, data.support, data.lookup, data.run.g_ResidueFile, data.run.g_ResidueFileLabel,
-                           data.residue, t.file, 0, t.rowsRead, error);
-    if (error != 0) {
+    if (!ShowOutcome(host, ReadDietaryResidueFile(data.support, data.lookup, data.run.g_ResidueFile,
+                                                  data.run.g_ResidueFileLabel, data.residue, t.file, 0, t.rowsRead))) {
       status = 1;
       return;
     }

@@ -3,6 +3,7 @@
 // dietary potency, and the residue distribution files of the residue file.
 #include "calendar/inputs/DietaryResidueFile.h"
 #include "calendar/inputs/InputPaths.h"
+#include "calendar/run/ShowMessage.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/RunCheck.h"
 #include "calendar/setup/RunChecker.h"
@@ -101,9 +102,7 @@ bool RunCheck::ResidueDistributionFiles() {
   DietaryResidueState& residue = d_.residue;
   residue.g_RDLFileNames.assign(kRdlIndexes + 1, std::string());
   residue.g_RDLDistType.assign(kRdlIndexes + 1, 0);
-  int16_t failed = 0;
-  ReadDietaryResidueFileRdlList(s_.host, run_.g_ResidueFile, residue, failed);
-  if (failed != 0) {
+  if (!ShowOutcome(s_.host, ReadDietaryResidueFileRdlList(run_.g_ResidueFile, residue))) {
     status_ = 1;
     return false;
   }

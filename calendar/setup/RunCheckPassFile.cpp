@@ -5,6 +5,7 @@
 #include "calendar/inputs/ConstantLibrary.h"
 #include "calendar/loading/DistributionSetUp.h"
 #include "calendar/run/AnalysisPassFile.h"
+#include "calendar/run/ShowMessage.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/RunCheck.h"
 #include "calendar/setup/RunChecker.h"
@@ -59,7 +60,9 @@ bool RunCheck::DistributionSetUp() {
   LibraryTables& library = d_.library;
   DimensionConstRefResults(library);
   int16_t status = 0;
-  for (int16_t i = 1; i <= library.g_NConstRefs && status == 0; ++i) LoadConstantLibrary(s_.host, library, i, status);
+  for (int16_t i = 1; i <= library.g_NConstRefs && status == 0; ++i) {
+    if (!ShowOutcome(s_.host, LoadConstantLibrary(library, i))) status = 2;
+  }
   if (status == 0) {
     SetUpDistributionFiles(
         s_.host, d_, [&progress](const std::string& text) { progress.Report(text); }, status);

@@ -9,6 +9,7 @@
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/LibraryTables.h"
 #include "calendar/inputs/ScenarioTables.h"
+#include "calendar/run/ShowMessage.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/FileNameRules.h"
 #include "calendar/setup/RunCheck.h"
@@ -90,8 +91,7 @@ bool RunCheck::LoadMasterList() {
     bare = name.substr(at + 1);
   }
   int16_t status = 0;
-  LoadAGMFileList(s_.host, d_.program.g_AGMFolder, bare, 0, d_.agm, status);
-  if (status != 0) {
+  if (!ShowOutcome(s_.host, LoadAGMFileList(d_.program.g_AGMFolder, bare, {}, d_.agm, status))) {
     status_ = 1;
     return false;
   }

@@ -1,8 +1,8 @@
 #include "calendar/setup/frmAdvWater.h"
 
-#include "calendar/inputs/WaterFiles.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/FilePick.h"
+#include "calendar/setup/WaterFileSummary.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Placement.h"

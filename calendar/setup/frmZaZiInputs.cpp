@@ -192,10 +192,10 @@ void frmZaZi::chkDMF_Click() {
   DietaryResidueTables tables;
   DimensionDietaryResidueTables(s_.data.support, tables);
   int16_t rows = 0;
-  int16_t failed = 0;
-  ReadDietaryResidueFile(host(), s_.data.support, s_.data.lookup, run.g_ResidueFile, txtResFile.Text(),
-                         s_.data.residue, tables, 0, rows, failed);
-  if (failed != 0) return;
+  if (!ShowOutcome(host(), ReadDietaryResidueFile(s_.data.support, s_.data.lookup, run.g_ResidueFile,
+                                                  txtResFile.Text(), s_.data.residue, tables, 0, rows))) {
+    return;
+  }
   for (int16_t r = 1; r <= rows && r < static_cast<int16_t>(tables.commodityIndex.size()); ++r) {
     if (common::IsDirectWater(tables.commodityIndex[r])) {
       chkDrinkingWaterShared.SetEnabled(true);
@@ -323,7 +323,8 @@ void frmZaZi::PickMasterList() {
 void frmZaZi::LoadMasterList(const std::string& bare) {
   const std::string& folder = s_.data.program.g_AGMFolder;
   int16_t status = 0;
-  LoadAGMFileList(host(), folder, bare, 1, s_.data.agm, status);
+  const AskUser confirm = [this](const InputMessage& q) { return ShowMessage(host(), q); };
+  ShowOutcome(host(), LoadAGMFileList(folder, bare, confirm, s_.data.agm, status));
   if (status == 0) {
     txtAGM.SetText(folder + bare);
     return;

@@ -3,6 +3,7 @@
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/CalendarSupportFile.h"
 #include "calendar/inputs/LookupFiles.h"
+#include "calendar/run/ShowMessage.h"
 #include "calendar/shell/AnalysisSide.h"
 #include "common/SorvSupportFile.h"
 #include "platform/files/Paths.h"
@@ -113,9 +114,8 @@ void frmStartUp::ReadSupportFile() {
   }
   SetUpSettings setup;
   const bool haveSetUp = ReadSetUpFile(setup);
-  int16_t status = 0;
-  ReadCalendarSupportFile(host(), name, cx_.support, setup.g_ConsumptionFolder, status);
-  if (status != 0 && haveSetUp) End();
+  const bool read = ShowOutcome(host(), ReadCalendarSupportFile(name, cx_.support, setup.g_ConsumptionFolder));
+  if (!read && haveSetUp) End();
 }
 
 void frmStartUp::ReadSetUpFileAtStart() {
@@ -171,9 +171,7 @@ void frmStartUp::mnuAGM_Click() { cx_.agmForm.Show(); }
 void frmStartUp::mnuTier5_Click() { cx_.tier5WaterForm.Show(); }
 
 void frmStartUp::mnuCompute_Click() {
-  int16_t status = 0;
-  CheckRequiredFiles(host(), cx_.support, cx_.setup.g_ConsumptionFolder, status);
-  if (status != 0) return;
+  if (!ShowOutcome(host(), CheckRequiredFiles(cx_.support, cx_.setup.g_ConsumptionFolder))) return;
   cx_.program.g_DistFilesReady = 0;
   ShowAnalysisSettings(cx_);
 }

@@ -3,6 +3,9 @@
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/WaterFiles.h"
+#include "calendar/reports/ReportHeader.h"
+#include "calendar/run/ShowMessage.h"
+#include "calendar/setup/WaterFileSummary.h"
 #include "calendar/shell/MissingFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
@@ -195,11 +198,9 @@ void frmTier5Water::ShowValue(ui::Label& label, ui::Label& value, const std::str
 void frmTier5Water::cmdRead_Click() {
   g_WaterDailyFile.clear();
   int16_t leapFlag = 0;
-  int16_t status = 0;
   RunParameters& run = cx_.run;
-  ConvertDailyWaterResidues(host(), g_WaterSourceFile, "", 1, leapFlag, {run.g_PEFirstYear, run.g_PELastYear},
-                            status);
-  if (status != 0) {
+  if (!ShowOutcome(host(),
+                   ConvertDailyWaterResidues(g_WaterSourceFile, "", 1, leapFlag, {run.g_PEFirstYear, run.g_PELastYear}))) {
     ShowValue(lblStatus, lblStatus2, "Failed");
     return;
   }
@@ -264,9 +265,12 @@ void frmTier5Water::ConvertPrzmFile(int16_t& status) {
     }
     status = 0;
     RunParameters& run = cx_.run;
-    ConvertWaterResidueFile(host(), g_WaterSourceFile, g_WaterHeaderFile, g_WaterDailyFile,
-                            strings::Trim(txtDoc.Text()), {run.g_PEFirstYear, run.g_PELastYear}, status);
-    if (status != 0) return;
+    if (!ShowOutcome(host(), ConvertWaterResidueFile(g_WaterSourceFile, g_WaterHeaderFile, g_WaterDailyFile,
+                                                     strings::Trim(txtDoc.Text()), AnalysisDateText(host().Now()),
+                                                     {run.g_PEFirstYear, run.g_PELastYear}))) {
+      status = 1;
+      return;
+    }
     lblComplete.SetVisible(true);
     lblComplete.SetCaption("File conversion complete. Files saved as " + g_WaterHeaderFile + " and " +
                            g_WaterDailyFile);

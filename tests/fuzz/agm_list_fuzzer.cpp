@@ -13,12 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   fuzzing::EnterScratchFolder();
   fuzzing::WriteFile("list.agm", data + 1, size - 1);
-  fuzzing::AnsweringHost host;
   calendar::AGMTables agm;
   agm.g_NAGMEntries = 7;
   int16_t status = -1;
-  calendar::LoadAGMFileList(host, "", "list.agm", static_cast<int16_t>(data[0] & 1), agm, status);
-  if (status < 0 || status > 2) __builtin_trap();
+  const calendar::AskUser confirm = [](const calendar::InputMessage&) { return ui::vbOK; };
+  const calendar::EngineOutcome read =
+      calendar::LoadAGMFileList("", "list.agm", (data[0] & 1) != 0 ? confirm : calendar::AskUser(), agm, status);
+  if (status < 0 || status > 2 || read.ok() != (status == 0)) __builtin_trap();
   if (agm.g_NAGMEntries < 0 || agm.g_NAGMEntries > calendar::kMaxAGMEntries) __builtin_trap();
   if (agm.g_AGMNames.size() != calendar::kMaxAGMEntries + 1) __builtin_trap();
   if (status == 1 && agm.g_NAGMEntries != 7) __builtin_trap();

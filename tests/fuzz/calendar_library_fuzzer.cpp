@@ -51,9 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (Load(host, d, contact, 0) != 0) __builtin_trap();  // the same file passes its fill pass
   calendar::DimensionConstRefResults(d.library);
   for (int16_t i = 1; i <= d.library.g_NConstRefs; ++i) {
-    int16_t status = 0;
-    calendar::LoadConstantLibrary(host, d.library, i, status);
-    if (status != 0 && status != 2) __builtin_trap();
+    const calendar::EngineOutcome resolved = calendar::LoadConstantLibrary(d.library, i);
+    if (!resolved.ok() && (resolved.endProgram || resolved.message.text.empty())) __builtin_trap();
   }
   return 0;
 }

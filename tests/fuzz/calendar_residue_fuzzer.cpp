@@ -31,16 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   calendar::DietaryResidueState state;
   calendar::DietaryResidueTables tables;
   calendar::DimensionDietaryResidueTables(support, tables);
-  int16_t rows = -1, error = 0;
-  calendar::ReadDietaryResidueFile(host, support, lookup, "r.R08", "r.R08", state, tables, 1, rows, error);
-  if (error == 0 && (rows < 0 || rows > 600 || state.g_NRDLPairs < 0 || state.g_NRDLPairs > 5)) __builtin_trap();
+  int16_t rows = -1;
+  if (calendar::ReadDietaryResidueFile(support, lookup, "r.R08", "r.R08", state, tables, 1, rows).ok() &&
+      (rows < 0 || rows > 600 || state.g_NRDLPairs < 0 || state.g_NRDLPairs > 5)) {
+    __builtin_trap();
+  }
 
-  error = 0;
-  calendar::ReadDietaryResidueFileRdlList(host, "r.R08", state, error);
-  if (error == 0 && (state.g_MaxRDL < 0 || state.g_MaxRDL > calendar::kRdlIndexes)) __builtin_trap();
+  if (calendar::ReadDietaryResidueFileRdlList("r.R08", state).ok() &&
+      (state.g_MaxRDL < 0 || state.g_MaxRDL > calendar::kRdlIndexes)) {
+    __builtin_trap();
+  }
 
   calendar::ResidueSummaryTables summary;
-  error = 0;
+  int16_t error = 0;
   rows = 0;
   calendar::ReadDietaryResidueFileForSummary(host, support, "r.R08", state, lookup, summary, rows, error);
   if (error == 0) {

@@ -13,12 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::WriteFile(calendar::kTimekeeperFileName, data + 1, size - 1);
   static const int16_t kAges[][2] = {{0, 0}, {1, 2}, {3, 5}, {6, 12}, {13, 19}, {20, 49}, {13, 49}, {50, 99}};
   const auto& ages = kAges[data[0] % 8];
-  fuzzing::AnsweringHost host;
   calendar::TimekeeperTables t;
   int16_t mode = -1;
-  int16_t status = 0;
-  calendar::ReadTimekeeperFile(host, ages[0], ages[1], mode, t, status);
-  if (status != 0) return 0;
+  const auto goOn = [](const calendar::InputMessage&) { return ui::vbYes; };
+  if (!calendar::ReadTimekeeperFile(goOn, ages[0], ages[1], mode, t).outcome.ok()) return 0;
   if (t.g_TKAgeGroupHigh.size() != static_cast<size_t>(t.g_TKNAgeGroups) + 1) __builtin_trap();
   if (t.g_DaySeason.size() != 366 || t.g_IsWeekday.size() != 366) __builtin_trap();
   for (int d = 1; d <= 365; ++d) {

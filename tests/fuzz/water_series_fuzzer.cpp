@@ -12,13 +12,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::EnterScratchFolder();
   fuzzing::WriteFile("s.csv", data, size);
-  fuzzing::AnsweringHost host;
-  int16_t first = 0, last = 0, leap = 0, status = 0;
-  calendar::ConvertDailyWaterResidues(host, "s.csv", "", 1, leap, {first, last}, status);
-  if (status != 0) return 0;
+  int16_t first = 0, last = 0, leap = 0;
+  if (!calendar::ConvertDailyWaterResidues("s.csv", "", 1, leap, {first, last}).ok()) return 0;
   if (first < 1900 || last > 2012 || last < first) __builtin_trap();
-  calendar::ConvertDailyWaterResidues(host, "s.csv", "s.PE2", 2, leap, {first, last}, status);
-  if (status != 0) __builtin_trap();  // a series that passed its check converts
+  // A series that passed its check converts.
+  if (!calendar::ConvertDailyWaterResidues("s.csv", "s.PE2", 2, leap, {first, last}).ok()) __builtin_trap();
   files::RecordFile values;
   if (!values.Open("s.PE2", 4, files::RecordMode::kRead).ok()) __builtin_trap();
   if (values.RecordCount() != 365LL * (last - first + 1)) __builtin_trap();

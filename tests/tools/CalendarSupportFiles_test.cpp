@@ -6,7 +6,6 @@
 
 #include "calendar/inputs/CalendarSupportFile.h"
 #include "calendar/inputs/LookupFiles.h"
-#include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 
 namespace installation {
@@ -15,11 +14,10 @@ namespace {
 TEST(CalendarSupportFilesTest, TheSupportFileAndItsLookupFilesReadBackAsTheCatalogueSays) {
   testing_support::TempInstallation folder(2, 30);
   const Catalogue& c = folder.catalogue();
-  ui::ScriptedHost host("");
   calendar::SupportSettings support;
-  int16_t status = 0;
-  calendar::ReadCalendarSupportFile(host, "SorvSupport.txt", support, folder.folder().path() + "/consumption/", status);
-  ASSERT_EQ(status, 0) << host.Transcript();
+  const calendar::EngineOutcome read =
+      calendar::ReadCalendarSupportFile("SorvSupport.txt", support, folder.folder().path() + "/consumption/");
+  ASSERT_TRUE(read.ok()) << read.message.text;
   EXPECT_EQ(support.g_MakeCode, kCalendarMakeCode);
   EXPECT_EQ(support.g_HighRACIndex, c.nCommodities());
   EXPECT_EQ(support.g_NRAC, c.nCommodities());

@@ -49,8 +49,8 @@ TEST(CalendarTreatmentFilesTest, TheCalendarProgramChecksAndLoadsTheListedFiles)
   ui::ScriptedHost host("");
   calendar::SorvData data;
   int16_t status = 0;
-  calendar::LoadAGMFileList(host, where, kTreatmentList, 0, data.agm, status);
-  ASSERT_EQ(status, 0) << host.Transcript();
+  const calendar::EngineOutcome read = calendar::LoadAGMFileList(where, kTreatmentList, {}, data.agm, status);
+  ASSERT_EQ(status, 0) << read.message.text;
   data.program.g_AGMFolder = where;
   const std::vector<calendar::testing::RunRow> rows = {{data.agm.g_AGMNames[1], 1},
                                                        {data.agm.g_AGMNames[1], 2},

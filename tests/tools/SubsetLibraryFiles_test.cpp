@@ -58,9 +58,8 @@ TEST(SubsetLibraryFilesTest, TheSubsetsLoadTheirRecordsConstantsAndDistributionF
 
   calendar::DimensionConstRefResults(data.library);
   for (int16_t i = 1; i <= l.g_NConstRefs; ++i) {
-    int16_t status = 0;
-    calendar::LoadConstantLibrary(host, data.library, i, status);
-    ASSERT_EQ(status, 0) << host.Transcript();
+    const calendar::EngineOutcome read = calendar::LoadConstantLibrary(data.library, i);
+    ASSERT_TRUE(read.ok()) << read.message.text;
   }
   EXPECT_EQ(l.g_ConstRefType[1], -1);
   EXPECT_EQ(l.g_ConstRefParams(1, 1), 0.25f);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/inputs/TimekeeperFile.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -22,9 +23,11 @@ TEST(TimekeeperFilesTest, EveryPopulationReadsItsAgeGroups) {
     ui::ScriptedHost host("answer OK\n");
     calendar::TimekeeperTables tables;
     int16_t mode = -1;
-    int16_t status = 0;
-    calendar::ReadTimekeeperFile(host, p.low, p.high, mode, tables, status);
-    ASSERT_EQ(status, 0) << host.Transcript();
+    const calendar::TimekeeperRead read = calendar::ReadTimekeeperFile(
+        [&host](const calendar::InputMessage& q) { return calendar::ShowMessage(host, q); }, p.low, p.high, mode, tables);
+    ASSERT_TRUE(calendar::ShowOutcome(host, read.outcome)) << host.Transcript();
+    ASSERT_TRUE(read.notice);
+    calendar::ShowMessage(host, *read.notice);
     EXPECT_EQ(tables.g_TKNAgeGroups, p.groups) << p.low;
     EXPECT_EQ(tables.g_TKNSeasons, 4);
     EXPECT_EQ(tables.g_TKAgeGroupHigh.back(), p.high);

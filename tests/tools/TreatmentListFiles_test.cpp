@@ -6,7 +6,6 @@
 
 #include "calendar/AGMFile.h"
 #include "calendar/inputs/AGMFileList.h"
-#include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 
 namespace installation {
@@ -25,11 +24,10 @@ TEST(TreatmentListFilesTest, EachLayoutReadsItsEntries) {
                {kTreatmentList6, "2", 0, 1},
                {kTreatmentListOldest, "2", 0, 1}};
   for (const auto& l : lists) {
-    ui::ScriptedHost host("");
     calendar::AGMTables agm;
     int16_t status = -1;
-    calendar::LoadAGMFileList(host, where, l.list, 0, agm, status);
-    ASSERT_EQ(status, 0) << l.list << host.Transcript();
+    const calendar::EngineOutcome read = calendar::LoadAGMFileList(where, l.list, {}, agm, status);
+    ASSERT_EQ(status, 0) << l.list << read.message.text;
     ASSERT_EQ(agm.g_NAGMEntries, 3);
     EXPECT_EQ(agm.g_AGMNames[1], where + kListedTreatmentFiles[0]);
     EXPECT_EQ(agm.g_AGMLinkCode[2], l.linkOfSecond) << l.list;
@@ -37,10 +35,9 @@ TEST(TreatmentListFilesTest, EachLayoutReadsItsEntries) {
     EXPECT_EQ(agm.g_AGMPotency(3, 3), l.oralOfThird) << l.list;
   }
   // START7 carries a potency per route.
-  ui::ScriptedHost host("");
   calendar::AGMTables agm;
   int16_t status = -1;
-  calendar::LoadAGMFileList(host, where, kTreatmentList, 0, agm, status);
+  ASSERT_TRUE(calendar::LoadAGMFileList(where, kTreatmentList, {}, agm, status).ok());
   EXPECT_EQ(agm.g_AGMPotency(3, 2), 0.5f);
   EXPECT_EQ(agm.g_AGMLinkCode[3], "");
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "calendar/inputs/WaterFiles.h"
+#include "calendar/reports/ReportHeader.h"
+#include "calendar/setup/WaterFileSummary.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
@@ -16,15 +18,16 @@ namespace {
 TEST(WaterFilesTest, TheSeriesConvertsToTheShippedValues) {
   testing_support::TempInstallation folder;
   ui::ScriptedHost host("");
-  int16_t first = 0, last = 0, leap = 0, status = 0;
-  calendar::ConvertDailyWaterResidues(host, kWaterSeriesFile, "", 1, leap, {first, last}, status);
-  ASSERT_EQ(status, 0) << host.Transcript();
+  int16_t first = 0, last = 0, leap = 0;
+  const calendar::EngineOutcome checked = calendar::ConvertDailyWaterResidues(kWaterSeriesFile, "", 1, leap, {first, last});
+  ASSERT_TRUE(checked.ok()) << checked.message.text;
   EXPECT_EQ(first, kWaterFirstYear);
   EXPECT_EQ(last, kWaterLastYear);
   EXPECT_EQ(leap, -1);
-  calendar::ConvertWaterResidueFile(host, kWaterSeriesFile, "again.PE1", "again.PE2", "Synthetic PRZM-EXAMS series",
-                                    {first, last}, status);
-  ASSERT_EQ(status, 0) << host.Transcript();
+  const calendar::EngineOutcome converted =
+      calendar::ConvertWaterResidueFile(kWaterSeriesFile, "again.PE1", "again.PE2", "Synthetic PRZM-EXAMS series",
+                                        calendar::AnalysisDateText(host.Now()), {first, last});
+  ASSERT_TRUE(converted.ok()) << converted.message.text;
   EXPECT_EQ(folder.folder().Read("again.PE2"), folder.folder().Read(kWaterValueFile));
   EXPECT_EQ(folder.folder().Read("again.PE2").size(), 365u * 3 * 4);
   // The shipped header carries the time the scripted clock stands at.

@@ -236,10 +236,9 @@ TEST_F(WholeRunTest, TheIndividualReportWeightsEachRouteByTheMasterListsPotencie
   lawn.potency = {1, .5f, 1};
   list.entries = {lawn};
   install.folder().Write("Bar.AGM", ComposeAGMFile(list));
-  ui::ScriptedHost listHost("");
   int16_t status = 0;
-  LoadAGMFileList(listHost, where, "Bar.AGM", 0, data.agm, status);
-  ASSERT_EQ(status, 0) << listHost.Transcript();
+  const EngineOutcome read = LoadAGMFileList(where, "Bar.AGM", {}, data.agm, status);
+  ASSERT_EQ(status, 0) << read.message.text;
   const std::string file = data.agm.g_AGMNames[1];
   ASSERT_EQ(file, where + "Lawn.RUD");
   AnalysisPass pass = TreatmentPass(data, {{file, 1}, {file, 2}},

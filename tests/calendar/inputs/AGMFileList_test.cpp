@@ -15,7 +15,8 @@ struct AgmTest : InputsTest {
   int16_t Load(const std::string& text, int16_t show = 0, const std::string& script = "") {
     folder.Write("list.agm", text);
     int16_t status = -1;
-    LoadAGMFileList(Host(script), Folder(), "list.agm", show, data.agm, status);
+    Host(script);
+    Show(LoadAGMFileList(Folder(), "list.agm", show != 0 ? Ask() : AskUser(), data.agm, status));
     return status;
   }
   void Rud(const std::string& name) { folder.Write(name, "START\r\n"); }
@@ -67,7 +68,7 @@ TEST_F(AgmTest, NamesAreCutAtTheirFirstDotAndGetTheFolderWhenBare) {
   // With an empty folder a bare name stays bare and is looked for here.
   folder.Write("list.agm", "START7\r\n\"xy\",\"\",0,1,1,1\r\n");
   int16_t status = -1;
-  LoadAGMFileList(Host(), "", "list.agm", 0, data.agm, status);
+  EXPECT_TRUE(LoadAGMFileList("", "list.agm", {}, data.agm, status).ok());
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Name(1), "xy.RUD");
 }

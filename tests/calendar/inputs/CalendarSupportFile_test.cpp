@@ -48,9 +48,8 @@ struct SupportTest : InputsTest {
   }
   int16_t Read(const std::string& text, const std::string& script = "") {
     folder.Write("SorvSupport.txt", text);
-    int16_t status = 0;
-    ReadCalendarSupportFile(Host(script), "SorvSupport.txt", data.support, Folder() + "consumption/", status);
-    return status;
+    Host(script);
+    return Show(ReadCalendarSupportFile("SorvSupport.txt", data.support, Folder() + "consumption/")) ? 0 : 1;
   }
   // The support file with one line replaced.
   static std::string With(const std::string& from, const std::string& to) {
@@ -61,9 +60,8 @@ struct SupportTest : InputsTest {
   void ExpectEndsWith(const std::string& text, const std::string& message, const std::string& title = "Sorvane support file error",
                       const std::string& icon = "information") {
     folder.Write("SorvSupport.txt", text);
-    int16_t status = 0;
-    EXPECT_THROW(ReadCalendarSupportFile(Host("answer OK\n"), "SorvSupport.txt", data.support, Folder(), status),
-                 ui::ProgramEnded);
+    Host("answer OK\n");
+    EXPECT_THROW(Show(ReadCalendarSupportFile("SorvSupport.txt", data.support, Folder())), ui::ProgramEnded);
     EXPECT_EQ(Transcript(), OkBox(title, icon, message));
   }
 };
@@ -141,8 +139,8 @@ TEST_F(SupportTest, QuotesAroundTheMakeCodeAndNumbersTooLargeEndTheProgram) {
   ExpectEndsWith(With("g_HighRACIndex = 600", "g_HighRACIndex = 40000"),
                  "In file SorvSupport.txt the value of 'g_HighRACIndex' is too large. Please check it. Can't "
                  "continue.");
-  int16_t status = 0;
-  EXPECT_THROW(ReadCalendarSupportFile(Host("answer OK\n"), "none.txt", data.support, "", status), ui::ProgramEnded);
+  Host("answer OK\n");
+  EXPECT_THROW(Show(ReadCalendarSupportFile("none.txt", data.support, "")), ui::ProgramEnded);
   EXPECT_EQ(Transcript(), OkBox("Sorvane support file error", "information",
                                 "Can't open file none.txt. Can't continue."));
 }

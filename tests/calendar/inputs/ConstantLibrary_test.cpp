@@ -34,9 +34,8 @@ struct ConstantTest : InputsTest {
     data.library.g_ConstRefFile[1] = folder.File(name);
     data.library.g_ConstRefRecord[1] = r;
     DimensionConstRefResults(data.library);
-    int16_t status = 0;
-    LoadConstantLibrary(Host(script), data.library, 1, status);
-    return status;
+    Host(script);
+    return Show(LoadConstantLibrary(data.library, 1)) ? 0 : 2;
   }
   int16_t Type() const { return data.library.g_ConstRefType[1]; }
   float Param(int k) const { return data.library.g_ConstRefParams(1, k); }

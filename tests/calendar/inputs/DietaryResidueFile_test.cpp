@@ -50,17 +50,17 @@ struct ResidueTest : InputsTest {
   int16_t Full(const std::string& text, const std::string& script = "") {
     folder.Write("chem.R08", text);
     DimensionDietaryResidueTables(data.support, tables);
-    int16_t error = 0;
     rows = -1;
-    ReadDietaryResidueFile(Host(script), data.support, data.lookup, "chem.R08", "Chem file", data.residue, tables, 1,
-                           rows, error);
-    return error;
+    Host(script);
+    return Show(ReadDietaryResidueFile(data.support, data.lookup, "chem.R08", "Chem file", data.residue, tables, 1,
+                                       rows))
+               ? 0
+               : 1;
   }
   int16_t List(const std::string& text, const std::string& script = "") {
     folder.Write("chem.R08", text);
-    int16_t error = 0;
-    ReadDietaryResidueFileRdlList(Host(script), "chem.R08", data.residue, error);
-    return error;
+    Host(script);
+    return Show(ReadDietaryResidueFileRdlList("chem.R08", data.residue)) ? 0 : 1;
   }
   DietaryResidueTables tables;
   int16_t rows = 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calendar/SorvData.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -52,6 +53,13 @@ struct InputsTest : ::testing::Test {
     return *host;
   }
   std::string Transcript() const { return host ? host->Transcript() : std::string(); }
+  /// Shows what a reader returned through the host of the last Host() call,
+  /// as the window or the run driver does; true when it is ok.
+  bool Show(const EngineOutcome& outcome) { return ShowOutcome(*host, outcome); }
+  /// A reader's questions, put to the host of the last Host() call.
+  AskUser Ask() {
+    return [this](const InputMessage& question) { return ShowMessage(*host, question); };
+  }
   /// The folder with a final "/", as the set-up and master-list folders are held.
   std::string Folder() const { return folder.path() + "/"; }
 

@@ -23,9 +23,8 @@ struct LookupTest : InputsTest {
     for (const char* name : {"data/exp4n1.ran", "data/exp4n2.ran", "data/exp4n3.ran"}) folder.Write(name, "");
   }
   int16_t Check(const std::string& script = "") {
-    int16_t status = 0;
-    CheckRequiredFiles(Host(script), data.support, Folder() + "data/", status);
-    return status;
+    Host(script);
+    return Show(CheckRequiredFiles(data.support, Folder() + "data/")) ? 0 : 1;
   }
 };
 
@@ -39,8 +38,8 @@ TEST_F(LookupTest, AMissingLookupFileEndsTheProgramListingEveryMissingOne) {
   WriteAll();
   std::filesystem::remove(folder / "FFMaster.ran");
   std::filesystem::remove(folder / "SeqnIndex.ran");
-  int16_t status = 0;
-  EXPECT_THROW(CheckRequiredFiles(Host("answer OK\n"), data.support, Folder() + "data/", status), ui::ProgramEnded);
+  Host("answer OK\n");
+  EXPECT_THROW(Show(CheckRequiredFiles(data.support, Folder() + "data/")), ui::ProgramEnded);
   EXPECT_EQ(Transcript(), OkBox("Sorvane Computational Module", "information",
                                 "Can't find the following files needed to run a Sorvane analysis (they should be in "
                                 "same folder as the Sorvane program): ffmaster.ran  seqnindex.ran  "));

@@ -38,9 +38,16 @@ const std::string kSuccess = OkBox("Sorvane Analysis", "information", "Timekeepe
 struct TimekeeperTest : InputsTest {
   int16_t Read(const std::string& text, int16_t low, int16_t high, const std::string& script = "answer OK\n") {
     folder.Write("timekeeper.txt", text);
-    int16_t status = 0;
-    ReadTimekeeperFile(Host(script), low, high, data.library.g_ContactTimeMode, data.timekeeper, status);
-    return status;
+    Host(script);
+    return Take(low, high);
+  }
+  // The read through the last host, as the run driver shows it: 0 read or
+  // gone on without the file, 1 stopped.
+  int16_t Take(int16_t low, int16_t high) {
+    const TimekeeperRead read = ReadTimekeeperFile(Ask(), low, high, data.library.g_ContactTimeMode, data.timekeeper);
+    if (!Show(read.outcome)) return 1;
+    if (read.notice) ShowMessage(*host, *read.notice);
+    return 0;
   }
   void ExpectRefused(const std::string& text, const std::string& message) {
     EXPECT_EQ(Read(text, 20, 49), 1) << message;
@@ -95,15 +102,15 @@ TEST_F(TimekeeperTest, AMissingFileAsksWhetherToGoOnWithout) {
       "in at least on of the contact libraries used in this analysis. Do you want to continue without using "
       "timekeeper algorithms?";
   data.library.g_ContactTimeMode = -1;
-  int16_t status = 0;
-  ReadTimekeeperFile(Host("answer Yes\n"), 20, 49, data.library.g_ContactTimeMode, data.timekeeper, status);
-  EXPECT_EQ(status, 0);
+  Host("answer Yes\n");
+  EXPECT_EQ(Take(20, 49), 0);
   EXPECT_EQ(data.library.g_ContactTimeMode, 0);
   EXPECT_EQ(Transcript(), Box(kTitle, "information", "[Yes]/No", question, "Yes"));
   data.library.g_ContactTimeMode = -1;
-  ReadTimekeeperFile(Host("answer No\n"), 20, 49, data.library.g_ContactTimeMode, data.timekeeper, status);
-  EXPECT_EQ(status, 1);
+  Host("answer No\n");
+  EXPECT_EQ(Take(20, 49), 1);
   EXPECT_EQ(data.library.g_ContactTimeMode, -1);
+  EXPECT_EQ(Transcript(), Box(kTitle, "information", "[Yes]/No", question, "No"));
 }
 
 TEST_F(TimekeeperTest, ProbabilitiesAddUpToOneWithinATenThousandth) {

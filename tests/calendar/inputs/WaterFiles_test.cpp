@@ -15,6 +15,7 @@ using testing::InputsTest;
 using testing::OkBox;
 
 constexpr const char* kReading = "Reading Tier 5 Residue file";
+constexpr const char* kSavedAt = "02-03-2001/04:05:06";
 constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // A daily series from January 1 of `first` to December 31 of `last`; the
@@ -44,15 +45,16 @@ std::string Series(int first, int last, int leapYear = 0, bool twoDigitYears = f
 struct WaterTest : InputsTest {
   int16_t Check(const std::string& text, const std::string& script = "answer OK\n") {
     folder.Write("series.csv", text);
-    int16_t status = 0;
     leap = 5;
-    ConvertDailyWaterResidues(Host(script), "series.csv", "", 1, leap, {first, last}, status);
-    return status;
+    Host(script);
+    return Show(ConvertDailyWaterResidues("series.csv", "", 1, leap, {first, last})) ? 0 : 1;
   }
   int16_t Convert(const std::string& documentation = "") {
-    int16_t status = 0;
-    ConvertWaterResidueFile(Host(), "series.csv", "water.PE1", "water.PE2", documentation, {first, last}, status);
-    return status;
+    Host();
+    return Show(ConvertWaterResidueFile("series.csv", "water.PE1", "water.PE2", documentation, kSavedAt,
+                                        {first, last}))
+               ? 0
+               : 1;
   }
   std::vector<float> Values() {
     files::RecordFile values;
@@ -110,9 +112,8 @@ TEST_F(WaterTest, TheFirstAndLastRecordsAreChecked) {
   ExpectRefused("1995-01-01,1\r\n", "Date format in series.csv is incorrect. Correct format is 'MM/DD/YYYY'");
   ExpectRefused("01//1995,1\r\n", "Date format in series.csv is incorrect. Correct format is 'MM/DD/YYYY'");
   ExpectRefused("", "Problem reading first line of data from series.csv", "Tier 5 Conversion", "exclamation");
-  int16_t status = 0;
-  ConvertDailyWaterResidues(Host("answer OK\n"), "gone.csv", "", 1, leap, {first, last}, status);
-  EXPECT_EQ(status, 1);
+  Host("answer OK\n");
+  EXPECT_FALSE(Show(ConvertDailyWaterResidues("gone.csv", "", 1, leap, {first, last})));
   EXPECT_EQ(Transcript(), OkBox("Tier 5 Conversion", "exclamation", "Could not open gone.csv"));
   ExpectRefused("01/01/1995,1\r\n12/31/1995,x\r\n", "Problem reading data from series.csv", "Tier 5 Conversion",
                 "exclamation");
@@ -135,43 +136,13 @@ TEST_F(WaterTest, TheSequenceScanFindsAMissingDayAndANegativeResidue) {
   EXPECT_EQ(Values()[2], 0.0f);
 }
 
-struct WaterSummaryTest : WaterTest {
-  std::string Summary(std::string header) {
-    common::frmReport2 viewer(Host("showform frmReport3\nclose frmReport3\n"), false, "frmReport3");
-    ShowWaterFileSummary(*host, header, viewer);
-    headerShown = header;
-    return folder.Read(kWaterSummaryFile);
-  }
-  std::string headerShown;
-};
-
-TEST_F(WaterSummaryTest, AOneYearPairShowsTwoSamplesAndATwoYearPairFour) {
-  ASSERT_EQ(Check(Series(2001, 2001)), 0);
-  ASSERT_EQ(Convert("one year"), 0);
-  std::string text = Summary("water");
-  EXPECT_EQ(headerShown, "water.PE1");
-  EXPECT_EQ(Transcript().rfind("form frmReport3 \"PRZM-EXAMS File Summary\"", 0), 0u) << Transcript();
-  const std::string head = "\r\nOriginal File: series.csv\r\nConverted Files: water.PE1 and water.PE2  Created: ";
-  EXPECT_EQ(text.rfind(head, 0), 0u) << text;
-  EXPECT_EQ(text.substr(text.find("\r\nFirst year")),
-            "\r\nFirst year in file: 2001\r\nLast year in file: 2001\r\nTotal number of years in file:  1\r\n\r\n"
-            "Comment: one year\r\n\r\nSample of residue values read from processed file:\r\n"
-            "Jan 1, 2001: .01\r\nDec 31, 2001: 3.65\r\n");
-  ASSERT_EQ(Check(Series(2001, 2002)), 0);
-  ASSERT_EQ(Convert(), 0);
-  text = Summary("water.PE1");
-  EXPECT_EQ(text.substr(text.find("\r\nFirst year")),
-            "\r\nFirst year in file: 2001\r\nLast year in file: 2002\r\nTotal number of years in file:  2\r\n\r\n\r\n"
-            "Sample of residue values read from processed file:\r\n"
-            "Jan 1, 2001: .01\r\nDec 31, 2001: 3.65\r\nJan 1, 2002: 3.66\r\nDec 31, 2002: 7.3\r\n");
-}
-
-TEST_F(WaterSummaryTest, AMissingValueFileIsReported) {
-  folder.Write("only.PE1", "x\r\n 1 1\r\n");
-  common::frmReport2 viewer(Host("answer OK\n"), false, "frmReport3");
-  std::string header = "only.PE1";
-  ShowWaterFileSummary(*host, header, viewer);
-  EXPECT_EQ(Transcript(), OkBox("Advanced Water Module", "exclamation", "File only.PE2 is invalid or cannot be found."));
+TEST_F(WaterTest, AHeaderThatCannotBeWrittenStopsWithoutAMessage) {
+  ASSERT_EQ(Check(Series(1990, 1990)), 0);
+  Host();
+  EXPECT_FALSE(Show(ConvertWaterResidueFile("series.csv", "no/such/water.PE1", "water.PE2", "", kSavedAt,
+                                            {first, last})));
+  EXPECT_EQ(Transcript(), "");
+  EXPECT_FALSE(std::filesystem::exists(folder / "water.PE2"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "calendar/loading/DistributionSetUp.h"
 #include "calendar/inputs/TimekeeperFile.h"
 #include "calendar/residential/ResidentialState.h"
+#include "calendar/run/ShowMessage.h"
 #include "tests/calendar/RunRows.h"
 
 namespace calendar::testing {
@@ -34,8 +35,7 @@ inline std::string PrepareSampleRun(ui::Host& host, const std::string& where, Sa
   data.run.g_DietaryYN = "N";
   data.run.g_NonDietaryYN = "Y";
   int16_t status = 0;
-  LoadAGMFileList(host, where, "Sample.AGM", 0, data.agm, status);
-  if (status != 0) return "master list";
+  if (!ShowOutcome(host, LoadAGMFileList(where, "Sample.AGM", {}, data.agm, status))) return "master list";
   const std::vector<std::string> names = data.agm.g_AGMNames;
   const std::vector<RunRow> rows = {{names[1], 1}, {names[1], 2}, {names[2], 2}, {names[3], 1}, {names[3], 3}};
   auto links = [&] {
@@ -46,16 +46,17 @@ inline std::string PrepareSampleRun(ui::Host& host, const std::string& where, Sa
   links();
   DimensionConstRefResults(data.library);
   for (int16_t i = 1; i <= data.library.g_NConstRefs; ++i) {
-    LoadConstantLibrary(host, data.library, i, status);
-    if (status != 0) return "constant library";
+    if (!ShowOutcome(host, LoadConstantLibrary(data.library, i))) return "constant library";
   }
   SetUpDistributionFiles(host, data, [](const std::string&) {}, status);
   if (status != 0) return "distribution files";
   if (LoadRows(host, data, rows) != 0) return "load";
   links();
   if (data.library.g_ContactTimeMode == -1) {
-    ReadTimekeeperFile(host, 20, 49, data.library.g_ContactTimeMode, data.timekeeper, status);
-    if (status != 0) return "timekeeper";
+    const TimekeeperRead read = ReadTimekeeperFile([&host](const InputMessage& q) { return ShowMessage(host, q); }, 20,
+                                                   49, data.library.g_ContactTimeMode, data.timekeeper);
+    if (!ShowOutcome(host, read.outcome)) return "timekeeper";
+    if (read.notice) ShowMessage(host, *read.notice);
   }
   ResidentialState& state = run.state;
   if (!LoadValueStores(data.dist, state.stores)) return "value stores";
