@@ -5,6 +5,7 @@
 #include "calendar/inputs/ConstantLibrary.h"
 #include "calendar/loading/DistributionSetUp.h"
 #include "calendar/run/AnalysisPassFile.h"
+#include "calendar/run/HostReading.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/RunCheck.h"
 #include "calendar/setup/RunChecker.h"
@@ -61,8 +62,9 @@ bool RunCheck::DistributionSetUp() {
   int16_t status = 0;
   for (int16_t i = 1; i <= library.g_NConstRefs && status == 0; ++i) LoadConstantLibrary(s_.host, library, i, status);
   if (status == 0) {
-    SetUpDistributionFiles(
-        s_.host, d_, [&progress](const std::string& text) { progress.Report(text); }, status);
+    const ReadingWindow window =
+        HostReadingWindow(s_.host, [&progress](const std::string& text) { progress.Report(text); });
+    ShowOutcomes(s_.host, SetUpDistributionFiles(d_, window, status));
     if (status != 0) status = 1;
   }
   if (status != 0) {

@@ -11,6 +11,7 @@
 #include "calendar/inputs/AGMFileList.h"
 #include "calendar/inputs/ConstantLibrary.h"
 #include "calendar/loading/DistributionSetUp.h"
+#include "calendar/run/HostReading.h"
 #include "calendar/inputs/TimekeeperFile.h"
 #include "calendar/residential/ResidentialState.h"
 #include "tests/calendar/RunRows.h"
@@ -49,7 +50,7 @@ inline std::string PrepareSampleRun(ui::Host& host, const std::string& where, Sa
     LoadConstantLibrary(host, data.library, i, status);
     if (status != 0) return "constant library";
   }
-  SetUpDistributionFiles(host, data, [](const std::string&) {}, status);
+  ShowOutcomes(host, SetUpDistributionFiles(data, HostReadingWindow(host), status));
   if (status != 0) return "distribution files";
   if (LoadRows(host, data, rows) != 0) return "load";
   links();
