@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "calendar/DimArray.h"
+#include "calendar/inputs/InputMessage.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/files/RecordFile.h"
-#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
 
@@ -102,9 +102,11 @@ struct DistributionReading {
 /// for the other cancel).  After a failure the keyword statistics of every
 /// file checked are filled, the counts of the files stored, and no summary
 /// block is written.
-[[nodiscard]] EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKind kind, int32_t& recordCounter, int16_t count,
-                           const std::vector<std::string>& names, std::vector<DistributionFileStats>& stats,
-                           const std::string& sourceName, int16_t& status);
+[[nodiscard]] EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKind kind,
+                                                  int32_t& recordCounter, int16_t count,
+                                                  const std::vector<std::string>& names,
+                                                  std::vector<DistributionFileStats>& stats,
+                                                  const std::string& sourceName, int16_t& status);
 
 /// The name a summary row shows for a listed name: the name as listed when
 /// it is bare, else the file name after the folder that holds its first

@@ -31,9 +31,9 @@ namespace calendar {
 /// fill mode numbers the tables after tableOffset.  Status is left as
 /// passed on success, else 2, or 1 when fill mode finds another number of
 /// distribution files than the scan did; a load that stops fails with its
-/// message.  Types 15 and 16
-/// are refused.  Scan mode refuses a cumulative table numbered outside
-/// 1..500 or of more than 20 pairs, the most the library manager holds.
+/// message.  Types 15 and 16 are refused.  Scan mode refuses a cumulative
+/// table numbered outside 1..500 or of more than 20 pairs, the most the
+/// library manager holds.
 [[nodiscard]] EngineOutcome LoadResidueLibrary(SorvData& data, int16_t row, int16_t mode, int16_t& fileCount,
                                                int16_t& highestTable, int16_t tableOffset, int16_t& status);
 
