@@ -22,6 +22,7 @@
 
 #include "calendar/SorvContext.h"
 #include "calendar/loading/DistributionSetUp.h"
+#include "calendar/run/HostReading.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
 #include "calendar/driver/RunExposureAnalysis.h"
@@ -91,7 +92,7 @@ bool MakeResidential(const std::string& folder, calendar::SorvData& data, calend
   if (calendar::testing::CheckRows(host, data, rows) != 0) return false;
   data.run.g_NonDietaryYN = "Y";
   int16_t status = 0;
-  calendar::SetUpDistributionFiles(host, data, [](const std::string&) {}, status);
+  calendar::ShowOutcomes(host, calendar::SetUpDistributionFiles(data, calendar::HostReadingWindow(host), status));
   if (status != 0) return false;
   p.g_DietaryYN = "N";
   p.g_NonDietaryYN = "Y";

@@ -101,8 +101,8 @@ bool LoadTreatmentRows(RunState& run) {
   for (int16_t row = 1; row <= rows; ++row) {
     scenario.g_RouteCompleted.Dim({{0, 3}});
     int16_t status = 0;
-    LoadTreatmentScenarioFile(run.host, data, agm.g_RunRUDNames[static_cast<size_t>(row)], row,
-                              agm.g_RunRUDRoute[static_cast<size_t>(row)], status);
+    ShowOutcome(run.host, LoadTreatmentScenarioFile(data, agm.g_RunRUDNames[static_cast<size_t>(row)], row,
+                                                    agm.g_RunRUDRoute[static_cast<size_t>(row)], status));
     if (status != 0) {
       run.RunStatus = status;
       return false;

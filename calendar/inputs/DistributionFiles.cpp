@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "calendar/inputs/InputMessage.h"
-#include "calendar/run/ShowMessage.h"
 #include "common/RdfFile.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -61,14 +60,14 @@ class Progress {
 
   // False when the person cancelled.
   bool Step(const std::string& name, const char* pass, int32_t line) {
-    const float now = reading_.host.Timer();
+    const float now = reading_.window.timer();
     // The timer restarts at midnight: a time before the last update counts
     // as an update due.
     if (now >= last_ && now - last_ <= 1.0f) return true;
     if (reading_.cancelRequested != 0) return false;
-    reading_.progress("Reading " + name + kCrLf + pass + kCrLf + "At line" + numtext::LeadingBlankText(line));
-    reading_.host.DoEvents();
-    last_ = reading_.host.Timer();
+    reading_.window.label("Reading " + name + kCrLf + pass + kCrLf + "At line" + numtext::LeadingBlankText(line));
+    reading_.window.keepAlive();
+    last_ = reading_.window.timer();
     return true;
   }
 
@@ -87,7 +86,7 @@ struct Entry {
 class ListReader {
  public:
   ListReader(DistributionReading& reading, std::vector<DistributionFileStats>& stats, const std::string& source)
-      : r_(reading), stats_(stats), source_(source), last_(reading.host.Timer()) {}
+      : r_(reading), stats_(stats), source_(source), last_(reading.window.timer()) {}
 
   // The list's files checked, then stored; a Stop on failure or cancel.
   std::optional<Stop> Run(const std::vector<std::string>& names, int16_t count, int32_t& counter) {
@@ -133,9 +132,9 @@ class ListReader {
       return Refuse("Error: File " + name + " in RUD file " + source_ + " cannot be found. Can't continue",
                     ui::vbOKOnly);
     }
-    r_.progress("Reading " + name + kCrLf + "First Pass");
-    r_.host.DoEvents();
-    last_ = r_.host.Timer();
+    r_.window.label("Reading " + name + kCrLf + "First Pass");
+    r_.window.keepAlive();
+    last_ = r_.window.timer();
     int32_t declaredNonZero = 0;
     int32_t declaredPairs = 0;
     int32_t line = 0;
@@ -406,21 +405,23 @@ std::string DistributionShortName(const std::string& listed) {
   return at == std::string::npos ? listed : listed.substr(at + 1);
 }
 
-void ReadDistributionFiles(DistributionReading& reading, DistributionKind kind, int32_t& recordCounter, int16_t count,
-                           const std::vector<std::string>& names, std::vector<DistributionFileStats>& stats,
-                           const std::string& sourceName, int16_t& status) {
+EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKind kind, int32_t& recordCounter,
+                                    int16_t count, const std::vector<std::string>& names,
+                                    std::vector<DistributionFileStats>& stats, const std::string& sourceName,
+                                    int16_t& status) {
   status = 0;
   if (stats.size() < static_cast<size_t>(std::max<int16_t>(count, 0)) + 1) {
     stats.resize(static_cast<size_t>(std::max<int16_t>(count, 0)) + 1);
   }
   ListReader list(reading, stats, sourceName);
   if (std::optional<Stop> stop = list.Run(names, count, recordCounter)) {
-    if (stop->message) ShowMessage(reading.host, *stop->message);
     status = stop->status;
-    return;
+    if (!stop->message) return EngineOutcome::Cancelled();
+    return EngineOutcome::Failed(stop->message->text, stop->message->style, stop->message->title);
   }
   WriteSummaryBlock(reading.summary, kind, kind == DistributionKind::kRDF ? reading.residueFile : sourceName,
                     list.entries(), stats);
+  return EngineOutcome::Done();
 }
 
 }  // namespace calendar

@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "calendar/DimArray.h"
+#include "calendar/inputs/InputMessage.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/files/RecordFile.h"
-#include "platform/ui/Host.h"
 
 namespace calendar {
 
@@ -66,17 +66,25 @@ inline constexpr size_t kValueRecordLength = 4;
 /// headings only.
 enum class DistributionKind : int16_t { kRDF = 0, kEDF = 1, kCDF = 2, kCL = 3 };
 
+/// What a read asks of the progress window that the caller shows.
+struct ReadingWindow {
+  /// Sets the window's label (lines joined by CR LF).
+  std::function<void(const std::string&)> label;
+  /// Seconds since midnight, with fractions: the label changes once a second.
+  std::function<float()> timer;
+  /// Lets the window's pending events run, a click on its cancel among them.
+  std::function<void()> keepAlive;
+};
+
 /// What a read works with besides its list.  The caller has shown the
 /// progress window, opened the store and the summary.
 struct DistributionReading {
-  ui::Host& host;
   files::RecordFile& store;      ///< the family's store, record length 4
   files::PrintWriter& summary;   ///< "RDFSum.tmp"
   std::string workingFolder;     ///< put in front of a bare name (no separator added)
   std::string residueFile;       ///< named in the title of an RDF block
   int16_t& cancelRequested;      ///< cleared at the start; looked at once a second
-  /// Sets the progress window's label (lines joined by CR LF).
-  std::function<void(const std::string&)> progress;
+  ReadingWindow window;
 };
 
 /// Reads the files names[1..count] (empty names are passed over) into the
@@ -89,13 +97,16 @@ struct DistributionReading {
 /// their type, a file that declares no zero, no LOD residue and no value),
 /// then its values are stored.  `sourceName` is the file that
 /// lists them (residue or treatment file; empty for CL).  Status: 0 done;
-/// 1 failed after its message, or cancelled while values were stored; 2
-/// cancelled while a file was checked (no message).  After a failure the
-/// keyword statistics of every file checked are filled, the counts of the
-/// files stored, and no summary block is written.
-void ReadDistributionFiles(DistributionReading& reading, DistributionKind kind, int32_t& recordCounter, int16_t count,
-                           const std::vector<std::string>& names, std::vector<DistributionFileStats>& stats,
-                           const std::string& sourceName, int16_t& status);
+/// 1 failed (the outcome holds its message), or cancelled while values were
+/// stored; 2 cancelled while a file was checked (a cancelled outcome, as
+/// for the other cancel).  After a failure the keyword statistics of every
+/// file checked are filled, the counts of the files stored, and no summary
+/// block is written.
+[[nodiscard]] EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKind kind,
+                                                  int32_t& recordCounter, int16_t count,
+                                                  const std::vector<std::string>& names,
+                                                  std::vector<DistributionFileStats>& stats,
+                                                  const std::string& sourceName, int16_t& status);
 
 /// The name a summary row shows for a listed name: the name as listed when
 /// it is bare, else the file name after the folder that holds its first

@@ -4,14 +4,11 @@
 #include <optional>
 
 #include "calendar/inputs/InputMessage.h"
-#include "calendar/run/ShowMessage.h"
 #include "common/AlignNumberText.h"
 #include "common/RdlListing.h"
 #include "common/ResidueFileLayout.h"
 #include "platform/files/ItemReader.h"
-#include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
-#include "platform/text/DateText.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 
@@ -350,14 +347,13 @@ class SummaryWriter {
 
 }  // namespace
 
-void ReadDietaryResidueFileForSummary(ui::Host& host, const SupportSettings& support, const std::string& path,
-                                      DietaryResidueState& state, LookupTables& lookup, ResidueSummaryTables& tables,
-                                      int16_t& rowCount, int16_t& errorFlag) {
+EngineOutcome ReadDietaryResidueFileForSummary(const SupportSettings& support, const std::string& path,
+                                               DietaryResidueState& state, LookupTables& lookup,
+                                               ResidueSummaryTables& tables, int16_t& rowCount) {
   state.g_MaxRDL = 0;
-  if (std::optional<InputMessage> refused = SummaryReader(support, path, state, lookup, tables).Run(rowCount)) {
-    ShowMessage(host, *refused);
-    errorFlag = 1;
-  }
+  std::optional<InputMessage> refused = SummaryReader(support, path, state, lookup, tables).Run(rowCount);
+  if (!refused) return EngineOutcome::Done();
+  return EngineOutcome::Failed(refused->text, refused->style, refused->title);
 }
 
 std::string ComposeResidueSummary(const std::string& path, const DietaryResidueState& state,
@@ -366,28 +362,6 @@ std::string ComposeResidueSummary(const std::string& path, const DietaryResidueS
                                   const std::string& fileDate) {
   SummaryWriter writer(state, tables, printSourcesYN == "Y");
   return writer.Compose(path, rowCount, today, fileDate);
-}
-
-void ShowDietaryResidueFileSummary(ui::Host& host, SorvData& data, const std::string& path,
-                                   common::frmReport2& viewer) {
-  ResidueSummaryTables tables;
-  int16_t rows = 0;
-  int16_t refused = 0;
-  ReadDietaryResidueFileForSummary(host, data.support, path, data.residue, data.lookup, tables, rows, refused);
-  if (refused != 0) return;
-  const ui::DateTime now = host.Now();
-  const std::string fileDate = files::FileGeneralDateTime(path);
-  files::PrintWriter out;
-  (void)out.Open(kResidueSummaryFile);
-  out.Text(ComposeResidueSummary(path, data.residue, tables, rows, data.setup.g_PrintSourcesYN,
-                                 datetext::DashedDate(now.Year, now.Month, now.Day), fileDate));
-  if (!out.Commit().ok()) {
-    ShowMessage(host, {"Can't write " + std::string(kResidueSummaryFile) + ".", ui::vbExclamation,
-                       "Dietary Residue File Summary"});
-    return;
-  }
-  viewer.SetCaption("Dietary Residue File Summary");
-  viewer.ShowFileWithoutWaiting(kResidueSummaryFile, nullptr);
 }
 
 }  // namespace calendar

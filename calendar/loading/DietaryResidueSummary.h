@@ -2,8 +2,8 @@
 // read whole by its own reader, keeping every row in file order, and
 // written to "dietres.tmp" in fixed columns (header, the residue
 // distribution list, the commodity and food-form rows with their residues,
-// adjustment factors and pointer/ratio pairs), which the report viewer
-// then shows.
+// adjustment factors and pointer/ratio pairs), which the settings window's
+// report viewer then shows.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,7 @@
 
 #include "calendar/DimArray.h"
 #include "calendar/SorvData.h"
-#include "common/frmReport2.h"
-#include "platform/ui/Host.h"
+#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
 
@@ -48,13 +47,13 @@ struct ResidueSummaryTables {
 /// (as the run check's read does; g_NRDLs set to 0), the pair count, and
 /// every row into `tables`, the food-form codes into g_RACFFCode in file
 /// order (so the lookup tables must be loaded again before a run).
-/// Refused after a message, with errorFlag 1: a version text without the
-/// make code, an RDL index above 500, of 0 or below 0, more than 5 pairs, a
-/// file with more rows than the support file's counts or without any row,
-/// a file that does not follow the layout.
-void ReadDietaryResidueFileForSummary(ui::Host& host, const SupportSettings& support, const std::string& path,
-                                      DietaryResidueState& state, LookupTables& lookup, ResidueSummaryTables& tables,
-                                      int16_t& rowCount, int16_t& errorFlag);
+/// Refused, the outcome failing with the message: a version text without
+/// the make code, an RDL index above 500, of 0 or below 0, more than 5
+/// pairs, a file with more rows than the support file's counts or without
+/// any row, a file that does not follow the layout.
+[[nodiscard]] EngineOutcome ReadDietaryResidueFileForSummary(const SupportSettings& support, const std::string& path,
+                                                             DietaryResidueState& state, LookupTables& lookup,
+                                                             ResidueSummaryTables& tables, int16_t& rowCount);
 
 /// The text of "dietres.tmp" for what the reader left; `fileDate` is the
 /// residue file's last-modified date and time, `today` the analysis date.
@@ -63,11 +62,5 @@ std::string ComposeResidueSummary(const std::string& path, const DietaryResidueS
                                   const ResidueSummaryTables& tables, int16_t rowCount,
                                   const std::string& printSourcesYN, const std::string& today,
                                   const std::string& fileDate);
-
-/// Reads `path` (the settings window has checked that it exists), writes
-/// "dietres.tmp" and shows it in `viewer` captioned "Dietary Residue File
-/// Summary".  On a refusal nothing is written and no viewer is shown.
-void ShowDietaryResidueFileSummary(ui::Host& host, SorvData& data, const std::string& path,
-                                   common::frmReport2& viewer);
 
 }  // namespace calendar

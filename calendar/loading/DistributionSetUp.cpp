@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "calendar/inputs/InputMessage.h"
-#include "calendar/run/ShowMessage.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 
@@ -43,18 +42,32 @@ std::optional<InputMessage> LinkError(const SorvData& d) {
 
 class SetUp {
  public:
-  SetUp(ui::Host& host, SorvData& data, const std::function<void(const std::string&)>& progress)
-      : d_(data), reading_{host, store_, summary_, data.setup.g_WorkingFolder, data.run.g_ResidueFile,
-                           data.program.g_CancelRequested, progress} {}
+  SetUp(SorvData& data, const ReadingWindow& window)
+      : d_(data), reading_{store_, summary_, data.setup.g_WorkingFolder, data.run.g_ResidueFile,
+                           data.program.g_CancelRequested, window} {}
 
   int16_t Run() {
     (void)summary_.Open(kDistributionSummaryFile);
     const int16_t status = Families();
-    const bool written = OutputWritten(reading_.host, kDistributionSummaryFile, summary_.Commit());
-    return status != 0 || written ? status : int16_t{1};
+    return Written(kDistributionSummaryFile, summary_.Commit(), status);
   }
 
+  std::vector<EngineOutcome> outcomes;
+
  private:
+  void Note(EngineOutcome outcome) {
+    if (!outcome.ok()) outcomes.push_back(std::move(outcome));
+  }
+
+  // An output that could not be written stops the run (status 1) unless it
+  // stops already.
+  int16_t Written(const std::string& name, const files::Status& written, int16_t status) {
+    EngineOutcome outcome = WrittenOutcome(name, written);
+    const bool ok = outcome.ok();
+    Note(std::move(outcome));
+    return status != 0 || ok ? status : int16_t{1};
+  }
+
   int16_t Families() {
     if (d_.run.g_DietaryYN == "Y" && d_.residue.g_MaxRDL > 0) {
       if (int16_t status = ResidueFiles(); status != 0) return status;
@@ -69,17 +82,14 @@ class SetUp {
     (void)store_.Open(name, kValueRecordLength, files::RecordMode::kCreate);
   }
 
-  // A store whose values could not all be written is not used: the run
-  // stops (status 1) unless it stops already.
-  int16_t CloseStore(int16_t status) {
-    const bool written = OutputWritten(reading_.host, storeName_, store_.Close());
-    return status != 0 || written ? status : int16_t{1};
-  }
+  // A store whose values could not all be written is not used.
+  int16_t CloseStore(int16_t status) { return Written(storeName_, store_.Close(), status); }
 
   int16_t Read(DistributionKind kind, int32_t& counter, const std::vector<std::string>& names,
                std::vector<DistributionFileStats>& stats, const std::string& source) {
     int16_t status = 0;
-    ReadDistributionFiles(reading_, kind, counter, static_cast<int16_t>(names.size() - 1), names, stats, source, status);
+    Note(ReadDistributionFiles(reading_, kind, counter, static_cast<int16_t>(names.size() - 1), names, stats, source,
+                               status));
     return status;
   }
 
@@ -164,15 +174,15 @@ class SetUp {
 
 }  // namespace
 
-void SetUpDistributionFiles(ui::Host& host, SorvData& data, const std::function<void(const std::string&)>& progress,
-                            int16_t& status) {
+std::vector<EngineOutcome> SetUpDistributionFiles(SorvData& data, const ReadingWindow& window, int16_t& status) {
   status = 0;
   if (std::optional<InputMessage> error = LinkError(data)) {
-    ShowMessage(host, *error);
     status = 1;
-    return;
+    return {EngineOutcome::Failed(error->text, error->style, error->title)};
   }
-  status = SetUp(host, data, progress).Run();
+  SetUp setUp(data, window);
+  status = setUp.Run();
+  return std::move(setUp.outcomes);
 }
 
 }  // namespace calendar

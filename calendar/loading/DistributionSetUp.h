@@ -5,11 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <vector>
 
 #include "calendar/SorvData.h"
-#include "platform/ui/Host.h"
+#include "calendar/inputs/DistributionFiles.h"
+#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
 
@@ -22,12 +22,14 @@ namespace calendar {
 ///     the rows that have such files, one store a family), CL (when a
 ///     constant-library reference is of type 6; parameter 1 of each such
 ///     reference becomes its file's CL number).
-/// A family that is not read keeps its statistics and store.  `progress`
-/// sets the progress window's label, which the caller shows.  Status: 0
-/// done; 1 a link error, a failure of a list, or a summary or value store
-/// that cannot be written (after its message); 2 the person cancelled while
-/// a file was checked.
-void SetUpDistributionFiles(ui::Host& host, SorvData& data, const std::function<void(const std::string&)>& progress,
-                            int16_t& status);
+/// A family that is not read keeps its statistics and store.  `window` is
+/// the progress window, which the caller shows.  Status: 0 done; 1 a link
+/// error, a failure of a list, or a summary or value store that cannot be
+/// written; 2 the person cancelled while a file was checked.  Returns the
+/// outcomes that are not ok in the order they arose, for the caller to show
+/// in turn: a list that fails may be followed by its value store and the
+/// summary that cannot be written.
+[[nodiscard]] std::vector<EngineOutcome> SetUpDistributionFiles(SorvData& data, const ReadingWindow& window,
+                                                                int16_t& status);
 
 }  // namespace calendar

@@ -7,7 +7,6 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/InputPaths.h"
-#include "calendar/run/ShowMessage.h"
 #include "common/LibraryRecordLayout.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -358,28 +357,30 @@ class Loader {
   std::vector<std::string> scanned_;
 };
 
-void Finish(ui::Host& host, const std::optional<Stop>& stop, int16_t& status) {
-  if (!stop) return;
-  ShowMessage(host, stop->message);
+// The outcome of a load: done, or its stop's message with the stop's
+// status.
+EngineOutcome Finish(const std::optional<Stop>& stop, int16_t& status) {
+  if (!stop) return EngineOutcome::Done();
   status = stop->status;
+  return EngineOutcome::Failed(stop->message.text, stop->message.style, stop->message.title);
 }
 
 }  // namespace
 
-void LoadResidueLibrary(ui::Host& host, SorvData& data, int16_t row, int16_t mode, int16_t& fileCount,
-                        int16_t& highestTable, int16_t tableOffset, int16_t& status) {
+EngineOutcome LoadResidueLibrary(SorvData& data, int16_t row, int16_t mode, int16_t& fileCount, int16_t& highestTable,
+                                 int16_t tableOffset, int16_t& status) {
   highestTable = 0;
   Loader loader(kResidue, data, row, mode, fileCount, highestTable);
   loader.tableOffset = tableOffset;
-  Finish(host, loader.Run(), status);
+  return Finish(loader.Run(), status);
 }
 
-void LoadContactLibrary(ui::Host& host, SorvData& data, int16_t row, int16_t mode, int16_t& fileCount,
-                        int16_t& highestTable, int16_t& status, int16_t& timeFlag) {
+EngineOutcome LoadContactLibrary(SorvData& data, int16_t row, int16_t mode, int16_t& fileCount, int16_t& highestTable,
+                                 int16_t& status, int16_t& timeFlag) {
   fileCount = 0;
   Loader loader(kContact, data, row, mode, fileCount, highestTable);
   loader.timeFlag = &timeFlag;
-  Finish(host, loader.Run(), status);
+  return Finish(loader.Run(), status);
 }
 
 }  // namespace calendar

@@ -21,7 +21,7 @@
 #include <cstdint>
 
 #include "calendar/SorvData.h"
-#include "platform/ui/Host.h"
+#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
 
@@ -29,12 +29,13 @@ namespace calendar {
 /// (callers pass 0) through the distinct type-6 files; highestTable comes
 /// back with the highest type-7 table number (scan mode; 0 in fill mode);
 /// fill mode numbers the tables after tableOffset.  Status is left as
-/// passed on success, else (after the message) 2, or 1 when fill mode finds
-/// another number of distribution files than the scan did.  Types 15 and 16
-/// are refused.  Scan mode refuses a cumulative table numbered outside
-/// 1..500 or of more than 20 pairs, the most the library manager holds.
-void LoadResidueLibrary(ui::Host& host, SorvData& data, int16_t row, int16_t mode, int16_t& fileCount,
-                        int16_t& highestTable, int16_t tableOffset, int16_t& status);
+/// passed on success, else 2, or 1 when fill mode finds another number of
+/// distribution files than the scan did; a load that stops fails with its
+/// message.  Types 15 and 16 are refused.  Scan mode refuses a cumulative
+/// table numbered outside 1..500 or of more than 20 pairs, the most the
+/// library manager holds.
+[[nodiscard]] EngineOutcome LoadResidueLibrary(SorvData& data, int16_t row, int16_t mode, int16_t& fileCount,
+                                               int16_t& highestTable, int16_t tableOffset, int16_t& status);
 
 /// The row's contact library.  fileCount is set to 0 first; highestTable is
 /// raised in both modes and not reset (callers pass 0).  In fill mode a
@@ -43,7 +44,7 @@ void LoadResidueLibrary(ui::Host& host, SorvData& data, int16_t row, int16_t mod
 /// g_ContactTimeMode to -1; the run driver passes g_ContactTimeMode itself,
 /// so that the first such record switches the mode and the later ones are
 /// tagged.  Status as for the residue library.
-void LoadContactLibrary(ui::Host& host, SorvData& data, int16_t row, int16_t mode, int16_t& fileCount,
-                        int16_t& highestTable, int16_t& status, int16_t& timeFlag);
+[[nodiscard]] EngineOutcome LoadContactLibrary(SorvData& data, int16_t row, int16_t mode, int16_t& fileCount,
+                                               int16_t& highestTable, int16_t& status, int16_t& timeFlag);
 
 }  // namespace calendar

@@ -46,9 +46,9 @@ void TreatmentParse::Libraries(bool analysed) {
   int16_t highestContact = 0;
   int16_t status = 0;
   int16_t checkTimeFlag = 0;
-  LoadContactLibrary(host_, d_, t_, loaderMode, cdfCount, highestContact, status,
-                     checker_ ? checkTimeFlag : d_.library.g_ContactTimeMode);
-  if (status != 0) throw ParseStop{std::nullopt, status};
+  Loaded(LoadContactLibrary(d_, t_, loaderMode, cdfCount, highestContact, status,
+                            checker_ ? checkTimeFlag : d_.library.g_ContactTimeMode),
+         status);
 
   At(s_.g_RUDResidueLibPath, t_) = named(Field());
   if (checker_ && s_.g_RUDResidueLibPath(t_).empty()) {
@@ -56,10 +56,13 @@ void TreatmentParse::Libraries(bool analysed) {
   }
   int16_t highestResidue = 0;
   edfCount_ = 0;
-  LoadResidueLibrary(host_, d_, t_, loaderMode, edfCount_, highestResidue, highestContact, status);
-  if (status != 0) throw ParseStop{std::nullopt, status};
+  Loaded(LoadResidueLibrary(d_, t_, loaderMode, edfCount_, highestResidue, highestContact, status), status);
   // A row's residue tables are numbered after its contact tables.
   if (scan()) Raise(z_.g_MaxCumDists, static_cast<int16_t>(highestContact + highestResidue));
+}
+
+void TreatmentParse::Loaded(const EngineOutcome& outcome, int16_t status) {
+  if (!outcome.ok()) throw ParseStop{outcome.message, status};
 }
 
 void TreatmentParse::ContactSection(bool analysed) {

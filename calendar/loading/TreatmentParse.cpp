@@ -2,7 +2,6 @@
 
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/loading/TreatmentScenarioFile.h"
-#include "calendar/run/ShowMessage.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -15,12 +14,13 @@ constexpr const char* kModuleTitle = "Sorvane computational module";
 
 }  // namespace
 
-TreatmentParse::TreatmentParse(ui::Host& host, SorvData& data, const std::string& path, int16_t row, bool checker,
-                               int16_t mode, int16_t analysedRoute)
-    : host_(host), d_(data), s_(data.scenario), z_(data.sizes), path_(path), t_(row), checker_(checker),
+TreatmentParse::TreatmentParse(SorvData& data, const std::string& path, int16_t row, bool checker, int16_t mode,
+                               int16_t analysedRoute)
+    : d_(data), s_(data.scenario), z_(data.sizes), path_(path), t_(row), checker_(checker),
       mode_(checker ? mode : 0), analysed_(analysedRoute) {}
 
-int16_t TreatmentParse::Run() {
+EngineOutcome TreatmentParse::Run(int16_t& status) {
+  status = 0;
   try {
     // A run's time-allocation mode says whether any contact library of the
     // run uses time keywords; only the fill loads look at them, so the
@@ -29,16 +29,16 @@ int16_t TreatmentParse::Run() {
     Open();
     Start();
     Version();
-    if (!Header()) return 0;
+    if (!Header()) return EngineOutcome::Done();
     Sections();
     RouteLoop();
     End();
-    return 0;
+    return EngineOutcome::Done();
   } catch (const ProbeDone&) {
-    return 0;
+    return EngineOutcome::Done();
   } catch (const ParseStop& stop) {
-    if (stop.message) ShowMessage(host_, *stop.message);
-    return stop.status;
+    status = stop.status;
+    return EngineOutcome::Failed(stop.message.text, stop.message.style, stop.message.title);
   }
 }
 
@@ -208,17 +208,18 @@ void TreatmentParse::OutOfBounds(int line) {
        ui::vbInformation, kReadingTitle);
 }
 
-void ScanTreatmentScenarioFile(ui::Host& host, SorvData& data, const std::string& path, int16_t row, int16_t mode,
-                               int16_t analysedRoute, int16_t& versionFlag, int16_t& status) {
-  TreatmentParse parse(host, data, path, row, true, mode, analysedRoute);
-  status = parse.Run();
+EngineOutcome ScanTreatmentScenarioFile(SorvData& data, const std::string& path, int16_t row, int16_t mode,
+                                        int16_t analysedRoute, int16_t& versionFlag, int16_t& status) {
+  TreatmentParse parse(data, path, row, true, mode, analysedRoute);
+  EngineOutcome outcome = parse.Run(status);
   versionFlag = parse.versionFlag;
+  return outcome;
 }
 
-void LoadTreatmentScenarioFile(ui::Host& host, SorvData& data, const std::string& path, int16_t row,
-                               int16_t analysedRoute, int16_t& status) {
-  TreatmentParse parse(host, data, path, row, false, 0, analysedRoute);
-  status = parse.Run();
+EngineOutcome LoadTreatmentScenarioFile(SorvData& data, const std::string& path, int16_t row, int16_t analysedRoute,
+                                        int16_t& status) {
+  TreatmentParse parse(data, path, row, false, 0, analysedRoute);
+  return parse.Run(status);
 }
 
 }  // namespace calendar

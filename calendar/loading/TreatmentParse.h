@@ -6,20 +6,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "calendar/SorvData.h"
 #include "calendar/inputs/InputMessage.h"
 #include "platform/files/ItemReader.h"
-#include "platform/ui/Host.h"
 
 namespace calendar {
 
-/// A parse that stops: its message (none for a library loader, which has
-/// shown its own) and its status.
+/// A parse that stops: its message (a library loader's own, when one
+/// stopped it) and its status.
 struct ParseStop {
-  std::optional<InputMessage> message;
+  InputMessage message;
   int16_t status = 1;
 };
 
@@ -30,11 +28,12 @@ class TreatmentParse {
  public:
   /// `checker`: the scan parse (mode as passed); otherwise the run
   /// driver's load, which always fills.
-  TreatmentParse(ui::Host& host, SorvData& data, const std::string& path, int16_t row, bool checker, int16_t mode,
+  TreatmentParse(SorvData& data, const std::string& path, int16_t row, bool checker, int16_t mode,
                  int16_t analysedRoute);
 
-  /// Reads the file; the status of the parse.
-  int16_t Run();
+  /// Reads the file; `status` comes back as the status of the parse, the
+  /// outcome fails with the message of a parse that stops.
+  EngineOutcome Run(int16_t& status);
   int16_t versionFlag = 0;
 
  private:
@@ -57,6 +56,9 @@ class TreatmentParse {
   // A route block.
   void RouteBlock(int16_t route);
   void Libraries(bool analysed);
+  /// Stops the parse with a library loader's message and status when it
+  /// did not load.
+  static void Loaded(const EngineOutcome& outcome, int16_t status);
   void ContactSection(bool analysed);
   void ContactSet(int16_t set, bool analysed);
 
@@ -103,7 +105,6 @@ class TreatmentParse {
   bool Analysed(int16_t route) const { return route == analysed_; }
   bool IncludedGroup(int16_t group) const;
 
-  ui::Host& host_;
   SorvData& d_;
   ScenarioTables& s_;
   ScenarioTableSizes& z_;

@@ -7,9 +7,9 @@
 //   probe (mode 1, route -1): g_RouteCompleted (1..3) and g_RUDHandToMouth(t)
 //   schedules (mode 1, route 0): g_RUDRegionProb(t, 0..9), g_NSASchedules(t),
 //     g_NPASchedules(t), g_SAScheduleN(t, k) and g_PAScheduleN(t, k)
-// A bare file name is looked for in g_AGMFolder.  The parse shows its own
-// message for every fault and sets status 1 (or 2, a route without its
-// contact library).
+// A bare file name is looked for in g_AGMFolder.  The parse returns the
+// message of every fault in its failed outcome, which the editor shows, and
+// sets status 1 (or 2, a route without its contact library).
 #pragma once
 
 #include <cstdint>
@@ -17,15 +17,17 @@
 #include <string>
 
 #include "calendar/SorvData.h"
-#include "platform/ui/Host.h"
+#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
 
 /// The parse's arguments as the run checker passes them: path, row t, mode
 /// (1 scan), analysed route (-1 probe, 0 schedules only), version flag out
-/// (1 for version 7 and later), status out (0 on entry).
-using TreatmentScanner = std::function<void(ui::Host& host, SorvData& data, const std::string& path, int16_t row,
-                                            int16_t mode, int16_t route, int16_t& versionFlag, int16_t& status)>;
+/// (1 for version 7 and later), status out (0 on entry); the outcome of the
+/// parse.
+using TreatmentScanner = std::function<EngineOutcome(SorvData& data, const std::string& path, int16_t row,
+                                                     int16_t mode, int16_t route, int16_t& versionFlag,
+                                                     int16_t& status)>;
 
 inline constexpr int16_t kScanMode = 1;
 inline constexpr int16_t kProbeRoute = -1;

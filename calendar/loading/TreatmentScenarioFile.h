@@ -20,14 +20,14 @@
 // one, more than 20 assigned schedules, persistences outside 0..365, more
 // than 101 through-day rows, a post-application mode other than 3 or 4),
 // or a value that a fill finds beyond the tables of its scan, fails the
-// parse with status 1 after a message naming the file and the line.
+// parse with status 1 and a message naming the file and the line.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "calendar/SorvData.h"
-#include "platform/ui/Host.h"
+#include "calendar/inputs/InputMessage.h"
 
 namespace calendar {
 
@@ -38,11 +38,13 @@ namespace calendar {
 /// dermal route is complete, on to the first hand-to-mouth value of the
 /// dermal block, which sets g_RUDHandToMouth(row).  A bare name lies in
 /// g_AGMFolder.  versionFlag comes back 1 for version 7 and later.
-/// Status: 0 done; 1 after a message (the file is missing or not in the
-/// layout); 2 when the analysed route names no contact library; a library
-/// loader's own status as it returned it.
-void ScanTreatmentScenarioFile(ui::Host& host, SorvData& data, const std::string& path, int16_t row, int16_t mode,
-                               int16_t analysedRoute, int16_t& versionFlag, int16_t& status);
+/// Status: 0 done; 1 the file is missing or not in the layout; 2 when the
+/// analysed route names no contact library; a library loader's own status
+/// as it returned it.  Every status but 0 comes with a failed outcome that
+/// holds the message of the fault (a library loader's own for its status).
+[[nodiscard]] EngineOutcome ScanTreatmentScenarioFile(SorvData& data, const std::string& path, int16_t row,
+                                                      int16_t mode, int16_t analysedRoute, int16_t& versionFlag,
+                                                      int16_t& status);
 
 /// The run driver's load of a run row: fills row `row` for `analysedRoute`
 /// (1..3) and converts what the exposure engine reads (fractions of the
@@ -51,8 +53,9 @@ void ScanTreatmentScenarioFile(ui::Host& host, SorvData& data, const std::string
 /// application, the residue row of each post-application day, the hand-to-
 /// mouth distributions).  A bare name lies in g_WorkingFolder; the library
 /// loaders run in fill mode with g_ContactTimeMode as their time flag.
-/// Status: 0 done; 1 after a message; a library loader's status.
-void LoadTreatmentScenarioFile(ui::Host& host, SorvData& data, const std::string& path, int16_t row,
-                               int16_t analysedRoute, int16_t& status);
+/// Status: 0 done; 1 a fault; a library loader's status; each fault with
+/// its message in the failed outcome.
+[[nodiscard]] EngineOutcome LoadTreatmentScenarioFile(SorvData& data, const std::string& path, int16_t row,
+                                                      int16_t analysedRoute, int16_t& status);
 
 }  // namespace calendar

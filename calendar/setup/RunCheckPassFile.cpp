@@ -5,6 +5,7 @@
 #include "calendar/inputs/ConstantLibrary.h"
 #include "calendar/loading/DistributionSetUp.h"
 #include "calendar/run/AnalysisPassFile.h"
+#include "calendar/run/HostReading.h"
 #include "calendar/run/ShowMessage.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/RunCheck.h"
@@ -64,8 +65,9 @@ bool RunCheck::DistributionSetUp() {
     if (!ShowOutcome(s_.host, LoadConstantLibrary(library, i))) status = 2;
   }
   if (status == 0) {
-    SetUpDistributionFiles(
-        s_.host, d_, [&progress](const std::string& text) { progress.Report(text); }, status);
+    const ReadingWindow window =
+        HostReadingWindow(s_.host, [&progress](const std::string& text) { progress.Report(text); });
+    ShowOutcomes(s_.host, SetUpDistributionFiles(d_, window, status));
     if (status != 0) status = 1;
   }
   if (status != 0) {

@@ -108,7 +108,7 @@ bool RunCheck::LoadMasterList() {
 
 bool RunCheck::Scan(const std::string& path, int16_t row, int16_t mode, int16_t route, int16_t& versionFlag) {
   int16_t status = 0;
-  s_.scanTreatmentFile(s_.host, d_, path, row, mode, route, versionFlag, status);
+  ShowOutcome(s_.host, s_.scanTreatmentFile(d_, path, row, mode, route, versionFlag, status));
   if (status == 0) return true;
   if (mode == 0) {
     status_ = status;

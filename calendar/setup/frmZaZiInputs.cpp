@@ -3,7 +3,7 @@
 // the boxes that include each part.
 #include "calendar/inputs/AGMFileList.h"
 #include "calendar/inputs/DietaryResidueFile.h"
-#include "calendar/loading/DietaryResidueSummary.h"
+#include "calendar/setup/DietaryResidueView.h"
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/setup/AGMListing.h"
 #include "calendar/setup/AnalysisSetUp.h"

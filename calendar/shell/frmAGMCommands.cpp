@@ -2,6 +2,7 @@
 // listed treatment file, Save, Save As, PrintFile, Close, and the two name
 // dialogs.
 #include "calendar/SorvContext.h"
+#include "calendar/run/ShowMessage.h"
 #include "calendar/shell/MissingFile.h"
 #include "calendar/shell/frmAGM.h"
 #include "platform/files/Paths.h"
@@ -152,7 +153,7 @@ bool frmAGM::ProbeListedFiles() {
     const std::string& name = st_.g_AGMEditorNames[static_cast<size_t>(file)];
     int16_t version = 0;
     int16_t status = 0;
-    cx_.scanTreatmentFile(host(), cx_, name, file, kScanMode, kProbeRoute, version, status);
+    ShowOutcome(host(), cx_.scanTreatmentFile(cx_, name, file, kScanMode, kProbeRoute, version, status));
     if (status == 1)
       MsgBox("RUD file " + name + " does not have a currently valid RUD file format. Can't continue.",
              ui::vbExclamation, "Warning");

@@ -4,6 +4,7 @@
 // inserting rows.
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/InputPaths.h"
+#include "calendar/run/ShowMessage.h"
 #include "calendar/shell/MissingFile.h"
 #include "calendar/shell/frmAGM.h"
 #include "common/GridEdit.h"
@@ -124,7 +125,7 @@ bool frmAGM::ScanAndMarkRow(int32_t row, const std::string& path) {
   SizeScanTables(t, 1);
   int16_t version = 0;
   int16_t status = 0;
-  cx_.scanTreatmentFile(host(), cx_, path, 1, kScanMode, kProbeRoute, version, status);
+  ShowOutcome(host(), cx_.scanTreatmentFile(cx_, path, 1, kScanMode, kProbeRoute, version, status));
   if (status != 0) {
     if (status == 1)
       MsgBox("RUD file " + path + " does not have a currently valid RUD file format. Can't use this file.",

@@ -4,6 +4,7 @@
 
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/InputPaths.h"
+#include "calendar/run/ShowMessage.h"
 #include "calendar/shell/frmAGM.h"
 #include "common/ReportCopies.h"
 #include "platform/files/AtomicFile.h"
@@ -153,7 +154,7 @@ bool frmAGM::ScanSchedules(const std::string& name, const std::string& failed) {
   SizeScanTables(cx_.scenario, 1);
   int16_t version = 0;
   int16_t status = 0;
-  cx_.scanTreatmentFile(host(), cx_, name, 1, kScanMode, kSchedulesOnly, version, status);
+  ShowOutcome(host(), cx_.scanTreatmentFile(cx_, name, 1, kScanMode, kSchedulesOnly, version, status));
   if (status == 0) return true;
   ShowListMessage(failed, kTitle);
   return false;

@@ -11,6 +11,7 @@
 #include "calendar/inputs/LibraryTables.h"
 #include "calendar/inputs/ScenarioTables.h"
 #include "calendar/loading/TreatmentScenarioFile.h"
+#include "calendar/run/ShowMessage.h"
 #include "platform/ui/Host.h"
 
 namespace calendar::testing {
@@ -50,8 +51,8 @@ inline int16_t CheckRows(ui::Host& host, SorvData& data, const std::vector<RunRo
       data.scenario.g_RouteCompleted.Dim({{0, 3}});
       int16_t version = 0;
       int16_t status = 0;
-      ScanTreatmentScenarioFile(host, data, rows[static_cast<size_t>(t - 1)].file, t, mode,
-                                rows[static_cast<size_t>(t - 1)].route, version, status);
+      ShowOutcome(host, ScanTreatmentScenarioFile(data, rows[static_cast<size_t>(t - 1)].file, t, mode,
+                                                  rows[static_cast<size_t>(t - 1)].route, version, status));
       if (status != 0) return status;
     }
   }
@@ -72,8 +73,8 @@ inline int16_t LoadRows(ui::Host& host, SorvData& data, const std::vector<RunRow
     data.agm.g_RunRUDRoute.push_back(rows[static_cast<size_t>(t - 1)].route);
     data.agm.g_RunRUDVersion7.push_back(1);
     int16_t status = 0;
-    LoadTreatmentScenarioFile(host, data, rows[static_cast<size_t>(t - 1)].file, t,
-                              rows[static_cast<size_t>(t - 1)].route, status);
+    ShowOutcome(host, LoadTreatmentScenarioFile(data, rows[static_cast<size_t>(t - 1)].file, t,
+                                                rows[static_cast<size_t>(t - 1)].route, status));
     if (status != 0) return status;
   }
   return 0;

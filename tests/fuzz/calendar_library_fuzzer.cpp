@@ -13,14 +13,13 @@
 
 namespace {
 
-int16_t Load(ui::Host& host, calendar::SorvData& data, bool contact, int16_t mode) {
-  int16_t status = 0, files = 0, tables = 0;
-  if (contact) {
-    int16_t time = 0;
-    calendar::LoadContactLibrary(host, data, 1, mode, files, tables, status, time);
-  } else {
-    calendar::LoadResidueLibrary(host, data, 1, mode, files, tables, 0, status);
-  }
+int16_t Load(calendar::SorvData& data, bool contact, int16_t mode) {
+  int16_t status = 0, files = 0, tables = 0, time = 0;
+  const calendar::EngineOutcome outcome =
+      contact ? calendar::LoadContactLibrary(data, 1, mode, files, tables, status, time)
+              : calendar::LoadResidueLibrary(data, 1, mode, files, tables, 0, status);
+  // A load that stops says why.
+  if (outcome.ok() != (status == 0) || (status != 0 && outcome.message.text.empty())) __builtin_trap();
   if (mode != 0) calendar::Raise(data.sizes.g_MaxCumDists, tables);
   return status;
 }
@@ -40,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (contact ? d.scenario.g_RUDContactLibPath : d.scenario.g_RUDResidueLibPath)(1) = name;
   calendar::DimensionLibraryCounts(d.library, 1);
   calendar::SizeConstRefList(d.library, calendar::kMaxConstRefs);
-  if (Load(host, d, contact, 1) != 0) return 0;
+  if (Load(d, contact, 1) != 0) return 0;
   const calendar::ScenarioTableSizes& z = d.sizes;
   if (z.g_MaxResidueIndex > 2000 || z.g_MaxContactIndex > 2000 || z.g_MaxCumPoints > 20 || z.g_MaxCumDists > 500 ||
       z.g_MaxResidueParams > 3 || z.g_MaxContactParams > 3 || d.library.g_NConstRefs > calendar::kMaxConstRefs) {
@@ -48,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   calendar::DimensionLibraryTables(d.library, z, 1, true);
   calendar::SizeConstRefList(d.library, d.library.g_NConstRefs);
-  if (Load(host, d, contact, 0) != 0) __builtin_trap();  // the same file passes its fill pass
+  if (Load(d, contact, 0) != 0) __builtin_trap();  // the same file passes its fill pass
   calendar::DimensionConstRefResults(d.library);
   for (int16_t i = 1; i <= d.library.g_NConstRefs; ++i) {
     const calendar::EngineOutcome resolved = calendar::LoadConstantLibrary(d.library, i);

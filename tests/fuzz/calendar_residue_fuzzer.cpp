@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   calendar::ResidueSummaryTables summary;
-  int16_t error = 0;
   rows = 0;
-  calendar::ReadDietaryResidueFileForSummary(host, support, "r.R08", state, lookup, summary, rows, error);
-  if (error == 0) {
+  const calendar::EngineOutcome read =
+      calendar::ReadDietaryResidueFileForSummary(support, "r.R08", state, lookup, summary, rows);
+  if (read.ok()) {
     if (rows < 1 || rows > 600) __builtin_trap();
     calendar::ComposeResidueSummary("r.R08", state, summary, rows, (size & 1) ? "Y" : "N", "01-01-2001", "");
   }

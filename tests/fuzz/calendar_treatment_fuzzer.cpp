@@ -20,11 +20,16 @@ void WriteText(const std::string& name, const std::string& text) {
   fuzzing::WriteFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-int16_t Scan(ui::Host& host, calendar::SorvData& d, int16_t mode, int16_t route) {
+// A parse that stops says why.
+void CheckOutcome(const calendar::EngineOutcome& outcome, int16_t status) {
+  if (outcome.ok() != (status == 0) || (status != 0 && outcome.message.text.empty())) __builtin_trap();
+}
+
+int16_t Scan(calendar::SorvData& d, int16_t mode, int16_t route) {
   d.scenario.g_RouteCompleted.Dim({{0, 3}});
   int16_t version = 0;
   int16_t status = 0;
-  calendar::ScanTreatmentScenarioFile(host, d, "T.RUD", 1, mode, route, version, status);
+  CheckOutcome(calendar::ScanTreatmentScenarioFile(d, "T.RUD", 1, mode, route, version, status), status);
   return status;
 }
 
@@ -37,18 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::WriteFile("T.RUD", data + 1, size - 1);
   WriteText("C.SCN", "CONTACTSUBSET\r\n1,0,2,\"\",\"\",\"\",0\r\n3,1,1,2,\"\",\"\",\"\",0\r\n");
   WriteText("R.SRS", "RESIDUESUBSET\r\n1,0,1,\"\",\"\",\"\",0\r\n2,0,.5,\"\",\"\",\"\",0\r\n");
-  fuzzing::AnsweringHost host;
   calendar::SorvData d;
   d.agm.g_RunRUDNames = {"", "T.RUD"};
   d.agm.g_NAGMEntries = 1;
   calendar::DimensionRowTables(d.scenario, 1);
-  if (Scan(host, d, 1, -1) != 0) return 0;
+  if (Scan(d, 1, -1) != 0) return 0;
 
   calendar::DimensionRowTables(d.scenario, 1);
   calendar::DimensionLibraryCounts(d.library, 1);
   calendar::SizeConstRefList(d.library, calendar::kMaxConstRefs);
   d.sizes.ResetToStartValues();
-  if (Scan(host, d, 1, route) != 0) return 0;
+  if (Scan(d, 1, route) != 0) return 0;
   const calendar::ScenarioTableSizes& z = d.sizes;
   if (z.g_MaxSASchedules > 20 || z.g_MaxPASchedules > 20 || z.g_MaxSAFollowOn > 52 || z.g_MaxPAFollowOn > 52 ||
       z.g_MaxContactPeriodsFound > 52 || z.g_MaxResidueScenarios > 40 || z.g_MaxSAAssign > 20 ||
@@ -58,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   calendar::DimensionScenarioTables(d.scenario, z, 1, true);
   calendar::DimensionLibraryTables(d.library, z, 1, false);
   calendar::SizeConstRefList(d.library, d.library.g_NConstRefs);
-  if (Scan(host, d, 0, route) != 0) __builtin_trap();  // the same file passes its fill
+  if (Scan(d, 0, route) != 0) __builtin_trap();  // the same file passes its fill
   if (z.g_MaxActivePeriod > 365) __builtin_trap();
 
   calendar::DimensionScenarioTables(d.scenario, z, 1, false);
   calendar::DimensionLibraryTables(d.library, z, 1, true);
   d.scenario.g_RouteCompleted.Dim({{0, 3}});
   int16_t status = 0;
-  calendar::LoadTreatmentScenarioFile(host, d, "T.RUD", 1, route, status);
+  CheckOutcome(calendar::LoadTreatmentScenarioFile(d, "T.RUD", 1, route, status), status);
   return 0;
 }

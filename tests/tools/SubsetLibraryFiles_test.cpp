@@ -8,6 +8,7 @@
 #include "calendar/inputs/ConstantLibrary.h"
 #include "calendar/loading/DistributionSetUp.h"
 #include "calendar/loading/LibraryLoaders.h"
+#include "calendar/run/HostReading.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/support/TempFolder.h"
@@ -17,8 +18,11 @@ namespace {
 
 int16_t Parse(ui::Host& host, calendar::SorvData& data, int16_t mode) {
   int16_t status = 0, cdf = 0, edf = 0, contactTables = 0, residueTables = 0, time = 0;
-  calendar::LoadContactLibrary(host, data, 1, mode, cdf, contactTables, status, time);
-  if (status == 0) calendar::LoadResidueLibrary(host, data, 1, mode, edf, residueTables, contactTables, status);
+  calendar::ShowOutcome(host, calendar::LoadContactLibrary(data, 1, mode, cdf, contactTables, status, time));
+  if (status == 0) {
+    calendar::ShowOutcome(host,
+                          calendar::LoadResidueLibrary(data, 1, mode, edf, residueTables, contactTables, status));
+  }
   if (mode != 0) calendar::Raise(data.sizes.g_MaxCumDists, static_cast<int16_t>(contactTables + residueTables));
   return status;
 }
@@ -67,7 +71,7 @@ TEST(SubsetLibraryFilesTest, TheSubsetsLoadTheirRecordsConstantsAndDistributionF
   EXPECT_EQ(l.g_ConstRefDistFile[2], where + "Contact1.CDF");
 
   int16_t status = 0;
-  calendar::SetUpDistributionFiles(host, data, [](const std::string&) {}, status);
+  calendar::ShowOutcomes(host, calendar::SetUpDistributionFiles(data, calendar::HostReadingWindow(host), status));
   ASSERT_EQ(status, 0) << host.Transcript();
   EXPECT_EQ(data.dist.g_CDF(1, 1).NValues, 12);
   EXPECT_EQ(data.dist.g_EDF(1, 1).NValues, 12);

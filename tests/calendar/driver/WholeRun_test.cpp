@@ -17,6 +17,7 @@
 #include "calendar/reports/IndividualReport.h"
 #include "calendar/run/TraceRecords.h"
 #include "calendar/loading/DistributionSetUp.h"
+#include "calendar/run/HostReading.h"
 #include "common/DietaryMatchFile.h"
 #include "tests/calendar/RunRows.h"
 #include "platform/ui/ScriptedHost.h"
@@ -129,7 +130,7 @@ AnalysisPass TreatmentPass(SorvData& data, const std::vector<testing::RunRow>& r
   EXPECT_EQ(testing::CheckRows(checkHost, data, rows), 0) << checkHost.Transcript();
   data.run.g_NonDietaryYN = "Y";
   int16_t setUp = 0;
-  SetUpDistributionFiles(checkHost, data, [](const std::string&) {}, setUp);
+  ShowOutcomes(checkHost, SetUpDistributionFiles(data, HostReadingWindow(checkHost), setUp));
   EXPECT_EQ(setUp, 0) << checkHost.Transcript();
   pass.g_DietaryYN = "N";
   pass.g_NonDietaryYN = "Y";

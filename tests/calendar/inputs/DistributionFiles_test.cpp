@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "calendar/run/HostReading.h"
 #include "platform/files/RecordView.h"
 #include "tests/calendar/inputs/InputsFixture.h"
 #include "tests/support/TickingHost.h"
@@ -28,15 +29,16 @@ struct ReaderTest : InputsTest {
     files::RecordFile store;
     EXPECT_TRUE(store.Open("store.ran", kValueRecordLength, files::RecordMode::kCreate).ok());
     files::PrintWriter summary;
-    DistributionReading reading{*host, store, summary, Folder(), "c:\\res\\chem.R08", cancel, [this](const std::string& l) {
+    DistributionReading reading{store, summary, Folder(), "c:\\res\\chem.R08", cancel,
+                                HostReadingWindow(*host, [this](const std::string& l) {
                                   labels.push_back(l);
                                   if (cancelAtLabel != 0 && static_cast<int>(labels.size()) == cancelAtLabel) cancel = 1;
-                                }};
+                                })};
     stats.assign(names.size(), DistributionFileStats());
     counter = start;
     int16_t status = -1;
-    ReadDistributionFiles(reading, DistributionKind::kRDF, counter, static_cast<int16_t>(names.size() - 1), names,
-                          stats, "Source.RUD", status);
+    ShowOutcome(*host, ReadDistributionFiles(reading, DistributionKind::kRDF, counter,
+                                             static_cast<int16_t>(names.size() - 1), names, stats, "Source.RUD", status));
     EXPECT_TRUE(store.Close().ok());
     block = summary.text();
     return status;

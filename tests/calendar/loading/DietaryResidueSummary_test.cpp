@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "calendar/run/ShowMessage.h"
+#include "calendar/setup/DietaryResidueView.h"
 #include "tests/calendar/inputs/InputsFixture.h"
 
 namespace calendar {
@@ -61,11 +63,10 @@ struct SummaryTest : InputsTest {
   }
   int16_t Read(const std::string& text, const std::string& script = "") {
     folder.Write("chem.R08", text);
-    int16_t error = 0;
     rows = 0;
-    ReadDietaryResidueFileForSummary(Host(script), data.support, "chem.R08", data.residue, data.lookup, tables, rows,
-                                     error);
-    return error;
+    const bool read = ShowOutcome(
+        Host(script), ReadDietaryResidueFileForSummary(data.support, "chem.R08", data.residue, data.lookup, tables, rows));
+    return read ? 0 : 1;
   }
   std::string Compose(const std::string& sources) {
     return ComposeResidueSummary("chem.R08", data.residue, tables, rows, sources, "02-03-2001", "1/15/2024 9:30:00 AM");
@@ -154,6 +155,17 @@ TEST_F(SummaryTest, TheSummaryIsWrittenAndShownInTheViewer) {
   EXPECT_EQ(written.rfind("Pelq-VIVU Residue file: chem.R08\r\nAnalysis Date 02-03-2001             Residue file dated: ",
                           0),
             0u);
+}
+
+TEST_F(SummaryTest, ARefusedFileShowsItsMessageAndNoSummary) {
+  folder.Write("chem.R08", ResidueHeader("05-10-aNH2") + " 999  0 \r\n 0 \r\n");
+  common::frmReport2 viewer(Host("answer OK\n"), false, "frmReport3");
+  ShowDietaryResidueFileSummary(*host, data, "chem.R08", viewer);
+  EXPECT_EQ(Transcript(), OkBox("Empty Residue File", "critical",
+                                "File chem.R08 has no foods or foodforms with residue values. No analysis can be "
+                                "performed."));
+  EXPECT_FALSE(viewer.Visible());
+  EXPECT_FALSE(std::filesystem::exists(kResidueSummaryFile));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/run/HostReading.h"
 #include "platform/files/RecordView.h"
 #include "tests/calendar/inputs/InputsFixture.h"
 
@@ -27,7 +28,8 @@ struct SetUpTest : InputsTest {
   }
   int16_t SetUp(const std::string& script = "") {
     int16_t status = -1;
-    SetUpDistributionFiles(Host(script), data, [](const std::string&) {}, status);
+    ui::ScriptedHost& shown = Host(script);
+    ShowOutcomes(shown, SetUpDistributionFiles(data, HostReadingWindow(shown), status));
     return status;
   }
   std::vector<float> Store(const std::string& name) {
@@ -145,6 +147,23 @@ TEST_F(SetUpTest, ASummaryThatCannotBeWrittenFailsTheSetUp) {
   EXPECT_EQ(Transcript(), OkBox("Sorvane", "critical",
                                 std::string("Can't write the file ") + kDistributionSummaryFile + ": " +
                                     kDistributionSummaryFile + " is a folder. Can't continue."));
+}
+
+// Each fault has its box, in the order the set-up meets them: the list's,
+// then the summary's.
+TEST_F(SetUpTest, AFailedListAndASummaryThatCannotBeWrittenShowBothBoxesInTurn) {
+  folder.Write("E1.EDF", kTitle4 + "0, 5\r\n");
+  data.library.g_NEDFiles(2) = 1;
+  data.library.g_EDFNames(2, 1) = folder.File("E1.EDF");
+  std::filesystem::create_directory(folder.File(kDistributionSummaryFile));
+  EXPECT_EQ(SetUp("answer OK\nanswer OK\n"), 1);
+  EXPECT_EQ(Transcript(),
+            OkBox("Error reading RDF/EDF/CDF files", "none",
+                  "Error in file " + folder.File("E1.EDF") +
+                      " at line 5. At least one residue frequency value set to 0. Can't continue.") +
+                OkBox("Sorvane", "critical",
+                      std::string("Can't write the file ") + kDistributionSummaryFile + ": " +
+                          kDistributionSummaryFile + " is a folder. Can't continue."));
 }
 
 TEST_F(SetUpTest, AFailedListEndsTheSetUpAndKeepsTheBlocksBeforeIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/run/ShowMessage.h"
 #include "platform/text/Strings.h"
 #include "tests/calendar/inputs/InputsFixture.h"
 
@@ -37,9 +38,9 @@ struct LibraryTest : InputsTest {
     Host(script);
     int16_t status = 0;
     int16_t cdf = 0, edf = 0, contactTables = 0, residueTables = 0, time = 0;
-    LoadContactLibrary(*host, data, row, mode, cdf, contactTables, status, time);
+    ShowOutcome(*host, LoadContactLibrary(data, row, mode, cdf, contactTables, status, time));
     if (status != 0) return status;
-    LoadResidueLibrary(*host, data, row, mode, edf, residueTables, contactTables, status);
+    ShowOutcome(*host, LoadResidueLibrary(data, row, mode, edf, residueTables, contactTables, status));
     if (mode != 0) Raise(data.sizes.g_MaxCumDists, static_cast<int16_t>(contactTables + residueTables));
     return status;
   }
@@ -52,12 +53,12 @@ struct LibraryTest : InputsTest {
   }
   int16_t LoadResidue(int16_t mode, const std::string& script = "answer OK\n") {
     int16_t status = 0, files = 0, tables = 0;
-    LoadResidueLibrary(Host(script), data, 1, mode, files, tables, 0, status);
+    ShowOutcome(Host(script), LoadResidueLibrary(data, 1, mode, files, tables, 0, status));
     return status;
   }
   int16_t LoadContact(int16_t mode, int16_t& timeFlag, const std::string& script = "answer OK\n") {
     int16_t status = 0, files = 0, tables = 0;
-    LoadContactLibrary(Host(script), data, 1, mode, files, tables, status, timeFlag);
+    ShowOutcome(Host(script), LoadContactLibrary(data, 1, mode, files, tables, status, timeFlag));
     return status;
   }
 };

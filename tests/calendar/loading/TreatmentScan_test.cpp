@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/loading/TreatmentScenarioFile.h"
+#include "calendar/run/ShowMessage.h"
 #include "tests/calendar/shell/SorvScript.h"
 
 namespace calendar {
@@ -18,7 +19,7 @@ struct Scan {
   int16_t Run(const std::string& path, int16_t route, int16_t row = 2) {
     int16_t version = -1;
     int16_t status = 0;
-    ScanTreatmentScenarioFile(*run.host, *run.cx, path, row, kScanMode, route, version, status);
+    ShowOutcome(*run.host, ScanTreatmentScenarioFile(*run.cx, path, row, kScanMode, route, version, status));
     lastVersion = version;
     return status;
   }

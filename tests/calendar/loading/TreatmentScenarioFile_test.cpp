@@ -147,7 +147,7 @@ struct TreatmentParseTest : InputsTest {
     DimensionRowTables(data.scenario, 1);
     int16_t version = 0;
     int16_t status = 0;
-    ScanTreatmentScenarioFile(Host(box.empty() ? "" : "answer OK\n"), data, name, 1, 1, -1, version, status);
+    ShowOutcome(Host(box.empty() ? "" : "answer OK\n"), ScanTreatmentScenarioFile(data, name, 1, 1, -1, version, status));
     EXPECT_EQ(Transcript(), box);
     return status;
   }
@@ -306,7 +306,7 @@ TEST_F(TreatmentParseTest, NamesStartLinesAndVersions) {
   data.library.g_NEDFiles.Dim({{1, 1}});
   int16_t status = 0;
   data.setup.g_WorkingFolder = Folder() + "work/";
-  LoadTreatmentScenarioFile(Host("answer OK\n"), data, "Lawn.RUD", 1, 1, status);
+  ShowOutcome(Host("answer OK\n"), LoadTreatmentScenarioFile(data, "Lawn.RUD", 1, 1, status));
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Transcript(), OkBox("Warning", "none", "Can't find file " + Folder() + "work/Lawn.RUD"));
 
@@ -320,7 +320,7 @@ TEST_F(TreatmentParseTest, NamesStartLinesAndVersions) {
 
   // 6.04 counts as version 7; 6.03 and a line without a number are refused.
   int16_t version = 0;
-  ScanTreatmentScenarioFile(Host(), data, Lawn(Replaced(kLawn, "9.02", "6.04")), 1, 1, -1, version, status);
+  ShowOutcome(Host(), ScanTreatmentScenarioFile(data, Lawn(Replaced(kLawn, "9.02", "6.04")), 1, 1, -1, version, status));
   EXPECT_EQ(status, 0);
   EXPECT_EQ(version, 1);
   for (const char* old : {"6.03", "x"}) {

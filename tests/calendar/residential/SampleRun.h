@@ -11,6 +11,7 @@
 #include "calendar/inputs/AGMFileList.h"
 #include "calendar/inputs/ConstantLibrary.h"
 #include "calendar/loading/DistributionSetUp.h"
+#include "calendar/run/HostReading.h"
 #include "calendar/inputs/TimekeeperFile.h"
 #include "calendar/residential/ResidentialState.h"
 #include "calendar/run/ShowMessage.h"
@@ -48,7 +49,7 @@ inline std::string PrepareSampleRun(ui::Host& host, const std::string& where, Sa
   for (int16_t i = 1; i <= data.library.g_NConstRefs; ++i) {
     if (!ShowOutcome(host, LoadConstantLibrary(data.library, i))) return "constant library";
   }
-  SetUpDistributionFiles(host, data, [](const std::string&) {}, status);
+  ShowOutcomes(host, SetUpDistributionFiles(data, HostReadingWindow(host), status));
   if (status != 0) return "distribution files";
   if (LoadRows(host, data, rows) != 0) return "load";
   links();

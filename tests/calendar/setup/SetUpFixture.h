@@ -41,15 +41,16 @@ struct SetUpScript : SorvScript {
     indoor.routes = {1, 0, 0};
     scans.Set("Indoor.RUD", indoor);
     TreatmentScanner fake = scans.Scanner();
-    cx->scanTreatmentFile = [this, fake](ui::Host& host, SorvData& data, const std::string& path, int16_t row,
-                                         int16_t mode, int16_t route, int16_t& version, int16_t& status) {
+    cx->scanTreatmentFile = [this, fake](SorvData& data, const std::string& path, int16_t row, int16_t mode,
+                                         int16_t route, int16_t& version, int16_t& status) {
       version = 1;
-      fake(host, data, path, row, mode, route, version, status);
-      if (status != 0 || route <= 0) return;
+      EngineOutcome outcome = fake(data, path, row, mode, route, version, status);
+      if (status != 0 || route <= 0) return outcome;
       const auto own = groupsOf.find(strings::UpperCase(files::FilePart(path)));
       const std::array<int16_t, 6>& flags = own == groupsOf.end() ? groups : own->second;
       for (int g = 1; g <= 6; ++g)
         if (data.scenario.g_RUDPopulation.Contains(row, g)) data.scenario.g_RUDPopulation(row, g) = flags[g - 1];
+      return outcome;
     };
   }
 

@@ -33,10 +33,10 @@ struct ScanFacts {
   int16_t status = 0;       ///< 1: refused (after the box "Scan refused")
 };
 
-/// The stand-in scanner: a file that does not exist gives the parse's
-/// "Can't find file" box and status 1; an existing one the facts set for
-/// its name (upper case, no folder), else no route at all.  Every call is
-/// noted.
+/// The stand-in scanner: a file that does not exist fails as the parse
+/// does, with its "Can't find file" message and status 1; an existing one
+/// gives the facts set for its name (upper case, no folder), else no route
+/// at all.  Every call is noted.
 struct FakeScans {
   std::map<std::string, ScanFacts> facts;
   struct Call {
@@ -49,33 +49,32 @@ struct FakeScans {
   void Set(const std::string& name, const ScanFacts& f) { facts[strings::UpperCase(name)] = f; }
 
   TreatmentScanner Scanner() {
-    return [this](ui::Host& host, SorvData& data, const std::string& path, int16_t row, int16_t /*mode*/,
-                  int16_t route, int16_t& /*version*/, int16_t& status) {
+    return [this](SorvData& data, const std::string& path, int16_t row, int16_t /*mode*/, int16_t route,
+                  int16_t& /*version*/, int16_t& status) {
       calls.push_back({path, row, route});
       const std::string resolved = InFolder(data.program.g_AGMFolder, path);
       if (!files::FileExists(resolved)) {
-        host.MsgBox("Can't find file " + resolved, ui::vbOKOnly, "Warning");
         status = 1;
-        return;
+        return EngineOutcome::Failed("Can't find file " + resolved, ui::vbOKOnly, "Warning");
       }
       const auto it = facts.find(strings::UpperCase(files::FilePart(path)));
       const ScanFacts f = it == facts.end() ? ScanFacts{} : it->second;
       if (f.status != 0) {
-        host.MsgBox("Scan refused", ui::vbOKOnly, "Warning");
         status = f.status;
-        return;
+        return EngineOutcome::Failed("Scan refused", ui::vbOKOnly, "Warning");
       }
       ScenarioTables& t = data.scenario;
       for (int r = 1; r <= 3; ++r) t.g_RouteCompleted(r) = f.routes[static_cast<size_t>(r - 1)];
       if (route == -1) {
         if (f.routes[1] != 0) t.g_RUDHandToMouth(row) = f.handToMouth;
-        return;
+        return EngineOutcome::Done();
       }
       for (int region = 0; region <= 9; ++region) t.g_RUDRegionProb(row, region) = f.regionProb[static_cast<size_t>(region)];
       t.g_NSASchedules(row) = static_cast<int16_t>(f.sa.size());
       t.g_NPASchedules(row) = static_cast<int16_t>(f.pa.size());
       for (size_t k = 0; k < f.sa.size(); ++k) t.g_SAScheduleN(row, static_cast<int>(k + 1)) = f.sa[k];
       for (size_t k = 0; k < f.pa.size(); ++k) t.g_PAScheduleN(row, static_cast<int>(k + 1)) = f.pa[k];
+      return EngineOutcome::Done();
     };
   }
 };
