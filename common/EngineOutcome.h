@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Constants.h"
 
@@ -36,6 +37,8 @@ struct EngineOutcome {
   static EngineOutcome Failed(std::string text, int style = ui::vbCritical, std::string title = {}) {
     return {1, false, false, {std::move(text), style, std::move(title)}};
   }
+  /// A stop with a message built beforehand.
+  static EngineOutcome Failed(EngineMessage message) { return {1, false, false, std::move(message)}; }
   /// A stop after which the program ends.
   static EngineOutcome Fatal(std::string text, int style = ui::vbOKOnly, std::string title = {}) {
     return {1, false, true, {std::move(text), style, std::move(title)}};

@@ -246,7 +246,7 @@ bool PrepareTreatmentsAndStores(RunState& run) {
   SorvData& data = run.data;
   if (data.library.g_ContactTimeMode == -1) {
     const TimekeeperRead read =
-        ReadTimekeeperFile([&run](const InputMessage& q) { return ShowMessage(run.host, q); }, data.run.g_PopAgeLow,
+        ReadTimekeeperFile(AskThrough(run.host), data.run.g_PopAgeLow,
                            data.run.g_PopAgeHigh, data.library.g_ContactTimeMode, data.timekeeper);
     if (!ShowOutcome(run.host, read.outcome)) {
       run.RunStatus = 1;

@@ -417,7 +417,7 @@ EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKi
   if (std::optional<Stop> stop = list.Run(names, count, recordCounter)) {
     status = stop->status;
     if (!stop->message) return EngineOutcome::Cancelled();
-    return EngineOutcome::Failed(stop->message->text, stop->message->style, stop->message->title);
+    return EngineOutcome::Failed(*stop->message);
   }
   WriteSummaryBlock(reading.summary, kind, kind == DistributionKind::kRDF ? reading.residueFile : sourceName,
                     list.entries(), stats);

@@ -13,7 +13,7 @@ EngineOutcome WrittenOutcome(const std::string& name, const files::Status& writt
 
 EngineOutcome RefusalOutcome(const std::optional<InputMessage>& refusal) {
   if (!refusal) return EngineOutcome::Done();
-  return EngineOutcome::Failed(refusal->text, refusal->style, refusal->title);
+  return EngineOutcome::Failed(*refusal);
 }
 
 }  // namespace calendar

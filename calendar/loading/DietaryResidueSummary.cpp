@@ -351,9 +351,7 @@ EngineOutcome ReadDietaryResidueFileForSummary(const SupportSettings& support, c
                                                DietaryResidueState& state, LookupTables& lookup,
                                                ResidueSummaryTables& tables, int16_t& rowCount) {
   state.g_MaxRDL = 0;
-  std::optional<InputMessage> refused = SummaryReader(support, path, state, lookup, tables).Run(rowCount);
-  if (!refused) return EngineOutcome::Done();
-  return EngineOutcome::Failed(refused->text, refused->style, refused->title);
+  return RefusalOutcome(SummaryReader(support, path, state, lookup, tables).Run(rowCount));
 }
 
 std::string ComposeResidueSummary(const std::string& path, const DietaryResidueState& state,

@@ -178,7 +178,7 @@ std::vector<EngineOutcome> SetUpDistributionFiles(SorvData& data, const ReadingW
   status = 0;
   if (std::optional<InputMessage> error = LinkError(data)) {
     status = 1;
-    return {EngineOutcome::Failed(error->text, error->style, error->title)};
+    return {EngineOutcome::Failed(*error)};
   }
   SetUp setUp(data, window);
   status = setUp.Run();

@@ -362,7 +362,7 @@ class Loader {
 EngineOutcome Finish(const std::optional<Stop>& stop, int16_t& status) {
   if (!stop) return EngineOutcome::Done();
   status = stop->status;
-  return EngineOutcome::Failed(stop->message.text, stop->message.style, stop->message.title);
+  return EngineOutcome::Failed(stop->message);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ EngineOutcome TreatmentParse::Run(int16_t& status) {
     return EngineOutcome::Done();
   } catch (const ParseStop& stop) {
     status = stop.status;
-    return EngineOutcome::Failed(stop.message.text, stop.message.style, stop.message.title);
+    return EngineOutcome::Failed(stop.message);
   }
 }
 

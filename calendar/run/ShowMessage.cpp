@@ -13,6 +13,16 @@ bool ShowOutcome(ui::Host& host, const EngineOutcome& outcome) {
   return false;
 }
 
+bool ShowOutcomes(ui::Host& host, const std::vector<EngineOutcome>& outcomes) {
+  bool ok = true;
+  for (const EngineOutcome& outcome : outcomes) ok = ShowOutcome(host, outcome) && ok;
+  return ok;
+}
+
+AskUser AskThrough(ui::Host& host) {
+  return [&host](const InputMessage& question) { return ShowMessage(host, question); };
+}
+
 bool OutputWritten(ui::Host& host, const std::string& name, const files::Status& written, FailedOutput old) {
   return ShowOutcome(host, WrittenOutcome(name, written, old));
 }

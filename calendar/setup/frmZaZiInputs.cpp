@@ -323,7 +323,7 @@ void frmZaZi::PickMasterList() {
 void frmZaZi::LoadMasterList(const std::string& bare) {
   const std::string& folder = s_.data.program.g_AGMFolder;
   int16_t status = 0;
-  const AskUser confirm = [this](const InputMessage& q) { return ShowMessage(host(), q); };
+  const AskUser confirm = AskThrough(host());
   ShowOutcome(host(), LoadAGMFileList(folder, bare, confirm, s_.data.agm, status));
   if (status == 0) {
     txtAGM.SetText(folder + bare);

@@ -54,7 +54,7 @@ inline std::string PrepareSampleRun(ui::Host& host, const std::string& where, Sa
   if (LoadRows(host, data, rows) != 0) return "load";
   links();
   if (data.library.g_ContactTimeMode == -1) {
-    const TimekeeperRead read = ReadTimekeeperFile([&host](const InputMessage& q) { return ShowMessage(host, q); }, 20,
+    const TimekeeperRead read = ReadTimekeeperFile(AskThrough(host), 20,
                                                    49, data.library.g_ContactTimeMode, data.timekeeper);
     if (!ShowOutcome(host, read.outcome)) return "timekeeper";
     if (read.notice) ShowMessage(host, *read.notice);
