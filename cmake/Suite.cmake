@@ -30,6 +30,14 @@ endfunction()
 # longer says so with TIMEOUT.
 set(SUITE_TEST_TIMEOUT 60)
 
+# What every test file is compiled with: the tests' own code unoptimised.
+# The code under test keeps the build's optimisation; the tests' long bodies
+# of checks compile in half the time, and step through plainly.
+set(SUITE_TEST_PCH_SOURCE ${CMAKE_CURRENT_LIST_DIR}/TestPch.cpp)
+function(suite_test_compile target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 # One test executable per test folder: every *_test.cpp of the folder and of
 # the subfolders named by SUBDIRS.
 # suite_tests(<target> [TIMEOUT <seconds>] [LABEL <label>] [SUBDIRS <folders>...]
@@ -50,6 +58,23 @@ function(suite_tests target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  suite_test_compile(${target})
+  # Every test file starts with the test framework's header: it is read once,
+  # precompiled, by a target of the same compile flags.
+  if(TARGET Qt6::Widgets AND "${ARG_DEPS}" MATCHES "platform_qt")
+    set(donor suite_test_pch_qt)
+    set(donor_deps Qt6::Widgets)
+  else()
+    set(donor suite_test_pch)
+    set(donor_deps "")
+  endif()
+  if(NOT TARGET ${donor})
+    add_library(${donor} OBJECT ${SUITE_TEST_PCH_SOURCE})
+    target_link_libraries(${donor} PRIVATE GTest::gtest ${donor_deps})
+    suite_test_compile(${donor})
+    target_precompile_headers(${donor} PRIVATE <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
   target_compile_definitions(${target} PRIVATE
     TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")

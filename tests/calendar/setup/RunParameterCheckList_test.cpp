@@ -2,12 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
 
 #include "tests/calendar/setup/SetUpFixture.h"
 
 namespace calendar {
 namespace {
+
+// The text with what follows each "last saved " (or "last saved: ") up to
+// the end of its line read as D: the files' dates are those of just now.
+std::string MaskSavedDates(const std::string& text) {
+  const std::string mark = "last saved";
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, from)) {
+    std::size_t end = at + mark.size();
+    if (end < text.size() && text[end] == ':') ++end;
+    if (end >= text.size() || text[end] != ' ') {
+      out.append(text, from, end - from);
+      from = end;
+      continue;
+    }
+    ++end;
+    out.append(text, from, end - from);
+    out += 'D';
+    from = text.find('\r', end);
+    if (from == std::string::npos) from = text.size();
+  }
+  out.append(text, from);
+  return out;
+}
 
 // A non-dietary analysis of one day for adults 50 and over of every race
 // named one by one, shown on the screen.
@@ -54,9 +78,7 @@ TEST(RunParameterCheckListTest, TheListInWords) {
       "All regions\r\n"
       "Analyst Comments:\r\n"
       "  line one\r\n";
-  // File dates (the files were written just now) read as D.
-  const std::regex dates("(last saved:? )[^\r]*");
-  EXPECT_EQ(std::regex_replace(run.ProgramFile(kCheckListFile), dates, "$1D"), expected);
+  EXPECT_EQ(MaskSavedDates(run.ProgramFile(kCheckListFile)), expected);
   EXPECT_TRUE(run.cx->report3.Visible());
   EXPECT_EQ(run.cx->report3.Caption(), "Analysis check list");
   EXPECT_NE(transcript.find(Box("Generate Check List", "question Yes/[No]",
