@@ -302,6 +302,7 @@ TEST(GridCropGroupTest, TheChooserIsPreparedAndTheGridClosesWithoutAQuestion) {
 
 TEST(GridCropGroupTest, TurningGroupsOffRedrawsAllOfTheView) {
   GridFixture f("click frmResGrid.cmdSort2\n", 0);
+  f.d.g_ResidueFileName = "/w/chem.R08";  // short enough for the view's caption
   const int c = f.CheckAllCropGroups(false);
   f.Include(c, 2);
   f.d.g_ViewByCropGroup = 1;

@@ -189,6 +189,7 @@ TEST(frmResGridDisplayTest, CropGroupViewWithNothingCheckedSendsTheUserBack) {
 
 TEST(frmResGridDisplayTest, ACommodityOfTwoCheckedGroupsIsListedUnderEach) {
   GridFixture f("");
+  f.d.g_ResidueFileName = "/w/chem.R08";  // short enough for the view's caption
   const int c = f.CheckAllCropGroups(true);
   f.Include(c, 1);
   f.d.g_FoodformResidue[f.Master(c).firstFoodform] = 1;

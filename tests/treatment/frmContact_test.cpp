@@ -22,6 +22,9 @@ std::vector<std::string> Items(const ui::ComboBox& c) {
 TEST(frmContactTest, ADoneRouteComesOnScreenWithItsFirstScenario) {
   RouteWindow run("");
   run.model().g_NumResidueScenarios[kInhalation] = 3;
+  // A path short enough to be shown by its bare name, wherever the
+  // scratch folder lies.
+  run.state().g_TreatmentFileName = "/w/Sample.RUD";
   run.Route(kInhalation);
   frmContact& w = run.w();
   ASSERT_TRUE(w.Visible());
