@@ -1,5 +1,5 @@
 // The summary of a converted drinking-water pair (calendar/inputs/WaterFiles.h)
-// that the water windows show in a report viewer: the original series, the
+// that the water windows show in a report viewer: the series it was made from, the
 // years the pair covers, its comment and a sample of its values.
 #pragma once
 
