@@ -30,7 +30,7 @@ PersonDayCall::PersonDayCall(const SorvData& data, ResidentialState& state, Appe
     : d_(data), s_(data.scenario), lib_(data.library), st_(state), a_(args),
       trace_(args.TraceFile, args.TraceOn), t_(args.t) {}
 
-common::EngineOutcome PersonDayCall::Run() {
+void PersonDayCall::Run() {
   st_.contactRefUniform.Clear();
   st_.residueRefUniform.Clear();
   a_.ResExposure = {};
@@ -44,10 +44,9 @@ common::EngineOutcome PersonDayCall::Run() {
   try {
     Dispatch(DecideApplicationEvent());
   } catch (const CallEnded&) {
-    return outcome_;
+    return;
   }
   ForecastQuietDays();
-  return outcome_;
 }
 
 // On the later days of a treatment carried on, the kind, schedule, scenarios
@@ -158,7 +157,7 @@ void PersonDayCall::ErrorBlock(const std::string& text) {
 void PersonDayCall::ProgramError(const char* text) { Stop(common::EngineOutcome::Fatal(text, ui::vbOKOnly, kProgramTitle)); }
 
 void PersonDayCall::Stop(common::EngineOutcome outcome) {
-  outcome_ = std::move(outcome);
+  a_.Failure = std::move(outcome);
   a_.Abort = 1;
   throw CallEnded{};
 }
@@ -177,9 +176,10 @@ const std::string& PersonDayCall::RowName() const {
   return static_cast<size_t>(t_) < names.size() ? names[static_cast<size_t>(t_)] : none;
 }
 
-common::EngineOutcome Appexpos(const SorvData& data, ResidentialState& state, AppexposArgs& args) {
-  if (PassedQuietly(state, args)) return common::EngineOutcome::Done();
-  return PersonDayCall(data, state, args).Run();
+const common::EngineOutcome& Appexpos(const SorvData& data, ResidentialState& state, AppexposArgs& args) {
+  if (!args.Failure.ok()) args.Failure = common::EngineOutcome::Done();  // a call after a failed one starts clean
+  if (!PassedQuietly(state, args)) PersonDayCall(data, state, args).Run();
+  return args.Failure;
 }
 
 }  // namespace calendar

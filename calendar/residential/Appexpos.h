@@ -63,7 +63,8 @@ struct AppexposArgs {
   std::array<int16_t, 4> QuietUntil{};
   AppResidueTable<float> AppResidueCache{};    ///< kept per file
   AppResidueTable<int16_t> AppResidueDrawn{};  ///< kept per file
-  int16_t Abort = 0;           ///< out: 1 when the call failed (its outcome says why); the run ends
+  int16_t Abort = 0;           ///< out: 1 when the call failed; the run ends
+  common::EngineOutcome Failure;  ///< out: why the call failed; done when it did not
   int32_t StatWeight = 0;      ///< not used
   int16_t TimePass = 0;        ///< 1 on the second, time-scaled pass of the person-iteration
   int32_t PersonNumber = 0;    ///< not used
@@ -73,7 +74,10 @@ struct AppexposArgs {
 /// the engine tables in `state`.  A data fault sets Abort and fails with
 /// its message (title "Sorvane computational module problem"); the
 /// engine's internal checks ("Error @ 28" and the like) set Abort and fail
-/// with a message after which the program ends.  The driver shows it.
-[[nodiscard]] common::EngineOutcome Appexpos(const SorvData& data, ResidentialState& state, AppexposArgs& args);
+/// with a message after which the program ends.  Returns args.Failure,
+/// which the driver shows; the outcome lives in the arguments so that a
+/// call that succeeds builds none.
+[[nodiscard]] const common::EngineOutcome& Appexpos(const SorvData& data, ResidentialState& state,
+                                                   AppexposArgs& args);
 
 }  // namespace calendar

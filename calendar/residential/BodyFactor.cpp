@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "calendar/inputs/InputMessage.h"
-#include "platform/ui/Constants.h"
-
 namespace calendar {
 namespace {
 
@@ -36,16 +33,16 @@ float Breathing(float weight, int16_t age, bool male) {
 
 }  // namespace
 
-common::EngineOutcome ComputeBodyFactor(int16_t mode, float& factor, const std::array<int16_t, 8>& PersonRecord,
-                                        float bodyWeight, float bodyHeight) {
+bool ComputeBodyFactor(int16_t mode, float& factor, const std::array<int16_t, 8>& PersonRecord, float bodyWeight,
+                       float bodyHeight) {
   if (mode == 1) {
     factor = Surface(bodyWeight, bodyHeight);
   } else if (mode == 2) {
     factor = Breathing(bodyWeight, PersonRecord[4], PersonRecord[5] == 1);
   } else {
-    return common::EngineOutcome::Fatal("Error @ 30", ui::vbOKOnly, kProgramTitle);
+    return false;
   }
-  return common::EngineOutcome::Done();
+  return true;
 }
 
 }  // namespace calendar

@@ -8,16 +8,14 @@
 #include <array>
 #include <cstdint>
 
-#include "common/EngineOutcome.h"
 
 namespace calendar {
 
 /// The factor for `mode` of the person of `PersonRecord` (element 4 the
 /// age in whole years, element 5 the sex code, 1 male) with the given
 /// weight in kilograms and height in centimetres.  A mode other than 1 or
-/// 2 is a fault of the caller: it fails with "Error @ 30", after which the
-/// program ends.
-[[nodiscard]] common::EngineOutcome ComputeBodyFactor(int16_t mode, float& factor, const std::array<int16_t, 8>& PersonRecord,
+/// 2 is a fault of the caller: false, and `factor` is left as it was.
+[[nodiscard]] bool ComputeBodyFactor(int16_t mode, float& factor, const std::array<int16_t, 8>& PersonRecord,
                        float bodyWeight, float bodyHeight);
 
 }  // namespace calendar

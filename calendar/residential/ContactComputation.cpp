@@ -63,9 +63,9 @@ void PersonDayCall::COMPUTEC() {
     if (RouteOption != 0) {
       trace_(220);
       float factor = 0;
-      common::EngineOutcome sized = ComputeBodyFactor(RouteOption, factor, a_.PersonRecord, st_.g_BodyWeight,
-                                                      st_.g_BodyHeight);
-      if (!sized.ok()) Stop(std::move(sized));
+      if (!ComputeBodyFactor(RouteOption, factor, a_.PersonRecord, st_.g_BodyWeight, st_.g_BodyHeight)) {
+        ProgramError("Error @ 30");
+      }
       DayValue = static_cast<float>(static_cast<double>(DayValue) * factor);
       trace_(DayValue, factor);
     } else {

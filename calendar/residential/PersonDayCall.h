@@ -25,7 +25,7 @@ class PersonDayCall {
   PersonDayCall(const SorvData& data, ResidentialState& state, AppexposArgs& args);
 
   /// The call: opening, event decision, dispatch, normal end.
-  common::EngineOutcome Run();
+  void Run();
 
  private:
   enum Library : int16_t { kContact = 0, kResidue = 1 };
@@ -39,7 +39,7 @@ class PersonDayCall {
   [[noreturn]] void ErrorBlock(const std::string& text);
   /// An internal check that failed: the program ends after the message.
   [[noreturn]] void ProgramError(const char* text);
-  /// Abort, and the call ends with `outcome`.
+  /// Abort, and the call ends failed with `outcome`.
   [[noreturn]] void Stop(common::EngineOutcome outcome);
 
   // Application event decision.
@@ -124,7 +124,6 @@ class PersonDayCall {
   AppexposArgs& a_;
   TraceRecords trace_;
   const int16_t t_;
-  common::EngineOutcome outcome_;
 
   // The call's working state.
   int16_t DayOfYear = 0;

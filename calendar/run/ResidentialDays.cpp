@@ -133,7 +133,8 @@ bool ComputeTreatmentFile(RunState& run, int16_t t) {
       call.ApplicatorExposure.fill(0);
       call.ExposedToday = 0;
       call.Abort = 0;
-      if (!ShowOutcome(run.host, Appexpos(run.data, run.Engine(), call))) {
+      if (const common::EngineOutcome& called = Appexpos(run.data, run.Engine(), call); !called.ok()) {
+        ShowOutcome(run.host, called);
         run.RunStatus = 1;
         return false;
       }

@@ -45,7 +45,7 @@ inline void CallAppexpos(ui::Host& host, const SorvData& data, ResidentialState&
     args.SavedAppDays.assign(53, 0);
     args.SavedAppDays2.assign(53, 0);
   }
-  ShowOutcome(host, Appexpos(data, state, args));
+  if (const common::EngineOutcome& called = Appexpos(data, state, args); !called.ok()) ShowOutcome(host, called);
 }
 
 /// One person-iteration over the entries (each a list of rows in route

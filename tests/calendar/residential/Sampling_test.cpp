@@ -117,7 +117,7 @@ TEST(SamplingTest, LinkCodesAreClassifiedOnce) {
 TEST(BodyFactorTest, SurfaceAreaAndBreathingRateByTheirFormulas) {
   std::array<int16_t, 8> person{};
   float factor = 0;
-  EXPECT_TRUE(ComputeBodyFactor(1, factor, person, 70, 170).ok());
+  EXPECT_TRUE(ComputeBodyFactor(1, factor, person, 70, 170));
   EXPECT_EQ(factor, 183.12893676757812f);
   const struct {
     float weight;
@@ -129,13 +129,12 @@ TEST(BodyFactorTest, SurfaceAreaAndBreathingRateByTheirFormulas) {
   for (const auto& c : cases) {
     person[4] = c.age;
     person[5] = c.sex;
-    EXPECT_TRUE(ComputeBodyFactor(2, factor, person, c.weight, 0).ok());
+    EXPECT_TRUE(ComputeBodyFactor(2, factor, person, c.weight, 0));
     EXPECT_EQ(factor, c.factor) << c.weight << " " << c.age << " " << c.sex;
   }
-  const common::EngineOutcome unknown = ComputeBodyFactor(3, factor, person, 70, 170);
-  EXPECT_TRUE(unknown.endProgram);
-  EXPECT_EQ(unknown.message.text, "Error @ 30");
-  EXPECT_EQ(unknown.message.style, ui::vbOKOnly);
+  factor = -1;
+  EXPECT_FALSE(ComputeBodyFactor(3, factor, person, 70, 170));  // the caller's fault: "Error @ 30"
+  EXPECT_EQ(factor, -1);
 }
 
 TEST(DecayFactorsTest, HalfLivesAndStraightLines) {
