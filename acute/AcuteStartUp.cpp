@@ -2,16 +2,16 @@
 
 #include "acute/AcuteContext.h"
 #include "acute/inputs/AcuteSupport.h"
+#include "common/ShowOutcome.h"
 #include "platform/files/Paths.h"
 
 namespace acute {
 namespace {
 
-// Every failure of these files ends the program after its message.
+// Every failure of these files ends the program after its message, which
+// names its own title.
 void EndOnFailure(AcuteContext& context, const EngineOutcome& outcome) {
-  if (outcome.ok()) return;
-  context.host.MsgBox(outcome.message.text, outcome.message.style, outcome.message.title);
-  context.host.End();
+  common::ShowOutcome(context.host, outcome, "");
 }
 
 }  // namespace

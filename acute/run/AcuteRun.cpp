@@ -10,6 +10,7 @@
 #include "acute/engine/RdlMeans.h"
 #include "acute/inputs/TemporaryFile.h"
 #include "common/DataSet.h"
+#include "common/ShowOutcome.h"
 #include "platform/files/Paths.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
@@ -431,11 +432,7 @@ void RunDriver::Complete() {
 }
 
 int16_t RunDriver::Stop(const EngineOutcome& outcome) {
-  if (!outcome.cancelled) {
-    const std::string& title = outcome.message.title;
-    c_.host.MsgBox(outcome.message.text, outcome.message.style, title.empty() ? kProgramTitle : title);
-  }
-  if (outcome.endProgram) c_.host.End();
+  common::ShowOutcome(c_.host, outcome, kProgramTitle);
   c_.progressForm.Unload();
   c_.acuteForm.Show();
   c_.acuteForm.SetEnabled(true);

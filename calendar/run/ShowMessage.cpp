@@ -1,5 +1,7 @@
 #include "calendar/run/ShowMessage.h"
 
+#include "common/ShowOutcome.h"
+
 namespace calendar {
 
 ui::MsgBoxResult ShowMessage(ui::Host& host, const InputMessage& message) {
@@ -7,10 +9,7 @@ ui::MsgBoxResult ShowMessage(ui::Host& host, const InputMessage& message) {
 }
 
 bool ShowOutcome(ui::Host& host, const EngineOutcome& outcome) {
-  if (outcome.ok()) return true;
-  if (!outcome.cancelled) ShowMessage(host, outcome.message);
-  if (outcome.endProgram) host.End();
-  return false;
+  return common::ShowOutcome(host, outcome, kProgramTitle);
 }
 
 bool ShowOutcomes(ui::Host& host, const std::vector<EngineOutcome>& outcomes) {
