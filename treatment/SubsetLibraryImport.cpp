@@ -201,12 +201,14 @@ LibraryPassOutcome ReadLibraryRecords(LibraryTable& t, int16_t kind, files::Item
   return RecordPass(t, kind, in, name, check).Run();
 }
 
-void ReadSubsetLibraryFile(VarnelContext& cx, int16_t kind, std::string& name, int16_t check, std::string& folder,
-                           int16_t& status) {
+namespace {
+
+// One pass of the reader into the table `t`, the kind's own or one of the
+// caller's; the kind's grid is left to the caller.
+void ReadLibraryFileInto(VarnelContext& cx, int16_t kind, LibraryTable& t, std::string& name, bool check,
+                         std::string& folder, int16_t& status) {
   const KindTexts& x = TextsOf(kind);
-  LibraryTable& t = cx.model.Library(kind);
   std::string& project = cx.lib().g_ProjectFolder;
-  if (t.Count != 0) ClearLibraryGrids(cx, kind);
   cx.model.g_LastLibRecordRead = 0;
   cx.lib().g_NumCumDists = 0;
   if (!strings::EndsWithUpper(name, x.extension)) {
@@ -266,7 +268,7 @@ void ReadSubsetLibraryFile(VarnelContext& cx, int16_t kind, std::string& name, i
   files::ItemReader in;
   LibraryPassOutcome outcome;
   if (in.Open(folder + file).ok()) {
-    outcome = ReadLibraryRecords(t, kind, in, name, check != 0);
+    outcome = ReadLibraryRecords(t, kind, in, name, check);
   } else {
     outcome.status = 1;
     outcome.message = name + " is not a valid " + x.libraryName + x.validTail + ".";
@@ -280,6 +282,26 @@ void ReadSubsetLibraryFile(VarnelContext& cx, int16_t kind, std::string& name, i
   }
 }
 
+// Both passes over `name` into `read`, which holds no library yet.
+int16_t ReadBothPasses(VarnelContext& cx, int16_t kind, std::string& name, LibraryTable& read) {
+  int16_t status = 0;
+  std::string folder;
+  ReadLibraryFileInto(cx, kind, read, name, true, folder, status);
+  if (status != 0) return status;
+  read.Size(read.Count, cx.lib().g_NumCumDists);
+  ReadLibraryFileInto(cx, kind, read, name, false, folder, status);
+  return status;
+}
+
+}  // namespace
+
+void ReadSubsetLibraryFile(VarnelContext& cx, int16_t kind, std::string& name, int16_t check, std::string& folder,
+                           int16_t& status) {
+  LibraryTable& t = cx.model.Library(kind);
+  if (t.Count != 0) ClearLibraryGrids(cx, kind);
+  ReadLibraryFileInto(cx, kind, t, name, check != 0, folder, status);
+}
+
 void ReadContactLibraryFile(VarnelContext& cx, std::string& name, int16_t check, std::string& folder,
                             int16_t& status) {
   ReadSubsetLibraryFile(cx, kContactKind, name, check, folder, status);
@@ -290,17 +312,33 @@ void ReadResidueLibraryFile(VarnelContext& cx, std::string& name, int16_t check,
   ReadSubsetLibraryFile(cx, kResidueKind, name, check, folder, status);
 }
 
-int16_t ImportLibrary(VarnelContext& cx, int16_t kind, std::string& name, bool freshMaxRec) {
+int16_t ImportLibrary(VarnelContext& cx, int16_t kind, std::string& name, bool freshMaxRec, OnFailure failure) {
   LibraryTable& t = cx.model.Library(kind);
-  if (freshMaxRec) t.MaxRec = 0;
-  t.RowOfRec.fill(0);
+  // The library goes away from the window now unless a failure is to
+  // leave it there.
+  if (failure == OnFailure::kNoLibrary && t.Count != 0) ClearLibraryGrids(cx, kind);
+  // Read beside the table: a read that stops part-way has found record
+  // numbers that the table must not take for its own.
+  LibraryTable read;
+  read.MaxRec = freshMaxRec ? 0 : t.MaxRec;
+  const int16_t status = ReadBothPasses(cx, kind, name, read);
+  if (status == 0) {
+    if (t.Count != 0) ClearLibraryGrids(cx, kind);
+    t = std::move(read);
+  } else if (failure == OnFailure::kNoLibrary) {
+    t.Forget();
+  }
+  return status;
+}
+
+void CheckLibraryOnly(VarnelContext& cx, int16_t kind, std::string& name) {
+  LibraryTable& t = cx.model.Library(kind);
+  if (t.Count != 0) ClearLibraryGrids(cx, kind);
+  LibraryTable read;
   int16_t status = 0;
   std::string folder;
-  ReadSubsetLibraryFile(cx, kind, name, 1, folder, status);
-  if (status != 0) return status;
-  t.Size(t.Count, cx.lib().g_NumCumDists);
-  ReadSubsetLibraryFile(cx, kind, name, 0, folder, status);
-  return status;
+  ReadLibraryFileInto(cx, kind, read, name, true, folder, status);
+  t.Forget();
 }
 
 void FillLibraryGrid(VarnelContext& cx, int16_t kind) {
@@ -352,31 +390,25 @@ void ReloadAfterEdit(VarnelContext& cx, int16_t kind) {
   if (route < 1 || route > kRoutes) return;
   std::string& name = kind == kResidueKind ? cx.model.g_ResidueLibFile[route] : cx.model.g_ContactLibFile[route];
   if (name.empty()) return;
-  if (cx.model.Library(kind).Count != 0) ClearLibraryGrids(cx, kind);
-  // The residue twin warns of a refused library too.
-  LoadLibrarySide(cx, kind, name, kind == kResidueKind);
+  // The residue twin warns of a refused library too.  The route names the
+  // file just saved: a failure leaves it no library, not the one from
+  // before the edit.
+  LoadLibrarySide(cx, kind, name, kind == kResidueKind, OnFailure::kNoLibrary);
 }
 
 }  // namespace
 
-bool LoadLibrarySide(VarnelContext& cx, int16_t kind, std::string& name, bool warnRefused) {
-  LibraryTable& t = cx.model.Library(kind);
+bool LoadLibrarySide(VarnelContext& cx, int16_t kind, std::string& name, bool warnRefused, OnFailure failure) {
   ui::Screen& screen = cx.host.screen();
   const int16_t pointer = screen.MousePointer();
   screen.SetMousePointer(ui::vbHourglass);
-  t.Count = 0;
-  t.RowOfRec.fill(0);
-  int16_t status = 0;
-  std::string folder;
-  ReadSubsetLibraryFile(cx, kind, name, 1, folder, status);
+  const int16_t status = ImportLibrary(cx, kind, name, false, failure);
   screen.SetMousePointer(pointer);
   if (status == 1 || (status == 2 && warnRefused))
     cx.host.MsgBox("File " + name + " is not a valid " + std::string(TextsOf(kind).libraryName) +
                        " file. Try another file name.",
                    ui::vbExclamation, "Warning");
   if (status != 0) return false;
-  t.Size(t.Count, cx.lib().g_NumCumDists);
-  ReadSubsetLibraryFile(cx, kind, name, 0, folder, status);
   FillLibraryGrid(cx, kind);
   cx.contact.LibraryLabel(kind).SetCaption(name);
   return true;

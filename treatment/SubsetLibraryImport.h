@@ -50,11 +50,24 @@ void ReadResidueLibraryFile(VarnelContext& cx, std::string& name, int16_t check,
 void ReadSubsetLibraryFile(VarnelContext& cx, int16_t kind, std::string& name, int16_t check, std::string& folder,
                            int16_t& status);
 
-/// The calling protocol of every importer: the record map emptied (and,
-/// with freshMaxRec, the highest record number), the checking pass, the
-/// tables sized, the loading pass.  Returns the status of the pass that
-/// stopped, 0 when both ran.
-int16_t ImportLibrary(VarnelContext& cx, int16_t kind, std::string& name, bool freshMaxRec);
+/// What a failed import leaves in the kind's table.
+enum class OnFailure {
+  kNoLibrary,  ///< no library: no record number is one of the table's, the grid is empty
+  kKeep,       ///< the library from before, whole, with its grid and label
+};
+
+/// The calling protocol of every importer: the checking pass, the tables
+/// sized, the loading pass; with freshMaxRec the highest record number
+/// starts from 0.  Both passes read beside the kind's table, which takes
+/// the library only when both passed (its grid cleared), and otherwise is
+/// left as `failure` says.  Returns the status of the pass that stopped, 0
+/// when both ran.
+int16_t ImportLibrary(VarnelContext& cx, int16_t kind, std::string& name, bool freshMaxRec,
+                      OnFailure failure = OnFailure::kNoLibrary);
+
+/// The checking pass alone, with its messages and questions, for a route
+/// whose set-up failed already: the kind's table then holds no library.
+void CheckLibraryOnly(VarnelContext& cx, int16_t kind, std::string& name);
 
 /// Shows the kind's table in the scenario window's grid.
 void FillContactLibraryGrid(VarnelContext& cx);
@@ -65,12 +78,12 @@ void FillLibraryGrid(VarnelContext& cx, int16_t kind);
 /// table's count becomes 0.  Other values do nothing.
 void ClearLibraryGrids(VarnelContext& cx, int16_t mode);
 
-/// Reads `name` into the kind's table, whose side the caller has cleared,
-/// in the two passes, and shows it in the grid and its label.  A checking
-/// pass that finds an invalid library (status 1; also a refused one, status
-/// 2, with `warnRefused`) adds "... is not a valid ... file. Try another
-/// file name."; false then and when the reader refused it.
-bool LoadLibrarySide(VarnelContext& cx, int16_t kind, std::string& name, bool warnRefused);
+/// Imports `name` into the kind's table, showing it in the grid and its
+/// label.  A checking pass that finds an invalid library (status 1; also a
+/// refused one, status 2, with `warnRefused`) adds "... is not a valid ...
+/// file. Try another file name."; false then and when the reader refused
+/// it, the table being left as `failure` says.
+bool LoadLibrarySide(VarnelContext& cx, int16_t kind, std::string& name, bool warnRefused, OnFailure failure);
 
 /// Loads the current route's library of the kind again after the embedded
 /// library manager saved it, into the table, the grid and its label.

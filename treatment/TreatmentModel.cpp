@@ -19,6 +19,12 @@ void LibraryTable::Size(int rows, int cumTables) {
   }
 }
 
+void LibraryTable::Forget() {
+  Count = 0;
+  MaxRec = 0;
+  RowOfRec.fill(0);
+}
+
 void InitTreatmentModel(TreatmentModel& m, int16_t numPopulations) {
   // What a new scenario does not reset: the pairs the library import sized,
   // its record marks, and what the reader found of the open file.

@@ -88,6 +88,8 @@ struct LibraryTable {
   /// `cumTables` tables (none when 0), emptied; the row-of-record map is
   /// emptied too.  Count and MaxRec are left as they are.
   void Size(int rows, int cumTables);
+  /// No library: no row, and no record number is one of the table's.
+  void Forget();
 };
 
 struct TreatmentModel {

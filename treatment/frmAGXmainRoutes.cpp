@@ -73,25 +73,16 @@ bool frmAGXmain::SetUpContactForm() {
   for (int16_t kind : {int16_t{1}, int16_t{2}}) {
     LibraryTable& t = m.Library(kind);
     std::string& name = kind == 1 ? m.g_ContactLibFile[r] : m.g_ResidueLibFile[r];
-    if (m.g_RouteDone[r] != 0) {
-      t.MaxRec = 0;
-      t.RowOfRec.fill(0);
-      int16_t status = 0;
-      std::string folder;
-      ReadSubsetLibraryFile(cx_, kind, name, 1, folder, status);
-      if (status != 0) {
-        failed = true;
-      } else if (!failed) {
-        t.Size(t.Count, cx_.lib().g_NumCumDists);
-        ReadSubsetLibraryFile(cx_, kind, name, 0, folder, status);
-        if (status != 0) failed = true;
-      }
-    } else {
+    if (m.g_RouteDone[r] == 0) {
       // A new route has no library: no index of another route's library
       // counts as one of its records.
-      t.Count = 0;
-      t.MaxRec = 0;
-      t.RowOfRec.fill(0);
+      t.Forget();
+    } else if (!failed) {
+      failed = ImportLibrary(cx_, kind, name, true) != 0;
+    } else {
+      // One failure serves both libraries: the residue library is only
+      // checked.
+      CheckLibraryOnly(cx_, kind, name);
     }
     if (failed) continue;
     FillLibraryGrid(cx_, kind);

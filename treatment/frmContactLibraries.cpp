@@ -94,10 +94,8 @@ void frmContact::LoadExistingLibrary(int16_t kind) {
                ui::vbOKCancel, "Path Error") != ui::vbOK)
       return;
   }
-  // The previous library is gone from here on, also when the new one is
-  // refused.
-  ClearLibraryGrids(cx_, kind);
-  if (LoadLibrarySide(cx_, kind, chosen, false)) route = chosen;
+  // A library that is refused leaves the route its previous library.
+  if (LoadLibrarySide(cx_, kind, chosen, false, OnFailure::kKeep)) route = chosen;
 }
 
 void frmContact::CreateNewLibrary(int16_t kind) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/treatment/RouteWindow.h"
+#include "treatment/frmHtM.h"
 
 namespace treatment {
 namespace {
@@ -13,6 +14,20 @@ struct Libraries : RouteWindow {
   explicit Libraries(const std::string& script) : RouteWindow(script) { Route(kDermal); }
   std::string Since(size_t from) { return host->Transcript().substr(from); }
   library::frmShelvo& manager() { return cx->shelvo.shelvo; }
+  /// What the route has of its library of the kind: the name, the label,
+  /// the grid and the record numbers that the table holds.
+  std::string Side(int16_t kind) {
+    const ui::FlexGrid& grid = w().LibraryGrid(kind);
+    std::string s = (kind == 1 ? model().g_ContactLibFile : model().g_ResidueLibFile)[kDermal] + "|" +
+                    w().LibraryLabel(kind).Caption() + "|";
+    for (int32_t r = 0; r < grid.Rows(); ++r)
+      for (int32_t c = 0; c < grid.Cols(); ++c) s += grid.TextMatrix(r, c) + ",";
+    const LibraryTable& t = model().Library(kind);
+    s += "|" + std::to_string(t.Count) + " up to " + std::to_string(t.MaxRec) + ":";
+    for (int n = 0; n <= kMaxLibRecords; ++n)
+      if (t.RowOfRec[n] != 0) s += " " + std::to_string(n) + "@" + std::to_string(t.RowOfRec[n]);
+    return s;
+  }
 };
 
 const char* const kLoadQuestion =
@@ -38,9 +53,10 @@ TEST(frmContactLibrariesTest, LoadExistingLibReplacesTheSide) {
   EXPECT_EQ(run.w().grdConPtr.TextMatrix(3, 1), "3");  // the assignments stay
 }
 
-TEST(frmContactLibrariesTest, AMasterLibraryIsRefusedAndLeavesTheSideEmpty) {
+TEST(frmContactLibrariesTest, AMasterLibraryIsRefusedAndKeepsThePreviousLibrary) {
   Libraries run("answer Yes\nfile \"Master.SCN\"\nanswer OK\n");
   run.folder().Write("work/Master.SCN", run.folder().Read("Sample.MCN"));
+  const std::string before = run.Side(1);
   const size_t from = run.host->Transcript().size();
   run.w().cmdLoadContactLib.UserClick();
   const std::string t = run.Since(from);
@@ -52,9 +68,58 @@ TEST(frmContactLibrariesTest, AMasterLibraryIsRefusedAndLeavesTheSideEmpty) {
                     "Master files should only be edited in the Library Manager module of Sorvane. Use the Library "
                     "Manager to create a subset library file from the master file.") +
                 "answer OK\n");
-  EXPECT_EQ(run.w().grdContactLib.Rows(), 1);
-  EXPECT_EQ(run.w().lblContactFileName2.Caption(), "");
-  EXPECT_EQ(run.model().g_ContactLibFile[kDermal], "Dermal.SCN");
+  EXPECT_EQ(run.Side(1), before);
+}
+
+// A library whose record number comes twice stops the checking pass after
+// the records before it: the route keeps its library whole, and an index
+// of the refused file is refused where it is stored.
+TEST(frmContactLibrariesTest, AFailedLoadLeavesTheRouteItsPreviousLibrary) {
+  const std::string records = "0,.5,\"d\",\"\",\"\",0\r\n";
+  auto library = [&](const std::string& keyword, std::initializer_list<int> numbers) {
+    std::string text = keyword + "\r\n";
+    for (int n : numbers) text += std::to_string(n) + "," + records;
+    return text;
+  };
+  {
+    Libraries run("answer Yes\nfile \"Twice.SRS\"\nanswer OK\nanswer OK\nanswer OK\n");
+    run.folder().Write("work/Twice.SRS", library("RESIDUESUBSET", {1, 2, 50, 50}));
+    const std::string before = run.Side(2);
+    run.w().cmdLoadResidueLib.UserClick();
+    const std::string t = run.host->Transcript();
+    EXPECT_NE(t.find("Index #50 is used more than once in this file.  Residue library was not completely loaded."),
+              std::string::npos);
+    EXPECT_NE(t.find("Twice.SRS is not a valid Residue Function Library file. Try another file name."),
+              std::string::npos);
+    EXPECT_EQ(run.Side(2), before);
+    run.ResidueRow(2, {"50"});
+    EXPECT_EQ(run.Store(),
+              Box("Warning", "information [OK]",
+                  "Under Post Application Residue Assignments, the residue index 50 is invalid. There is no "
+                  "corresponding distribution in the Residue Function Library") +
+                  "answer OK\n");
+  }
+  {
+    Libraries run("answer Yes\nfile \"Twice.SCN\"\nanswer OK\nanswer OK\nanswer Yes\nanswer OK\n");
+    run.folder().Write("work/Twice.SCN", library("CONTACTSUBSET", {1, 2, 3, 4, 4}));
+    const std::string before = run.Side(1);
+    run.w().cmdLoadContactLib.UserClick();
+    EXPECT_NE(run.host->Transcript().find(
+                  "Index #4 is used more than once in this file.  Contact library was not completely loaded."),
+              std::string::npos);
+    EXPECT_EQ(run.Side(1), before);
+    run.w().cmdHtM.UserClick();
+    frmHtM& h = run.cx->htm;
+    h.txtHTMIndex(1).UserType("4");
+    h.txtHTMIndex(1).UserKey(ui::vbKeyReturn, 0, ui::vbKeyReturn);
+    const size_t from = run.host->Transcript().size();
+    h.cmdClose.UserClick();
+    EXPECT_EQ(run.Since(from),
+              Box("Hand-to-mouth Contact Index", "information [OK]",
+                  "There is no distribution record in the current contact library with index number 4.") +
+                  "answer OK\n");
+    EXPECT_TRUE(h.Visible());
+  }
 }
 
 TEST(frmContactLibrariesTest, CreateNewThenLeaveWithoutSaving) {
