@@ -153,6 +153,38 @@ TEST(SubsetLibraryImportTest, TheResidueReaderTriesTheFolderTypedLast) {
   EXPECT_EQ(run.model().g_ResLib.RecNo[1], 4);
 }
 
+// A read that stops part-way, wherever it stops, leaves either the library
+// from before or none: never the record numbers read before the stop.
+TEST(SubsetLibraryImportTest, AFailedImportLeavesTheLibraryBeforeOrNone) {
+  const std::string failing[] = {
+      "CONTACTSUBSET\r\n" + Record(1) + Record(50) + Record(50),
+      "CONTACTSUBSET\r\n" + Record(40) + Record(2, "16,1,2,\"d\",\"\",\"\",0"),
+      "CONTACTSUBSET\r\n" + Record(40) + "41,0",
+      "CONTACTMASTER\r\n" + Record(40),
+  };
+  for (const std::string& text : failing) {
+    for (OnFailure failure : {OnFailure::kKeep, OnFailure::kNoLibrary}) {
+      VarnelScript run("answer OK\n");
+      run.folder().Write("work/Good.SCN", "CONTACTSUBSET\r\n" + Record(7) + Record(3, "7,1,1,0,1,\"c\",\"\",\"\",0"));
+      run.folder().Write("work/Bad.SCN", text);
+      std::string good = "Good.SCN", bad = "Bad.SCN";
+      ASSERT_EQ(ImportLibrary(*run.cx, kContactKind, good, true), 0);
+      EXPECT_NE(ImportLibrary(*run.cx, kContactKind, bad, false, failure), 0) << text;
+      const LibraryTable& t = run.model().g_ConLib;
+      std::vector<int> held;
+      for (int n = 0; n <= kMaxLibRecords; ++n)
+        if (t.RowOfRec[n] != 0) held.push_back(n);
+      const bool kept = failure == OnFailure::kKeep;
+      EXPECT_EQ(held, (kept ? std::vector<int>{3, 7} : std::vector<int>{})) << text;
+      EXPECT_EQ(t.Count, kept ? 2 : 0);
+      EXPECT_EQ(t.MaxRec, kept ? 7 : 0);
+      if (kept) {
+        EXPECT_EQ(t.CumAmt[1][1], 1);
+      }
+    }
+  }
+}
+
 TEST(SubsetLibraryImportTest, GridsShowTheTablesAndClearOneKind) {
   VarnelScript run("");
   run.folder().Write("work/G.SCN", "CONTACTSUBSET\r\n" + Record(3, "0,.5,\"half\",\"\",\"\",0") +

@@ -88,6 +88,41 @@ TEST(frmContactTest, ARefusedSetUpLeavesTheRouteOnScreen) {
   EXPECT_FALSE(fresh.cx->contact.Visible());
 }
 
+// A library of a done route that fails at set-up: the table keeps no
+// record number the checking pass read before it stopped, and after a
+// failed contact library the residue library is only checked.
+TEST(frmContactTest, ALibraryThatFailsAtSetUpLeavesItsTableNoRecord) {
+  auto records = [](const LibraryTable& t) {
+    std::vector<int> held;
+    for (int n = 0; n <= kMaxLibRecords; ++n)
+      if (t.RowOfRec[n] != 0) held.push_back(n);
+    return std::make_pair(t.Count, held);
+  };
+  const std::pair<int16_t, std::vector<int>> none{0, {}};
+  const std::string record = ",0,.5,\"d\",\"\",\"\",0\r\n";
+  for (int16_t kind : {1, 2}) {
+    RouteWindow run(kind == 1 ? "answer OK\n" : "answer OK\nanswer OK\n");
+    const std::string name = kind == 1 ? "Twice.SCN" : "Twice.SRS";
+    run.folder().Write("work/" + name, std::string(kind == 1 ? "CONTACTSUBSET" : "RESIDUESUBSET") + "\r\n1" +
+                                           record + "2" + record + "50" + record + "50" + record);
+    (kind == 1 ? run.model().g_ContactLibFile : run.model().g_ResidueLibFile)[kDermal] = name;
+    run.Route(kDermal);
+    EXPECT_NE(run.host->Transcript().find("Index #50 is used more than once in this file."), std::string::npos);
+    EXPECT_EQ(records(run.model().g_ResLib), none) << kind;
+    EXPECT_EQ(run.w().grdExposLib.Rows(), 1);
+    if (kind == 1) {
+      EXPECT_EQ(records(run.model().g_ConLib), none);
+      continue;
+    }
+    EXPECT_EQ(records(run.model().g_ConLib), std::make_pair(int16_t{3}, std::vector<int>{1, 2, 3}));
+    run.ResidueRow(2, {"50"});
+    EXPECT_EQ(run.Store(), Box("Warning", "information [OK]",
+                               "Under Post Application Residue Assignments, the residue index 50 is invalid. There "
+                               "is no corresponding distribution in the Residue Function Library") +
+                               "answer OK\n");
+  }
+}
+
 TEST(frmContactTest, WithSelfApplicationOnlyThePABoxesAreDisabled) {
   RouteWindow run("");
   run.main().txtPrSA.SetText("100");
