@@ -114,12 +114,8 @@ bool ComputePass(RunState& run) {
   PersonIteration& it = run.it;
   EngineState& e = run.Engine();
   RunParameters& r = run.data.run;
-  if (!ReseedPersonIteration(e.random, e.MTSeededThisRun, r.g_Seed, run.settings.CECPass, run.period.PeriodFirstDay,
-                             run.person.Iteration, run.person.PersonPID, run.host.Timer())) {
-    return run.Fail("The seed of this person-iteration is beyond the random generator's range; choose a smaller "
-                    "seed or fewer iterations. Can't continue.",
-                    ui::vbOKOnly | ui::vbCritical);
-  }
+  ReseedPersonIteration(e.random, e.MTSeededThisRun, r.g_Seed, run.settings.CECPass, run.period.PeriodFirstDay,
+                        run.person.Iteration, run.person.PersonPID, run.host.Timer());
   if (r.g_NWaterYears > 0) run.person.WaterYearIndex = static_cast<int16_t>(DrawIndex(r.g_NWaterYears, DrawRunUniform(e.random)));
   if (run.data.library.g_ContactTimeMode == -1 && !DrawTimeAllocation(run)) return false;
   std::fill(it.WaterGroupDrawn.begin(), it.WaterGroupDrawn.end(), 0.0f);

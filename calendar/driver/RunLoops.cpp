@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "calendar/loading/TreatmentScenarioFile.h"
 #include "calendar/driver/PersonLoop.h"
@@ -192,6 +193,14 @@ void CloseIntakeSets(RunState& run) {
   run.matchFile.Close();
 }
 
+/// Stops the run: the walk of an intake file lost its place at byte `at`.
+PersonOutcome LostPlace(RunState& run, const files::ByteReader& set, int64_t at, const std::string& what) {
+  run.Fail("The survey intake data file " + set.name() + " is damaged: " + what + " at byte " + std::to_string(at) +
+               ". Can't continue.",
+           ui::vbOKOnly | ui::vbCritical);
+  return PersonOutcome::kStop;
+}
+
 /// The person at position p of set `set` (the person flag read, not 0).
 PersonOutcome TakePerson(RunState& run, const files::ByteReader& set, int64_t& p, bool countOnly) {
   const files::Result<files::RecordView> block = set.View(p, common::kPersonBlockLength);
@@ -202,6 +211,12 @@ PersonOutcome TakePerson(RunState& run, const files::ByteReader& set, int64_t& p
   }
   const common::IntakePersonBlock person = common::DecodePersonBlock(block.value);
   const common::IntakeDayCounts days = common::DecodeDayCounts(counts.value);
+  if (person.RecordType != 'A') return LostPlace(run, set, p, "no person record");
+  const int64_t countsAt = p + static_cast<int64_t>(common::kPersonBlockLength);
+  if (days.RecordType != 'B') return LostPlace(run, set, countsAt, "no record of body measures and food counts");
+  if (days.Day1ItemCount < 0 || days.Day2ItemCount < 0) {
+    return LostPlace(run, set, countsAt, "a negative number of food items");
+  }
   p += static_cast<int64_t>(common::kPersonBlockLength + common::kDayCountsLength);
   run.person.itemsPosition = p;
   run.person.dayItems = {0, days.Day1ItemCount, days.Day2ItemCount};
@@ -211,7 +226,8 @@ PersonOutcome TakePerson(RunState& run, const files::ByteReader& set, int64_t& p
   return RunPersonIterations(run) ? outcome : PersonOutcome::kStop;
 }
 
-/// One intake set from byte `start`.  False when the run stops.
+/// One intake set from byte `start`: every household header and then the
+/// person entries it announces.  False when the run stops.
 bool WalkSet(RunState& run, int16_t setNumber, int64_t householdAt, int64_t personAt, bool countOnly,
              int32_t& personCount) {
   const files::ByteReader& set = run.intake[static_cast<size_t>(setNumber)];
@@ -220,20 +236,37 @@ bool WalkSet(RunState& run, int16_t setNumber, int64_t householdAt, int64_t pers
   while (p <= set.Size()) {
     const files::Result<files::RecordView> header = set.View(p, common::kHouseholdHeaderLength);
     if (!header.ok()) break;
+    const int64_t headerAt = p;
     p += static_cast<int64_t>(common::kHouseholdHeaderLength);
     const common::IntakeHouseholdHeader household = common::DecodeHouseholdHeader(header.value);
     if (household.HouseholdId == 0) continue;
+    if (household.RecordType != 'H' || household.PersonCount < 0) {
+      LostPlace(run, set, headerAt, "no household record");
+      return false;
+    }
     ++run.period.HouseholdsRead;
     if (!ProgressStep(run)) return false;
-    if (Cancelled(run)) return false;
+    // A single-person run takes its person's entry alone.
+    const int16_t entries = run.SinglePerson() ? int16_t{1} : household.PersonCount;
     if (run.SinglePerson()) p = personAt - 2;
-    const files::Result<int16_t> flag = set.ReadInteger(p);
-    if (!flag.ok()) break;
-    p += 2;
-    if (flag.value == 0) continue;
-    run.person.PersonPID = run.SinglePerson() ? run.PersonId : ++personCount;
-    run.person.HouseholdId = household.HouseholdId;
-    if (TakePerson(run, set, p, countOnly) == PersonOutcome::kStop) return false;
+    for (int16_t entry = 0; entry < entries; ++entry) {
+      if (Cancelled(run)) return false;
+      const int64_t flagAt = p;
+      const files::Result<int16_t> flag = set.ReadInteger(p);
+      if (!flag.ok()) {
+        LostPlace(run, set, flagAt, "the entries of household " + std::to_string(household.HouseholdId) + " are cut off");
+        return false;
+      }
+      p += static_cast<int64_t>(common::kPersonFlagLength);
+      if (flag.value == 0) continue;
+      if (flag.value != 1) {
+        LostPlace(run, set, flagAt, "a person entry has the flag " + std::to_string(flag.value));
+        return false;
+      }
+      run.person.PersonPID = run.SinglePerson() ? run.PersonId : ++personCount;
+      run.person.HouseholdId = household.HouseholdId;
+      if (TakePerson(run, set, p, countOnly) == PersonOutcome::kStop) return false;
+    }
     if (run.SinglePerson()) break;
   }
   return true;

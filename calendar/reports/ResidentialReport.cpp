@@ -269,7 +269,10 @@ class ResidentialReport {
       const int16_t kind = in_.Integer();
       if (kind != 6 && kind != 7) throw TraceMismatch{};
       FirstRouteFirstDaySay("Application link type 3 to previous RUD file; same application schedule");
-      return TreatmentBlock(kind == 6);
+      // A professional application starts with its (u, "PA") record; a
+      // self-application has no kind record here.
+      if (kind == 7) return TreatmentKind(true);
+      return TreatmentBlock(true);
     }
     return AfterUnusedFile(AboveRowCode(8, 699), 699, 799, 9, text);
   }
@@ -358,9 +361,13 @@ class ResidentialReport {
     return TreatmentKind();
   }
 
-  bool TreatmentKind() {
+  /// The kind record (u, "SA" or "PA") and the block it opens; `mustBePA`
+  /// where the decision before it named a professional application.
+  bool TreatmentKind(bool mustBePA = false) {
     (void)in_.Single();
-    return TreatmentBlock(in_.Item() != "PA");
+    const bool self = in_.Item() != "PA";
+    if (mustBePA && self) throw TraceMismatch{};
+    return TreatmentBlock(self);
   }
 
   // ------------------------------------------------------- treatment block

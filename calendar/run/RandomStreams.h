@@ -22,18 +22,21 @@ inline int32_t DrawIndex(int32_t n, float u) {
 }
 
 /// The seed of a person-iteration, (seed x 23 + first day + iteration x 365
-/// + PID x 17) x 1000; false when it does not fit a signed 32-bit integer.
-bool IterationSeed(int16_t seed, int16_t periodFirstDay, int16_t iteration, int32_t pid, int32_t& result);
+/// + PID x 17) x 1000, in 64 bits: large surveys take it past 32 bits.
+int64_t IterationSeed(int16_t seed, int16_t periodFirstDay, int16_t iteration, int32_t pid);
+
+/// The 32-bit seed that MT19937 takes for an iteration seed: the seed
+/// itself where it fits, else its low 32 bits.
+int32_t MTSeedOf(int64_t iterationSeed);
 
 /// Re-seeds the stream for a person-iteration: the platform generator is
 /// reset, then seeded from the iteration's seed (g_Seed not 0), from 1 in a
 /// pass of a critical exposure contribution run without seed (g_Seed is then
-/// set to 1 for the rest of the run), or from the timer.  False, with
-/// nothing seeded, when the iteration's seed does not fit.  MT19937 is
+/// set to 1 for the rest of the run), or from the timer.  MT19937 is
 /// seeded once a run (`mtSeeded` then 1) unless g_RNGOption is 2; without a
 /// seed the platform generator too is seeded from the timer once a run
 /// (`mtSeeded` then 1) and runs on for the later person-iterations.
-bool ReseedPersonIteration(RunRandom& random, int16_t& mtSeeded, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
+void ReseedPersonIteration(RunRandom& random, int16_t& mtSeeded, int16_t& g_Seed, int16_t cecPass, int16_t periodFirstDay,
                            int16_t iteration, int32_t pid, double timerSeconds);
 
 }  // namespace calendar

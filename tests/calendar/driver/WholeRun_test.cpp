@@ -22,6 +22,8 @@
 #include "tests/calendar/RunRows.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/calendar/driver/WholeRunFixture.h"
+#include "tools/make-installation/CalendarTreatmentFiles.h"
+#include "tools/make-installation/TreatmentScenarios.h"
 
 namespace calendar {
 namespace {
@@ -267,6 +269,54 @@ TEST_F(WholeRunTest, TheIndividualReportWeightsEachRouteByTheMasterListsPotencie
   const double dermal = After(report, average + "dermal" + perKg);
   ASSERT_GT(dermal, 0) << report;
   EXPECT_NEAR(After(report, average + "dermal" + weighted), dermal * .5, dermal * 1e-5);
+}
+
+/// The day of the first application that the story of RUD file `file`
+/// gives, or -1.
+int InitialApplicationDay(const std::string& report, int file) {
+  const size_t from = report.find("Results from RUD file #" + std::to_string(file) + ":");
+  if (from == std::string::npos) return -1;
+  const double day = After(report.substr(from), "Day of year for initial application =");
+  return std::isnan(day) ? -1 : static_cast<int>(day);
+}
+
+/// A row of link code 3 at 100 percent below a row in use: the engine's
+/// trace of its professional application (kind 7, then the (u, "PA")
+/// record) is read whole, below the professional-only indoor file treating
+/// every household and below the pet file's self-applications alike, and
+/// the linked file starts on the day of the file above.
+TEST_F(WholeRunTest, TheIndividualReportReadsALinkCodeThreeRowsProfessionalApplication) {
+  std::unique_ptr<treatment::TreatmentModel> indoor = installation::ListedTreatment(2);
+  indoor->g_TreatProb[0] = 100;  // every household of the country
+  install.folder().Write("IndoorAll.RUD", installation::ComposeScenarioFile(*indoor, install.folder().path()));
+  const std::string everyHome = install.folder() / "IndoorAll.RUD";
+  const std::string pet = install.folder() / "PetSpot.RUD";
+  const std::string sample = install.folder() / "Indoor.RUD";
+  const struct {
+    std::string above, below;
+    int16_t aboveRoute;
+  } cases[] = {{everyHome, everyHome, 3}, {pet, sample, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.above);
+    AnalysisPass pass =
+        TreatmentPass(data, {{c.above, c.aboveRoute}, {c.below, 3}},
+                      {{c.above, c.aboveRoute, 1, {0, 1, 1, 1}, "", 0}, {c.below, 3, 1, {0, 1, 1, 1}, "3", 100}},
+                      Total(), "answer OK\n");
+    ASSERT_FALSE(HasFailure());
+    pass.IncludeOral = 1;
+    pass.g_Iterations = 20;
+    pass.g_Seed = 3;
+    ASSERT_TRUE(WriteAnalysisPassFile(pass, PassFileForm::kFull).ok());
+    const std::string linked = "Application link type 3 to previous RUD file; same application schedule";
+    std::string report;
+    IndividualReportHolding(data, install.folder(), linked, "answer OK\n", report);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(report.find(linked + "\r\nProfessional-Application treatment\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Summary for RUD file #2:  "), std::string::npos) << report;
+    const int day = InitialApplicationDay(report, 1);
+    EXPECT_GT(day, 0) << report;
+    EXPECT_EQ(InitialApplicationDay(report, 2), day) << report;
+  }
 }
 
 /// The pet file is dermal only with hand-to-mouth values, so part of its

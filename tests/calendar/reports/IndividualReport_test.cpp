@@ -385,6 +385,46 @@ TEST_F(IndividualReportTest, ResidentialStoryOfTwoFilesWithAFileNotUsedAndTheAll
   EXPECT_EQ(report.find("Regional test passes"), std::string::npos);
 }
 
+/// File 2 of `kTwoFiles` linked by code 3 to a file in use (state 1 a
+/// self-application, 2 a professional one) that passes its 100 percent draw
+/// (5): the treatment kind 7 is a professional application, whose path
+/// starts with its (u, "PA") record; kind 6 a self-application, without a
+/// kind record (and, after its application, the mark 111 of a person who
+/// is no applicator).  Either way the block that follows is file 2's of
+/// `kTwoFiles`: exposure 3, potency .4.
+TEST_F(IndividualReportTest, ALinkCodeThreeRowReadsTheTreatmentBlockOfItsKind) {
+  data.run.g_PerBodyWeight = 0;
+  const std::string decision = "2, 50  0 \r\n 1 \r\n .3  4 \r\n .7 PA\r\n";
+  const std::string applied = " 0  0  0  3 \r\n";
+  const struct {
+    std::string records;
+    const char* block;
+  } cases[] = {
+      {"3, 100  2 \r\n 1 \r\n .9421421  5 \r\n 7 \r\n .9421421 PA\r\n", "Professional-Application treatment"},
+      {"3, 100  1 \r\n 1 \r\n .25  5 \r\n 7 \r\n .25 PA\r\n", "Professional-Application treatment"},
+      {"3, 100  1 \r\n 1 \r\n .25  5 \r\n 6 \r\n", "Self-Application treatment"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.records);
+    std::string trace = kTwoFiles;
+    trace.replace(trace.find(decision), decision.size(), c.records);
+    if (c.block[0] == 'S') trace.insert(trace.find(applied) + applied.size(), " 111 \r\n");
+    int16_t status = 0;
+    const std::string report = Report(kPersonRecords + ResidentialIteration(1) + trace, status);
+    EXPECT_EQ(Transcript(), "");
+    EXPECT_EQ(status, 0);
+    ExpectLines(report, {
+        "Application link type 3 to previous RUD file; same application schedule", c.block,
+        "Maximum Active Residue Period (days) = 10 ",
+        "Day of year for initial application = 8   (Same application date as previous RUD file for first application only)",
+        "Post-App Exposure for this application on day 1 = 3 ",
+        "Total post-application oral exposure for day 1 of 1 days = 3 ",
+        // 3 x .4 over one day
+        "Average daily post-app oral exposure for 1 days (potency weighted) = 1.2 ",
+    });
+  }
+}
+
 /// One inhalation file over one day, a professional application on the
 /// contact day whose contact block draws 0; `afterBlock` holds what the
 /// engine wrote after that block up to the end of the application.

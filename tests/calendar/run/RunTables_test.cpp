@@ -150,31 +150,56 @@ TEST(BodyHeightTest, TheRegressionGivesTheWorkedHeights) {
 }
 
 TEST(RandomStreamsTest, TheSeedOfAPersonIterationAndItsRepetition) {
-  int32_t seed = 0;
-  ASSERT_TRUE(IterationSeed(5, 0, 1, 1, seed));
-  EXPECT_EQ(seed, 497000);
-  EXPECT_FALSE(IterationSeed(32000, 0, 5000, 24621, seed));  // beyond the 32-bit range: refused
+  EXPECT_EQ(IterationSeed(5, 0, 1, 1), 497000);
+  // Past 32 bits, as the seed 1 of PID 246210 in iteration 3 gives:
+  // (23 + 3 x 365 + 246210 x 17) x 1000.
+  EXPECT_EQ(IterationSeed(1, 0, 3, 246210), int64_t{4186688000});
+  EXPECT_EQ(MTSeedOf(497000), 497000);
+  EXPECT_EQ(MTSeedOf(4186688000), static_cast<int32_t>(4186688000 - 4294967296));
+  // Each generator is seeded with the seed it can take: the platform's with
+  // the whole value, MT19937 with its 32 bits.
+  const struct {
+    int32_t pid;
+    int64_t seed;
+  } persons[] = {{7, IterationSeed(5, 12, 3, 7)}, {246210, IterationSeed(5, 12, 3, 246210)}};
+  for (const auto& p : persons) {
+    SCOPED_TRACE(p.pid);
+    RunRandom platform, mt;
+    mt.g_RNGOption = 2;
+    int16_t seed = 5, seeded = 0;
+    ReseedPersonIteration(platform, seeded, seed, 0, 12, 3, p.pid, 0);
+    rng::PlatformRandom expected;
+    expected.Next(-1.0f);
+    expected.Randomize(static_cast<double>(p.seed));
+    expected.Next();
+    expected.Next();
+    EXPECT_EQ(DrawRunUniform(platform), expected.Next());
+    ReseedPersonIteration(mt, seeded, seed, 0, 12, 3, p.pid, 0);
+    common::MTRNG expectedMT;
+    expectedMT.MTInit(MTSeedOf(p.seed));
+    EXPECT_EQ(DrawRunUniform(mt), common::ToSingleUniform(*expectedMT.MTNextReal()));
+  }
   for (int16_t option : {int16_t{0}, int16_t{2}}) {
     RunRandom a, b;
     a.g_RNGOption = b.g_RNGOption = option;
     int16_t seedA = 5, seedB = 5, seededA = 0, seededB = 0;
-    ASSERT_TRUE(ReseedPersonIteration(a, seededA, seedA, 0, 12, 3, 7, 0));
+    ReseedPersonIteration(a, seededA, seedA, 0, 12, 3, 7, 0);
     DrawRunUniform(a);
-    ASSERT_TRUE(ReseedPersonIteration(a, seededA, seedA, 0, 12, 3, 7, 0));
-    ASSERT_TRUE(ReseedPersonIteration(b, seededB, seedB, 0, 12, 3, 7, 0));
+    ReseedPersonIteration(a, seededA, seedA, 0, 12, 3, 7, 0);
+    ReseedPersonIteration(b, seededB, seedB, 0, 12, 3, 7, 0);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(DrawRunUniform(a), DrawRunUniform(b)) << option;
   }
   RunRandom c;
   int16_t none = 0, seeded = 0;
-  ASSERT_TRUE(ReseedPersonIteration(c, seeded, none, 1, 0, 1, 1, 0));
+  ReseedPersonIteration(c, seeded, none, 1, 0, 1, 1, 0);
   EXPECT_EQ(none, 1);  // a CEC pass without seed runs seeded with 1 from then on
   // Without a seed the timer seeds the platform generator once a run: the
   // next person-iteration within the same timer tick draws on.
   RunRandom timed;
   int16_t noSeed = 0, timedSeeded = 0;
-  ASSERT_TRUE(ReseedPersonIteration(timed, timedSeeded, noSeed, 0, 0, 1, 1, 100));
+  ReseedPersonIteration(timed, timedSeeded, noSeed, 0, 0, 1, 1, 100);
   const float first = DrawRunUniform(timed);
-  ASSERT_TRUE(ReseedPersonIteration(timed, timedSeeded, noSeed, 0, 0, 1, 2, 100));
+  ReseedPersonIteration(timed, timedSeeded, noSeed, 0, 0, 1, 2, 100);
   EXPECT_NE(DrawRunUniform(timed), first);
   EXPECT_EQ(DrawIndex(365, 0.99999988f), 365);
 }
