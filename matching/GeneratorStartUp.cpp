@@ -1,6 +1,7 @@
 #include "matching/GeneratorStartUp.h"
 
 #include <limits>
+#include <string>
 
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -25,11 +26,21 @@ void ReadGeneratorSupportFile(ui::Host& host, const std::string& path, Generator
     status = 1;
     return;
   }
-  // PIDs are 16-bit numbers from 1.
-  if (support.g_LastPIDNHANES < 1 || support.g_LastPIDNHANES > std::numeric_limits<int16_t>::max()) {
+  // PIDs are 16-bit numbers from 1: the matching file's day entries are
+  // signed 16-bit +PID/-PID, so a larger survey cannot be matched at all.
+  if (support.g_LastPIDNHANES < 1) {
     Show(host,
          "In file SorvSupport.txt the value of 'g_LastPIDNHANES&' is not a number of participants from 1 to 32767. "
          "Can't continue.",
+         ui::vbInformation, "Sorvane support file error");
+    status = 1;
+    return;
+  }
+  if (support.g_LastPIDNHANES > std::numeric_limits<int16_t>::max()) {
+    Show(host,
+         "In file SorvSupport.txt 'g_LastPIDNHANES&' gives " + std::to_string(support.g_LastPIDNHANES) +
+             " participants, but a dietary matching file names each survey day by a participant number of at "
+             "most 32767, so this survey cannot be matched. Can't continue.",
          ui::vbInformation, "Sorvane support file error");
     status = 1;
     return;

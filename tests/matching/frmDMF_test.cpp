@@ -92,6 +92,12 @@ TEST(frmDMFTest, StartUpEndsOnAFaultySupportFileOrMissingFiles) {
        Box("Sorvane support file error", "information [OK]",
            "In file SorvSupport.txt the value of 'g_LastPIDNHANES&' is not a number of participants from 1 to "
            "32767. Can't continue.")},
+      {"more participants than a day entry can name",
+       [](MatchFixture& f) { f.EditSupport("g_LastPIDNHANES& = 20", "g_LastPIDNHANES& = 32768"); },
+       Box("Sorvane support file error", "information [OK]",
+           "In file SorvSupport.txt 'g_LastPIDNHANES&' gives 32768 participants, but a dietary matching file names "
+           "each survey day by a participant number of at most 32767, so this survey cannot be matched. Can't "
+           "continue.")},
       {"lookup files",
        [](MatchFixture& f) {
          std::filesystem::remove(f.folder() / "SeqnIndex.ran");
