@@ -117,7 +117,7 @@ class Launch {
   /// stopped (its message shown).
   bool Prepare() {
     if (!ReadReportSpecifications()) return false;
-    LeaveTheEditedBox();
+    if (!LeaveTheEditedBox()) return false;
     if (c_.names.g_ResFl.empty() && c_.batch.g_BatchFileName.empty()) return Stop(kNoFileOpen);
     if (!OutputFiles() || !Pads() || !DwlocEndpoints() || !CecSettings() || !MonteCarlo() || !Endpoints() ||
         !Populations() || !DistributionFiles() || !CustomPopulationsComplete())
@@ -145,9 +145,16 @@ class Launch {
     return true;
   }
 
-  // Leaving the box being edited runs its own check first.
-  void LeaveTheEditedBox() {
-    if (!batch_) FocusIfPossible(dwloc_ ? f_.cmdDWLOC : f_.cmdPrintAnalysis);
+  // Leaving the box being edited runs its own check first.  A check that
+  // refused has shown its message and kept the focus in its box: the launch
+  // stops there rather than show the same refusal again.
+  bool LeaveTheEditedBox() {
+    if (batch_) return true;
+    ui::Control& target = dwloc_ ? f_.cmdDWLOC : f_.cmdPrintAnalysis;
+    if (!target.CanTakeFocus()) return true;
+    ui::Control* const edited = f_.ActiveControl();
+    FocusIfPossible(target);
+    return edited == nullptr || edited == &target || f_.ActiveControl() == &target;
   }
 
   // A name box's text as a bare name: not empty, no path, no illegal

@@ -261,6 +261,15 @@ void frmBatchEdit::checkbatchfl(int16_t& failure) {
     if (comma == std::string::npos) continue;
     const std::string residue = strings::Trim(line.substr(0, comma));
     const std::string report = strings::Trim(line.substr(comma + 1));
+    // The batch file reader takes the comma as the end of a name, so a
+    // second comma would shift the names of the line.
+    if (report.find(',') != std::string::npos) {
+      MsgBox("File names in a batch file cannot contain a comma: each line holds a residue file name, one comma and "
+             "a report file name (" + strings::Trim(line) + ").",
+             ui::vbInformation, "Warning");
+      failure = 1;
+      return;
+    }
     if (!strings::EndsWithUpper(residue, ext)) {
       MsgBox("All residue filenames in the current batch file must include the extension " + ext + ".",
              ui::vbInformation, "Warning");

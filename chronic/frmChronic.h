@@ -146,6 +146,9 @@ class frmChronic : public ui::Form {
   void ShowCriticalFields(bool shown);
   void CheckValueBox(ui::TextBox& box, const char* message);
   void CheckReportName();
+  /// Shows the illegal-character message and returns true when the report
+  /// name holds one of ? * / < > | or the double quote.
+  bool RefuseIllegalReportName(const std::string& name);
   void cmdClear_Click();
   void cmdPAD_Click();
   bool Refuse(const std::string& message, const std::string& title, ui::Control* focus);

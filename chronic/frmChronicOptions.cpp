@@ -122,13 +122,17 @@ void frmChronic::CheckReportName() {
   if (ContainsAny(name, ":\\")) {
     MsgBox("Do not include a path with the report filename (or do not use the characters \\ or : in the filename).",
            ui::vbOKOnly, "PELQ Acute Module");
-  } else if (ContainsAny(name, "?*/<>|\"")) {
-    MsgBox("Illegal character in filename " + name + "  Do not use the following characters: ?*/<>|\"",
-           ui::vbOKOnly, "Illegal filename");
-  } else {
+  } else if (!RefuseIllegalReportName(name)) {
     return;
   }
   txtRptFile.SetFocus();
+}
+
+bool frmChronic::RefuseIllegalReportName(const std::string& name) {
+  if (!ContainsAny(name, "?*/<>|\"")) return false;
+  MsgBox("Illegal character in filename " + name + "  Do not use the following characters: ?*/<>|\"", ui::vbOKOnly,
+         "Illegal filename");
+  return true;
 }
 
 // ------------------------------------------------------------ buttons
@@ -162,6 +166,12 @@ bool frmChronic::TakeReportPath(int16_t reportKind, std::string& path) {
     return Refuse("If you want Chronic reports to be saved to a file, you must specify a valid file name (without "
                   "path or extension).",
                   "Warning", &txtRptFile);
+  // A run started without leaving the box (from the menu) has not had the
+  // box's check.  A path stays allowed here: it names where the report goes.
+  if (RefuseIllegalReportName(name)) {
+    txtRptFile.SetFocus();
+    return false;
+  }
   // Reports go beside the residue file unless the name says where.
   path = WithReportExtension(
       files::IsFullPath(name) ? name : files::JoinPath(context_.setup.g_ResidueFolder, name), reportKind);

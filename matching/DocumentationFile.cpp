@@ -2,6 +2,7 @@
 
 #include "platform/files/ItemReader.h"
 #include "platform/files/PrintWriter.h"
+#include "platform/text/Strings.h"
 
 namespace matching {
 namespace {
@@ -56,7 +57,9 @@ DocumentationRead ParseDocumentationFile(const std::string& text, DocumentationC
   c.flag = in.ReadInteger();
   if (!in.ok()) return DocumentationRead::kNotes;
   if (c.flag != 0) {
-    c.matchFileName = in.ReadItem();
+    // The path is written bare, so it is read as its whole line: as a
+    // delimited item it would end at a comma in a folder's name.
+    c.matchFileName = strings::Trim(in.ReadLine());
     if (!in.ok()) return DocumentationRead::kValues;
   }
   c.statWeights = in.AtEnd() ? int16_t{0} : in.ReadInteger();

@@ -9,7 +9,7 @@
 //     [matching file path]   only with flag 1
 //     stat-weight value      0 or 1; older files end without it
 // Numbers are read as number fields, note lines as whole lines and the
-// path as one delimited field.
+// path as its whole line without its outer blanks (commas included).
 #pragma once
 
 #include <array>

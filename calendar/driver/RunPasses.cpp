@@ -4,6 +4,7 @@
 #include "calendar/driver/RecordFiles.h"
 #include "calendar/driver/RunExposureAnalysis.h"
 #include "calendar/driver/RunSteps.h"
+#include "calendar/inputs/WaterFiles.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
@@ -89,9 +90,9 @@ bool OpenWaterSeries(RunState& run) {
   if (!header.Open(r.g_PE1File).ok()) {
     return run.Fail("Can't read the drinking-water file " + r.g_PE1File + ". Can't continue.", ui::vbOKOnly | ui::vbCritical);
   }
-  header.ReadItem();
-  r.g_PEFirstYear = header.ReadInteger();
-  r.g_PELastYear = header.ReadInteger();
+  const WaterHeaderStart start = ReadWaterHeaderStart(header);
+  r.g_PEFirstYear = start.firstYear;
+  r.g_PELastYear = start.lastYear;
   std::string bytes;
   if (!files::ReadWholeFile(r.g_PE2File, bytes).ok()) {
     return run.Fail("Can't read the drinking-water file " + r.g_PE2File + ". Can't continue.", ui::vbOKOnly | ui::vbCritical);

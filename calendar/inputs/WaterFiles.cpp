@@ -211,4 +211,14 @@ std::string ComposeWaterHeader(const std::string& seriesPath, int16_t firstYear,
   return header.text();
 }
 
+WaterHeaderStart ReadWaterHeaderStart(files::ItemReader& in) {
+  WaterHeaderStart start;
+  // The path is written as the caller gave it, so it is read as its whole
+  // line: as a delimited item it would end at a comma in a folder's name.
+  start.seriesPath = in.ReadLine();
+  start.firstYear = in.ReadInteger();
+  start.lastYear = in.ReadInteger();
+  return start;
+}
+
 }  // namespace calendar

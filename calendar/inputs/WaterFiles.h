@@ -22,6 +22,7 @@
 #include <string>
 
 #include "calendar/inputs/InputMessage.h"
+#include "platform/files/ItemReader.h"
 
 namespace calendar {
 
@@ -54,5 +55,18 @@ struct WaterYears {
 /// "MM-DD-YYYY/HH:MM:SS" text), lines ended by CR LF.
 std::string ComposeWaterHeader(const std::string& seriesPath, int16_t firstYear, int16_t lastYear,
                                const std::string& savedAt, const std::string& documentation);
+
+/// The first two lines of a header.
+struct WaterHeaderStart {
+  std::string seriesPath;
+  int16_t firstYear = 0;
+  int16_t lastYear = 0;
+};
+
+/// Reads line 1 (the series path, whole: the commas and blanks of its
+/// folders are part of it) and the two years of line 2 from `in`, which
+/// stands at the header's start; `in` then stands at line 3 and holds the
+/// status of the first read that failed.
+WaterHeaderStart ReadWaterHeaderStart(files::ItemReader& in);
 
 }  // namespace calendar

@@ -3,6 +3,7 @@
 // dietary potency, and the residue distribution files of the residue file.
 #include "calendar/inputs/DietaryResidueFile.h"
 #include "calendar/inputs/InputPaths.h"
+#include "calendar/inputs/WaterFiles.h"
 #include "calendar/run/ShowMessage.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/RunCheck.h"
@@ -58,9 +59,9 @@ bool RunCheck::WaterYears() {
   if (!Ticked(w_.chkAdvancedWater) || run_.g_PE1File.empty()) return true;
   files::ItemReader in;
   (void)in.Open(run_.g_PE1File);
-  (void)in.ReadItem();
-  const int16_t firstYear = in.ReadInteger();
-  const int16_t lastYear = in.ReadInteger();
+  const WaterHeaderStart start = ReadWaterHeaderStart(in);
+  const int16_t firstYear = start.firstYear;
+  const int16_t lastYear = start.lastYear;
   if (!in.ok() || lastYear < firstYear)
     return Refuse("The PRZM-EXAMS water file " + run_.g_PE1File + " cannot be read. Can't continue.", kStyle,
                   kCheckerTitle);

@@ -1,6 +1,7 @@
 #include "calendar/setup/WaterFileSummary.h"
 
 #include "calendar/inputs/InputMessage.h"
+#include "calendar/inputs/WaterFiles.h"
 #include "calendar/run/ShowMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -37,9 +38,10 @@ void ShowWaterFileSummary(ui::Host& host, std::string& headerPath, common::frmRe
   }
   files::ItemReader in;
   (void)in.Open(headerPath);
-  const std::string source = in.ReadItem();
-  const int16_t first = in.ReadInteger();
-  const int16_t last = in.ReadInteger();
+  const WaterHeaderStart start = ReadWaterHeaderStart(in);
+  const std::string& source = start.seriesPath;
+  const int16_t first = start.firstYear;
+  const int16_t last = start.lastYear;
   in.ReadItem();
   const std::string documentation = in.ok() && !in.AtEnd() ? in.ReadItem() : std::string();
   if (!in.ok()) {

@@ -170,6 +170,21 @@ TEST(LaunchTest, EachRefusalStopsTheLaunchWithItsMessage) {
        },
        InfoBox("Illegal filename", "Illegal character in filename a|b  Do not use the following characters: ?*/<>|\""),
        "txtRptFile"},
+      // The launch leaves the box being edited: its own check refuses once,
+      // and the launch stops without repeating it.
+      {"a report name with the focus still in its box",
+       [](frmAcute& f, AcuteContext&) {
+         f.chkSaveRpt.UserClick();
+         f.txtRptFile.UserType("a|b");
+       },
+       InfoBox("Illegal filename", "Illegal character in filename a|b  Do not use the following characters: ?*/<>|\""),
+       "txtRptFile"},
+      {"iterations with the focus still in their box",
+       [monteCarlo](frmAcute& f, AcuteContext&) {
+         monteCarlo(f);
+         f.txtIterations.UserType("9999");
+       },
+       InfoBox("Warning", "Number of iterations must be 1-5000."), "txtIterations"},
       {"PAD without values", [](frmAcute& f, AcuteContext&) { f.chkPAD.UserClick(); },
        InfoBox("No PAD values available",
             "PAD is checked but no PAD values are entered. Use Edit PAD button to show PAD data entry form."),

@@ -58,6 +58,15 @@ TEST(frmBatchEditTest, CheckMessages) {
   const Case cases[] = {
       {"a.R08, a\r\nb.R98, b\r\n",
        Box("Warning", "information [OK]", "All residue filenames in the current batch file must include the extension R08.")},
+      // A second comma on a line is the fault, whatever the names look like.
+      {"a.R08, a\r\nLawn, v2.R08, Lawn\r\n",
+       Box("Warning", "information [OK]",
+           "File names in a batch file cannot contain a comma: each line holds a residue file name, one comma and a "
+           "report file name (Lawn, v2.R08, Lawn).")},
+      {"a.R08, a, b\r\n",
+       Box("Warning", "information [OK]",
+           "File names in a batch file cannot contain a comma: each line holds a residue file name, one comma and a "
+           "report file name (a.R08, a, b).")},
       {"a.R08, a.x\r\n", Box("Warning", "information [OK]", "The common report file name cannot have an extension (or a '.').")},
       {"no pairs\r\n", Box("Warning", "information [OK]",
                            "Can't save this batch file until at least one residue file name and a corresponding "

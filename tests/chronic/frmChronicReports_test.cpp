@@ -111,6 +111,21 @@ TEST(frmChronicReportsTest, ReportsSavedUnderTheirNameGetTheirExtension) {
   EXPECT_EQ(run.form().ActiveControl(), &run.form().cmdPrintChronicAnalysis);
 }
 
+// A run started from the menu, the focus still in the name box, checks the
+// name the box has not checked yet: once, and nothing is saved.
+TEST(frmChronicReportsTest, ARunFromTheMenuRefusesAnIllegalReportNameOnce) {
+  Reports fixture;
+  ChronicScript run(kChooseChronic + "click frmSPD.cmdCancel\nclick frmChronic.chkSaveRpt\n"
+                    "type frmChronic.txtRptFile \"Ana \"\"best\"\"\"\nclick frmChronic.mnuStart\nanswer OK\n");
+  const std::string& transcript = run.Play();
+  EXPECT_TRUE(Contains(transcript, Box("Illegal filename", "none [OK]",
+                                       "Illegal character in filename Ana \"best\"  Do not use the following "
+                                       "characters: ?*/<>|\"")))
+      << transcript;
+  EXPECT_FALSE(std::filesystem::exists(fixture.installation.folder() / "residues/Ana \"best\".CH8"));
+  EXPECT_EQ(run.form().ActiveControl(), &run.form().txtRptFile);
+}
+
 TEST(frmChronicReportsTest, AReportFileThatCannotBeWrittenIsNamed) {
   Reports fixture;
   ChronicScript run(kChooseChronic + "click frmSPD.cmdCancel\nclick frmChronic.chkSaveRpt\n"

@@ -64,6 +64,25 @@ TEST(DocumentationFileTest, TheFileAsItIsWrittenAndReadBack) {
   EXPECT_EQ(read.statWeights, 0);
 }
 
+TEST(DocumentationFileTest, TheMatchingFilePathIsReadBackWhole) {
+  struct Case {
+    const char* written;
+    const char* read;
+  };
+  for (const Case& c : {Case{"/home/Smith, Jones/O'Brien data/Run,1.DMFN", "/home/Smith, Jones/O'Brien data/Run,1.DMFN"},
+                        Case{"  /home/u/Run 1.DMFN  ", "/home/u/Run 1.DMFN"}}) {
+    SCOPED_TRACE(c.written);
+    DocumentationContent named = Sample(1);
+    named.matchFileName = c.written;
+    DocumentationContent read;
+    std::string notes;
+    int16_t count = 0;
+    ASSERT_EQ(ParseDocumentationFile(ComposeDocumentationFile(named), read, notes, count), DocumentationRead::kComplete);
+    EXPECT_EQ(read.matchFileName, c.read);
+    EXPECT_EQ(read.statWeights, 1);
+  }
+}
+
 TEST(DocumentationFileTest, AReadThatStopsSaysHowFarItGot) {
   const std::string text = ComposeDocumentationFile(Sample(1));
   const size_t valuesStart = text.find(" 1 \r\n", 20);

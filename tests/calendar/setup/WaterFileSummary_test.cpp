@@ -55,6 +55,16 @@ TEST_F(WaterSummaryTest, AOneYearPairShowsTwoSamplesAndATwoYearPairFour) {
             "Jan 1, 2001: .01\r\nDec 31, 2001: 3.65\r\nJan 1, 2002: 3.66\r\nDec 31, 2002: 7.3\r\n");
 }
 
+TEST_F(WaterSummaryTest, ASeriesPathWithACommaBlanksAndAnApostropheIsReadWhole) {
+  const std::string series = "/data/Smith, Jones/O'Brien data/Przm1.CSV";
+  WritePair("water", 2001, 2002, "two years");
+  folder.Write("water.PE1", ComposeWaterHeader(series, 2001, 2002, "02-03-2001/04:05:06", "two years"));
+  const std::string text = Summary("water");
+  EXPECT_NE(text.find("\r\nOriginal File: " + series + "\r\n"), std::string::npos) << Transcript() << text;
+  EXPECT_NE(text.find("\r\nTotal number of years in file:  2\r\n\r\nComment: two years\r\n"), std::string::npos)
+      << text;
+}
+
 TEST_F(WaterSummaryTest, AMissingValueFileIsReported) {
   folder.Write("only.PE1", "x\r\n 1 1\r\n");
   common::frmReport2 viewer(Host("answer OK\n"), false, "frmReport3");

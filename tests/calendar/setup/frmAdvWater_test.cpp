@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/inputs/WaterFiles.h"
 #include "tests/calendar/inputs/InputsFixture.h"
 #include "tests/calendar/setup/SetUpFixture.h"
 #include "tools/make-installation/WaterFiles.h"
@@ -28,6 +29,21 @@ TEST(frmAdvWaterTest, TheInstallationsSeriesIsCheckedWithItsYears) {
   EXPECT_EQ(p.g_NWaterYears, installation::kWaterLastYear - installation::kWaterFirstYear + 1) << transcript;
   EXPECT_FALSE(run.cx->analysis.advWaterForm.Visible());
   EXPECT_NE(run.ProgramFile("SorvRunP.fil").find("\r\nInclude PRZM-EXAMS water residues: Yes"), std::string::npos);
+}
+
+// The header's first line, the series path, holds a comma, blanks and an
+// apostrophe in its folder: the years are still read from the next line.
+TEST(frmAdvWaterTest, AHeaderUnderAFolderWithACommaIsCheckedWithItsYears) {
+  const std::string folder = "Smith, Jones/O'Brien data/";
+  SetUpScript run(std::string(kWater) + "file \"" + folder + "Conv2.PE1\"\nclick frmAdvWater.cmdExit\n"
+                  "click frmZaZi.cmdCheck\nanswer No\n");
+  run.WorkFile("chem.R08", ResidueFile());
+  run.WorkFile(folder + "Conv2.PE1", ComposeWaterHeader(run.Work() + folder + "Przm1.CSV", 1961, 1963,
+                                                        "02-03-2001/04:05:06", "three years"));
+  run.WorkFile(folder + "Conv2.PE2", std::string(4 * 365 * 3, '\0'));
+  const std::string transcript = run.PlayAll();
+  EXPECT_EQ(run.cx->run.g_PE1File, run.Work() + folder + "Conv2.PE1") << transcript;
+  EXPECT_EQ(run.cx->run.g_NWaterYears, 3) << transcript;
 }
 
 TEST(frmAdvWaterTest, AHeaderWithoutItsPartnerIsRefused) {
