@@ -75,6 +75,12 @@ std::optional<std::string> ModelName(std::string_view systemName) { return cp125
 
 bool StorableName(std::string_view name) { return name.find('"') == std::string_view::npos; }
 
+std::string UnstorableNameMessage(std::string_view name) {
+  return "The name " + std::string(name) +
+         " cannot be used: the program's files cannot store a name that holds a double quote (\") or a character "
+         "outside the Western European character set.";
+}
+
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 bool IsFullPath(std::string_view name) {

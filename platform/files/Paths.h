@@ -34,6 +34,9 @@ std::optional<std::string> ModelName(std::string_view systemName);
 /// False for a name the suite's files cannot store: one with a double
 /// quote, which their quoted texts have no escape for.
 bool StorableName(std::string_view name);
+/// What the person is told of a name those files cannot store (a double
+/// quote, or a character outside the programs' text).
+std::string UnstorableNameMessage(std::string_view name);
 
 /// True for "/" and "\".
 bool IsSeparator(char c);

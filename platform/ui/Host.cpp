@@ -51,10 +51,8 @@ FileDialogResult Host::AskStorableName(const std::function<FileDialogResult()>& 
     screen_.NoteModalRequest();
     FileDialogResult result = ask();
     if (result.cancelled || (!result.unstorable && files::StorableName(result.fileName))) return result;
-    MsgBox("The name " + result.fileName +
-               " cannot be used: the program's files cannot store a name that holds a double quote (\") or a "
-               "character outside the Western European character set.  Please choose another name.",
-           vbExclamation, "File Name");
+    MsgBox(files::UnstorableNameMessage(result.fileName) + "  Please choose another name.", vbExclamation,
+           "File Name");
   }
 }
 
