@@ -2,7 +2,6 @@
 // CEC report a run left, the listings of the open residue or batch file
 // and the distribution file summary, each sent to the screen, the printer
 // or a disk file through the output chooser.
-#include <filesystem>
 
 #include "acute/AcuteContext.h"
 #include "acute/AcuteDiskFile.h"
@@ -42,9 +41,7 @@ const ReportRoute kRdfRoute{kRdfSummaryFileName, kReportRdfSummary, 0, "Send RDF
 // The copy and its report are the same file when a person picks a
 // temporary report itself as the disk file.
 bool SameFile(const std::string& a, const std::string& b) {
-  const std::optional<std::string> x = files::FindExisting(a), y = files::FindExisting(b);
-  std::error_code ignored;
-  return x && y && std::filesystem::equivalent(*x, *y, ignored);
+  return files::SameFile(a, b);
 }
 
 }  // namespace

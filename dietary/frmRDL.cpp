@@ -1,6 +1,5 @@
 #include "dietary/frmRDL.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "common/GridEdit.h"
@@ -11,6 +10,7 @@
 #include "common/ReportCopies.h"
 #include "dietary/ResidueListing.h"
 #include "platform/files/PrintWriter.h"
+#include "platform/files/WholeFile.h"
 #include "platform/ui/Placement.h"
 
 namespace dietary {
@@ -186,8 +186,7 @@ void frmRDL::cmdPrint_Click() {
     return;
   }
   const bool printed = common::PrintReportFile(host().printer(), kRdlPrintFileName, 8);
-  std::error_code ignored;
-  std::filesystem::remove(kRdlPrintFileName, ignored);
+  files::RemoveFileIfPresent(kRdlPrintFileName);
   if (printed) {
     MsgBox("Distribution sent to printer.", ui::vbInformation, "Progress report:");
   } else {

@@ -1,7 +1,6 @@
 #include "distdoc/DocumentFiles.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include "common/RdfFile.h"
@@ -112,14 +111,12 @@ int16_t Documenter::PreCheck() {
   int64_t bytes = 0;
   for (int16_t i = 1; i <= n_; ++i) {
     if (Name(i).empty()) continue;
-    const std::optional<std::string> found = files::FindExisting(FullName(i));
-    std::error_code error;
-    if (!found || !std::filesystem::is_regular_file(*found, error)) {
+    const std::optional<uint64_t> size = files::FileSize(FullName(i));
+    if (!size) {
       missing += FullName(i) + "  ";
       continue;
     }
-    const uintmax_t size = std::filesystem::file_size(*found, error);
-    if (!error) bytes += static_cast<int64_t>(size);
+    bytes += static_cast<int64_t>(*size);
   }
   if (bytes > kLargeFileBytes &&
       cx_.host.MsgBox("There is a very large RDF file being accessed in this run. It may take several minutes to "

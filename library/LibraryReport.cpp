@@ -1,8 +1,6 @@
 #include "library/LibraryReport.h"
 
-#include <sys/stat.h>
 
-#include <ctime>
 
 #include "common/AlignNumberText.h"
 #include "platform/files/Paths.h"
@@ -96,16 +94,11 @@ std::string DateTimeText(const ui::DateTime& w) {
 }
 
 std::optional<ui::DateTime> LastModified(const std::string& name) {
-  const std::optional<std::string> found = files::FindExisting(name);
-  if (!found) return std::nullopt;
-  struct stat info {};
-  if (::stat(found->c_str(), &info) != 0) return std::nullopt;
-  const std::time_t seconds = info.st_mtime;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return ui::DateTime{static_cast<int16_t>(local.tm_year + 1900), static_cast<int16_t>(local.tm_mon + 1),
-                      static_cast<int16_t>(local.tm_mday),        static_cast<int16_t>(local.tm_hour),
-                      static_cast<int16_t>(local.tm_min),         static_cast<int16_t>(local.tm_sec)};
+  const std::optional<files::FileTime> t = files::FileModifiedTime(name);
+  if (!t) return std::nullopt;
+  return ui::DateTime{static_cast<int16_t>(t->year),   static_cast<int16_t>(t->month),
+                      static_cast<int16_t>(t->day),    static_cast<int16_t>(t->hour),
+                      static_cast<int16_t>(t->minute), static_cast<int16_t>(t->second)};
 }
 
 std::string LibraryReportText(const LibraryTables& t, const ui::DateTime& now,

@@ -1,11 +1,11 @@
 // The File menu of the main window: New, Open, Append old RUD, Save, Save
 // As and Close, and the methods they share.
-#include <filesystem>
 #include <memory>
 
 #include "library/LibraryReport.h"
 #include "common/MissingFilePrompt.h"
 #include "platform/files/Paths.h"
+#include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 #include "treatment/SubsetLibraryImport.h"
@@ -41,12 +41,7 @@ size_t FolderEnd(const std::string& name) {
   return last == std::string::npos ? 0 : last + 1;
 }
 
-void RemoveIfThere(const std::string& name) {
-  if (const std::optional<std::string> found = files::FindExisting(name)) {
-    std::error_code ignored;
-    std::filesystem::remove(*found, ignored);
-  }
-}
+void RemoveIfThere(const std::string& name) { files::RemoveFileIfPresent(name); }
 
 }  // namespace
 

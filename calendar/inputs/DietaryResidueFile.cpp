@@ -48,7 +48,7 @@ class FullReader {
         keepTexts_(keepTexts) {}
 
   Outcome Run(int16_t& rowCount) {
-    if (!in_.Open(path_).ok()) return DamagedResidueFile(path_, in_);
+    if (files::Status opened = in_.Open(path_); !opened.ok()) return UnopenedResidueFile(path_, opened);
     common::ResidueFileHeader header;
     common::ReadResidueFileStart(in_, header);
     state_.g_ChemicalName = header.chemicalName;
@@ -185,7 +185,7 @@ class FullReader {
 
 Outcome ReadRdlList(const std::string& path, DietaryResidueState& state) {
   files::ItemReader in;
-  if (!in.Open(path).ok()) return DamagedResidueFile(path, in);
+  if (files::Status opened = in.Open(path); !opened.ok()) return UnopenedResidueFile(path, opened);
   common::ResidueFileHeader header;
   common::ReadResidueFileStart(in, header);
   state.g_ChemicalName = header.chemicalName;
@@ -296,6 +296,12 @@ bool ReadRdlEntries(files::ItemReader& in, int16_t count, DietaryResidueState& s
     if (entry.hasComment) state.g_RDLComments[i] = entry.comment;
   }
   return true;
+}
+
+InputMessage UnopenedResidueFile(const std::string& path, const files::Status& opened) {
+  // A file that is not there is missing, not damaged.
+  const char* what = opened.kind() == files::ErrorKind::kNotFound ? " cannot be found" : " cannot be read";
+  return {"The residue file " + path + what + ". Can't continue.", ui::vbInformation, "Reading Residue File"};
 }
 
 InputMessage DamagedResidueFile(const std::string& path, const files::ItemReader& in) {

@@ -116,6 +116,9 @@ std::string OtherSurveySentence(const std::string& token);
 /// `message`.
 bool ReadRdlEntries(files::ItemReader& in, int16_t count, DietaryResidueState& state, InputMessage& message);
 
+/// The message for a residue file that could not be opened: missing (not
+/// found) or unreadable.
+InputMessage UnopenedResidueFile(const std::string& path, const files::Status& opened);
 /// The message for a residue file that does not follow the layout.
 InputMessage DamagedResidueFile(const std::string& path, const files::ItemReader& in);
 

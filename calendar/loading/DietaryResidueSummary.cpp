@@ -26,7 +26,7 @@ class SummaryReader {
       : support_(support), path_(path), state_(state), lookup_(lookup), t_(tables) {}
 
   std::optional<InputMessage> Run(int16_t& rowCount) {
-    if (!in_.Open(path_).ok()) return DamagedResidueFile(path_, in_);
+    if (files::Status opened = in_.Open(path_); !opened.ok()) return UnopenedResidueFile(path_, opened);
     common::ResidueFileHeader header;
     common::ReadResidueFileStart(in_, header);
     state_.g_ChemicalName = header.chemicalName;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/InputPaths.h"
@@ -14,6 +13,7 @@
 #include "platform/files/ItemReader.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
+#include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Constants.h"
@@ -455,8 +455,7 @@ void WriteCECIndividualRecords(ui::Host& host, const ReportContext& context, Sor
     host.MsgBox("There are no CEC records within the exposure boundaries that you specified. Can't generate CEC report. "
                 "Look at exposure analysis to find acceptable exposure boundaries.",
                 ui::vbOKOnly | ui::vbInformation, "OBRIL CEC Analysis");
-    std::error_code ignored;
-    std::filesystem::remove(kCECListingFileName, ignored);
+    files::RemoveFileIfPresent(kCECListingFileName);
     status = 3;
     return;
   }

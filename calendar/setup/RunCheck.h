@@ -65,6 +65,9 @@ class RunCheck {
   /// status and ends the check: always false.
   bool Refuse(const std::string& text, int style, const std::string& title, ui::Control* focus = nullptr,
               int16_t status = 1);
+  /// Refuses a typed name the pass file cannot store, with the focus on its
+  /// box.
+  bool RefuseUnstorable(const std::string& name, ui::Control& box);
   /// The full path of a name typed without a folder: the working folder in
   /// front.
   std::string InWorkingFolder(const std::string& name) const;

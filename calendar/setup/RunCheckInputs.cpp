@@ -49,9 +49,16 @@ bool RunCheck::Inputs() {
                   w_.txtPotency.Visible() ? &w_.txtPotency : nullptr);
   run_.g_DietaryPotency = static_cast<float>(potency);
   run_.g_AGMFile = w_.txtAGM.Text();
+  if (!files::StorableName(run_.g_AGMFile)) return RefuseUnstorable(run_.g_AGMFile, w_.txtAGM);
   if (!run_.g_AGMFile.empty() && !files::FileExists(run_.g_AGMFile))
     return Refuse("Can't find " + run_.g_AGMFile + " in designated directory.", kStyle, "Can't continue.");
   return true;
+}
+
+// The pass file carries these names in quotes, which have no escape for a
+// double quote.
+bool RunCheck::RefuseUnstorable(const std::string& name, ui::Control& box) {
+  return Refuse(files::UnstorableNameMessage(name), kStyle, kCheckerTitle, &box);
 }
 
 bool RunCheck::WaterYears() {
@@ -80,6 +87,7 @@ bool RunCheck::ResidueAndMatchingFiles() {
       return Refuse("Residue file has invalid extension (" + extension + "). Must be *.R08.", kStyle, kCheckerTitle,
                     &w_.txtResFile);
   }
+  if (!files::StorableName(name)) return RefuseUnstorable(name, w_.txtResFile);
   if (!files::FileExists(name))
     return Refuse("Can't find residue file " + name + ". Please respecify or check this file.\r\n" +
                       "Note: You can respecify this file by clicking the dietary analysis check box off and then on "
@@ -88,6 +96,7 @@ bool RunCheck::ResidueAndMatchingFiles() {
   run_.g_ResidueFile = name;
   if (Ticked(w_.chkDMF)) {
     run_.g_DMFFile = strings::Trim(w_.txtDMF.Text());
+    if (!files::StorableName(run_.g_DMFFile)) return RefuseUnstorable(run_.g_DMFFile, w_.txtDMF);
     if (run_.g_DMFFile.empty() || !files::FileExists(run_.g_DMFFile))
       return Refuse("Can't find Dietary Matching File" + run_.g_DMFFile + ". Please respecify or check this file.",
                     kStyle, kCheckerTitle, &w_.txtDMF);

@@ -151,12 +151,21 @@ void frmSetUp::cmdDMF_Click() {
 bool frmSetUp::TakeFolder(ui::TextBox& box, const std::string& what, std::string& folder) {
   folder = strings::Trim(box.Text());
   if (folder.empty()) return true;
+  if (!files::StorableName(folder)) return RefuseUnstorable(folder, box);
   // A bare drive such as C: becomes its root C:\ .
   folder = files::WithFinalSeparator(folder);
   const bool valid = files::SetCurrentFolder(folder).ok();
   cx_.RestoreProgramFolder();
   if (valid) return true;
   MsgBox(folder + " is not a valid directory for " + what + ". ", ui::vbInformation, "Warning");
+  box.SetFocus();
+  return false;
+}
+
+// The set-up file carries its names in quotes, which have no escape for a
+// double quote.
+bool frmSetUp::RefuseUnstorable(const std::string& name, ui::TextBox& box) {
+  MsgBox(files::UnstorableNameMessage(name), ui::vbInformation, "Warning");
   box.SetFocus();
   return false;
 }
@@ -175,6 +184,10 @@ void frmSetUp::SaveSetUp() {
   s.g_CompanyName = txtCompanyName.Text();
   s.g_PrintSourcesYN = strings::UpperCase(txtSourceYN.Text());
   s.g_PercentileOrder = strings::UpperCase(txtPercentiles.Text());
+  if (!files::StorableName(txtDMF.Text())) {
+    RefuseUnstorable(txtDMF.Text(), txtDMF);
+    return;
+  }
   s.g_DefaultDMF = txtDMF.Text();
   s.g_PercentilesAscending = s.g_PercentileOrder == "A" ? -1 : 0;
   if (files::Status written = common::WriteSorvSetupFile(s); !written.ok()) {

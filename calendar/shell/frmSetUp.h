@@ -61,6 +61,8 @@ class frmSetUp : public ui::Form {
   /// The folder typed into `box`, tested; false (after the warning) when it
   /// cannot be made the current folder.  An empty box gives "".
   bool TakeFolder(ui::TextBox& box, const std::string& what, std::string& folder);
+  /// Refuses a name the set-up file cannot store: false, the focus on `box`.
+  bool RefuseUnstorable(const std::string& name, ui::TextBox& box);
   void cmdDMF_Click();
   void KeepLetter(ui::TextBox& box, char first, char second);
 

@@ -22,10 +22,12 @@ std::string HostError() { return std::strerror(errno); }
 // the link survives the rename.
 std::string FollowLinks(const std::string& host) {
   struct stat st{};
-  if (::lstat(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return host;
+  const std::string system = SystemName(host);
+  if (::lstat(system.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return host;
   char resolved[PATH_MAX];
-  if (::realpath(host.c_str(), resolved) == nullptr) return host;
-  return resolved;
+  if (::realpath(system.c_str(), resolved) == nullptr) return host;
+  // A link to a name the programs' text cannot spell is replaced itself.
+  return ModelName(resolved).value_or(host);
 }
 
 // What an operation on a file that is not open reports: the failure that
@@ -62,13 +64,13 @@ Status AtomicFile::Open(std::string_view name) {
   Discard();
   target_ = FollowLinks(ResolveForWrite(name));
   struct stat st{};
-  bool exists = ::stat(target_.c_str(), &st) == 0;
+  bool exists = ::stat(SystemName(target_).c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) {
     status_ = Status::Error(ErrorKind::kOpenFailed, target_ + " is a folder");
     return status_;
   }
   std::string temp = TempNameFor(target_);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int fd = ::open(SystemName(temp).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     status_ = Status::Error(ErrorKind::kOpenFailed, "cannot create " + temp + ": " + HostError());
     return status_;
@@ -105,11 +107,11 @@ Status AtomicFile::Commit() {
     status = Status::Error(ErrorKind::kWriteFailed, "cannot close " + temp_ + ": " + HostError());
   }
   fd_ = -1;
-  if (status.ok() && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+  if (status.ok() && ::rename(SystemName(temp_).c_str(), SystemName(target_).c_str()) != 0) {
     status = Status::Error(ErrorKind::kWriteFailed,
                            "cannot replace " + target_ + ": " + HostError());
   }
-  if (!status.ok()) ::unlink(temp_.c_str());
+  if (!status.ok()) ::unlink(SystemName(temp_).c_str());
   temp_.clear();
   status_ = status.ok() ? Status::Error(ErrorKind::kNotOpen, target_ + " already committed")
                         : status;
@@ -122,7 +124,7 @@ void AtomicFile::Discard() {
     fd_ = -1;
   }
   if (!temp_.empty()) {
-    ::unlink(temp_.c_str());
+    ::unlink(SystemName(temp_).c_str());
     temp_.clear();
   }
 }

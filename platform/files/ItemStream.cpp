@@ -42,7 +42,7 @@ Status ItemStream::Open(std::string_view name) {
   name_ = std::string(name);
   std::optional<std::string> found = FindExisting(name);
   if (!found) return failure_ = Status::Error(ErrorKind::kNotFound, "no file " + name_);
-  fd_ = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = ::open(SystemName(*found).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return failure_ = Status::Error(ErrorKind::kOpenFailed, "cannot open " + *found + ": " + std::strerror(errno));
   struct stat st{};
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {

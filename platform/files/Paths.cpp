@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text/DateText.h"
+#include "platform/text/Windows1252.h"
 
 namespace files {
 
@@ -30,14 +31,16 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool Stat(const std::string& host, struct stat& st) { return ::stat(SystemName(host).c_str(), &st) == 0; }
+
 bool Exists(const std::string& host) {
   struct stat st{};
-  return ::stat(host.c_str(), &st) == 0;
+  return Stat(host, st);
 }
 
 bool IsDirectory(const std::string& host) {
   struct stat st{};
-  return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return Stat(host, st) && S_ISDIR(st.st_mode);
 }
 
 // The entry of `folder` whose name equals `component` but for case; the
@@ -45,12 +48,13 @@ bool IsDirectory(const std::string& host) {
 // order the host lists them in.
 std::optional<std::string> MatchInFolder(const std::string& folder,
                                          std::string_view component) {
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  DIR* dir = ::opendir(folder.empty() ? "." : SystemName(folder).c_str());
   if (dir == nullptr) return std::nullopt;
   std::vector<std::string> matches;
   while (dirent* entry = ::readdir(dir)) {
-    std::string_view entry_name(entry->d_name);
-    if (SameIgnoringCase(entry_name, component)) matches.emplace_back(entry_name);
+    // An entry the programs' text cannot spell is no file of theirs.
+    std::optional<std::string> entry_name = ModelName(entry->d_name);
+    if (entry_name && SameIgnoringCase(*entry_name, component)) matches.push_back(std::move(*entry_name));
   }
   ::closedir(dir);
   if (matches.empty()) return std::nullopt;
@@ -64,6 +68,18 @@ std::string Child(const std::string& folder, std::string_view component) {
 }
 
 }  // namespace
+
+std::string SystemName(std::string_view name) { return cp1252::ToUtf8(name); }
+
+std::optional<std::string> ModelName(std::string_view systemName) { return cp1252::FromUtf8(systemName); }
+
+bool StorableName(std::string_view name) { return name.find('"') == std::string_view::npos; }
+
+std::string UnstorableNameMessage(std::string_view name) {
+  return "The name " + std::string(name) +
+         " cannot be used: the program's files cannot store a name that holds a double quote (\") or a character "
+         "outside the Western European character set.";
+}
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
@@ -155,7 +171,7 @@ std::string ResolveForWrite(std::string_view name) {
 bool FileExists(std::string_view name) {
   std::optional<std::string> found = FindExisting(name);
   struct stat st{};
-  return found && ::stat(found->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return found && Stat(*found, st) && S_ISREG(st.st_mode);
 }
 
 bool FolderExists(std::string_view name) {
@@ -163,10 +179,23 @@ bool FolderExists(std::string_view name) {
   return found && IsDirectory(*found);
 }
 
+std::optional<uint64_t> FileSize(std::string_view name) {
+  std::optional<std::string> found = FindExisting(name);
+  struct stat st{};
+  if (!found || !Stat(*found, st) || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<uint64_t>(st.st_size);
+}
+
+bool SameFile(std::string_view a, std::string_view b) {
+  std::optional<std::string> x = FindExisting(a), y = FindExisting(b);
+  struct stat sx{}, sy{};
+  return x && y && Stat(*x, sx) && Stat(*y, sy) && sx.st_dev == sy.st_dev && sx.st_ino == sy.st_ino;
+}
+
 std::optional<FileTime> FileModifiedTime(std::string_view name) {
   std::optional<std::string> found = FindExisting(name);
   struct stat st{};
-  if (!found || ::stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (!found || !Stat(*found, st) || !S_ISREG(st.st_mode)) return std::nullopt;
   struct tm local{};
   if (::localtime_r(&st.st_mtime, &local) == nullptr) return std::nullopt;
   return FileTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
@@ -185,7 +214,7 @@ std::string CurrentFolder() {
     if (errno != ERANGE || buffer.size() > (1u << 20)) return "";
     buffer.resize(buffer.size() * 2);
   }
-  return std::string(buffer.data());
+  return ModelName(buffer.data()).value_or("");
 }
 
 Status SetCurrentFolder(std::string_view name) {
@@ -193,7 +222,7 @@ Status SetCurrentFolder(std::string_view name) {
   if (!found || !IsDirectory(*found)) {
     return Status::Error(ErrorKind::kNotFound, "no folder " + std::string(name));
   }
-  if (::chdir(found->c_str()) != 0) {
+  if (::chdir(SystemName(*found).c_str()) != 0) {
     return Status::Error(ErrorKind::kOpenFailed, "cannot enter folder " + *found);
   }
   return Status::Ok();

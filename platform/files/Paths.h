@@ -8,8 +8,14 @@
 // the rest of the suite can keep the names exactly as it reads them.
 //
 // All functions accept either separator; names they return use "/".
+//
+// Names are the programs' own single-byte text (Windows-1252, as the suite's
+// files hold them).  The file system spells them in UTF-8: every call on it
+// in this folder converts a name with SystemName, and a folder's entries
+// come back through ModelName.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +23,20 @@
 #include "platform/files/FileStatus.h"
 
 namespace files {
+
+/// The name as the file system spells it (UTF-8).
+std::string SystemName(std::string_view name);
+/// A name the file system gives (a folder's entry, the current folder) as
+/// the programs' text; nullopt when it is not UTF-8 or holds a character
+/// that Windows-1252 lacks (no file of the suite could name it).
+std::optional<std::string> ModelName(std::string_view systemName);
+
+/// False for a name the suite's files cannot store: one with a double
+/// quote, which their quoted texts have no escape for.
+bool StorableName(std::string_view name);
+/// What the person is told of a name those files cannot store (a double
+/// quote, or a character outside the programs' text).
+std::string UnstorableNameMessage(std::string_view name);
 
 /// True for "/" and "\".
 bool IsSeparator(char c);
@@ -66,6 +86,11 @@ std::string ResolveForWrite(std::string_view name);
 bool FileExists(std::string_view name);
 /// True when a folder of that name exists (case-insensitive fallback).
 bool FolderExists(std::string_view name);
+/// The size in bytes of the named regular file (case-insensitive
+/// fallback); nullopt when there is no such file.
+std::optional<uint64_t> FileSize(std::string_view name);
+/// True when both names exist and are one file (a link, another spelling).
+bool SameFile(std::string_view a, std::string_view b);
 
 /// A local date and time on the host's clock.
 struct FileTime {
@@ -84,7 +109,8 @@ std::optional<FileTime> FileModifiedTime(std::string_view name);
 std::string FileGeneralDateTime(std::string_view name);
 
 /// The current folder of the process, in host form, without a final "/"
-/// (except for the root).  Empty when the host cannot tell it.
+/// (except for the root).  Empty when the host cannot tell it or the
+/// programs' text cannot spell it.
 std::string CurrentFolder();
 /// Makes the named folder (case-insensitive fallback) the current folder.
 /// kNotFound when there is no such folder, kOpenFailed when the host refuses.

@@ -74,7 +74,7 @@ Status RecordFile::Open(std::string_view name, size_t record_length, RecordMode 
     host = ResolveForWrite(name);
     flags = O_RDWR | O_CREAT | (mode == RecordMode::kCreate ? O_TRUNC : 0);
   }
-  int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0666);
+  int fd = ::open(SystemName(host).c_str(), flags | O_CLOEXEC, 0666);
   if (fd < 0) {
     return Status::Error(ErrorKind::kOpenFailed, "cannot open " + host + ": " + HostError());
   }

@@ -16,7 +16,7 @@ Status ReadWholeFile(std::string_view name, std::string& bytes) {
   bytes.clear();
   std::optional<std::string> found = FindExisting(name);
   if (!found) return Status::Error(ErrorKind::kNotFound, "no file " + std::string(name));
-  int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(SystemName(*found).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     return Status::Error(ErrorKind::kOpenFailed,
                          "cannot open " + *found + ": " + std::strerror(errno));
@@ -58,7 +58,7 @@ Status CopyWholeFile(std::string_view from, std::string_view to) {
 }
 
 void RemoveFileIfPresent(std::string_view name) {
-  if (std::optional<std::string> found = FindExisting(name); found && FileExists(*found)) ::unlink(found->c_str());
+  if (std::optional<std::string> found = FindExisting(name); found && FileExists(*found)) ::unlink(SystemName(*found).c_str());
 }
 
 }  // namespace files

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/Paths.h"
+
 extern char** environ;
 
 namespace process {
@@ -49,6 +51,10 @@ int MatchRank(const std::string& entry, std::string_view name, std::string_view 
   return -1;
 }
 
+// The folder is the programs' text; the file system spells it in its own
+// encoding.
+fs::path SystemFolder(const fs::path& folder) { return fs::path(files::SystemName(folder.native())); }
+
 struct Lookup {
   std::optional<fs::path> program;
   std::optional<fs::path> notExecutable;  // a matching regular file without execute permission
@@ -58,7 +64,7 @@ Lookup LookUp(const fs::path& folder, std::string_view name) {
   Lookup result;
   if (!IsBareProgramName(name)) return result;
   const std::string_view stem = WithoutExe(name);
-  const fs::path dir = folder.empty() ? fs::path(".") : folder;
+  const fs::path dir = folder.empty() ? fs::path(".") : SystemFolder(folder);
 
   std::vector<std::pair<int, fs::path>> candidates;
   std::error_code ec;
@@ -129,7 +135,7 @@ StartResult StartProgram(const fs::path& folder, std::string_view name) {
 
   std::error_code ec;
   const fs::path program = fs::absolute(*found.program, ec);
-  const fs::path workFolder = fs::absolute(folder.empty() ? fs::path(".") : folder, ec);
+  const fs::path workFolder = fs::absolute(folder.empty() ? fs::path(".") : SystemFolder(folder), ec);
   if (ec) return Failure("Program " + shown + " could not be started: " + ec.message());
 
   posix_spawn_file_actions_t actions;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include <QFile>
+#include "platform/text/Windows1252.h"
 
 namespace qtui {
 
@@ -37,28 +37,9 @@ QSize ClientSize(int32_t widthTwips, int32_t heightTwips, int16_t borderStyle) {
 
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F; the five the code page leaves undefined
-// stand for the control characters of the same number, as the system's
-// conversion gave them.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+QChar FromByte(unsigned char b) { return QChar(static_cast<char16_t>(cp1252::ToUnicode(b))); }
 
-QChar FromByte(unsigned char b) {
-  if (b >= 0x80 && b <= 0x9F) return QChar(kHigh[b - 0x80]);
-  return QChar(static_cast<char16_t>(b));
-}
-
-char ToByte(QChar c) {
-  char16_t u = c.unicode();
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
-  for (int i = 0; i < 32; ++i) {
-    if (kHigh[i] == u) return static_cast<char>(0x80 + i);
-  }
-  return '?';
-}
+char ToByte(QChar c) { return cp1252::FromUnicode(c.unicode()).value_or('?'); }
 
 }  // namespace
 
@@ -141,13 +122,9 @@ QString WithoutAccessKeys(std::string_view caption) {
   return FromModel(out);
 }
 
-QString FromPath(std::string_view path) {
-  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
-
-std::string ToPath(const QString& path) {
-  QByteArray bytes = QFile::encodeName(path);
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+bool FitsModel(const QString& text) {
+  // A surrogate pair is outside the code page too: each half fails.
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return cp1252::FromUnicode(c.unicode()).has_value(); });
 }
 
 // ------------------------------------------------------------ colours

@@ -51,9 +51,9 @@ int32_t ModelPos(std::string_view text, int displayPos);
 /// A caption with its access-key marks removed ("&Open" is "Open", "&&" is
 /// "&"), for widgets that would show them as they are.
 QString WithoutAccessKeys(std::string_view caption);
-/// A file name as the file system holds it (bytes), and back.
-QString FromPath(std::string_view path);
-std::string ToPath(const QString& path);
+/// True when every character of the text is one the program's text can
+/// hold (Windows-1252); ToModel turns the others into "?".
+bool FitsModel(const QString& text);
 
 // ------------------------------------------------------------ colours
 

@@ -185,7 +185,7 @@ namespace {
 QString StartFolder(const std::string& folder) {
   if (!folder.empty()) {
     if (std::optional<std::string> found = files::FindExisting(folder)) {
-      if (files::FolderExists(*found)) return FromPath(*found);
+      if (files::FolderExists(*found)) return FromModel(*found);
     }
   }
   return QDir::currentPath();
@@ -194,7 +194,11 @@ QString StartFolder(const std::string& folder) {
 ui::FileDialogResult Chosen(const QString& path) {
   ui::FileDialogResult result;
   result.cancelled = false;
-  result.fileName = ToPath(QDir::cleanPath(path));
+  // Qt names files in Unicode and spells them in the file system's encoding
+  // itself; the model's names are its own single-byte text.
+  const QString clean = QDir::cleanPath(path);
+  result.fileName = ToModel(clean);
+  result.unstorable = !FitsModel(clean);
   result.fileTitle = files::FilePart(result.fileName);
   return result;
 }
@@ -221,7 +225,7 @@ ui::FileDialogResult RunFileDialog(ui::FileDialogKind kind, const ui::FileDialog
   }
   if (!request.fileName.empty()) {
     std::string name = files::IsFullPath(request.fileName) ? files::ToHostPath(request.fileName) : request.fileName;
-    dialog.selectFile(FromPath(name));
+    dialog.selectFile(FromModel(name));
   }
   QCheckBox* readOnly = nullptr;
   if (!save && !request.hideReadOnly) {

@@ -49,7 +49,7 @@ bool PrintJob::Begin(const ui::DateTime& now) {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setPageLayout(PdfPageLayout());
     pendingPdf_ = PdfReportName({}, now);
-    printer_->setOutputFileName(FromPath(pendingPdf_));
+    printer_->setOutputFileName(FromModel(pendingPdf_));
     toQueue_ = false;
   } else {
     if (!QueueAcceptsJobs(info.printerName().toStdString())) return false;

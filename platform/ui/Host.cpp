@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/files/Paths.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -30,18 +31,29 @@ std::string Host::InputBox(std::string_view prompt, std::string_view title,
 }
 
 FileDialogResult Host::ShowOpen(const FileDialogRequest& request) {
-  screen_.NoteModalRequest();
-  return AskFile(FileDialogKind::Open, request);
+  return AskStorableName([&] { return AskFile(FileDialogKind::Open, request); });
 }
 
 FileDialogResult Host::ShowSave(const FileDialogRequest& request) {
-  screen_.NoteModalRequest();
-  return AskFile(FileDialogKind::Save, request);
+  return AskStorableName([&] { return AskFile(FileDialogKind::Save, request); });
 }
 
 FileDialogResult Host::ChooseFolder(const FolderRequest& request) {
-  screen_.NoteModalRequest();
-  return AskFolder(request);
+  return AskStorableName([&] { return AskFolder(request); });
+}
+
+FileDialogResult Host::AskStorableName(const std::function<FileDialogResult()>& ask) {
+  // The programs write the names they are given into their own files, whose
+  // texts have no escape for a double quote and hold single-byte text only:
+  // such a name is refused here, for every dialog at once, and the person
+  // chooses again.
+  for (;;) {
+    screen_.NoteModalRequest();
+    FileDialogResult result = ask();
+    if (result.cancelled || (!result.unstorable && files::StorableName(result.fileName))) return result;
+    MsgBox(files::UnstorableNameMessage(result.fileName) + "  Please choose another name.", vbExclamation,
+           "File Name");
+  }
 }
 
 void Host::RunModal(Form& form) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,9 @@ struct FileDialogResult {
   std::string fileTitle;  ///< the name alone, without the folder
   int16_t filterIndex = 1;
   bool readOnly = false;  ///< the read-only box was ticked
+  /// The chosen name has a character the model's text cannot hold (it
+  /// stands as "?" in fileName).
+  bool unstorable = false;
 };
 
 /// A folder choice.
@@ -126,6 +130,9 @@ class Host {
   std::string InputBox(std::string_view prompt, std::string_view title = {},
                        std::string_view defaultText = {}, std::optional<int32_t> xPos = {},
                        std::optional<int32_t> yPos = {});
+  /// A name the program's files cannot store (files::StorableName, or a
+  /// character the model's text lacks) is refused with a message, and the
+  /// dialog is shown again until the person chooses another or cancels.
   FileDialogResult ShowOpen(const FileDialogRequest& request);
   FileDialogResult ShowSave(const FileDialogRequest& request);
   /// A folder choice; the result's fileName is the folder.
@@ -190,6 +197,8 @@ class Host {
   /// Takes the person's actions until `form` is hidden or unloaded: the
   /// wait of Form::Show for a modal show, after the form became visible.
   void RunModal(Form& form);
+  /// Asks until the answer is cancelled or a name the files can store.
+  FileDialogResult AskStorableName(const std::function<FileDialogResult()>& ask);
 
   Screen screen_;
   Printer printer_;

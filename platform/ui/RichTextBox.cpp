@@ -1,12 +1,11 @@
 #include "platform/ui/RichTextBox.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "platform/files/Paths.h"
+#include "platform/files/WholeFile.h"
 
 namespace ui {
 
@@ -17,9 +16,8 @@ files::Status RichTextBox::LoadFile(std::string_view path) {
     return files::Status::Error(files::ErrorKind::kNotFound,
                                 "no file " + std::string(path) + " to load into " + FullName());
   }
-  std::ifstream in(*found, std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::string content;
+  if (files::Status read = files::ReadWholeFile(*found, content); !read.ok()) {
     return files::Status::Error(files::ErrorKind::kReadFailed, "could not read " + *found);
   }
   if (content.rfind("{\\rtf", 0) == 0) content = RtfToPlainText(content);

@@ -423,6 +423,31 @@ TEST(LaunchTest, ABatchEntryWithoutEndpointsIsNamed) {
                             "aRfD value:\\nNone.R08\\n"));
 }
 
+// Names are the programs' single-byte text ("\xe9" is e acute); on disk they
+// are spelt in the file system's UTF-8 ("\xc3\xa9").
+TEST(LaunchTest, AReportNameWithAnAccentNamesItsFileOnDisk) {
+  Launcher l("file \"Sample.R08\"\nanswer OK\n");
+  l.OpenResidue();
+  l.f.chkStandard(0).UserClick();
+  l.f.chkSaveRpt.UserClick();
+  l.f.txtRptFile.UserType("r\xe9sum\xe9");
+  l.Launch();
+  EXPECT_NE(l.Shown().find("Report saved as file " + l.Residues() + "r\xe9sum\xe9.AC8"), std::string::npos)
+      << l.Shown();
+  EXPECT_NE(l.installation.folder().Read("residues/r\xc3\xa9sum\xc3\xa9.AC8"), "");
+}
+
+TEST(LaunchTest, ABatchFileAndItsEntriesWithAnAccentAreFoundAndRun) {
+  Launcher l("file \"Caf\xe9.B08\"\nanswer OK\n");
+  l.WriteResidueFolderFile("Caf\xc3\xa9.B08", "START\r\n 1 \r\ncaf\xe9.R08, caf\xe9Rpt\r\n");
+  l.WriteResidueFolderFile("caf\xc3\xa9.R08", l.installation.folder().Read("residues/Sample.R08"));
+  l.f.mnuOpenBatch.UserClick();
+  l.f.chkStandard(0).UserClick();
+  l.Launch();
+  EXPECT_NE(l.Shown().find("Batch analysis completed."), std::string::npos) << l.Shown();
+  EXPECT_NE(l.installation.folder().Read("residues/caf\xc3\xa9Rpt.AC8"), "");
+}
+
 TEST(LaunchTest, AMissingDistributionFileClosesTheResidueFileDuringTheLaunch) {
   Launcher l("file \"SampleMC.R08\"\nanswer OK\n");
   l.OpenResidue();

@@ -84,6 +84,15 @@ TEST_F(AgmTest, MissingTreatmentFilesAreListedInOneMessage) {
                                   Folder() + "Gone.RUD\r\n\r\nCan't use this AGM file."));
 }
 
+// The list holds names in the programs' single-byte text ("\xe9"); the
+// file system spells them in UTF-8 ("\xc3\xa9").
+TEST_F(AgmTest, ATreatmentFileWithAnAccentIsFound) {
+  Rud("Caf\xc3\xa9.RUD");
+  EXPECT_EQ(Load("START7\r\n\"caf\xe9.agm\",\"\",0,1,2,3\r\n"), 0);
+  EXPECT_EQ(Name(1), Folder() + "caf\xe9.RUD");
+  EXPECT_EQ(Transcript(), "");
+}
+
 TEST_F(AgmTest, TheListingAsksForConfirmationAndCancelGivesStatusTwo) {
   Rud("Lawn.RUD");
   const std::string list = "START7\r\n\"Lawn\",\"\",0,1,1,1\r\n";

@@ -132,6 +132,17 @@ TEST_F(ResidueTest, TheFullReadRefusesAnOldFormatAndWaterCountedTwice) {
   EXPECT_EQ(Full(head + " 549 \"x\",\"O\", .1  1  1  0 \"TAP\", \"\"\r\n" + tap), 0);
 }
 
+TEST_F(ResidueTest, AFileThatIsNotThereIsCalledMissingNotDamaged) {
+  const std::string missing = OkBox("Reading Residue File", "information",
+                                    "The residue file none.R08 cannot be found. Can't continue.");
+  Host("answer OK\n");
+  EXPECT_FALSE(Show(ReadDietaryResidueFile(data.support, data.lookup, "none.R08", "None", data.residue, tables, 1, rows)));
+  EXPECT_EQ(Transcript(), missing);
+  Host("answer OK\n");
+  EXPECT_FALSE(Show(ReadDietaryResidueFileRdlList("none.R08", data.residue)));
+  EXPECT_EQ(Transcript(), missing);
+}
+
 TEST_F(ResidueTest, ACommodityOutsideTheListOrAFileOffTheLayoutIsRefused) {
   EXPECT_EQ(Full(ResidueHeader("05-10-aNH2") + " 999  0 \r\n 601 \"x\",\"O\", .1  1  1  0 \"X\", \"\"\r\n", "answer OK\n"), 1);
   EXPECT_EQ(Transcript(), OkBox("Reading Residue File", "information",

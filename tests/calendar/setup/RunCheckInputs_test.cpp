@@ -44,6 +44,22 @@ TEST(RunCheckInputsTest, AResidueFileWithoutTheMakeCodeIsRefused) {
   EXPECT_EQ(w.txtResFile.Text(), "");
 }
 
+// The pass file carries the names in quotes, which have no escape for a
+// double quote: a typed name with one is refused, though its file exists.
+TEST(RunCheckInputsTest, AMatchingFileNameThePassFileCannotStoreIsRefused) {
+  SetUpScript run(std::string(kDietary) +
+                  "click frmZaZi.chkDMF\ntype frmZaZi.txtDMF \"Ana \"\"best\"\".DMFN\"\nclick frmZaZi.cmdCheck\nanswer OK\n");
+  run.WorkFile("chem.R08", ResidueFile("05-10-aNH2"));
+  run.folder().Write("Ana \"best\".DMFN", "");
+  const std::string transcript = run.PlayAll();
+  EXPECT_NE(transcript.find(Box(kTitle, "exclamation [OK]",
+                                "The name Ana \"best\".DMFN cannot be used: the program's files cannot store a name "
+                                "that holds a double quote (\") or a character outside the Western European character "
+                                "set.")),
+            std::string::npos)
+      << transcript;
+}
+
 TEST(RunCheckInputsTest, NothingIncludedIsRefused) {
   SetUpScript run("type frmZaZi.txtAnalysis \"None\"\nclick frmZaZi.cmdCheck\nanswer OK\n");
   EXPECT_NE(run.PlayAll().find(Box("Insufficient information to procede", "exclamation [OK]",

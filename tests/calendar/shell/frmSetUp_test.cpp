@@ -84,6 +84,25 @@ TEST(frmSetUpTest, AFolderThatIsNoFolderKeepsTheWindowOpenAndWritesNothing) {
   EXPECT_EQ(run.cx->program.g_AGMFolder, run.Work());
 }
 
+// The set-up file quotes a name with a double quote into apostrophes: such
+// a name is refused, and the file keeps what it held.
+TEST(frmSetUpTest, ANameTheSetUpFileCannotStoreIsRefused) {
+  SorvScript run("click frmStartUp.mnuSetup\ntype frmSetUp.txtResFiles \"/tmp/Ana \"\"best\"\"\"\n"
+                 "click frmSetUp.cmdOkay\nanswer OK\ntype frmSetUp.txtResFiles \"\"\n"
+                 "type frmSetUp.txtDMF \"Ana \"\"best\"\".DMFN\"\nclick frmSetUp.cmdOkay\nanswer OK\n"
+                 "click frmSetUp.cmdCancel\n");
+  const std::string before = SetUpFile(run);
+  const auto refusal = [](const std::string& name) {
+    return Box("Warning", "information [OK]",
+               "The name " + name +
+                   " cannot be used: the program's files cannot store a name that holds a double quote (\") or a "
+                   "character outside the Western European character set.") +
+           Answer("OK");
+  };
+  EXPECT_EQ(run.Play(), refusal("/tmp/Ana \"best\"") + refusal("Ana \"best\".DMFN"));
+  EXPECT_EQ(SetUpFile(run), before);
+}
+
 // A box of one answer holds one valid letter of either case, or nothing.
 TEST(frmSetUpTest, TheAnswerBoxesTakeOneValidLetter) {
   SorvScript run("click frmStartUp.mnuSetup\ntype frmSetUp.txtSourceYN \"yes\"\nshow frmSetUp.txtSourceYN\n"

@@ -1,12 +1,17 @@
 #include "platform/files/Paths.h"
 
 #include <ctime>
+#include <filesystem>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include "platform/files/AtomicFile.h"
+#include "platform/files/ItemStream.h"
+#include "platform/files/RecordFile.h"
+#include "platform/files/WholeFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace files {
@@ -161,6 +166,63 @@ TEST_F(PathsOnDiskTest, CurrentFolder) {
   EXPECT_EQ(SetCurrentFolder("Sub/File.TXT").kind(), ErrorKind::kNotFound);
   EXPECT_EQ(CurrentFolder(), dir_.path() + "/Data");
   ASSERT_TRUE(SetCurrentFolder(before).ok());
+}
+
+// The programs name files in Windows-1252; the file system spells the same
+// names in UTF-8.  "\xe9" is the programs' e acute, "\xc3\xa9" the system's.
+TEST(NameEncodingTest, EveryCallSpellsTheNameInTheFileSystemsEncoding) {
+  testing_support::TempFolder dir;
+  const std::string root = dir.path();
+  // Written, found, sized, read, replaced and removed under the programs' name.
+  AtomicFile out;
+  ASSERT_TRUE(out.Open(root + "/r\xe9sum\xe9.AC8").ok());
+  ASSERT_TRUE(out.Write("12345").ok());
+  ASSERT_TRUE(out.Commit().ok());
+  EXPECT_EQ(dir.Read("r\xc3\xa9sum\xc3\xa9.AC8"), "12345");
+  EXPECT_EQ(dir.Listing(), "r\xc3\xa9sum\xc3\xa9.AC8;");
+  EXPECT_TRUE(FileExists(root + "/R\xe9SUM\xe9.ac8"));
+  EXPECT_EQ(FindExisting(root + "/R\xe9SUM\xe9.ac8").value_or(""), root + "/r\xe9sum\xe9.AC8");
+  EXPECT_EQ(FileSize(root + "/r\xe9sum\xe9.AC8").value_or(0), 5u);
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(root + "/r\xe9sum\xe9.AC8", bytes).ok());
+  EXPECT_EQ(bytes, "12345");
+  ASSERT_TRUE(CopyWholeFile(root + "/r\xe9sum\xe9.AC8", root + "/copy.AC8").ok());
+  EXPECT_TRUE(SameFile(root + "/r\xe9sum\xe9.AC8", root + "/R\xe9sum\xe9.AC8"));
+  EXPECT_FALSE(SameFile(root + "/r\xe9sum\xe9.AC8", root + "/copy.AC8"));
+  RemoveFileIfPresent(root + "/r\xe9sum\xe9.AC8");
+  EXPECT_EQ(dir.Listing(), "copy.AC8;");
+
+  // Record files and item streams open under it too, and a folder of that
+  // name becomes the current folder and is told back in the programs' text.
+  dir.Write("caf\xc3\xa9/a.R08", "\"x\",1\r\n");
+  ItemStream items;
+  EXPECT_TRUE(items.Open(root + "/CAF\xe9/A.r08").ok());
+  RecordFile records;
+  EXPECT_TRUE(records.Open(root + "/caf\xe9/new.dat", 4, RecordMode::kCreate).ok());
+  EXPECT_TRUE(std::filesystem::exists(root + "/caf\xc3\xa9/new.dat"));
+  const std::string before = CurrentFolder();
+  ASSERT_TRUE(SetCurrentFolder(root + "/caf\xe9").ok());
+  EXPECT_EQ(CurrentFolder(), root + "/caf\xe9");
+  ASSERT_TRUE(SetCurrentFolder(before).ok());
+}
+
+TEST(NameEncodingTest, AnEntryTheProgramsTextCannotSpellIsNoFileOfTheirs) {
+  testing_support::TempFolder dir;
+  dir.Write("a\xe4\xb8\xad" "b.R08", "CJK");  // a character Windows-1252 lacks
+  dir.Write("a\xff" "b.R08", "bytes");        // not UTF-8
+  dir.Write("a?b.r08", "question");
+  // Spelt lossily, the first entry would be "a?b.R08" and come first.
+  EXPECT_EQ(FindExisting(dir.path() + "/A?B.R08").value_or(""), dir.path() + "/a?b.r08");
+  EXPECT_FALSE(FindExisting(dir.path() + "/a\xff" "b.r08").has_value());
+}
+
+TEST(NameEncodingTest, ConversionsBothWays) {
+  EXPECT_EQ(SystemName("caf\xe9 \x80\x9f\x81"), "caf\xc3\xa9 \xe2\x82\xac\xc5\xb8\xc2\x81");
+  EXPECT_EQ(ModelName("caf\xc3\xa9 \xe2\x82\xac\xc5\xb8\xc2\x81").value_or("?"), "caf\xe9 \x80\x9f\x81");
+  for (const char* system : {"\xe4\xb8\xad", "\xff", "\xc3", "\xc0\xa9", "\xed\xa0\x80", "\xf0\x9f\x98\x80"})
+    EXPECT_FALSE(ModelName(system).has_value()) << system;
+  EXPECT_TRUE(StorableName("Ana 'best'.R08"));
+  EXPECT_FALSE(StorableName("Ana \"best\".R08"));
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ TEST(Convert, TextsAreWindows1252BothWays) {
   EXPECT_EQ(qtui::FromModel("caf\xE9 \x80\x96"), QString::fromUtf8("café €–"));
   EXPECT_EQ(qtui::ToModel(QString::fromUtf8("café €–")), "caf\xE9 \x80\x96");
   EXPECT_EQ(qtui::ToModel(QString::fromUtf8("λ")), "?");  // not in the code page
+  EXPECT_TRUE(qtui::FitsModel(QString::fromUtf8("café €–?")));
+  EXPECT_FALSE(qtui::FitsModel(QString::fromUtf8("aλ")));
+  EXPECT_FALSE(qtui::FitsModel(QString::fromUtf8("a\U0001F600")));
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(qtui::ToModel(qtui::FromModel(all)), all);

@@ -20,6 +20,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "platform/files/Paths.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtHost.h"
 #include "tests/platform/qt/QtTestApp.h"
@@ -87,6 +88,39 @@ TEST_F(DialogsTest, AnOpenDialogShowsTheRequestAndReturnsTheChoice) {
 
   WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
   EXPECT_TRUE(host.ShowSave(request).cancelled);
+}
+
+// The dialog hands the programs their own single-byte text ("\xe9" for the
+// e acute of the name on disk); a name with a character that text lacks is
+// refused, and the dialog comes again.
+TEST_F(DialogsTest, TheChoiceIsTheProgramsTextAndANameItCannotHoldIsRefused) {
+  QFile(folder.path() + QString::fromUtf8("/caf\u00e9.r08")).open(QIODevice::WriteOnly);
+  ui::FileDialogRequest request;
+  request.initialFolder = folder.path().toStdString();
+  const auto type = [](QWidget* modal, const QString& text) {
+    auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(text);
+    static_cast<QDialog*>(modal)->accept();
+  };
+  WhenModal([&](QWidget* modal) { type(modal, QString::fromUtf8("caf\u00e9.r08")); });
+  const ui::FileDialogResult chosen = host.ShowOpen(request);
+  EXPECT_EQ(chosen.fileTitle, "caf\xe9.r08");
+  EXPECT_TRUE(files::FileExists(chosen.fileName)) << chosen.fileName;
+
+  std::string refusal;
+  WhenModal([&](QWidget* modal) {
+    WhenModal([&](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      refusal = message->text().toStdString();
+      WhenModal([](QWidget* again) { qobject_cast<QDialog*>(again)->reject(); });
+      qobject_cast<QDialog*>(box)->accept();
+    });
+    type(modal, QString::fromUtf8("\u03bb.r08"));
+  });
+  EXPECT_TRUE(host.ShowSave(request).cancelled);
+  EXPECT_THAT(refusal, HasSubstr("/?.r08 cannot be used"));
 }
 
 /// The messages of the failures that `run` reports, kept from the test's

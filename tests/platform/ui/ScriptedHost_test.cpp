@@ -127,6 +127,45 @@ TEST(ScriptedHost, FileAndFolderDialogs) {
             "file \"/reports\"\n");
 }
 
+// The programs write the names they are given into their files: a name
+// those cannot store is refused where it is picked, and the dialog comes
+// again until the person picks another or cancels.
+TEST(ScriptedHost, ANameTheFilesCannotStoreIsRefusedAndAskedForAgain) {
+  // The windows mark a name with a character the programs' text lacks.
+  struct MarkingHost : ui::ScriptedHost {
+    using ScriptedHost::ScriptedHost;
+    ui::FileDialogResult AskFolder(const ui::FolderRequest& request) override {
+      ui::FileDialogResult result = ScriptedHost::AskFolder(request);
+      result.unstorable = result.fileName == "/r?s";
+      return result;
+    }
+  };
+  MarkingHost host(
+      "file \"Ana \"\"best\"\".R08\"\nanswer OK\nfile \"Ana 'best'.R08\"\n"
+      "file \"/r?s\"\nanswer OK\nfile cancel\n");
+  ui::FileDialogRequest request;
+  request.title = "Open";
+  request.initialFolder = "/res";
+  EXPECT_EQ(host.ShowOpen(request).fileName, "/res/Ana 'best'.R08");
+  EXPECT_TRUE(host.ChooseFolder({"Select path", "/"}).cancelled);
+  const std::string refusal =
+      " cannot be used: the program's files cannot store a name that holds a double quote (\") or a character "
+      "outside the Western European character set.  Please choose another name.\n";
+  EXPECT_EQ(host.Transcript(),
+            "open \"Open\" folder \"/res\" file \"\" filter \"\" index 1\n"
+            "file \"Ana \"\"best\"\".R08\"\n"
+            "box \"File Name\" exclamation [OK]: The name /res/Ana \"best\".R08" + refusal +
+            "answer OK\n"
+            "open \"Open\" folder \"/res\" file \"\" filter \"\" index 1\n"
+            "file \"Ana 'best'.R08\"\n"
+            "folder \"Select path\" in \"/\"\n"
+            "file \"/r?s\"\n"
+            "box \"File Name\" exclamation [OK]: The name /r?s" + refusal +
+            "answer OK\n"
+            "folder \"Select path\" in \"/\"\n"
+            "file cancel\n");
+}
+
 TEST(ScriptedHost, ThePrinterPrintsIntoTheTranscriptUntilItIsOff) {
   ui::ScriptedHost host("printer on");
   ui::Printer& p = host.printer();
