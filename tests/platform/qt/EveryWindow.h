@@ -19,7 +19,9 @@
 
 namespace qt_test {
 
-/// "FORM: NAME: CAPTION" for each caption cut and "FORM: NAME outside" for
+/// "FORM: NAME: CAPTION" for each caption cut, "FORM: NAME over NAME" for
+/// each two captions drawn over one another (before the hidden frames are
+/// shown) and "FORM: NAME outside" for
 /// each control out of place, of the controls not hidden, on every form of
 /// `host`'s screen.  `skip` names what a person never sees: a form
 /// ("FORM") or a frame the program never shows ("FORM.FRAME").  Each form is shown
@@ -35,6 +37,12 @@ std::vector<std::string> EveryWindowsFaults(qtui::QtHost& host, const std::vecto
     if (std::find(skip.begin(), skip.end(), form->Name()) != skip.end()) continue;
     const bool wasVisible = form->Loaded() && form->Visible();
     form->Show();
+    // Captions over one another as the program shows them: the frames it
+    // shows in turn in one place are never shown together.
+    QApplication::processEvents();
+    if (QWidget* shown = form->Loaded() ? host.WindowOf(*form) : nullptr) {
+      for (const std::string& over : OverlappingCaptions(*shown)) faults.push_back(form->Name() + ": " + over);
+    }
     for (ui::Control* c : form->controls()) {
       const bool neverShown = std::find(skip.begin(), skip.end(), form->Name() + "." + c->Name()) != skip.end();
       if (c->kind() == ui::ControlKind::Frame && !c->Visible() && !neverShown) c->SetVisible(true);
