@@ -435,12 +435,18 @@ void FormWindow::PlaceOnce(bool modal, QScreen* screen) {
       // title bar and buttons; a window without an owner where the window
       // system puts a new one.
       const bool overOwner = modal || !form_.ControlBox() || (form_.Owner() && !form_.Owner()->Enabled());
+      const QRect area = screen ? screen->availableGeometry() : QRect();
       if (moved_) {
         window_->move(Pixels(form_.Left()), Pixels(form_.Top()));
       } else if (owner && overOwner) {
         centreOn(owner->frameGeometry());
+        // A window the person works in beside its owner (modeless, the
+        // owner enabled) leaves the owner's buttons at its top in sight.
+        if (!modal && form_.Owner()->Enabled() && window_->frameGeometry().top() <= OwnerHeadBottom(*owner)) {
+          PlaceBeside(owner->frameGeometry(), area, OwnerHeadBottom(*owner));
+        }
       } else if (owner) {
-        PlaceBeside(owner->frameGeometry(), screen ? screen->availableGeometry() : QRect());
+        PlaceBeside(owner->frameGeometry(), area, OwnerHeadBottom(*owner));
       } else if (overOwner && screen) {
         centreOn(screen->availableGeometry());
       }
@@ -449,7 +455,30 @@ void FormWindow::PlaceOnce(bool modal, QScreen* screen) {
   }
 }
 
-void FormWindow::PlaceBeside(const QRect& owner, const QRect& area) {
+int FormWindow::OwnerHeadBottom(const QWidget& ownerWindow) const {
+  // The owner's head: the controls on the form itself above its largest
+  // one (a row of buttons and find boxes above a grid).
+  const ui::Form& owner = *form_.Owner();
+  std::vector<const QWidget*> shown;
+  const QWidget* largest = nullptr;
+  for (const ui::Control* c : owner.controls()) {
+    const ui::Control* container = c->Container();
+    QWidget* w = host_.WidgetOf(*c);
+    if ((container && container->kind() == ui::ControlKind::Frame) || !w || !w->isVisibleTo(&ownerWindow)) continue;
+    shown.push_back(w);
+    const auto area = [](const QWidget* x) { return static_cast<int64_t>(x->width()) * x->height(); };
+    if (!largest || area(w) > area(largest)) largest = w;
+  }
+  int bottom = ownerWindow.geometry().top();  // the client area's top
+  for (const QWidget* w : shown) {
+    if (w != largest && w->geometry().top() < largest->geometry().top()) {
+      bottom = std::max(bottom, w->mapToGlobal(QPoint(0, w->height())).y());
+    }
+  }
+  return bottom;
+}
+
+void FormWindow::PlaceBeside(const QRect& owner, const QRect& area, int head) {
   const QSize size = window_->frameGeometry().size();
   auto fits = [&](const QPoint& at) { return area.isEmpty() || area.contains(QRect(at, size)); };
   const int top = area.isEmpty() ? owner.top()
@@ -457,8 +486,8 @@ void FormWindow::PlaceBeside(const QRect& owner, const QRect& area) {
   const int left = area.isEmpty() ? owner.left()
                                   : std::max(area.left(), std::min(owner.left(), area.right() - size.width() + 1));
   // To its right, its top level with the owner's; else to its left; else
-  // below it; else above it; else in the screen's far corner, over the
-  // owner's contents rather than its title bar and the buttons at its top.
+  // below it; else above it; else over the owner's contents, below its
+  // title bar and the controls at its top.
   for (const QPoint& at : {QPoint(owner.right() + 1, top), QPoint(owner.left() - size.width(), top),
                            QPoint(left, owner.bottom() + 1), QPoint(left, owner.top() - size.height())}) {
     if (fits(at)) {
@@ -466,7 +495,7 @@ void FormWindow::PlaceBeside(const QRect& owner, const QRect& area) {
       return;
     }
   }
-  window_->move(area.right() - size.width() + 1, area.bottom() - size.height() + 1);
+  window_->move(left, head + 1);
 }
 
 void FormWindow::Shown(bool modal) {

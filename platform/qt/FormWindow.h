@@ -111,8 +111,11 @@ class FormWindow {
   void KeepInside(const QRect& area);
   /// Moves the window beside `owner` (frame geometry) within `area` (the
   /// screen's; empty: no bounds): to its right, left, below or above it,
-  /// else into the area's bottom right-hand corner.
-  void PlaceBeside(const QRect& owner, const QRect& area);
+  /// else over the owner just below `head` (screen pixels).
+  void PlaceBeside(const QRect& owner, const QRect& area, int head);
+  /// The bottom, in screen pixels, of the controls the owner's window
+  /// shows above its largest control; the top of its client area without.
+  int OwnerHeadBottom(const QWidget& ownerWindow) const;
   /// The owner form's window when it is shown.
   QWidget* OwnerWindow() const;
 
