@@ -86,6 +86,14 @@ function(suite_tests target)
     list(APPEND properties LABELS ${ARG_LABEL})
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  # Every window once more on a screen smaller than the programs' largest
+  # windows.
+  if("${sources}" MATCHES "/EveryWindow_test.cpp")
+    set(small ${target}.EveryWindowOnASmallScreen)
+    add_test(NAME ${small} COMMAND ${target} --gtest_filter=EveryWindowQtTest.EveryCaptionAndControlIsWhole)
+    set_tests_properties(${small} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABEL}" ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/platform/qt/small_screen.json")
+  endif()
 endfunction()
 
 # A test that runs a command (a program under a UI script, say).

@@ -136,7 +136,10 @@ void frmZaZi::DesignModel() {
   ui::Place(optRNGMT, "Mersenne Twister w/o reinitialization", 60, 360, 1935, 255);
   ui::Place(optRNGMT2, "Mers. Twister with reinitial", 60, 540, 1935, 255);
 
-  FrameAt(Frame7, "Margin of Exposure Calculations:", 120, 6120, 7095, 1455, ui::RGB(0xFF, 0xFF, 0xC0));
+  // Five rows: the heads, the amounts, self-calibration, the estimates and
+  // the include boxes, so that no row's caption stands on another's.  The
+  // unit labels wrap to two lines where all three columns show.
+  FrameAt(Frame7, "Margin of Exposure Calculations:", 120, 6120, 7095, 1815, ui::RGB(0xFF, 0xFF, 0xC0));
   ui::Place(Label3, "Basis:", 120, 300, 495, 255);
   cmbMOE.SetStyle(ui::vbComboDropdownList);
   cmbMOE.Move(615, 270, 855, 315);
@@ -148,20 +151,20 @@ void frmZaZi::DesignModel() {
   ui::Place(txtMOEInhal, 3420, 530, 1095, 285, false);
   ui::Place(txtMOEDerm, 4560, 530, 1095, 285, false);
   for (ui::Label* l : {&lblInhal, &lblDermal}) l->SetVisible(false);
-  ui::Place(lblMoe2, kBodyWeightUnit, 3700, 560, 1575, 255);
-  ui::Place(chkSelfCal, "Self-Calibrate Max Exposure", 120, 880, 2175, 255);
-  ui::Place(lblMaxExp, "Estimate of    Max Exposure:", 120, 1140, 2175, 255);
+  ui::Place(lblMoe2, kBodyWeightUnit, 3700, 480, 1230, 390);
+  ui::Place(chkSelfCal, "Self-Calibrate Max Exposure", 120, 870, 2655, 255);
+  ui::Place(lblMaxExp, "Estimate of    Max Exposure:", 120, 1180, 2175, 255);
   for (ui::ComboBox* c : {&cmbMaxExpOral, &cmbMaxExpInhal, &cmbMaxExpDermal}) c->SetStyle(ui::vbComboDropdownList);
-  cmbMaxExpOral.Move(2280, 840, 1095, 315);
-  cmbMaxExpInhal.Move(3420, 840, 1095, 315);
-  cmbMaxExpDermal.Move(4560, 840, 1095, 315);
+  cmbMaxExpOral.Move(2280, 1140, 1095, 315);
+  cmbMaxExpInhal.Move(3420, 1140, 1095, 315);
+  cmbMaxExpDermal.Move(4560, 1140, 1095, 315);
   for (ui::ComboBox* c : {&cmbMaxExpInhal, &cmbMaxExpDermal}) c->SetVisible(false);
-  ui::Place(lblMaxexp1, kBodyWeightUnit, 3900, 880, 1575, 255);
-  ui::Place(lblIncludeTot, "Include in total exposure calc:", 120, 1180, 2175, 255);
+  ui::Place(lblMaxexp1, kBodyWeightUnit, 3900, 1110, 1035, 390);
+  ui::Place(lblIncludeTot, "Include in total exposure calc:", 120, 1500, 2175, 255);
   lblIncludeTot.SetVisible(false);
-  ui::Place(chkIncludeOral, "", 2280, 1160, 255, 255);
-  ui::Place(chkIncludeInhal, "", 3420, 1160, 255, 255);
-  ui::Place(chkIncludeDermal, "", 4560, 1160, 255, 255);
+  ui::Place(chkIncludeOral, "", 2280, 1480, 255, 255);
+  ui::Place(chkIncludeInhal, "", 3420, 1480, 255, 255);
+  ui::Place(chkIncludeDermal, "", 4560, 1480, 255, 255);
   for (ui::CheckBox* c : {&chkIncludeOral, &chkIncludeInhal, &chkIncludeDermal}) {
     c->SetValue(ui::vbChecked);
     c->SetVisible(false);
@@ -169,7 +172,7 @@ void frmZaZi::DesignModel() {
 }
 
 void frmZaZi::DesignReports() {
-  FrameAt(Frame8, "Reports", 120, 7560, 7095, 2055, ui::RGB(0xFF, 0xFF, 0x80));
+  FrameAt(Frame8, "Reports", 120, 7920, 7095, 2055, ui::RGB(0xFF, 0xFF, 0x80));
   ui::Place(lblSPD, "Write Report to:", 120, 300, 1215, 255);
   cmbSPD.SetStyle(ui::vbComboDropdownList);
   cmbSPD.Move(1335, 270, 1095, 315);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include "platform/qt/ControlWidgets.h"
@@ -119,22 +122,31 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form)
     : host_(host), form_(form), alive_(std::make_shared<bool>(true)) {
   bool hasMenus = std::any_of(form.controls().begin(), form.controls().end(),
                               [](const ui::Control* c) { return c->kind() == ui::ControlKind::Menu; });
+  // The form's controls stand on a client widget in a scroll area that
+  // shows no scroll bars while the window holds the whole form: a form
+  // larger than the screen scrolls in a window that fits it.
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  client_ = new QWidget;
+  scroll->setWidget(client_);
   if (hasMenus) {
     auto* main = new QMainWindow;
-    client_ = new QWidget(main);
-    main->setCentralWidget(client_);
+    main->setCentralWidget(scroll);
     menuBar_ = main->menuBar();
     window_ = main;
   } else {
     window_ = new QWidget;
-    client_ = window_;
+    auto* layout = new QVBoxLayout(window_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
   }
   window_->setObjectName(FromModel(form.Name()));
   window_->setAccessibleName(FromModel(form.Name()));
   filter_ = new InputFilter(window_);
   filter_->owner = this;
   window_->installEventFilter(filter_);
-  if (client_ != window_.data()) client_->installEventFilter(filter_);
+  client_->installEventFilter(filter_);
   client_->setAutoFillBackground(true);
   window_->setWindowTitle(FromModel(form.Caption()));
   ApplyWindowFlags();
@@ -306,13 +318,18 @@ void FormWindow::ApplyWindowFlags() {
 }
 
 void FormWindow::ApplyGeometry() {
-  QSize client = FormWindowSize(form_, MenuHeight());
-  applied_ = client;
+  const QSize client = FormWindowSize(form_, MenuHeight());
+  client_->setMinimumSize(client - QSize(0, MenuHeight()));
+  // A form larger than the screen opens as large as the screen allows; its
+  // window may be made larger, up to the whole form, and scrolls.
+  const QSize shown = screenRoom_.isEmpty() ? client : client.boundedTo(screenRoom_);
+  applied_ = shown;
   int16_t border = form_.BorderStyle();
-  if (border == ui::vbSizable || border == 5) {
+  const bool sizable = border == ui::vbSizable || border == 5;
+  if (sizable || shown != client) {
     window_->setMinimumSize(0, 0);
-    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window_->resize(client);
+    window_->setMaximumSize(sizable ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : client);
+    window_->resize(shown);
   } else {
     window_->setFixedSize(client);
   }
@@ -349,12 +366,54 @@ QWidget* FormWindow::OwnerWindow() const {
   return ownerWindow && ownerWindow->isVisible() ? ownerWindow : nullptr;
 }
 
+QScreen* FormWindow::Screen() const {
+  return window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+}
+
+void FormWindow::FitScreen() {
+  QScreen* screen = Screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  if (available.isEmpty()) return;
+  // The room for the window less its title bar and borders: the window
+  // system tells them once the window is shown; before, those of a window
+  // shown already stand for them.
+  QSize frame = window_->frameGeometry().size() - window_->size();
+  if (frame.isNull()) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const QSize other = w->frameGeometry().size() - w->size();
+      if (w->isVisible() && !other.isNull()) {
+        frame = other;
+        break;
+      }
+    }
+  }
+  const QSize room = available.size() - frame;
+  if (room != screenRoom_) {
+    screenRoom_ = room;
+    ApplyGeometry();
+  }
+  KeepInside(available);
+}
+
 void FormWindow::Place(bool modal) {
+  FitScreen();
+  PlaceOnce(modal, Screen());
+  FitScreen();
+}
+
+void FormWindow::KeepInside(const QRect& area) {
+  if (area.isEmpty()) return;
+  const QRect frame = window_->frameGeometry();
+  const int left = std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1));
+  const int top = std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1));
+  if (left != frame.left() || top != frame.top()) window_->move(left, top);
+}
+
+void FormWindow::PlaceOnce(bool modal, QScreen* screen) {
   QSize size = window_->frameGeometry().size();
   auto centreOn = [&](const QRect& area) {
     window_->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
   };
-  QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
   QWidget* owner = OwnerWindow();
   switch (form_.StartUpPosition()) {
     case ui::vbStartUpManual: window_->move(Pixels(form_.Left()), Pixels(form_.Top())); break;
@@ -376,12 +435,18 @@ void FormWindow::Place(bool modal) {
       // title bar and buttons; a window without an owner where the window
       // system puts a new one.
       const bool overOwner = modal || !form_.ControlBox() || (form_.Owner() && !form_.Owner()->Enabled());
+      const QRect area = screen ? screen->availableGeometry() : QRect();
       if (moved_) {
         window_->move(Pixels(form_.Left()), Pixels(form_.Top()));
       } else if (owner && overOwner) {
         centreOn(owner->frameGeometry());
+        // A window the person works in beside its owner (modeless, the
+        // owner enabled) leaves the owner's buttons at its top in sight.
+        if (!modal && form_.Owner()->Enabled() && window_->frameGeometry().top() <= OwnerHeadBottom(*owner)) {
+          PlaceBeside(owner->frameGeometry(), area, OwnerHeadBottom(*owner));
+        }
       } else if (owner) {
-        PlaceBeside(owner->frameGeometry(), screen ? screen->availableGeometry() : QRect());
+        PlaceBeside(owner->frameGeometry(), area, OwnerHeadBottom(*owner));
       } else if (overOwner && screen) {
         centreOn(screen->availableGeometry());
       }
@@ -390,7 +455,30 @@ void FormWindow::Place(bool modal) {
   }
 }
 
-void FormWindow::PlaceBeside(const QRect& owner, const QRect& area) {
+int FormWindow::OwnerHeadBottom(const QWidget& ownerWindow) const {
+  // The owner's head: the controls on the form itself above its largest
+  // one (a row of buttons and find boxes above a grid).
+  const ui::Form& owner = *form_.Owner();
+  std::vector<const QWidget*> shown;
+  const QWidget* largest = nullptr;
+  for (const ui::Control* c : owner.controls()) {
+    const ui::Control* container = c->Container();
+    QWidget* w = host_.WidgetOf(*c);
+    if ((container && container->kind() == ui::ControlKind::Frame) || !w || !w->isVisibleTo(&ownerWindow)) continue;
+    shown.push_back(w);
+    const auto area = [](const QWidget* x) { return static_cast<int64_t>(x->width()) * x->height(); };
+    if (!largest || area(w) > area(largest)) largest = w;
+  }
+  int bottom = ownerWindow.geometry().top();  // the client area's top
+  for (const QWidget* w : shown) {
+    if (w != largest && w->geometry().top() < largest->geometry().top()) {
+      bottom = std::max(bottom, w->mapToGlobal(QPoint(0, w->height())).y());
+    }
+  }
+  return bottom;
+}
+
+void FormWindow::PlaceBeside(const QRect& owner, const QRect& area, int head) {
   const QSize size = window_->frameGeometry().size();
   auto fits = [&](const QPoint& at) { return area.isEmpty() || area.contains(QRect(at, size)); };
   const int top = area.isEmpty() ? owner.top()
@@ -398,8 +486,8 @@ void FormWindow::PlaceBeside(const QRect& owner, const QRect& area) {
   const int left = area.isEmpty() ? owner.left()
                                   : std::max(area.left(), std::min(owner.left(), area.right() - size.width() + 1));
   // To its right, its top level with the owner's; else to its left; else
-  // below it; else above it; else in the screen's far corner, over the
-  // owner's contents rather than its title bar and the buttons at its top.
+  // below it; else above it; else over the owner's contents, below its
+  // title bar and the controls at its top.
   for (const QPoint& at : {QPoint(owner.right() + 1, top), QPoint(owner.left() - size.width(), top),
                            QPoint(left, owner.bottom() + 1), QPoint(left, owner.top() - size.height())}) {
     if (fits(at)) {
@@ -407,12 +495,13 @@ void FormWindow::PlaceBeside(const QRect& owner, const QRect& area) {
       return;
     }
   }
-  window_->move(area.right() - size.width() + 1, area.bottom() - size.height() + 1);
+  window_->move(left, head + 1);
 }
 
 void FormWindow::Shown(bool modal) {
   window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-  if (!placed_) {
+  const bool first = !placed_;
+  if (first) {
     Place(modal);
     placed_ = true;
   }
@@ -423,6 +512,7 @@ void FormWindow::Shown(bool modal) {
     window_->windowHandle()->setTransientParent(owner->windowHandle());
   }
   window_->show();
+  if (first) FitScreen();  // its title bar and borders are known now
   window_->raise();
   window_->activateWindow();
 }

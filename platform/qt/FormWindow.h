@@ -39,6 +39,7 @@ class QMenu;
 class QMenuBar;
 class QMouseEvent;
 class QObject;
+class QScreen;
 class QWidget;
 
 namespace qtui {
@@ -97,12 +98,24 @@ class FormWindow {
   /// Fits the form's own controls and their captions to the window again.
   void RefitOnTheForm();
   void ApplyColors();
-  /// The start-up position, the first time the form shows.
+  /// The start-up position, the first time the form shows, with the
+  /// window's title bar on the screen: a window that fits the screen's
+  /// available area lies inside it, a larger one is made to fit it.
   void Place(bool modal);
+  void PlaceOnce(bool modal, QScreen* screen);
+  QScreen* Screen() const;
+  /// Bounds the window by the screen's available area and keeps it inside.
+  void FitScreen();
+  /// Moves the window (frame geometry) as little as needed to lie inside
+  /// `area`, its top-left corner inside it in any case.
+  void KeepInside(const QRect& area);
   /// Moves the window beside `owner` (frame geometry) within `area` (the
   /// screen's; empty: no bounds): to its right, left, below or above it,
-  /// else into the area's bottom right-hand corner.
-  void PlaceBeside(const QRect& owner, const QRect& area);
+  /// else over the owner just below `head` (screen pixels).
+  void PlaceBeside(const QRect& owner, const QRect& area, int head);
+  /// The bottom, in screen pixels, of the controls the owner's window
+  /// shows above its largest control; the top of its client area without.
+  int OwnerHeadBottom(const QWidget& ownerWindow) const;
   /// The owner form's window when it is shown.
   QWidget* OwnerWindow() const;
 
@@ -143,6 +156,7 @@ class FormWindow {
   bool placed_ = false;           // the start-up position was applied
   QPoint placedAt_{-1, -1};       // the form's Left and Top (twips) shown last
   QSize applied_;                 // the window size the form's geometry gave last
+  QSize screenRoom_;              // the largest window the screen holds; empty: unbounded
   bool moved_ = false;            // the program set Left or Top after the design
   std::map<ui::Control*, QWidget*, std::less<>> widgets_;
   std::map<QObject*, ui::Control*> owners_;  // widget or part of one -> its control

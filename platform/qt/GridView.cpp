@@ -158,7 +158,9 @@ GridView::CellText GridView::TextOf(int32_t row, int32_t col, const QRect& cell)
   shown.text = FromModel(text);
   shown.flags = static_cast<int>(CellAlignment(grid_->AlignmentAt(row, col), text));
   if (row >= grid_->FixedRows()) {
-    shown.flags |= Qt::TextSingleLine;
+    // One line a cell, its row's lines on one baseline: in a row taller than
+    // the text the top and bottom alignments would set figures off-line.
+    shown.flags = (shown.flags & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine;
     return shown;
   }
   // A heading that does not fit its cell on one line wraps at blanks

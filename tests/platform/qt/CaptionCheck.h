@@ -1,11 +1,13 @@
 // What a person sees of the captions on a window: each button, check box,
 // option button, label and frame title that the style cannot draw whole in
 // the room its control gives it and its frame or window shows of it, each
-// grid heading cut in its cell, and each control that lies partly outside
-// its window's client area or its frame.
+// grid heading cut in its cell, each two captions drawn over one another,
+// and each control that lies partly outside its window's client area or
+// its frame.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -87,6 +89,55 @@ inline std::vector<std::string> CutCaptions(QWidget& window, bool shownOnly = fa
     }
   }
   return cut;
+}
+
+/// Where `widget` draws its caption, in `window`'s pixels, as far as its
+/// container shows it; empty for a widget without one.
+inline QRect DrawnCaption(QWidget& window, QWidget& widget) {
+  QRect room;
+  int flags = Qt::TextShowMnemonic;
+  QString text;
+  if (auto* push = qobject_cast<QPushButton*>(&widget)) {
+    text = push->text();
+    room = CaptionRoom(widget, QStyle::SE_PushButtonContents, text);
+    flags |= Qt::AlignCenter;
+  } else if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
+    text = box->text();
+    room = CaptionRoom(widget, QStyle::SE_CheckBoxContents, text);
+    flags |= Qt::AlignLeft | Qt::AlignVCenter;
+  } else if (auto* option = qobject_cast<QRadioButton*>(&widget)) {
+    text = option->text();
+    room = CaptionRoom(widget, QStyle::SE_RadioButtonContents, text);
+    flags |= Qt::AlignLeft | Qt::AlignVCenter;
+  } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    text = label->text();
+    room = label->contentsRect();
+    flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  } else if (auto* frame = dynamic_cast<qtui::FrameWidget*>(&widget)) {
+    QRect title = frame->TitleRect();
+    return title.isEmpty() ? QRect() : ShownPart(widget, title).translated(widget.mapTo(&window, QPoint(0, 0)));
+  }
+  if (text.trimmed().isEmpty()) return {};
+  const QRect drawn = QFontMetrics(widget.font()).boundingRect(room, flags, text) & room;
+  return ShownPart(widget, drawn).translated(widget.mapTo(&window, QPoint(0, 0)));
+}
+
+/// "NAME over NAME" for each two captions of `window`, both not hidden on
+/// it, that are drawn over one another.
+inline std::vector<std::string> OverlappingCaptions(QWidget& window) {
+  std::vector<std::pair<QWidget*, QRect>> drawn;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window) || w->accessibleName().isEmpty()) continue;
+    if (QRect at = DrawnCaption(window, *w); !at.isEmpty()) drawn.emplace_back(w, at);
+  }
+  std::vector<std::string> over;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+      if (!drawn[i].second.intersects(drawn[j].second)) continue;
+      over.push_back((drawn[i].first->objectName() + " over " + drawn[j].first->objectName()).toStdString());
+    }
+  }
+  return over;
 }
 
 /// "NAME" of each control of `window` not hidden on it that lies partly

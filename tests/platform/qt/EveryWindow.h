@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/qt/QtHost.h"
@@ -19,8 +21,11 @@
 
 namespace qt_test {
 
-/// "FORM: NAME: CAPTION" for each caption cut and "FORM: NAME outside" for
-/// each control out of place, of the controls not hidden, on every form of
+/// "FORM: NAME: CAPTION" for each caption cut, "FORM: NAME over NAME" for
+/// each two captions drawn over one another (before the hidden frames are
+/// shown), "FORM: NAME outside" for each control out of place and "FORM:
+/// off the screen" for a window not wholly inside the screen's available
+/// area, of the controls not hidden, on every form of
 /// `host`'s screen.  `skip` names what a person never sees: a form
 /// ("FORM") or a frame the program never shows ("FORM.FRAME").  Each form is shown
 /// without a wait and hidden again; message boxes its loading shows are
@@ -35,6 +40,12 @@ std::vector<std::string> EveryWindowsFaults(qtui::QtHost& host, const std::vecto
     if (std::find(skip.begin(), skip.end(), form->Name()) != skip.end()) continue;
     const bool wasVisible = form->Loaded() && form->Visible();
     form->Show();
+    // Captions over one another as the program shows them: the frames it
+    // shows in turn in one place are never shown together.
+    QApplication::processEvents();
+    if (QWidget* shown = form->Loaded() ? host.WindowOf(*form) : nullptr) {
+      for (const std::string& over : OverlappingCaptions(*shown)) faults.push_back(form->Name() + ": " + over);
+    }
     for (ui::Control* c : form->controls()) {
       const bool neverShown = std::find(skip.begin(), skip.end(), form->Name() + "." + c->Name()) != skip.end();
       if (c->kind() == ui::ControlKind::Frame && !c->Visible() && !neverShown) c->SetVisible(true);
@@ -44,6 +55,14 @@ std::vector<std::string> EveryWindowsFaults(qtui::QtHost& host, const std::vecto
     if (!window) continue;
     for (const std::string& cut : CutCaptions(*window, true)) faults.push_back(form->Name() + ": " + cut);
     for (const std::string& out : OutOfPlace(*window)) faults.push_back(form->Name() + ": " + out + " outside");
+    // Its title bar and borders too: a window larger than the screen is
+    // made to fit it.
+    const QRect area = window->screen()->availableGeometry();
+    if (const QRect frame = window->frameGeometry(); !area.contains(frame)) {
+      faults.push_back(form->Name() + ": off the screen at " + std::to_string(frame.left()) + "," +
+                       std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
+                       std::to_string(frame.height()));
+    }
     shot(*form, *window);
     if (!wasVisible && form->Loaded()) form->SetVisible(false);
   }
@@ -68,8 +87,11 @@ void ExpectEveryWindowWhole(const std::string& shots, Prepare&& prepare, const s
     prepare(folder);
     qtui::QtHost host;
     auto context = std::make_unique<Context>(host);
+    // A run on a small screen (a screen so named) keeps its own pictures.
+    const std::string screen = QGuiApplication::primaryScreen()->name().startsWith("small") ? "_small_screen" : "";
     auto shot = [&](ui::Form& form, QWidget& window) {
-      window.grab().save(QString::fromStdString(shots + "_set" + std::to_string(set) + "_" + form.Name() + ".png"));
+      window.grab().save(
+          QString::fromStdString(shots + screen + "_set" + std::to_string(set) + "_" + form.Name() + ".png"));
     };
     EXPECT_EQ(EveryWindowsFaults(host, skip, shot), std::vector<std::string>());
     for (ui::Form* form : host.screen().forms()) form->SetVisible(false);

@@ -706,6 +706,10 @@ class frmCaptions : public ui::Form {
       grdRes.SetFixedAlignment(col, ui::flexAlignCenterBottom);
     }
     grdRes.SetTextMatrix(1, 1, "a text much wider than its cell");
+    // Figures aligned each their own way share their row's baseline.
+    grdRes.SetColAlignment(2, ui::flexAlignRightBottom);
+    grdRes.SetColAlignment(3, ui::flexAlignCenterTop);
+    for (int col = 1; col < 4; ++col) grdRes.SetTextMatrix(2, col, "12");
   }
 };
 
@@ -747,6 +751,15 @@ TEST(QtHostCaptions, ACaptionTooWideForItsControlIsShownSmallerNeverCut) {
   auto* grid = dynamic_cast<qtui::GridView*>(host.WidgetOf(form.grdRes));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(qt_test::CutHeadings(*grid, 1, 4), std::vector<std::string>());
+  for (int col = 2; col < 4; ++col) {
+    auto drawnAt = [&](int c) {
+      const qtui::GridView::CellText cell = grid->TextOf(2, c);
+      return QFontMetrics(cell.font)
+          .boundingRect(qtui::GridView::TextRect(grid->CellRect(2, c)), cell.flags, cell.text)
+          .top();
+    };
+    EXPECT_EQ(drawnAt(col), drawnAt(1)) << col;
+  }
   QFontMetrics metrics(grid->TextOf(0, 2).font);
   EXPECT_GE(metrics.boundingRect(grid->CellRect(0, 2), grid->TextOf(0, 2).flags, "RDL Pntr #1").height(),
             2 * metrics.height());
