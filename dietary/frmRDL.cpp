@@ -185,13 +185,14 @@ void frmRDL::cmdPrint_Click() {
            ui::vbInformation, "Print RDL");
     return;
   }
+  host().printer().SetDocName("RDL distributions");
   const bool printed = common::PrintReportFile(host().printer(), kRdlPrintFileName, 8);
   std::error_code ignored;
   std::filesystem::remove(kRdlPrintFileName, ignored);
   if (printed) {
     MsgBox("Distribution sent to printer.", ui::vbInformation, "Progress report:");
   } else {
-    MsgBox("The list could not be printed: the printer reported a failure.", ui::vbInformation, "Print RDL");
+    MsgBox("The list could not be printed: the printer reported a failure.", ui::vbExclamation, "Printing failed");
   }
 }
 
