@@ -327,8 +327,9 @@ bool QtHost::PrintNewPage() {
 
 bool QtHost::PrintEndDoc() {
   if (!print_.End()) return false;
-  // The program says next that its report went to the printer: the person
-  // learns where the pages really went in that same box (TellPrint).
+  // The program says next that its report went to the printer: where the
+  // pages did not simply print, the person learns where they went in place
+  // of that box or after its words (AskMessage), else alone (TellPrint).
   untold_ = NoteOfDelivery();
   return true;
 }
