@@ -172,6 +172,7 @@ void frmAcute::SendReport(const ReportRoute& route) {
       out.g_ReportDestination = common::kDestinationCancelled;
       lblPrinterMsg.SetVisible(true);
       DoEvents();
+      host().printer().SetDocName(route.viewerCaption);
       if (common::PrintReportFile(host().printer(), route.file, 8, common::FormFeedLines::kNewPage)) {
         MsgBox(route.printed, ui::vbInformation, kActionCompleted);
       } else {

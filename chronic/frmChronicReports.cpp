@@ -93,7 +93,7 @@ void frmChronic::SendReport(const std::string& fileName, const std::string& view
         MsgBox(ReportCopyFailureText(copied, out.g_ReportFileName,
                                      "The report could not be saved as file " + out.g_ReportFileName +
                                          ". Check the file name and the folder."),
-               ui::vbExclamation, "Action completed");
+               ui::vbExclamation, "Saving failed");
         return;
       }
       MsgBox(savedText + out.g_ReportFileName + kCrLf + "Note that this file is dated " +
@@ -108,12 +108,13 @@ void frmChronic::SendReport(const std::string& fileName, const std::string& view
       out.g_ReportDestination = common::kDestinationCancelled;
       lblPrinterMsg.SetVisible(true);
       DoEvents();
+      host().printer().SetDocName(viewerCaption);
       const bool printed = common::PrintReportFile(host().printer(), fileName, 8, formFeeds);
       if (printed) {
         MsgBox(printedText, ui::vbInformation, "Action completed");
       } else {
         MsgBox("The report could not be sent to the printer. Please check the printer and try again.",
-               ui::vbExclamation, "Action completed");
+               ui::vbExclamation, "Printing failed");
       }
       lblPrinterMsg.SetVisible(false);
       return;

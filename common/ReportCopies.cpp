@@ -22,7 +22,10 @@ bool PrintLine(ui::Printer& printer, std::string_view line, FormFeedLines formFe
 bool PrintLines(ui::Printer& printer, const std::string& fileName, const ui::PrinterFont& font, int emptyLinesFirst,
                 FormFeedLines formFeeds) {
   std::string text;
-  if (!files::ReadWholeFile(fileName, text).ok()) return false;
+  if (!files::ReadWholeFile(fileName, text).ok()) {
+    printer.SetDocName({});  // no document began: its name goes with it
+    return false;
+  }
   printer.SetFontName(font.name);
   printer.SetFontSize(font.size);
   printer.SetFontBold(font.bold);

@@ -192,13 +192,14 @@ void Computation::Serve() {
     case kPrintToPrinter: {
       ui::Printer& printer = context_.host.printer();
       const float previous = printer.FontSize();
+      printer.SetDocName("Distribution report");
       const bool printed = common::PrintReportFile(printer, kDistReportFileName, 8);
       printer.SetFontSize(static_cast<float>(numtext::RoundHalfEven(previous)));
       if (printed) {
         form_.MsgBox("Distribution sent to printer.", ui::vbInformation, "Progress report:");
       } else {
-        form_.MsgBox("The distribution could not be printed: the printer reported a failure.", ui::vbInformation,
-                     "Printer error");
+        form_.MsgBox("The distribution could not be printed: the printer reported a failure.", ui::vbExclamation,
+                     "Printing failed");
       }
       break;
     }

@@ -408,11 +408,12 @@ void frmCropGroup::ServeCropGroupList(int16_t group, int count) {
       context_.reportForm.ShowReport(name + " (" + std::to_string(count) + " commodities)", kCropGroupListFile);
       break;
     case common::kDestinationPrinter:
+      host().printer().SetDocName("Crop Group List: " + name);
       if (common::PrintReportFile(host().printer(), kCropGroupListFile, 10)) {
         MsgBox("Crop Group List sent to printer", ui::vbInformation, "Show Crop Group List");
       } else {
-        MsgBox("Crop Group List could not be sent to printer. Please check printer.", ui::vbInformation,
-               "Sending Crop Group List to Printer");
+        MsgBox("Crop Group List could not be sent to printer. Please check printer.", ui::vbExclamation,
+               "Printing failed");
       }
       break;
     case common::kDestinationDiskFile:

@@ -185,12 +185,13 @@ void frmRDL::cmdPrint_Click() {
            ui::vbInformation, "Print RDL");
     return;
   }
+  host().printer().SetDocName("RDL distributions");
   const bool printed = common::PrintReportFile(host().printer(), kRdlPrintFileName, 8);
   files::RemoveFileIfPresent(kRdlPrintFileName);
   if (printed) {
     MsgBox("Distribution sent to printer.", ui::vbInformation, "Progress report:");
   } else {
-    MsgBox("The list could not be printed: the printer reported a failure.", ui::vbInformation, "Print RDL");
+    MsgBox("The list could not be printed: the printer reported a failure.", ui::vbExclamation, "Printing failed");
   }
 }
 

@@ -187,6 +187,7 @@ int16_t DeliverReport(DistviewContext& cx, files::PrintWriter& out, const std::s
   s.g_Busy = 0;
   cx.main.lblprogress.SetVisible(false);
   if (s.g_ReportDestination == kToPrinter) {
+    cx.host.printer().SetDocName(caption);
     if (!common::PrintReportFile(cx.host.printer(), s.g_ReportFile, ui::PrinterFont{"Courier", 10, false}, 1)) {
       // A report the printer did not take is not announced as printed.
       cx.host.MsgBox("The report could not be printed: the printer did not take it.", ui::vbExclamation,

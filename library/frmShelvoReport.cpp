@@ -65,6 +65,7 @@ void frmShelvo::mnuReporttoPrinter_Click() {
   ui::Printer& printer = host().printer();
   printer.SetFontName("Courier New");
   printer.SetFontSize(8);
+  printer.SetDocName("Library file listing");
   files::ItemReader in;
   bool printed = in.Open(kReportFile).ok();
   while (printed && !in.AtEnd()) printed = printer.Print(in.ReadLine());

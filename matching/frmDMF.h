@@ -146,7 +146,8 @@ class frmDMF : public ui::Form {
   void cmdShowDiet_Click();
   void cmdCountRecs_Click();
   void OfferReport(int16_t kind);
-  void PrintReport(int16_t kind, const std::string& fileName);
+  /// Prints the report file as the document named `caption`.
+  void PrintReport(int16_t kind, const std::string& fileName, const std::string& caption);
 
   MatchContext& context_;
   bool exiting_ = false;

@@ -81,19 +81,20 @@ void frmDMF::OfferReport(int16_t kind) {
   out.g_ReportDestination = common::kDestinationCancelled;
   context_.spdForm.SetCaption(ChooserCaption(kind));
   context_.spdForm.Show(ui::vbModal);
+  const std::string caption =
+      texts.viewerCaption + (texts.dated ? files::FileGeneralDateTime(texts.fileName) : txtPIDNo.Text());
   switch (out.g_ReportDestination) {
     case common::kDestinationScreen:
-      context_.reportForm.SetCaption(texts.viewerCaption +
-                                     (texts.dated ? files::FileGeneralDateTime(texts.fileName) : txtPIDNo.Text()));
+      context_.reportForm.SetCaption(caption);
       context_.reportForm.ShowFileWithoutWaiting(texts.fileName, this);
       return;
     case common::kDestinationPrinter:
-      PrintReport(kind, texts.fileName);
+      PrintReport(kind, texts.fileName, caption);
       return;
     case common::kDestinationDiskFile:
       if (!common::CopyReportFile(texts.fileName, out.g_ReportFileName).ok()) {
         MsgBox("The report could not be saved as file " + out.g_ReportFileName + ". Check the file name and the folder.",
-               ui::vbExclamation, kDoneTitle);
+               ui::vbExclamation, "Saving failed");
         return;
       }
       MsgBox(texts.savedText + out.g_ReportFileName, ui::vbInformation, kDoneTitle);
@@ -103,7 +104,7 @@ void frmDMF::OfferReport(int16_t kind) {
   }
 }
 
-void frmDMF::PrintReport(int16_t kind, const std::string& fileName) {
+void frmDMF::PrintReport(int16_t kind, const std::string& fileName, const std::string& caption) {
   common::ReportOutput& out = context_.output;
   if (kind == kReportUsageCount &&
       MsgBox("Warning...This is a very large file (more than 20,625 lines). Are you sure you want to print this?",
@@ -115,13 +116,14 @@ void frmDMF::PrintReport(int16_t kind, const std::string& fileName) {
   ui::Printer& printer = host().printer();
   printer.SetFontName("Courier New");
   printer.SetFontSize(8);
+  printer.SetDocName(caption);
   const bool headed =
       !texts.dated || (printer.Print("This report was generated on " + files::FileGeneralDateTime(fileName)) && printer.Print(""));
   // A failed report file ends its document itself.
   if (!headed) printer.EndDoc();
   if (!headed || !common::PrintReportFile(printer, fileName, 8, common::FormFeedLines::kNewPage)) {
     MsgBox("The report could not be sent to the printer. Please check the printer and try again.", ui::vbExclamation,
-           kDoneTitle);
+           "Printing failed");
     return;
   }
   MsgBox(texts.printedText, ui::vbInformation, kDoneTitle);

@@ -224,6 +224,7 @@ void WriteTreatmentListing(VarnelContext& cx, const std::string& path, int16_t d
   if (destination == kListingFileDestination) {
     cx.host.MsgBox("Annotated RUD file saved as file " + path, ui::vbInformation, "FYI");
   } else if (destination == kListingPrinter) {
+    cx.host.printer().SetDocName("Annotated RUD file listing");
     if (!common::PrintReportFile(cx.host.printer(), kListingFile, 8)) {
       cx.host.MsgBox("The annotated RUD file listing could not be printed: the printer failed.", ui::vbExclamation,
                      "Printer");

@@ -62,6 +62,7 @@ bool DeliverReports(RunState& run) {
   if (s.OutputDevice == "D") {
     done.report = CopyTold(run, kMainReportFileName, InFolder(folder, s.ReportFileName));
   } else if (s.OutputDevice == "P") {
+    run.host.printer().SetDocName("Sorvane analysis report");
     if (!common::PrintReportFile(run.host.printer(), kMainReportFileName, 8)) {
       run.host.MsgBox("The report could not be printed: the printer did not take it.", ui::vbOKOnly | ui::vbExclamation,
                       "Sorvane" + run.data.support.g_TitleSuffix);

@@ -217,6 +217,7 @@ void frmIndividualRecs::Deliver(const std::string& target) {
     s_.report3.ShowFileWithoutWaiting(kIndividualReportFile, nullptr);
   }
   if (printerFlag_ == 1) {
+    host().printer().SetDocName("Individual exposure report");
     if (common::PrintReportFile(host().printer(), kIndividualReportFile, 8)) {
       MsgBox("Individual Exposure File sent to Printer", ui::vbInformation, kTitle);
     } else {

@@ -133,6 +133,7 @@ void frmZaZi::cmdCheck_Click() {
   if (answer == ui::vbYes) {
     lblprintermsg.SetVisible(true);
     DoEvents();
+    host().printer().SetDocName("Check list");
     if (common::PrintReportFile(host().printer(), kCheckListFile, 8)) {
       MsgBox("Check list sent to printer.", ui::vbInformation, "Sorvane");
     } else {
@@ -193,6 +194,7 @@ void frmZaZi::ShowLast(int which) {
     case common::kDestinationPrinter:
       lblprintermsg.SetVisible(true);
       DoEvents();
+      host().printer().SetDocName(r.viewerCaption);
       if (common::PrintReportFile(host().printer(), r.file, 8)) {
         MsgBox(r.printed, ui::vbInformation, "Sorvane");
       } else {

@@ -374,6 +374,7 @@ void frmZaZi::cmdShowAGM_Click() {
     if (destination == common::kDestinationPrinter) {
       lblprintermsg.SetVisible(true);
       DoEvents();
+      host().printer().SetDocName("AGM listing");
       if (common::PrintReportFile(host().printer(), kAGMListingFile, 8)) {
         MsgBox("AGM Listing sent to Printer", ui::vbInformation, "Sorvane");
       } else {

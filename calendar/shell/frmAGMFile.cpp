@@ -310,6 +310,7 @@ void frmAGM::PrintAGMfile(int16_t destination, int16_t& status) {
   printer.SetFontSize(8);
   const std::string title = "Contents of AGM file: " + own;
   if (destination == 1) {
+    printer.SetDocName(title);
     const bool printed = printer.Print(title) && printer.Print() && common::PrintReportFile(printer, kListingFile, 8);
     if (!printed) {
       printer.EndDoc();

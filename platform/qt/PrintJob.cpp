@@ -44,23 +44,33 @@ PrintJob::~PrintJob() {
 
 bool PrintJob::Begin(const ui::DateTime& now) {
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  pending_ = {};
+  if (info.isNull()) {
+    // No default chosen: the one printer of the system is the person's;
+    // among several the choice is theirs to make.
+    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+    if (printers.size() == 1) info = printers.front();
+    pending_.noDefaultChosen = printers.size() > 1;
+  }
   if (info.isNull()) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setPageLayout(PdfPageLayout());
-    pendingPdf_ = PdfReportName({}, now);
-    printer_->setOutputFileName(FromModel(pendingPdf_));
+    pending_.pdfFile = PdfReportName({}, now);
+    printer_->setOutputFileName(FromModel(pending_.pdfFile));
     toQueue_ = false;
   } else {
-    if (!QueueAcceptsJobs(info.printerName().toStdString())) return false;
+    const std::string queue = info.printerName().toStdString();
+    const QueueState state = StateOfQueue(queue);
+    if (!state.accepting) return false;
+    if (state.paused) pending_.pausedQueue = queue;
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     // The queue's own paper: Qt starts every printer on its locale's size.
     const QPageSize paper = info.defaultPageSize();
     if (paper.isValid()) printer_->setPageSize(paper);
-    pendingPdf_.clear();
     toQueue_ = true;
   }
-  printer_->setDocName(QStringLiteral("report"));
+  printer_->setDocName(name_);
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {
     Drop();
@@ -74,7 +84,7 @@ void PrintJob::Drop() {
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
   printer_.reset();
-  pendingPdf_.clear();
+  pending_ = {};
   entries_.clear();
 }
 
@@ -167,12 +177,11 @@ bool PrintJob::End() {
   ok = painter_->end() && ok;
   // Qt sends the job to the queue as the painter ends and drops the answer.
   if (ok && toQueue_ && JobSentWasRefused()) ok = false;
-  std::string file = pendingPdf_;
+  delivered_ = ok ? pending_ : Delivery{};
   painter_.reset();
   printer_.reset();
-  pendingPdf_.clear();
+  pending_ = {};
   entries_.clear();
-  pdfFile_ = ok ? file : std::string();
   return ok;
 }
 

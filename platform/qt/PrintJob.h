@@ -2,10 +2,13 @@
 // page breaks, and the end of the document.
 //
 // A document starts with its first line (or page break) and goes to the
-// system's default printer, on that queue's default paper; a queue that does
-// not accept jobs fails the document's first line, and a job the print
-// system refuses or fails when it is sent fails End.  Where the system has
-// no printer, the document is written to a PDF file in the current folder,
+// system's default printer, on that queue's default paper, under the name
+// given last (SetName); with no default chosen it goes to the system's one
+// printer.  A queue that does not accept jobs fails the document's first
+// line, and a job the print system refuses or fails when it is sent fails
+// End.  Where the system has no printer, several with none the default, or
+// cannot be reached, the document is written to a PDF file in the current
+// folder,
 // "report-YYYYMMDD-HHMMSS.pdf" (a "-2", "-3"... before ".pdf" when that name
 // is taken), on the pages of PdfPageLayout, and the name is kept for the
 // host to tell the person.
@@ -53,9 +56,22 @@ class PrintJob {
   bool End();
 
   bool Open() const { return painter_ != nullptr; }
-  /// The PDF file the last document went to; empty when it went to a
-  /// printer or no document has ended.
-  const std::string& PdfFile() const { return pdfFile_; }
+  /// The name of the documents started from now on: the job's name in the
+  /// print queue, the PDF's title.  "report" until one is given.
+  void SetName(const QString& name) { name_ = name; }
+
+  /// Where the last ended document went.
+  struct Delivery {
+    /// The PDF file written in place of a printer; empty when it went to a
+    /// printer or no document has ended.
+    std::string pdfFile;
+    /// For a PDF: the system has printers but none is chosen as the default.
+    bool noDefaultChosen = false;
+    /// The queue it went to when that queue is paused: it waits there.
+    std::string pausedQueue;
+  };
+  const Delivery& Delivered() const { return delivered_; }
+  const std::string& PdfFile() const { return delivered_.pdfFile; }
 
  private:
   struct Entry {
@@ -73,8 +89,9 @@ class PrintJob {
 
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
-  std::string pendingPdf_;  // the file of the open document, when a PDF
-  std::string pdfFile_;
+  QString name_ = QStringLiteral("report");
+  Delivery pending_;        // where the open document goes
+  Delivery delivered_;
   bool toQueue_ = false;    // the open document goes to a print queue
   std::vector<Entry> entries_;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/QtHost.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 
 #include <QAbstractScrollArea>
@@ -9,6 +10,7 @@
 #include <QEventLoop>
 #include <QWidget>
 
+#include "platform/qt/Convert.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/ui/Form.h"
@@ -130,7 +132,7 @@ void QtHost::Deliver(const std::function<void()>& action) {
   // The program waits for the person again once the last handler of this
   // loop level has finished (a click taken during DoEvents runs inside
   // another handler, which may say more).
-  if (handlersAtLevel_.size() == level && --handlersAtLevel_.back() == 0) TellPdf();
+  if (handlersAtLevel_.size() == level && --handlersAtLevel_.back() == 0) TellPrint();
   if (--delivering_ == 0) BuryRetired();
 }
 
@@ -175,7 +177,7 @@ void QtHost::RethrowKept() {
 
 void QtHost::RunLoop(QEventLoop& loop) {
   RethrowKept();
-  TellPdf();
+  TellPrint();
   handlersAtLevel_.push_back(0);
   struct Pop {
     std::vector<int>& levels;
@@ -250,7 +252,7 @@ QWidget* QtHost::DialogParent() {
 template <typename F>
 auto QtHost::Modal(F&& run) {
   PruneWindows();
-  TellPdf();  // a question or a dialog is no place for it: it comes first, alone
+  TellPrint();  // a question or a dialog is no place for it: it comes first, alone
   auto result = [&] {
     ArrowOverBox arrow(pointerOverridden_);
     return run();
@@ -259,12 +261,34 @@ auto QtHost::Modal(F&& run) {
   return result;
 }
 
+namespace {
+
+/// The program's own notice that its report went to the printer: an OK box
+/// whose text ends "sent to printer", in any case, a full stop after it or
+/// not.
+bool SaysSentToPrinter(const ui::MessageRequest& request) {
+  if (request.buttons() != ui::vbOKOnly) return false;
+  std::string_view text = request.prompt;
+  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.remove_suffix(1);
+  constexpr std::string_view kSent = "sent to printer";
+  if (text.size() < kSent.size()) return false;
+  return std::equal(kSent.begin(), kSent.end(), text.end() - kSent.size(),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+}  // namespace
+
 ui::MsgBoxResult QtHost::AskMessage(const ui::MessageRequest& request) {
-  if (!untoldPdf_.empty() && request.buttons() == ui::vbOKOnly) {
-    // The program's own notice after printing: one box tells both.
+  if (!untold_.text.empty() && SaysSentToPrinter(request)) {
+    // One box says where the pages went: in place of the program's notice
+    // when they were not printed, else after its words.
     ui::MessageRequest told = request;
-    told.prompt += "\r\n\r\n" + PdfNotice();
-    untoldPdf_.clear();
+    if (untold_.notPrinted) {
+      told = NotPrintedBox(untold_.text);
+    } else {
+      told.prompt += "\r\n\r\n" + untold_.text;
+    }
+    untold_ = {};
     return Modal([&] { return RunMessageBox(told, DialogParent()); });
   }
   return Modal([&] { return RunMessageBox(request, DialogParent()); });
@@ -284,29 +308,62 @@ ui::FileDialogResult QtHost::AskFolder(const ui::FolderRequest& request) {
 
 // ------------------------------------------------------------ the printer
 
+QString QtHost::JobName() {
+  const QString program = QCoreApplication::applicationName();
+  const std::string& document = printer().DocName();
+  if (document.empty()) return program.isEmpty() ? QStringLiteral("report") : program;
+  return program.isEmpty() ? FromModel(document) : program + QStringLiteral(": ") + FromModel(document);
+}
+
 bool QtHost::PrintLine(const ui::PrinterFont& font, std::string_view line) {
+  print_.SetName(JobName());
   return print_.Line(font, line, Now());
 }
 
-bool QtHost::PrintNewPage() { return print_.NewPage(Now()); }
+bool QtHost::PrintNewPage() {
+  print_.SetName(JobName());
+  return print_.NewPage(Now());
+}
 
 bool QtHost::PrintEndDoc() {
   if (!print_.End()) return false;
-  // The program says next that its report went to the printer: the person
-  // learns where the pages really went in that same box (TellPdf).
-  if (!print_.PdfFile().empty()) untoldPdf_ = print_.PdfFile();
+  // The program says next that its report went to the printer: where the
+  // pages did not simply print, the person learns where they went in place
+  // of that box or after its words (AskMessage), else alone (TellPrint).
+  untold_ = NoteOfDelivery();
   return true;
 }
 
-std::string QtHost::PdfNotice() const {
-  return "No printer is set up on this computer, so the pages went to a PDF file instead:\r\n" + untoldPdf_;
+QtHost::PrintNote QtHost::NoteOfDelivery() const {
+  const PrintJob::Delivery& d = print_.Delivered();
+  if (!d.pdfFile.empty()) {
+    const std::string why = d.noDefaultChosen
+                                ? "this computer has printers, but none is chosen as the default printer. Choose "
+                                  "one in the desktop's printer settings, or with the command lpoptions -d NAME"
+                                : "no printer is set up (or the print system cannot be reached)";
+    return {"The report was not printed: " + why + ". It was saved as a PDF file instead: " + d.pdfFile, true};
+  }
+  if (!d.pausedQueue.empty()) {
+    return {"The printer " + d.pausedQueue + " is paused: the report waits in its queue until the printer is resumed.",
+            false};
+  }
+  return {};
 }
 
-void QtHost::TellPdf() {
-  if (untoldPdf_.empty() || kept_) return;
-  std::string notice = PdfNotice();
-  untoldPdf_.clear();
-  MsgBox(notice, ui::vbInformation, "Print");
+ui::MessageRequest QtHost::NotPrintedBox(const std::string& text) {
+  return {text, ui::vbOKOnly | ui::vbExclamation, "Report not printed"};
+}
+
+void QtHost::TellPrint() {
+  if (untold_.text.empty() || kept_) return;
+  const PrintNote note = untold_;
+  untold_ = {};
+  if (note.notPrinted) {
+    const ui::MessageRequest box = NotPrintedBox(note.text);
+    MsgBox(box.prompt, box.style, box.title);
+  } else {
+    MsgBox(note.text, ui::vbInformation, "Print");
+  }
 }
 
 // ------------------------------------------------------------ the observer

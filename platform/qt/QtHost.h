@@ -5,11 +5,15 @@
 // through the controls' User... methods.  Message and input boxes, file and
 // folder dialogs, modal forms and the program's event loop are nested Qt
 // event loops, as the platform ran them.  The printer prints to the
-// default printer, or to a PDF file in the current folder.  The person is
-// told the PDF's name in the program's next message box when that is a
-// notice (an OK box: "report sent to printer"), else in a box of its own
-// before the program's next box or dialog, or before the program next waits
-// for the person, whichever comes first: one account of where the pages went.
+// default printer (a job named after the program and the printer's
+// document), or to a PDF file in the current folder.  Where the pages did
+// not simply print, the person is told in place of the program's notice
+// that its report went to the printer (an OK box whose text ends "sent to
+// printer") when that comes next, else in a box of its own before the
+// program's next box or dialog, or before the program next waits for the
+// person, whichever comes first: one account of where the pages went.  A
+// PDF's box says why the report was not printed and names the file; a
+// paused printer's note follows the program's notice, which is true.
 //
 // Needs a QApplication for its whole life; the program's forms must be
 // destroyed before it.  A program's End (ProgramEnded), or any exception
@@ -136,10 +140,20 @@ class QtHost : public ui::Host, private ui::Observer {
   void RethrowKept();
   /// Lets Qt delete what was retired, at the loop level running now.
   void BuryRetired();
-  /// Shows the name of a PDF the person was not told of yet, alone.
-  void TellPdf();
-  /// What the person is told of that PDF.
-  std::string PdfNotice() const;
+  /// Tells where the last document went, when the person was not told yet,
+  /// in a box of its own.
+  void TellPrint();
+  /// The box that says the last document was not printed, or the note to
+  /// add to the program's notice of it; none when it simply printed.
+  struct PrintNote {
+    std::string text;         // "" when there is nothing to tell
+    bool notPrinted = false;  // it went to a PDF: a box of its own
+  };
+  PrintNote NoteOfDelivery() const;
+  /// The box of a note that the report was not printed.
+  static ui::MessageRequest NotPrintedBox(const std::string& text);
+  /// The print job's name: the program and the printer's document.
+  QString JobName();
   /// A dialog's parent: the active form's window when it is shown.
   QWidget* DialogParent();
   /// Runs a box or dialog with the arrow pointer over it, after telling
@@ -164,7 +178,7 @@ class QtHost : public ui::Host, private ui::Observer {
   Qt::FocusReason inputReason_ = Qt::OtherFocusReason;
   bool pointerOverridden_ = false;
   PrintJob print_;
-  std::string untoldPdf_;  // a PDF written in place of a printer, not told yet
+  PrintNote untold_;  // where the last document went, not told yet
 };
 
 }  // namespace qtui

@@ -8,6 +8,10 @@ bool Printer::Print(std::string_view line) { return host_.PrintLine(font_, line)
 
 bool Printer::NewPage() { return host_.PrintNewPage(); }
 
-bool Printer::EndDoc() { return host_.PrintEndDoc(); }
+bool Printer::EndDoc() {
+  const bool ended = host_.PrintEndDoc();
+  docName_.clear();
+  return ended;
+}
 
 }  // namespace ui

@@ -30,6 +30,11 @@ class Printer {
   bool FontBold() const { return font_.bold; }
   void SetFontBold(bool bold) { font_.bold = bold; }
   const PrinterFont& font() const { return font_; }
+  /// What the next document is, in the person's words (the report, or the
+  /// file printed): the host names its print job after it and the program.
+  /// It lasts until EndDoc.
+  const std::string& DocName() const { return docName_; }
+  void SetDocName(std::string_view name) { docName_ = std::string(name); }
 
   /// Prints one line (empty: an empty line) in the current font, starting a
   /// document when none is open.  False when the printer failed; the line is
@@ -37,12 +42,14 @@ class Printer {
   bool Print(std::string_view line = {});
   /// Ends the page; the next line starts a new one.  False on failure.
   bool NewPage();
-  /// Ends the document and sends it.  False on failure.
+  /// Ends the document and sends it; the document's name is cleared.  False
+  /// on failure.
   bool EndDoc();
 
  private:
   Host& host_;
   PrinterFont font_;
+  std::string docName_;
 };
 
 }  // namespace ui

@@ -506,6 +506,7 @@ bool ScriptedHost::PrintNewPage() {
 }
 
 bool ScriptedHost::PrintEndDoc() {
+  lastDocName_ = printer().DocName();
   Note(printerOn_ ? "print: end" : "print failed: end");
   return printerOn_;
 }

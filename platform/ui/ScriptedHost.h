@@ -71,6 +71,9 @@ class ScriptedHost : public Host {
 
   /// Every line written so far, each ended by "\n".
   const std::string& Transcript() const { return transcript_; }
+  /// The name the last ended document had (Printer::DocName); not in the
+  /// transcript.
+  const std::string& LastDocName() const { return lastDocName_; }
   /// The script lines not taken yet, as written.
   std::vector<std::string> RemainingLines() const;
   bool ScriptDone() const { return next_ >= lines_.size(); }
@@ -126,6 +129,7 @@ class ScriptedHost : public Host {
   std::string transcript_;
   DateTime clock_{2001, 2, 3, 4, 5, 6};
   bool printerOn_ = true;
+  std::string lastDocName_;
   PrinterFont printedFont_;
   bool fontShown_ = false;
 };

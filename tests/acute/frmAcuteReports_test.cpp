@@ -52,6 +52,7 @@ TEST(frmAcuteReportsTest, AFormFeedLineStartsANewPrinterPage) {
   EXPECT_EQ(r.Transcript(), "print: font \"Courier New\" 8\nprint: Page one\nprint: \nprint: newpage\n"
                             "print: Page two\nprint: end\n" +
                                 Completed("Report sent to Printer"));
+  EXPECT_EQ(r.host->LastDocName(), "Last Acute Analysis");
   EXPECT_FALSE(r.f.lblPrinterMsg.IsShown());
   EXPECT_EQ(r.context->report.g_ReportDestination, 0);
 }

@@ -52,12 +52,13 @@ TEST(frmChronicReportsTest, PrintingShowsTheNoteWhileItPrintsAndAsksAgainNextTim
   EXPECT_TRUE(Contains(transcript, "print: end\n" + Box("Action completed", "information [OK]", "Report sent to Printer") +
                                        "answer OK\n"));
   EXPECT_TRUE(Contains(transcript, "print failed: \nprint failed: end\n" +
-                                       Box("Action completed", "exclamation [OK]",
+                                       Box("Printing failed", "exclamation [OK]",
                                            "The report could not be sent to the printer. Please check the printer "
                                            "and try again.")))
       << transcript;
   EXPECT_FALSE(run.form().lblPrinterMsg.Visible());
   EXPECT_EQ(run.context->output.g_ReportDestination, 0);
+  EXPECT_EQ(run.host->LastDocName(), "Last Chronic Report");
 }
 
 TEST(frmChronicReportsTest, DiskFileSavesACopyAndAsksBeforeWritingOver) {
@@ -84,6 +85,16 @@ TEST(frmChronicReportsTest, DiskFileSavesACopyAndAsksBeforeWritingOver) {
   EXPECT_EQ(transcript.substr(transcript.size() - expectedEnd.size()), expectedEnd);
   EXPECT_EQ(fixture.Saved("old.CH8"), fixture.Report());
   EXPECT_EQ(files::CurrentFolder(), fixture.installation.folder().path());
+}
+
+TEST(frmChronicReportsTest, ACopyThatCannotBeWrittenSaysSoUnderAFailureTitle) {
+  Reports fixture;
+  const std::string res = fixture.Residues();
+  std::filesystem::create_directory(res + "taken.CH8");  // a folder of that name: no file can replace it
+  ChronicScript run(kChooseChronic + "click frmSPD.cmdDiskFile\nfile \"taken.CH8\"\nanswer OK\n");
+  const std::string& transcript = run.Play();
+  EXPECT_TRUE(Contains(transcript, "box \"Saving failed\" exclamation [OK]: ")) << transcript;
+  EXPECT_FALSE(Contains(transcript, "Action completed")) << transcript;
 }
 
 TEST(frmChronicReportsTest, ReportsSavedUnderTheirNameGetTheirExtension) {

@@ -121,6 +121,7 @@ TEST(ComputeDistributionTest, ThePrinterGetsItsFontSizeBack) {
       << t;
   EXPECT_NE(t.find("print: end\n" + RdlBox("Progress report:", "information [OK]", "Distribution sent to printer.")),
             std::string::npos);
+  EXPECT_EQ(w.host->LastDocName(), "Distribution report");
   EXPECT_EQ(w.host->printer().FontSize(), 10.0f);
 }
 

@@ -288,7 +288,7 @@ TEST(frmCropGroupTest, CropGroupListToScreenPrinterAndFile) {
                 Box("Show Crop Group List", "information [OK]", "Crop Group List sent to printer") + "answer OK\n" +
                 "print failed: Commodities in Crop Group Crop Group 1\n"
                 "print failed: end\n" +
-                Box("Sending Crop Group List to Printer", "information [OK]",
+                Box("Printing failed", "exclamation [OK]",
                     "Crop Group List could not be sent to printer. Please check printer.") +
                 "answer OK\n"
                 "save \"Save Crop Group List as:\" folder \"" + folder + "/\" file \"\" filter \"Crop Group List "

@@ -255,7 +255,8 @@ TEST(frmRDLPrintTest, NothingToPrintAndAFailingPrinter) {
   f.Open();
   f.Row(1, "0", "1");
   const std::string& t = f.Play();
-  EXPECT_NE(t.find(RdlBox("Print RDL", kWarning, "The list could not be printed: the printer reported a failure.")),
+  EXPECT_NE(t.find(RdlBox("Printing failed", "exclamation [OK]",
+                                  "The list could not be printed: the printer reported a failure.")),
             std::string::npos)
       << t;
 }

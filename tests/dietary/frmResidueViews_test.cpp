@@ -211,6 +211,7 @@ TEST_F(frmResiduePrintTest, PrinterGetsEveryLineInCourierNew) {
   EXPECT_EQ(transcript, "print: font \"Courier New\" 8\n" + Printed(listing, "print: ") + "print: end\n" +
                             Box("Progress report:", "information [OK]", "Residue file report sent to printer.") +
                             "answer OK\n");
+  EXPECT_EQ(run->host->LastDocName(), "Residue file report");
 }
 
 TEST_F(frmResiduePrintTest, PrinterFailureIsReported) {
@@ -219,7 +220,7 @@ TEST_F(frmResiduePrintTest, PrinterFailureIsReported) {
   const std::string transcript = run->Play();
   const std::string listing = run->installation.folder().Read("pelq.tmp");
   EXPECT_EQ(transcript, "print failed: " + listing.substr(0, listing.find("\r\n")) + "\nprint failed: end\n" +
-                            Box("Sending Residue File Report to Printer", "information [OK]",
+                            Box("Printing failed", "exclamation [OK]",
                                 "Residue file report could not be sent to printer. Please check printer.") +
                             "answer OK\n");
   EXPECT_TRUE(run->editor().Enabled());

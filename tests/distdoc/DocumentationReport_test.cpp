@@ -167,6 +167,7 @@ TEST(DeliverReportTest, ToThePrinterInCourierAfterAnEmptyLine) {
   EXPECT_EQ(d.host.Transcript(),
             "print: font \"Courier\" 10\nprint: \nprint: line one\nprint: line two\nprint: end\n"
             "box \"Report generation completed.\" information [OK]: Report sent to printer.\nanswer OK\n");
+  EXPECT_EQ(d.host.LastDocName(), "A caption");
   EXPECT_EQ(d.cx->settings.g_Busy, 0);
   EXPECT_FALSE(d.cx->main.lblprogress.Visible());
   EXPECT_EQ(d.folder.Read("temprdf.fil"), "line one\r\nline two\r\n");

@@ -109,6 +109,7 @@ TEST_F(ReportMenuTest, ToScreenToPrinterAndToFile) {
   EXPECT_EQ(cx_->report3.Owner(), nullptr);
   EXPECT_EQ(cx_->report3.rtbreport.Text(), installation_.folder().Read("temprept.tmp"));
   w().mnuReporttoPrinter.UserClick();
+  EXPECT_EQ(host_->LastDocName(), "Library file listing");
   w().mnuReporttoFile.UserClick();  // No to the overwrite question
   EXPECT_EQ(installation_.folder().Read("listing.TXT"), "old");
   w().mnuReporttoFile.UserClick();

@@ -83,9 +83,16 @@ TEST(frmDMFReportsTest, PrintingStartsANewPageAtEachFormFeedLine) {
                             Box("Action completed", "information [OK]", "Last Cohort Size Report sent to Printer") +
                             "answer OK\n");
   EXPECT_EQ(run.context->output.g_ReportDestination, 0);
-  // A printer that fails says so.
+  EXPECT_EQ(run.host->LastDocName(), "Last Cohort Size Report generated " + files::FileGeneralDateTime("NCohorts.tmp"));
+  // A printer that fails, or a copy that cannot be written, says so under a
+  // title of its own.
+  std::filesystem::create_directory(fixture.folder().File("taken.CSZ"));
+  MatchScript copy("click frmDMF.cmdShowLast\nclick frmSPD.cmdDiskFile\nfile \"taken.CSZ\"\nanswer OK\n");
+  EXPECT_TRUE(Contains(copy.Play(), "box \"Saving failed\" exclamation [OK]: The report could not be saved as file "));
   MatchScript failing("printer off\nclick frmDMF.cmdShowLast\nclick frmSPD.cmdPrinter\nanswer OK\n");
-  EXPECT_TRUE(Contains(failing.Play(), "The report could not be sent to the printer."));
+  EXPECT_TRUE(Contains(failing.Play(), Box("Printing failed", "exclamation [OK]",
+                                           "The report could not be sent to the printer. Please check the printer "
+                                           "and try again.")));
 }
 
 TEST(frmDMFReportsTest, TheRecordReportsOfAGeneratedFile) {

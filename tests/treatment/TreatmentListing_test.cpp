@@ -182,6 +182,7 @@ TEST(TreatmentListingTest, AListingFileOrPrinterThatFailsIsNamed) {
                 "The annotated RUD file listing could not be written to " + run.folder() / "none/L.TXT" + "."));
   EXPECT_NE(t.find("print: font \"Courier New\" 8\nprint: File name: "), std::string::npos);
   EXPECT_NE(t.find(Box("FYI", "information [OK]", "Annotated RUD file sent to printer.")), std::string::npos);
+  EXPECT_EQ(run.host->LastDocName(), "Annotated RUD file listing");
   EXPECT_EQ(t.substr(t.rfind("box")),
             Box("Printer", "exclamation [OK]",
                 "The annotated RUD file listing could not be printed: the printer failed.") +

@@ -214,6 +214,7 @@ TEST(frmAGMCommandsTest, TheListingGoesToTheViewerOrThePrinter) {
                "print: \"A.RUD\",\"\",0,1,1,1\n"
                "print: end\n" +
                    Box(kEditorTitle, "information [OK]", "File listing sent to printer") + Answer("OK"));
+  EXPECT_EQ(run.host->LastDocName(), "Contents of AGM file: " + name);
   EXPECT_EQ(run.folder().Read("TempAGM.fil"), "START7\r\n\"A.RUD\",\"\",0,1,1,1\r\n");
   EXPECT_EQ(run.cx->agmForm.state().g_AGMEditorFileName, name);
 }

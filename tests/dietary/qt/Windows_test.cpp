@@ -180,7 +180,7 @@ TEST(DietaryWindowsQtFocus, TabOutOfAGridsCellBoxShowsWhereTheFocusWent) {
 }
 
 TEST(DietaryWindowsQtPrint, PrintingWithoutAPrinterGivesOneAccountOfWhereThePagesWent) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this system has a printer";
   ProgramOnScreen p(2);
   frmRDL& rdl = p.context->rdlForm;
   p.ShownRdl();
@@ -191,8 +191,9 @@ TEST(DietaryWindowsQtPrint, PrintingWithoutAPrinterGivesOneAccountOfWhereThePage
   const std::string pdf = p.host.LastPdfFile();
   ASSERT_FALSE(pdf.empty());
   EXPECT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_EQ(boxes.told, std::vector<std::string>({"Progress report:: Distribution sent to printer.\n\nNo printer is set "
-                                                   "up on this computer, so the pages went to a PDF file instead:\n" +
+  EXPECT_EQ(boxes.told, std::vector<std::string>({"Report not printed: The report was not printed: no printer is set up "
+                                                   "(or the print system cannot be reached). It was saved as a PDF "
+                                                   "file instead: " +
                                                    pdf}));
 }
 

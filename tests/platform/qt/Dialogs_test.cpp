@@ -217,15 +217,17 @@ bool PrintTwoPages(ui::Printer& printer) {
 }
 
 TEST_F(PrinterTest, WithoutAPrinterTheReportIsAPdfBesideItAndThePersonIsToldOnce) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
-  const std::string notice = "No printer is set up on this computer, so the pages went to a PDF file instead:\n";
-  enum class Then { Notice, Question, Nothing };
-  for (Then then : {Then::Notice, Then::Question, Then::Nothing}) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this system has a printer";
+  const std::string notice = "Report not printed: The report was not printed: no printer is set up (or the print "
+                             "system cannot be reached). It was saved as a PDF file instead: ";
+  enum class Then { Notice, OtherNotice, Question, Nothing };
+  for (Then then : {Then::Notice, Then::OtherNotice, Then::Question, Then::Nothing}) {
     qt_test::EveryBox boxes;
     // A click of the program's Print button.
     host.Deliver([&] {
       ASSERT_TRUE(PrintTwoPages(host.printer()));
-      if (then == Then::Notice) host.MsgBox("Report sent to printer.", ui::vbInformation, "Progress report:");
+      if (then == Then::Notice) host.MsgBox("Report sent to Printer", ui::vbInformation, "Action completed");
+      if (then == Then::OtherNotice) host.MsgBox("The run is complete.", ui::vbInformation, "Progress report:");
       if (then == Then::Question) host.MsgBox("Print another?", ui::vbYesNo | ui::vbQuestion, "Print");
     });
     ASSERT_FALSE(host.LastPdfFile().empty());
@@ -233,13 +235,16 @@ TEST_F(PrinterTest, WithoutAPrinterTheReportIsAPdfBesideItAndThePersonIsToldOnce
     EXPECT_EQ(QFileInfo(QString::fromStdString(pdf)).canonicalPath(), QDir(folder.path()).canonicalPath());
     EXPECT_EQ(PageCount(QString::fromStdString(pdf)), 2);
     switch (then) {
-      case Then::Notice:  // the program's own box tells where the pages went
-        EXPECT_THAT(boxes.told, ElementsAre("Progress report:: Report sent to printer.\n\n" + notice + pdf));
+      case Then::Notice:  // in place of the program's word that it printed
+        EXPECT_THAT(boxes.told, ElementsAre(notice + pdf));
         break;
-      case Then::Question:  // a question is not burdened with it
-        EXPECT_THAT(boxes.told, ElementsAre("Print: " + notice + pdf, "Print: Print another?"));
+      case Then::OtherNotice:  // another notice, or a question, keeps its words after it
+        EXPECT_THAT(boxes.told, ElementsAre(notice + pdf, "Progress report:: The run is complete."));
         break;
-      case Then::Nothing: EXPECT_THAT(boxes.told, ElementsAre("Print: " + notice + pdf)); break;
+      case Then::Question:
+        EXPECT_THAT(boxes.told, ElementsAre(notice + pdf, "Print: Print another?"));
+        break;
+      case Then::Nothing: EXPECT_THAT(boxes.told, ElementsAre(notice + pdf)); break;
     }
   }
   ui::DateTime now = host.Now();

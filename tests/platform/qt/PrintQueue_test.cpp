@@ -1,20 +1,23 @@
-// Printing through a real print queue: the queue's paper, a refusing
-// queue, and the widest report line kept whole.
+// Printing through a real print queue: the queue's paper, the job's name, a
+// refusing queue, a paused one, no default chosen among several queues or
+// one, and the widest report line kept whole.
 //
-// These need a print system with the queues .ci/run sets up (a CUPS daemon
-// of its own, CUPS_SERVER naming it, SUITE_PRINT_OUT the folder its
-// file-backed queues write to) and poppler's pdfinfo and pdftotext to read
-// what was printed.  Without them they say so and skip; with
-// SUITE_PRINT_REQUIRED=1 (in .ci/run) they fail instead, so that they never
-// pass without printing.
+// These need a print system with the queues .ci/print-tests sets up for
+// each (a CUPS daemon of its own, CUPS_SERVER naming it, SUITE_PRINT_OUT the
+// folder its file-backed queues write to) and poppler's pdfinfo and
+// pdftotext to read what was printed.  Without them they say so and skip;
+// with SUITE_PRINT_REQUIRED=1 they fail instead, so that they never pass
+// without printing.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,7 +26,9 @@
 
 #include "platform/qt/PrintJob.h"
 #include "platform/qt/PrintQueue.h"
+#include "platform/qt/QtHost.h"
 #include "tests/platform/qt/QtTestApp.h"
+#include "tests/platform/qt/QtTestHelpers.h"
 
 namespace {
 
@@ -73,6 +78,39 @@ std::string PageSize(const std::string& pdf) {
   return std::to_string(qRound(m.captured(1).toDouble())) + " x " + std::to_string(qRound(m.captured(2).toDouble()));
 }
 
+/// The PDF's title.
+std::string Title(const std::string& pdf) {
+  const QString info = QString::fromStdString(Output("pdfinfo '" + pdf + "'"));
+  const QRegularExpressionMatch m = QRegularExpression(R"(Title:\s+([^\n]*))").match(info);
+  return m.hasMatch() ? m.captured(1).trimmed().toStdString() : "none";
+}
+
+/// The name of the queue's last job, done or waiting; "none" without one.
+std::string LastJobName(const std::string& queue) {
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  const cups_job_t* last = nullptr;
+  for (int i = 0; i < count; ++i) {
+    if (!last || jobs[i].id > last->id) last = &jobs[i];
+  }
+  std::string name = last && last->title ? last->title : "none";
+  cupsFreeJobs(count, jobs);
+  return name;
+}
+
+/// Prints a report as a program does on `host` and says that it went to the
+/// printer; the boxes the person was shown.
+std::vector<std::string> PrintAndSayItPrinted(qtui::QtHost& host) {
+  qt_test::EveryBox boxes;
+  host.Deliver([&] {
+    ui::Printer& printer = host.printer();
+    printer.SetDocName("Last Chronic Report");
+    ASSERT_TRUE(printer.Print(kTitle) && printer.EndDoc());
+    host.MsgBox("Report sent to Printer", ui::vbInformation, "Action completed");
+  });
+  return boxes.told;
+}
+
 /// The printed text, each line's blanks run together.
 std::string Text(const std::string& pdf) {
   return QString::fromStdString(Output("pdftotext '" + pdf + "' -"))
@@ -89,7 +127,7 @@ class PrintQueueTest : public ::testing::Test {
   void SetUp() override {
     out_ = qEnvironmentVariable("SUITE_PRINT_OUT").toStdString();
     if (qEnvironmentVariable("CUPS_SERVER").isEmpty() || out_.empty()) {
-      SKIP_OR_FAIL("no print system of the tests' own runs here (.ci/run starts one): not printed");
+      SKIP_OR_FAIL("no print system of the tests' own runs here (.ci/print-tests starts one): not printed");
     }
     if (!HavePoppler()) SKIP_OR_FAIL("pdfinfo and pdftotext are missing: what was printed cannot be read");
   }
@@ -128,9 +166,11 @@ TEST_F(PrintQueueTest, PagesComeOnTheQueuesOwnPaperWithTheWidestLineWhole) {
     const std::string file = out_ + "/" + c.queue + ".pdf";
     QFile::remove(QString::fromStdString(file));
     qtui::PrintJob job;
+    job.SetName(QString::fromStdString("tarro31: report on " + c.queue));
     ASSERT_TRUE(PrintWidest(job));
     EXPECT_TRUE(job.PdfFile().empty()) << "the pages went to a PDF instead of the queue";
     ASSERT_TRUE(Printed(c.queue, file)) << "no job came out of " << c.queue;
+    EXPECT_EQ(LastJobName(c.queue), "tarro31: report on " + c.queue);
     EXPECT_EQ(PageSize(file), c.size);
     const std::string text = Text(file);
     EXPECT_NE(text.find(Squeezed(kTitle)), std::string::npos) << text;
@@ -140,8 +180,8 @@ TEST_F(PrintQueueTest, PagesComeOnTheQueuesOwnPaperWithTheWidestLineWhole) {
 
 TEST_F(PrintQueueTest, AQueueThatRefusesJobsFailsThePrinting) {
   ASSERT_TRUE(UseQueue("suite-refuse"));
-  EXPECT_FALSE(qtui::QueueAcceptsJobs("suite-refuse"));
-  EXPECT_TRUE(qtui::QueueAcceptsJobs("suite-letter"));
+  EXPECT_FALSE(qtui::StateOfQueue("suite-refuse").accepting);
+  EXPECT_TRUE(qtui::StateOfQueue("suite-letter").accepting);
   qtui::PrintJob job;
   EXPECT_FALSE(job.Line(kCourier, kTitle, kNow));
   EXPECT_FALSE(job.Open());
@@ -149,20 +189,93 @@ TEST_F(PrintQueueTest, AQueueThatRefusesJobsFailsThePrinting) {
   EXPECT_TRUE(job.PdfFile().empty());
 }
 
+// A paused queue takes the job and keeps it: the program's word that it
+// printed is true, and the person learns that the report waits.
+TEST_F(PrintQueueTest, APausedQueueKeepsTheReportAndThePersonIsToldItWaits) {
+  ASSERT_TRUE(UseQueue("suite-paused"));
+  EXPECT_TRUE(qtui::StateOfQueue("suite-paused").paused);
+  EXPECT_FALSE(qtui::StateOfQueue("suite-letter").paused);
+  qtui::QtHost host;
+  EXPECT_EQ(PrintAndSayItPrinted(host),
+            std::vector<std::string>({"Action completed: Report sent to Printer\n\nThe printer suite-paused is "
+                                      "paused: the report waits in its queue until the printer is resumed."}));
+  EXPECT_TRUE(host.LastPdfFile().empty());
+  EXPECT_EQ(LastJobName("suite-paused"), "platform_qt_tests: Last Chronic Report");
+}
+
+/// A test run in a fresh current folder, where a PDF in place of a printer
+/// goes.
+class InPrintFolder : public PrintQueueTest {
+ protected:
+  void SetUp() override {
+    PrintQueueTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(folder_.isValid());
+    before_ = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+  }
+  void TearDown() override {
+    if (!before_.isEmpty()) QDir::setCurrent(before_);
+    PrintQueueTest::TearDown();
+  }
+
+  QTemporaryDir folder_;
+  QString before_;
+};
+
+// .ci/print-tests runs it with several queues and none the default.
+using PrintNoDefaultTest = InPrintFolder;
+
+TEST_F(PrintNoDefaultTest, TheReportIsAPdfAndThePersonIsToldToChooseADefault) {
+  if (!QPrinterInfo::defaultPrinter().isNull() || QPrinterInfo::availablePrinters().size() < 2)
+    SKIP_OR_FAIL("this print system does not have several queues with none the default");
+  qtui::QtHost host;
+  const std::vector<std::string> told = PrintAndSayItPrinted(host);
+  const std::string pdf = host.LastPdfFile();
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_EQ(QFileInfo(QString::fromStdString(pdf)).canonicalPath(), QDir(folder_.path()).canonicalPath());
+  EXPECT_EQ(told, std::vector<std::string>(
+                      {"Report not printed: The report was not printed: this computer has printers, but none is "
+                       "chosen as the default printer. Choose one in the desktop's printer settings, or with the "
+                       "command lpoptions -d NAME. It was saved as a PDF file instead: " +
+                       pdf}));
+  EXPECT_EQ(Title(pdf), "platform_qt_tests: Last Chronic Report");
+}
+
+// .ci/print-tests runs it with one queue, not chosen as the default.
+using PrintOneQueueTest = InPrintFolder;
+
+TEST_F(PrintOneQueueTest, TheOnlyQueuePrintsWithoutADefaultChosen) {
+  const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+  if (!QPrinterInfo::defaultPrinter().isNull() || printers.size() != 1)
+    SKIP_OR_FAIL("this print system does not have one queue and no default");
+  const std::string queue = printers.front().printerName().toStdString();
+  const std::string file = out_ + "/" + queue + ".pdf";
+  QFile::remove(QString::fromStdString(file));
+  qtui::QtHost host;
+  EXPECT_EQ(PrintAndSayItPrinted(host), std::vector<std::string>({"Action completed: Report sent to Printer"}));
+  EXPECT_TRUE(host.LastPdfFile().empty());
+  EXPECT_TRUE(Printed(queue, file)) << "no job came out of " << queue;
+}
+
 // Without a printer the pages go to a PDF on Letter paper: the widest line
-// is whole there too.  .ci/run runs it with a print system that has none.
+// is whole there too.  .ci/print-tests runs it with a print system that
+// cannot be reached.
 TEST(NoPrinterTest, TheReportPdfKeepsTheWidestLineWhole) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) SKIP_OR_FAIL("this system has a printer: no PDF is written");
+  if (!QPrinterInfo::availablePrinters().isEmpty()) SKIP_OR_FAIL("this system has a printer: no PDF is written");
   if (!HavePoppler()) SKIP_OR_FAIL("pdfinfo and pdftotext are missing: the PDF cannot be read");
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString before = QDir::currentPath();
   QDir::setCurrent(folder.path());
   qtui::PrintJob job;
+  job.SetName(QStringLiteral("menumatch2: Last Cohort Size Report"));
   const bool printed = PrintWidest(job);
   QDir::setCurrent(before);
   ASSERT_TRUE(printed);
   ASSERT_FALSE(job.PdfFile().empty());
+  EXPECT_FALSE(job.Delivered().noDefaultChosen);
+  EXPECT_EQ(Title(job.PdfFile()), "menumatch2: Last Cohort Size Report");
   EXPECT_EQ(PageSize(job.PdfFile()), "612 x 792");
   const std::string text = Text(job.PdfFile());
   EXPECT_NE(text.find(Squeezed(kTitle)), std::string::npos) << text;
