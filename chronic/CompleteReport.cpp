@@ -122,7 +122,7 @@ class CompleteWriter {
     ++counter_;
     const ChronicFoodformTable& f = data_.foodforms;
     for (int j = t.g_RowFirstFf[i]; j < t.g_RowFirstFf[i] + nff; ++j) {
-      std::string code = numtext::ShortText(f.g_FfCode[j]);
+      const std::string code = numtext::ShortText(f.g_FfCode[j]);
       const std::string description = DescribeChronicFoodForm(data_.catalogue, code);
       const LineValues v = Values(r_.Consumption(2, f.g_FfMasterRecord[j]), f.g_FfResidue[j], f.g_FfAdj1[j],
                                   f.g_FfAdj2[j]);

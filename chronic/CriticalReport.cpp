@@ -160,7 +160,7 @@ class CriticalWriter {
     foodLine_ = false;
     const ChronicFoodformTable& f = data_.foodforms;
     for (int j = t.g_RowFirstFf[i]; j < t.g_RowFirstFf[i] + nff; ++j) {
-      std::string code = numtext::ShortText(f.g_FfCode[j]);
+      const std::string code = numtext::ShortText(f.g_FfCode[j]);
       const std::string description = DescribeChronicFoodForm(data_.catalogue, code);
       const Values v = Item(r_.Consumption(2, f.g_FfMasterRecord[j]), f.g_FfResidue[j], f.g_FfAdj1[j], f.g_FfAdj2[j]);
       Add(v);
