@@ -82,7 +82,7 @@ std::string ComposeResidueListing(const ChronicData& data, const EndpointTexts& 
     }
     out.Text(t.g_RowName[i].substr(0, 36)).EndLine();
     for (int j = t.g_RowFirstFf[i]; j < t.g_RowFirstFf[i] + t.g_RowNFF[i]; ++j) {
-      std::string code = numtext::ShortText(f.g_FfCode[j]);
+      const std::string code = numtext::ShortText(f.g_FfCode[j]);
       out.Tab(19).Text(DescribeChronicFoodForm(data.catalogue, code));
       Values(out, f.g_FfResidue[j], f.g_FfAdj1[j], f.g_FfAdj2[j], f.g_FfComment[j], comments);
     }

@@ -69,9 +69,8 @@ void FillPopulationColumns(ChronicData& data) {
   for (int k = 1; k <= p; ++k) data.g_PopulationColumn[static_cast<size_t>(k)] = static_cast<int16_t>(k);
 }
 
-std::string DescribeChronicFoodForm(const common::Catalogue& catalogue, std::string& code) {
-  const std::string words = common::DescribeFoodForm(catalogue, code);
-  return code + "-" + words;
+std::string DescribeChronicFoodForm(const common::Catalogue& catalogue, std::string_view code) {
+  return common::PaddedFoodformCode(code) + "-" + common::DescribeFoodForm(catalogue, code);
 }
 
 }  // namespace chronic

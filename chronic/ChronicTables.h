@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "chronic/ChronicData.h"
 #include "platform/files/FileStatus.h"
@@ -47,9 +48,8 @@ files::Status ReadFoodAttributes(ChronicData& data);
 void FillPopulationColumns(ChronicData& data);
 
 /// The description the chronic reports print for a food-form code given as
-/// decimal digits: `code` is padded in place to three digits ("005"), and
-/// the result is the padded code, "-" and the words of its three digits
-/// separated by blanks.
-std::string DescribeChronicFoodForm(const common::Catalogue& catalogue, std::string& code);
+/// decimal digits: the code padded to three digits ("005"), "-" and the
+/// words of its three digits separated by blanks.
+std::string DescribeChronicFoodForm(const common::Catalogue& catalogue, std::string_view code);
 
 }  // namespace chronic

@@ -42,12 +42,20 @@ float CommodityReport::Divisor() const {
   return pad > 0 ? pad : data.run.g_ChronicRfD;
 }
 
+void CommodityReport::CountLines(int lines) {
+  const int64_t breaks = out.TabBreaks();
+  int16_t& counter = data.report.g_ReportLineCount;
+  counter = static_cast<int16_t>(counter + lines + (breaks - countedBreaks));
+  countedBreaks = breaks;
+}
+
 void CommodityReport::Line(const std::string& text) {
   out.Text(text).EndLine();
-  ++data.report.g_ReportLineCount;
+  CountLines(1);
 }
 
 void CommodityReport::EndPage() {
+  CountLines(0);
   ChronicReportState& state = data.report;
   for (int line = state.g_ReportLineCount + 1; line <= data.setup.g_LinesPerPage - 4; ++line) out.EndLine();
   ++state.g_ReportPageNumber;

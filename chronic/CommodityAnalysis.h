@@ -32,6 +32,8 @@ struct CommodityReport {
   ui::DateTime now;
   int p;
   int c;
+  /// The writer's Tab breaks counted so far.
+  int64_t countedBreaks = out.TabBreaks();
 
   /// Column c of record `record` of mean-consumption file 1 (commodities)
   /// or 2 (food forms); 0 for record 0 or a record the file does not have.
@@ -39,6 +41,10 @@ struct CommodityReport {
   /// The divisor of the percents: the PAD of p for "P" and "NP" when it is
   /// above 0, the RfD otherwise.
   float Divisor() const;
+  /// Counts `lines` lines just written on the page, and with them every line
+  /// a Tab has started since the last count (an item that reaches past the
+  /// next item's column moves the rest of its row to a new line).
+  void CountLines(int lines);
   /// A whole line; the line counter counts it.
   void Line(const std::string& text);
   /// Fills the page with empty lines up to g_LinesPerPage - 4, counts the

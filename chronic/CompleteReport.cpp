@@ -46,7 +46,7 @@ class CompleteWriter {
     counter_ = 0;
     r_.Opening("                 Complete commodity contribution analysis for ");
     out_.Text(std::string(79, '-')).EndLine();
-    counter_ = static_cast<int16_t>(counter_ + 3);
+    r_.CountLines(3);
     const CommodityCropGroups& t = data_.cropGroups;
     for (int k = 1; k <= data_.catalogue.g_NCropGroups && static_cast<size_t>(k) < t.g_CropGroupFoods.size(); ++k) {
       if (t.g_CropGroupFoods[static_cast<size_t>(k)][1] != 0) CropGroup(k);
@@ -82,7 +82,7 @@ class CompleteWriter {
   void Heading(int k, const char* suffix) {
     out_.EndLine();
     out_.Text("Crop Group = " + data_.catalogue.g_CropGroupName[static_cast<size_t>(k)] + suffix).EndLine();
-    counter_ = static_cast<int16_t>(counter_ + 2);
+    r_.CountLines(2);
     PrintCompleteHeader(out_, data_, code_, data_.report.g_CompleteColumnRule, counter_, r_.p);
   }
 
@@ -103,7 +103,7 @@ class CompleteWriter {
       out_.Text(NameLine(i)).EndLine();
       out_.Text("   FoodForm N/S");
       Numbers(v, t.g_RowResidue[i], t.g_RowAdj1[i], t.g_RowAdj2[i], false);
-      counter_ = static_cast<int16_t>(counter_ + 2);
+      r_.CountLines(2);
       return;
     }
     if (heading_ && counter_ + nff + 1 < linesPerPage_ - 6) {
@@ -119,16 +119,16 @@ class CompleteWriter {
       Heading(k, " (continued)");
     }
     out_.Text(NameLine(i)).EndLine();
-    ++counter_;
+    r_.CountLines(1);
     const ChronicFoodformTable& f = data_.foodforms;
     for (int j = t.g_RowFirstFf[i]; j < t.g_RowFirstFf[i] + nff; ++j) {
-      std::string code = numtext::ShortText(f.g_FfCode[j]);
+      const std::string code = numtext::ShortText(f.g_FfCode[j]);
       const std::string description = DescribeChronicFoodForm(data_.catalogue, code);
       const LineValues v = Values(r_.Consumption(2, f.g_FfMasterRecord[j]), f.g_FfResidue[j], f.g_FfAdj1[j],
                                   f.g_FfAdj2[j]);
       out_.Text("   " + description);
       Numbers(v, f.g_FfResidue[j], f.g_FfAdj1[j], f.g_FfAdj2[j], true);
-      ++counter_;
+      r_.CountLines(1);
     }
   }
 
@@ -182,7 +182,7 @@ class CompleteWriter {
 
   void SubtotalLines() {
     out_.Text(data_.report.g_CompleteColumnRule).EndLine();
-    ++counter_;
+    r_.CountLines(1);
     const float e = subtotal_.exposure;
     const float margin = e != 0 ? run_.g_ChronicNoel / e : 0;
     out_.Text("       Crop group subtotal");
@@ -212,7 +212,7 @@ class CompleteWriter {
       out_.Tab(70).Text(common::AlignedScientific(kRiskMask, e * run_.g_QStar));
     }
     out_.EndLine();
-    ++counter_;
+    r_.CountLines(1);
   }
 
   // The subpopulation's total counts every row once, also rows in no crop
@@ -222,7 +222,7 @@ class CompleteWriter {
     // the page's end: when it does not fit it starts a page of its own.
     if (!r_.Room(3 + r_.FootnoteLines())) r_.EndPage();
     out_.EndLine();
-    ++counter_;
+    r_.CountLines(1);
     const float total = data_.g_ExposureByColumn[static_cast<size_t>(r_.c)];
     const float margin = total != 0 ? run_.g_ChronicNoel / total : 0;
     out_.Text("     Population subgroup total");
@@ -249,9 +249,9 @@ class CompleteWriter {
       out_.Tab(70).Text(common::AlignedScientific(kRiskMask, total * run_.g_QStar));
     }
     out_.EndLine();
-    ++counter_;
+    r_.CountLines(1);
     out_.Text(std::string(79, '-')).EndLine();
-    ++counter_;
+    r_.CountLines(1);
     r_.Footnote();
     r_.EndPage();
   }

@@ -34,7 +34,7 @@ class CriticalWriter {
     out_.EndLine();
     out_.Text("                 Total Exposure =" + numtext::FormatMask(total_, "##.#######") + " mg/kg bw/day")
         .EndLine();
-    counter_ = static_cast<int16_t>(counter_ + 4);
+    r_.CountLines(4);
     if (total_ == 0) {
       r_.Line("");
       r_.Line("         No exposure for this subpopulation");
@@ -49,7 +49,7 @@ class CriticalWriter {
               "%")
         .EndLine();
     out_.Text(std::string(79, '-')).EndLine();
-    counter_ = static_cast<int16_t>(counter_ + 4);
+    r_.CountLines(4);
     Header();
     const CommodityCropGroups& t = data_.cropGroups;
     for (int k = 1; k <= data_.catalogue.g_NCropGroups && static_cast<size_t>(k) < t.g_CropGroupFoods.size(); ++k) {
@@ -153,14 +153,14 @@ class CriticalWriter {
       BeforeListed(k, i, false);
       out_.Text(NameLine(i)).EndLine();
       Row(RowKind::kFood, "        FoodForm N/S", v);
-      ++counter_;  // the name line
+      r_.CountLines(1);  // the name line
       return;
     }
     if (counter_ + nff + 1 > linesPerPage_ - 6) pageBreak_ = true;
     foodLine_ = false;
     const ChronicFoodformTable& f = data_.foodforms;
     for (int j = t.g_RowFirstFf[i]; j < t.g_RowFirstFf[i] + nff; ++j) {
-      std::string code = numtext::ShortText(f.g_FfCode[j]);
+      const std::string code = numtext::ShortText(f.g_FfCode[j]);
       const std::string description = DescribeChronicFoodForm(data_.catalogue, code);
       const Values v = Item(r_.Consumption(2, f.g_FfMasterRecord[j]), f.g_FfResidue[j], f.g_FfAdj1[j], f.g_FfAdj2[j]);
       Add(v);
@@ -225,7 +225,7 @@ class CriticalWriter {
         out_.Tab(45).Text("no exposure");
       }
       out_.EndLine();
-      ++counter_;
+      r_.CountLines(1);
       return;
     }
     const bool wide = rfd || code_ == "Q";
@@ -250,7 +250,7 @@ class CriticalWriter {
       out_.Tab(69).Text(common::AlignedScientific(kRiskMask, v.risk));
     }
     out_.EndLine();
-    ++counter_;
+    r_.CountLines(1);
   }
 
   CommodityReport& r_;

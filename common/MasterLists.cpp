@@ -284,13 +284,15 @@ std::string NormalCommodityCode(std::string_view code) {
   return trimmed.size() == 7 ? "0" + trimmed : trimmed;
 }
 
-std::string DescribeFoodForm(const FoodformAttributeNames& c, std::string& code) {
+std::string PaddedFoodformCode(std::string_view code) {
   const double value = numtext::LeadingNumber(code);
-  if (value < 10) {
-    code = "00" + code;
-  } else if (value < 100) {
-    code = "0" + code;
-  }
+  if (value < 10) return "00" + std::string(code);
+  if (value < 100) return "0" + std::string(code);
+  return std::string(code);
+}
+
+std::string DescribeFoodForm(const FoodformAttributeNames& c, std::string_view digits) {
+  const std::string code = PaddedFoodformCode(digits);
   auto word = [&code](const std::vector<std::string>& words, size_t position) -> std::string {
     if (position >= code.size()) return "";
     const int digit = code[position] - '0';

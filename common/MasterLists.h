@@ -153,9 +153,14 @@ files::Status LoadCatalogue(const SupportFileSettings& support, Catalogue& catal
 /// leading "0" (older master lists lost it).
 std::string NormalCommodityCode(std::string_view code);
 
-/// The words of a food-form code: `code` (a decimal text) is padded to three
-/// digits in place; the description joins the three attribute words with
-/// single blanks. A digit without a word gives an empty word.
-std::string DescribeFoodForm(const FoodformAttributeNames& names, std::string& code);
+/// A food-form code given as a decimal text, padded with leading zeros to
+/// three digits ("7" is "007"); a code of three digits or more as given.
+std::string PaddedFoodformCode(std::string_view code);
+
+/// The words of a food-form code given as a decimal text: the attribute
+/// words of the three digits of its padded form, joined with single blanks.
+/// A digit without a word gives an empty word.  The code is read only, so
+/// an expression may show the code and its words side by side.
+std::string DescribeFoodForm(const FoodformAttributeNames& names, std::string_view code);
 
 }  // namespace common

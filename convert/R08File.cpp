@@ -89,7 +89,7 @@ void WriteCommodity(files::PrintWriter& out, const ConverterData& d, int c, int1
   common::WriteCommodityRow(out, row, pairs);
   for (int i = 0; i < lines; ++i) {
     const FoodformEntry& form = FoodformOf(d, entry, i);
-    std::string code = numtext::ShortText(form.code);
+    const std::string code = numtext::ShortText(form.code);
     common::FoodformResidueRow line;
     line.code = form.code;
     line.description = common::DescribeFoodForm(d.attributeNames, code);

@@ -334,7 +334,7 @@ std::string ComposeResidueFile(const common::SupportFileSettings& support, commo
     const int first = catalogue.g_CommodityFirstFF[c];
     for (int f = first; f < first + catalogue.g_CommodityNFFMaster[c]; ++f) {
       data.g_FoodformComment[f] = WithApostrophes(data.g_FoodformComment[f]);
-      std::string ffCode = numtext::ShortText(data.g_FoodformCode[f]);
+      const std::string ffCode = numtext::ShortText(data.g_FoodformCode[f]);
       common::FoodformResidueRow line;
       line.code = data.g_FoodformCode[f];
       line.description = common::DescribeFoodForm(catalogue, ffCode);

@@ -354,7 +354,7 @@ class ListingComposer {
       WriteCommentLine(values.comment, 13);
       return;
     }
-    std::string digits = numtext::ShortText(d_.g_FoodformCode[f]);
+    const std::string digits = numtext::ShortText(d_.g_FoodformCode[f]);
     At(17).Text(code).Text("-").Text(common::DescribeFoodForm(in_.catalogue, digits));
     WriteWideRowValues(values);
     WriteFullComment(values.comment, "Full comment: ", 11);

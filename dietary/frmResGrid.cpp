@@ -337,7 +337,7 @@ void frmResGrid::WriteRow(int32_t row, const ShownRow& shown) {
     grdRes.SetTextMatrix(row, CommentColumn, d.g_CommodityComment[c]);
     return;
   }
-  std::string code = NumberText(d.g_FoodformCode[f]);
+  const std::string code = NumberText(d.g_FoodformCode[f]);
   const std::string text = " " + code + "-" + common::DescribeFoodForm(cat, code);
   for (int col : {kIndexColumn, kCodeColumn, kCropGroupColumn, kNffColumn}) grdRes.SetTextMatrix(row, col, "");
   grdRes.SetTextMatrix(row, kNameColumn, text);

@@ -128,16 +128,28 @@ bool ReadIntakeRecord(const MatchData& data, int16_t pid, IntakeRecord& r, std::
   if (!indexed) return false;
   const common::PidIndexRecord entry = common::DecodePidIndexRecord(files::RecordView(bytes));
   if (entry.IntakeFileNumber < 1 || entry.IntakeFileNumber > s.g_NSetsIntakeData) return false;
+  // A read that fails from here on is the intake file's fault: it is short or damaged.
+  const std::string path = data.folders.g_ConsumptionFolder + s.g_Exp4Fl[static_cast<size_t>(entry.IntakeFileNumber)];
   files::ByteReader in;
-  if (!in.Open(data.folders.g_ConsumptionFolder + s.g_Exp4Fl[static_cast<size_t>(entry.IntakeFileNumber)]).ok())
+  if (!in.Open(path).ok()) {
+    problem = UnreadableIntakeFile(path);
     return false;
+  }
+  auto damaged = [&](int64_t position) {
+    problem = DamagedIntakeFile(path, position);
+    return false;
+  };
+  const int64_t personAt = entry.PersonPosition;
   const files::Result<files::RecordView> header = in.View(entry.HouseholdPosition, common::kHouseholdHeaderLength);
-  const files::Result<int16_t> flag = in.ReadInteger(static_cast<int64_t>(entry.PersonPosition) - 2);
-  const files::Result<files::RecordView> person = in.View(entry.PersonPosition, common::kPersonBlockLength);
-  const int64_t daysAt = static_cast<int64_t>(entry.PersonPosition) + static_cast<int64_t>(common::kPersonBlockLength);
-  const files::Result<files::RecordView> days = in.View(daysAt, common::kDayCountsLength);
-  if (!header.ok() || !flag.ok() || !person.ok() || !days.ok()) return false;
+  if (!header.ok()) return damaged(entry.HouseholdPosition);
+  const files::Result<int16_t> flag = in.ReadInteger(personAt - 2);
+  if (!flag.ok()) return damaged(personAt - 2);
+  // A household or person other than the index says is the index's fault.
   if (common::DecodeHouseholdHeader(header.value).HouseholdId != entry.Seqn || flag.value == 0) return false;
+  const files::Result<files::RecordView> person = in.View(personAt, common::kPersonBlockLength);
+  const int64_t daysAt = personAt + static_cast<int64_t>(common::kPersonBlockLength);
+  const files::Result<files::RecordView> days = in.View(daysAt, common::kDayCountsLength);
+  if (!person.ok() || !days.ok()) return damaged(personAt);
   r.pid = pid;
   r.seqn = entry.Seqn;
   r.person = common::DecodePersonBlock(person.value);
@@ -145,11 +157,11 @@ bool ReadIntakeRecord(const MatchData& data, int16_t pid, IntakeRecord& r, std::
   int64_t at = daysAt + static_cast<int64_t>(common::kDayCountsLength);
   for (size_t day = 0; day < 2; ++day) {
     const int16_t count = day == 0 ? r.days.Day1ItemCount : r.days.Day2ItemCount;
-    if (count < 0) return false;
+    if (count < 0) return damaged(personAt);
     r.items[day].clear();
     for (int16_t k = 0; k < count; ++k, at += static_cast<int64_t>(common::kDailyItemLength)) {
       const files::Result<files::RecordView> item = in.View(at, common::kDailyItemLength);
-      if (!item.ok()) return false;
+      if (!item.ok()) return damaged(at);
       r.items[day].push_back(common::DecodeFoodItem(item.value, false));
     }
   }

@@ -53,13 +53,17 @@ bool LoadFoodformTables(const GeneratorSupport& support, FoodformTables& tables,
 
 /// Reads the record of `pid` through the participant index; false with the
 /// name of the index in `problem` when the index has no intake record for
-/// the PID, or the intake file does not hold it where the index says.
+/// the PID, or the intake file holds another household or a person without
+/// intake data where the index says.  An intake file that cannot be opened,
+/// or is cut short or damaged where the record stands, is named in
+/// `problem` the way the size calculation's walk names it.
 bool ReadIntakeRecord(const MatchData& data, int16_t pid, IntakeRecord& record, std::string& problem);
 
 /// The report's text.
 std::string ComposeIntakeRecordReport(const IntakeRecord& record, const FoodformTables& tables);
 
-/// Writes the report of `pid`.  Status 1 after "Error reading file ..."
+/// Writes the report of `pid`.  Status 1 after the message of the loading
+/// or reading above ("Error reading file ..." or the intake file's own)
 /// when a file it needs is missing or does not hold the participant;
 /// nothing is written then.  `status` is left as the caller set it (0)
 /// otherwise.

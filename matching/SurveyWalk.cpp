@@ -9,11 +9,15 @@ namespace {
 
 constexpr float kHighestBmi = 80.0f;
 
-std::string Damaged(const std::string& path, int64_t position) {
-  return "The survey intake file " + path + " is damaged at byte position " + std::to_string(position) + ".";
+}  // namespace
+
+std::string UnreadableIntakeFile(const std::string& path) {
+  return "The survey intake file " + path + " cannot be read.";
 }
 
-}  // namespace
+std::string DamagedIntakeFile(const std::string& path, int64_t position) {
+  return "The survey intake file " + path + " is damaged at byte position " + std::to_string(position) + ".";
+}
 
 float BodyMassIndexOf(const common::IntakeDayCounts& days) {
   if (days.BodyMassIndex != 0) return days.BodyMassIndex;
@@ -75,7 +79,7 @@ bool WalkIntakeFile(const std::string& path, const CriteriaTable& criteria, int1
                     std::vector<PidDemogLine>& lines, std::string& problem) {
   files::ByteReader in;
   if (!in.Open(path).ok()) {
-    problem = "The survey intake file " + path + " cannot be read.";
+    problem = UnreadableIntakeFile(path);
     return false;
   }
   int64_t position = 1;
@@ -88,7 +92,7 @@ bool WalkIntakeFile(const std::string& path, const CriteriaTable& criteria, int1
     for (int16_t k = 0; k < household.PersonCount; ++k) {
       const files::Result<int16_t> flag = in.ReadInteger(position);
       if (!flag.ok()) {
-        problem = Damaged(path, position);
+        problem = DamagedIntakeFile(path, position);
         return false;
       }
       position += static_cast<int64_t>(common::kPersonFlagLength);
@@ -97,12 +101,12 @@ bool WalkIntakeFile(const std::string& path, const CriteriaTable& criteria, int1
       const files::Result<files::RecordView> days =
           in.View(position + static_cast<int64_t>(common::kPersonBlockLength), common::kDayCountsLength);
       if (!person.ok() || !days.ok()) {
-        problem = Damaged(path, position);
+        problem = DamagedIntakeFile(path, position);
         return false;
       }
       const common::IntakeDayCounts counts = common::DecodeDayCounts(days.value);
       if (counts.Day1ItemCount < 0 || counts.Day2ItemCount < 0) {
-        problem = Damaged(path, position);
+        problem = DamagedIntakeFile(path, position);
         return false;
       }
       if (lastPid == std::numeric_limits<int16_t>::max()) {

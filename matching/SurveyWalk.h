@@ -25,6 +25,11 @@ PidDemogLine DescribeParticipant(const common::IntakeHouseholdHeader& household,
                                  const common::IntakePersonBlock& person, const common::IntakeDayCounts& days,
                                  int16_t pid, const CriteriaTable& criteria, std::string& problem);
 
+/// What a survey intake file that cannot be opened, or that is cut short or
+/// damaged at byte `position` (counted from 1), says about itself.
+std::string UnreadableIntakeFile(const std::string& path);
+std::string DamagedIntakeFile(const std::string& path, int64_t position);
+
 /// Walks the intake file at `path` from its first byte to its end and
 /// appends a line per participant, numbering on from `lastPid` (which ends
 /// as the last PID given).  False when the file cannot be read, is damaged

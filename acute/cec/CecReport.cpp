@@ -28,7 +28,7 @@ std::string Masked(const char* mask, int64_t v) { return common::AlignedNumber(m
 std::string PairDescription(const CecReportContext& r, int32_t food, int16_t foodform) {
   const std::string name =
       food >= 0 && static_cast<size_t>(food) < r.commodityNames.size() ? r.commodityNames[static_cast<size_t>(food)] : "";
-  std::string code = std::to_string(foodform);
+  const std::string code = std::to_string(foodform);
   return name + "-" + common::DescribeFoodForm(r.names, code);
 }
 

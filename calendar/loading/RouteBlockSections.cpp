@@ -46,9 +46,11 @@ void TreatmentParse::Libraries(bool analysed) {
   int16_t highestContact = 0;
   int16_t status = 0;
   int16_t checkTimeFlag = 0;
-  Loaded(LoadContactLibrary(d_, t_, loaderMode, cdfCount, highestContact, status,
-                            checker_ ? checkTimeFlag : d_.library.g_ContactTimeMode),
-         status);
+  // The load sets the status it stops with: it is read after the load, in
+  // a statement of its own.
+  const EngineOutcome contact = LoadContactLibrary(d_, t_, loaderMode, cdfCount, highestContact, status,
+                                                   checker_ ? checkTimeFlag : d_.library.g_ContactTimeMode);
+  Loaded(contact, status);
 
   At(s_.g_RUDResidueLibPath, t_) = named(Field());
   if (checker_ && s_.g_RUDResidueLibPath(t_).empty()) {
@@ -56,7 +58,9 @@ void TreatmentParse::Libraries(bool analysed) {
   }
   int16_t highestResidue = 0;
   edfCount_ = 0;
-  Loaded(LoadResidueLibrary(d_, t_, loaderMode, edfCount_, highestResidue, highestContact, status), status);
+  const EngineOutcome residue =
+      LoadResidueLibrary(d_, t_, loaderMode, edfCount_, highestResidue, highestContact, status);
+  Loaded(residue, status);
   // A row's residue tables are numbered after its contact tables.
   if (scan()) Raise(z_.g_MaxCumDists, static_cast<int16_t>(highestContact + highestResidue));
 }

@@ -53,7 +53,10 @@ PrintWriter& PrintWriter::Zone() {
 
 PrintWriter& PrintWriter::Tab(int column) {
   size_t n = column < 1 ? 1 : static_cast<size_t>(column);
-  if (line_length_ >= n) EndLine();
+  if (line_length_ >= n) {
+    EndLine();
+    ++tab_breaks_;
+  }
   Append(std::string(n - 1 - line_length_, ' '));
   return *this;
 }

@@ -50,6 +50,9 @@ class PrintWriter {
 
   /// The 1-based column the next item starts at.
   int Column() const { return static_cast<int>(line_length_) + 1; }
+  /// How many lines Tab() has ended so far because the line had reached its
+  /// column: a report that counts its lines counts these too.
+  int64_t TabBreaks() const { return tab_breaks_; }
   /// Everything written so far (since the last Flush()).
   const std::string& text() const { return text_; }
 
@@ -69,6 +72,7 @@ class PrintWriter {
 
   std::string text_;
   size_t line_length_ = 0;
+  int64_t tab_breaks_ = 0;
   AtomicFile file_;
 };
 

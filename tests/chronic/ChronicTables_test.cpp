@@ -14,19 +14,14 @@ TEST(ChronicTablesTest, FoodFormDescriptionsArePaddedCodesAndTheirWords) {
   k.g_FoodformAttr3 = {"", "NFS", "Peeled", "x", "y", "Whole"};
   const struct {
     const char* code;
-    const char* padded;
     const char* description;
   } cases[] = {
-      {"5", "005", "005-Uncooked  Whole"},
-      {"25", "025", "025-Uncooked Dried Whole"},
-      {"112", "112", "112-Cooked Fresh Peeled"},
-      {"1125", "1125", "1125-Cooked Fresh Peeled"},  // the first three digits
+      {"5", "005-Uncooked  Whole"},
+      {"25", "025-Uncooked Dried Whole"},
+      {"112", "112-Cooked Fresh Peeled"},
+      {"1125", "1125-Cooked Fresh Peeled"},  // the first three digits
   };
-  for (const auto& c : cases) {
-    std::string code = c.code;
-    EXPECT_EQ(DescribeChronicFoodForm(k, code), c.description) << c.code;
-    EXPECT_EQ(code, c.padded);
-  }
+  for (const auto& c : cases) EXPECT_EQ(DescribeChronicFoodForm(k, c.code), c.description) << c.code;
 }
 
 TEST(ChronicTablesTest, StartUpReadsTheInstallation) {

@@ -238,12 +238,19 @@ TEST(CriticalReportTest, QStarHeadingAndRisk) {
 }
 
 /// Commodities 2 to `last` in one crop group, both reports of the first
-/// subpopulation at 50 lines a page, endpoint `code`.
-ChronicData OneLongGroup(ChronicFixture& fixture, int16_t last, const std::string& code = "R") {
+/// subpopulation at 50 lines a page, endpoint `code`; with `foodforms`
+/// each commodity is listed through its first food form instead.
+ChronicData OneLongGroup(ChronicFixture& fixture, int16_t last, const std::string& code = "R",
+                         bool foodforms = false) {
   std::vector<HandRow> rows;
   for (int16_t index = 2; index <= last; ++index) {
-    rows.emplace_back(index, 1.0f);
-    fixture.SetCommodityMean(index, {1.0f});
+    if (foodforms) {
+      rows.emplace_back(index, 1.0f, 1.0f, 1.0f, std::vector<HandFoodform>{{0, 1.0f}});
+      fixture.SetFoodformMean(index, 0, {1.0f});
+    } else {
+      rows.emplace_back(index, 1.0f);
+      fixture.SetCommodityMean(index, {1.0f});
+    }
   }
   ChronicData data = fixture.Loaded();
   data.residue.g_ResidueFileName = fixture.WriteResidueFile("many.R08", rows);
@@ -280,14 +287,22 @@ std::vector<size_t> PageLengths(const std::string& text) {
 TEST(CommodityReportsTest, NoPageRunsPastItsLengthWhereverTheRowsEnd) {
   // Groups whose last row, subtotal and totals fall at every place near a
   // page's end, with and without the footnote of the NOEL endpoints.
-  for (const char* code : {"R", "NR"}) {
-    // One installation for the code: each longer group only adds means and
-    // rewrites the residue file.
-    ChronicFixture fixture;
-    for (int16_t last = 16; last <= 40; ++last) {
-      ChronicData data = OneLongGroup(fixture, last, code);
-      const std::string text = Commodities::Reports(data);
-      for (size_t n : PageLengths(text)) EXPECT_LE(n, 50u) << code << " " << last;
+  // Food-form rows whose description reaches past the first number column
+  // of either report go on over two lines.
+  for (const bool foodforms : {false, true}) {
+    for (const char* code : {"R", "NR"}) {
+      // One installation for the code: each longer group only adds means and
+      // rewrites the residue file.
+      ChronicFixture fixture;
+      for (int16_t last = 16; last <= 40; ++last) {
+        ChronicData data = OneLongGroup(fixture, last, code, foodforms);
+        for (std::string& word : data.catalogue.g_FoodformAttr3) word = "Concentrate of a long description";
+        const std::string text = Commodities::Reports(data);
+        if (foodforms) {
+          ASSERT_NE(text.find("Concentrate of a long description\r\n "), std::string::npos);
+        }
+        for (size_t n : PageLengths(text)) EXPECT_LE(n, 50u) << code << " " << last << " " << foodforms;
+      }
     }
   }
 }
@@ -308,14 +323,14 @@ TEST(CommodityReportsTest, LongGroupsGoOnOnNewPages) {
     EXPECT_EQ(Count(text, std::string(38, ' ') + " " + std::to_string(page) + " \r\n\f\r\n"), 1u) << page;
   EXPECT_EQ(Count(text, "\f"), 6u);
   // A page is filled to line 46, then its number and the form feed; the
-  // long residue file name takes one more line on a report's first page.
-  // No page runs past its 50 lines.
-  EXPECT_EQ(PageLengths(text), (std::vector<size_t>{49, 47, 47, 48, 47, 47}));
+  // line the long residue file name goes on to in the header counts like
+  // any other.  No page runs past its 50 lines.
+  EXPECT_EQ(PageLengths(text), (std::vector<size_t>{48, 47, 47, 47, 47, 47}));
 
   data.setup.g_PageNumbersYN = "N";
   const std::string plain = Commodities::Reports(data);
   EXPECT_EQ(Count(plain, "\f"), 0u);
-  EXPECT_EQ(Lines(plain).size(), 49u + 47 + 47 + 48 + 47 + 47 - 6);  // one empty line for each number and form feed
+  EXPECT_EQ(Lines(plain).size(), 48u + 47 * 5 - 6);  // one empty line for each number and form feed
 }
 
 }  // namespace

@@ -90,9 +90,8 @@ TEST(DescribeFoodFormTest, PadsTheCodeAndJoinsTheWords) {
   for (const Case& k : {Case{"7", "007", "Uncooked  Whole"}, Case{"45", "045", "Uncooked  "},
                         Case{"123", "123", "Cooked Juice "}, Case{"0", "000", "Uncooked  NFS"},
                         Case{"110", "110", "Cooked Dried NFS"}}) {
-    std::string code = k.code;
-    EXPECT_EQ(DescribeFoodForm(c, code), k.words) << k.code;
-    EXPECT_EQ(code, k.padded);
+    EXPECT_EQ(DescribeFoodForm(c, k.code), k.words) << k.code;
+    EXPECT_EQ(PaddedFoodformCode(k.code), k.padded);
   }
 }
 
@@ -152,9 +151,7 @@ TEST(CatalogueTest, AttributeNamesAloneStopBeforeTheCropGroups) {
   EXPECT_EQ(names.g_FoodformAttr1.size(), 10u);
   EXPECT_EQ(names.g_FoodformAttr2, (std::vector<std::string>{"", "Juice"}));
   EXPECT_EQ(names.g_FoodformAttr3, (std::vector<std::string>{"", "NFS", "Peeled"}));
-  std::string code = "12";
-  EXPECT_EQ(DescribeFoodForm(names, code), "Raw Juice Peeled");
-  EXPECT_EQ(code, "012");
+  EXPECT_EQ(DescribeFoodForm(names, "12"), "Raw Juice Peeled");
 
   folder.Write("bad.txt", "\"Cooking\",1\r\n10,\"Ten\"\r\n");
   const files::Status status = ReadFoodformAttributeNames(folder.File("bad.txt"), names);

@@ -132,6 +132,20 @@ TEST(frmResGridDisplayTest, FoodformRowsFollowACommodityWithAFoodformResidue) {
   EXPECT_EQ(f.grid.txtTotal.Text() + "/" + f.grid.txtTotFF.Text() + "/" + f.grid.txtTotF.Text(), "2/1/1");
 }
 
+TEST(frmResGridDisplayTest, AFoodformCodeOfFewerThanThreeDigitsIsShownAsItsDigits) {
+  GridFixture f("");
+  const int c = WithFoodforms(f);
+  const installation::Commodity& m = f.Master(c);
+  f.Include(c, 3);
+  f.d.g_FoodformResidue[m.firstFoodform] = 1;
+  // The words are those of the padded code, the code is the listing's.
+  f.d.g_FoodformCode[m.firstFoodform] = 7;
+  f.d.g_FoodformCode[m.firstFoodform + 1] = 42;
+  f.ShowIncluded();
+  EXPECT_EQ(f.Cell(2, 3), " 7-Uncooked  Whole");
+  EXPECT_EQ(f.Cell(3, 3), " 42-Uncooked Paste Unpeeled");
+}
+
 TEST(frmResGridDisplayTest, ASevenCharacterCodeGetsItsLeadingZero) {
   GridFixture f("", 0);
   f.Include(10, 1);  // stored without its leading zero

@@ -1,13 +1,16 @@
 // The report buttons: each report's preparation and its checks, the output
 // chooser with this program's Disk File button, the viewer and the printer.
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "matching/IntakeRecordReport.h"
 #include "matching/MatchRecordReport.h"
+#include "matching/SurveyWalk.h"
 #include "platform/files/Paths.h"
 #include "platform/files/RecordFile.h"
+#include "platform/files/RecordView.h"
 #include "tests/matching/MatchScript.h"
 
 namespace matching {
@@ -146,6 +149,53 @@ TEST(frmDMFReportsTest, ParticipantReportsThatCannotBeMadeSaySo) {
                 Box("Menumatch", "none [OK]", "Error reading file catnamepaNH.txt") + "answer OK\n");
   EXPECT_FALSE(std::filesystem::exists(fixture.Work("Run.DMFN")));
   EXPECT_FALSE(std::filesystem::exists("Show365.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("VIVURec.tmp"));
+}
+
+TEST(frmDMFReportsTest, AnIntakeFileCutShortIsNamedNotTheIndex) {
+  MatchFixture fixture;
+  MatchScript run("answer OK\nanswer OK\nanswer OK\n");
+  // The second intake set's file, as the program names it and as it lies.
+  const std::string name = run.context->folders.g_ConsumptionFolder + run.context->support.g_Exp4Fl[2];
+  const std::string file = files::FindExisting(name).value_or(name);
+  const std::string bytes = fixture.folder().Read(file.substr(fixture.folder().path().size() + 1));
+  // A participant of that set with intake on day 1.
+  files::RecordFile index;
+  ASSERT_TRUE(index.Open("PidIndex.ran", 18, files::RecordMode::kRead).ok());
+  int16_t pid = 0;
+  common::PidIndexRecord entry;
+  for (int16_t p = 1; pid == 0 && index.Read(p).ok(); ++p) {
+    entry = common::DecodePidIndexRecord(files::RecordView(index.Read(p).value));
+    const size_t daysAt = static_cast<size_t>(entry.PersonPosition) - 1 + common::kPersonBlockLength;
+    if (entry.IntakeFileNumber != 2 || daysAt + common::kDayCountsLength > bytes.size()) continue;
+    const std::vector<uint8_t> days(bytes.begin() + static_cast<std::ptrdiff_t>(daysAt),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(daysAt + common::kDayCountsLength));
+    if (common::DecodeDayCounts(files::RecordView(days)).Day1ItemCount > 0) pid = p;
+  }
+  ASSERT_TRUE(index.Close().ok());
+  ASSERT_NE(pid, 0);
+  const int64_t person = entry.PersonPosition;
+  const int64_t item = person + static_cast<int64_t>(common::kPersonBlockLength + common::kDayCountsLength);
+  // The byte positions the file ends before (none: the file is gone), and
+  // the message.
+  const struct {
+    int64_t end;
+    std::string message;
+  } cases[] = {
+      {person + 9, DamagedIntakeFile(name, person)},
+      {item + 2, DamagedIntakeFile(name, item)},
+      {0, UnreadableIntakeFile(name)},
+  };
+  std::string transcript;
+  for (const auto& c : cases) {
+    std::filesystem::remove(file);
+    if (c.end > 0) std::ofstream(file, std::ios::binary) << bytes.substr(0, static_cast<size_t>(c.end - 1));
+    int16_t status = 0;
+    ShowVIVUIntakeRecord(*run.host, *run.context, pid, status);
+    EXPECT_EQ(status, 1) << c.end;
+    transcript += Box("Menumatch", "none [OK]", c.message) + "answer OK\n";
+  }
+  EXPECT_EQ(run.host->Transcript(), transcript);
   EXPECT_FALSE(std::filesystem::exists("VIVURec.tmp"));
 }
 

@@ -362,7 +362,7 @@ TEST_F(TreatmentParseTest, EachFaultOfTheLayoutIsNamedWithItsMessage) {
     bool checker;  // else the run driver's load
     const char* title;
     const char* icon;
-    const char* text;  // %s: the file
+    const char* text;  // %s: the file; %f: its folder
     int16_t status;
   } cases[] = {
       {"SA\n .75", "XA\n .75", true, "Warning", "none", "File %s: code SA is missing or out of place.", 1},
@@ -419,11 +419,15 @@ TEST_F(TreatmentParseTest, EachFaultOfTheLayoutIsNamedWithItsMessage) {
       {"ASSIGN.2\n 4", "ASSIGN.2\n 5", false, "Reading RUD file", "information",
        "In file %s a count or code at line 60 lies outside the bounds that this program can hold.", 1},
       {"Chem X\nFor the tests\n", "", false, "", "", "", 0},
+      // A library that does not load stops the parse with the load's status.
+      {"\"C.SCN\"", "\"Gone.SCN\"", true, "Warning", "none", "Can't find file %fGone.SCN", 2},
+      {"\"R.SRS\"", "\"Gone.SRS\"", true, "Warning", "none", "Can't find file %fGone.SRS", 2},
   };
   for (const auto& c : cases) {
     const std::string name = Lawn(Replaced(kLawn, c.from, c.to));
     std::string text = c.text;
     if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
+    if (const size_t at = text.find("%f"); at != std::string::npos) text.replace(at, 2, Folder());
     const std::string answer = c.status == 0 ? "" : "answer OK\n";
     int16_t status = 0;
     if (c.checker) {

@@ -42,6 +42,10 @@ TEST(PrintWriterTest, ZonesAndTabs) {
        PrintWriter().Text("long line\r\nab").Tab(4).Text("x").text(), "long line\r\nab x"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
+  // The lines a Tab ends are counted; those EndLine ends are not.
+  PrintWriter w;
+  w.Text("abc").Tab(3).Text("x").EndLine().Tab(2).Text("long").Tab(4).Tab(9);
+  EXPECT_EQ(w.TabBreaks(), 2);
 }
 
 TEST(PrintWriterTest, NumberItems) {
