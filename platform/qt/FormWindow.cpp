@@ -218,7 +218,7 @@ void FormWindow::Connect(ui::Control& control, QWidget& widget) {
   };
   auto connectLine = [&](QLineEdit* edit) {
     QObject::connect(edit, &QLineEdit::textEdited, f, [f, c, edit](const QString& text) {
-      if (f->owner) f->owner->Edited(*c, ToModel(text), edit->cursorPosition());
+      if (f->owner && !f->owner->RefusedCharacters(*c, text)) f->owner->Edited(*c, ToModel(text), edit->cursorPosition());
     });
     QObject::connect(edit, &QLineEdit::cursorPositionChanged, f, pull);
     QObject::connect(edit, &QLineEdit::selectionChanged, f, pull);
@@ -226,7 +226,8 @@ void FormWindow::Connect(ui::Control& control, QWidget& widget) {
   if (auto* edit = dynamic_cast<QLineEdit*>(&widget)) connectLine(edit);
   if (auto* text = dynamic_cast<QPlainTextEdit*>(&widget)) {
     QObject::connect(text, &QPlainTextEdit::textChanged, f, [f, c, text] {
-      if (f->owner) f->owner->Edited(*c, FromDisplay(text->toPlainText()), text->textCursor().position());
+      if (f->owner && !f->owner->RefusedCharacters(*c, text->toPlainText()))
+        f->owner->Edited(*c, FromDisplay(text->toPlainText()), text->textCursor().position());
     });
     QObject::connect(text, &QPlainTextEdit::cursorPositionChanged, f, pull);
     QObject::connect(text, &QPlainTextEdit::selectionChanged, f, pull);
@@ -908,6 +909,9 @@ bool FormWindow::Mouse(QObject* watched, QMouseEvent* event) {
 bool FormWindow::Key(QObject* watched, QKeyEvent* event) {
   ui::Control* c = ControlOf(watched);
   if (!c) return false;
+  if (IsTextKind(*c) && event->text().size() > 0 && event->text().at(0).isPrint() &&
+      RefusedCharacters(*c, event->text()))
+    return true;
   ui::KeyStroke k = KeyStroke(event->key(), event->modifiers(), event->text());
   if (k.KeyCode == 0 && k.KeyAscii == 0) return true;
   QtHost::InputBy byKey(host_, KeyReason(*event));
@@ -972,6 +976,7 @@ void FormWindow::Clipboard(ui::Control& control, ClipboardAction action) {
   std::string insert;
   if (action == ClipboardAction::Paste) {
     QString text = clipboard->text();
+    if (RefusedCharacters(control, text)) return;
     if (IsMultiLine(control)) {
       insert = FromDisplay(text);
     } else {
@@ -1031,6 +1036,22 @@ void FormWindow::Edited(ui::Control& control, const std::string& text, int caret
   }
   // Refused (locked, disabled): the widget shows the model's text again.
   if (QWidget* w = WidgetOf(control)) host_.Showing([&] { UpdateControlWidget(control, *w, ui::Property::Text); });
+}
+
+bool FormWindow::RefusedCharacters(ui::Control& control, const QString& text) {
+  if (host_.Syncing() || FitsModel(text)) return false;
+  // The program's texts and the files it writes are single-byte Western
+  // European text: a character outside it cannot be typed, pasted or
+  // composed into a box at all, so it is refused where it comes in.
+  auto alive = alive_;
+  host_.Deliver([&] {
+    form_.host().MsgBox("This character cannot be used: the program's texts and files hold only the characters of the "
+                        "Western European character set.",
+                        ui::vbExclamation, "Character not available");
+  });
+  if (!*alive) return true;
+  if (QWidget* w = WidgetOf(control)) host_.Showing([&] { UpdateControlWidget(control, *w, ui::Property::Text); });
+  return true;
 }
 
 void FormWindow::Picked(ui::Control& control, int index) {

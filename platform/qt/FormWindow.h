@@ -138,6 +138,9 @@ class FormWindow {
   /// A text the widget changed itself (a paste from its menu, a drop); the
   /// caret at `caret` of the widget's text.
   void Edited(ui::Control& control, const std::string& text, int caret);
+  /// True, after telling the person and showing the model's text again,
+  /// when `text` holds a character the program's text cannot hold.
+  bool RefusedCharacters(ui::Control& control, const QString& text);
   void Picked(ui::Control& control, int index);
   /// Before a combo box's list opens: true when it may.
   bool DropDown(ui::Control& control);

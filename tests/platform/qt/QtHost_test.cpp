@@ -447,6 +447,40 @@ TEST_F(QtHostTest, KeysTypedIntoATextBoxGoThroughTheModel) {
   EXPECT_TRUE(text->isReadOnly());
 }
 
+// The program's text is single-byte Western European: a character outside
+// it is refused where it comes in, typed, pasted or composed, and the box
+// keeps the text it had.
+TEST_F(QtHostTest, ACharacterTheProgramsTextLacksIsRefusedWhereItComesIn) {
+  auto* text = Widget<QLineEdit>("txtName");
+  form.txtName.SetFocus();
+  form.txtName.SetSelStart(3);
+  int refusals = 0;
+  auto expectRefusal = [&] {
+    WhenModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->windowTitle(), "Character not available");
+      EXPECT_EQ(box->icon(), QMessageBox::Warning);
+      ++refusals;
+      box->button(QMessageBox::Ok)->click();
+    });
+  };
+  expectRefusal();
+  Key(text, Qt::Key_unknown, QString::fromUtf8("\u0105"));  // a-ogonek, typed
+  expectRefusal();
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("Zo\u0107"));
+  Key(text, Qt::Key_V, "\x16", Qt::ControlModifier);
+  expectRefusal();
+  text->insert(QString::fromUtf8("\u0142"));  // as the widget's own menu or an input method inserts
+  Q_EMIT text->textEdited(text->text());
+  EXPECT_EQ(refusals, 3);
+  EXPECT_EQ(form.txtName.Text(), "Ann");
+  EXPECT_EQ(text->text(), "Ann");
+  // A letter of the code page is typed as any other.
+  qt_test::Type(text, QString::fromUtf8("\u00e9"));
+  EXPECT_EQ(form.txtName.Text(), "Ann\xe9");
+}
+
 TEST_F(QtHostTest, EditKeysAndLineMovesWorkAsInThePlatformsTextBoxes) {
   auto* text = Widget<QLineEdit>("txtName");
   form.txtName.SetMaxLength(6);
