@@ -46,12 +46,14 @@ void frmAcute::DesignParameters() {
   ui::Place(cmdPAD, "Edit PA&Ds", 4080, 1130, 1200, 495, false);
   cmdPAD.SetHeight(375);
 
-  ui::Place(fraLineItem, "Foods/Foodforms", 120, 1100, 2655, 1000, false);
+  // The half-life row stands below "Eating Occasion", which reaches past
+  // the reversal column.
+  ui::Place(fraLineItem, "Foods/Foodforms", 120, 1100, 2655, 1060, false);
   ui::Place(optDaily, "Daily Total ", 120, 240, 1200, 255, true);
-  ui::Place(optLineItem, "Eating Occasion", 120, 520, 1200, 255, true);
+  ui::Place(optLineItem, "Eating Occasion", 120, 480, 1560, 255, true);
   ui::Place(chkReversal, "Residue Reversal", 1340, 240, 1280, 255, false);
-  ui::Place(lblHalfLife, "Half Life (hrs):", 1340, 560, 800, 255, false);
-  ui::Place(txtHalfLife, 2140, 530, 440, 285, false);
+  ui::Place(lblHalfLife, "Half Life (hrs):", 1080, 720, 1080, 255, false);
+  ui::Place(txtHalfLife, 2160, 690, 440, 285, false);
 
   ui::Place(chkMonteCarlo, "Monte Carlo Analysis", 120, 2200, 2655, 255, false);
   ui::Place(lblIterations, "Iterations  (1-5000)", 120, 2500, 1600, 255, false);

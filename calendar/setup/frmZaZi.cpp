@@ -182,14 +182,16 @@ void frmZaZi::DesignReports() {
   ui::Place(chkSavePlot, "Save Plot File", 120, 660, 1575, 255);
   ui::Place(lblPlotFN, "Plot Filename(*.plt):", 1800, 690, 1695, 255);
   lblPlotFN.SetVisible(false);
-  ui::Place(txtPlotFN, 3495, 660, 2535, 285, false);
+  ui::Place(txtPlotFN, 3495, 660, 2295, 285, false);
   ui::Place(Label1, "Comment:", 120, 1040, 855, 255);
   txtComment.SetMultiLine(true);
   txtComment.Move(975, 1010, 3855, 915);
   ui::Place(chkCEC, "CEC Analysis", 4920, 1040, 1335, 255);
   ui::Place(cmdCEC, "Set UP CEC", 4920, 1320, 1095, 315);
   cmdCEC.SetVisible(false);
-  ui::Place(chkDataDump, "Data Dump", 6120, 660, 975, 255);
+  // Clear of the plot name's box and inside the frame's border, with the
+  // room for its caption.
+  ui::Place(chkDataDump, "Data Dump", 5880, 660, 1140, 255);
   ui::Place(lblDataDump, "DataDump Filename (*.txt):", 4920, 1680, 1935, 255);
   lblDataDump.SetVisible(false);
   ui::Place(txtDataDump, 4920, 1680, 2055, 285, false);

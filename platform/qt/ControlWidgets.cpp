@@ -491,12 +491,7 @@ std::optional<CaptionSpace> CaptionSpaceOf(const ui::Control& c, QWidget& w) {
       const auto& label = static_cast<const ui::Label&>(c);
       if (label.AutoSize() && !label.WordWrap()) return std::nullopt;
       auto& ql = static_cast<QLabel&>(w);
-      QRect r = ql.contentsRect();
-      // A label with a border keeps half an "x" clear of it, as QLabel draws.
-      int indent = ql.indent();
-      if (indent < 0 && ql.frameWidth() > 0) indent = ql.fontMetrics().horizontalAdvance(QChar('x')) / 2;
-      if (indent > 0) r.adjust(indent, indent, 0, 0);
-      QSize room = r.size();
+      QSize room = ql.contentsRect().size();
       if (label.AutoSize()) room.setHeight(QWIDGETSIZE_MAX);  // it grows to its wrapped caption
       int flags = static_cast<int>(ql.alignment()) | Qt::TextExpandTabs;
       if (ql.wordWrap()) flags |= Qt::TextWordWrap;
@@ -547,9 +542,32 @@ QFont FitButtonCaption(QAbstractButton& button, const QFont& font, const Caption
   return fitted;
 }
 
+/// A label with a border keeps half an "x" of its own font clear of the
+/// border on the side its caption is aligned to, but not above it: a line
+/// of the font then fills a box as high as a text box, as it did on the
+/// platform.  (QLabel's own indent would take the room above the line too,
+/// and measure it in whatever size the caption was last shrunk to.)
+void ApplyLabelMargins(ui::Control& c, QLabel& ql, const QFont& font) {
+  // The frame's border is itself a contents margin of the widget.
+  const int border = ql.frameWidth();
+  QMargins margins(border, border, border, border);
+  if (border > 0) {
+    const int half = QFontMetrics(font).horizontalAdvance(QChar('x')) / 2;
+    if (ql.alignment() & Qt::AlignLeft) margins.setLeft(border + half);
+    if (ql.alignment() & Qt::AlignRight) margins.setRight(border + half);
+  }
+  ql.setIndent(0);
+  if (ql.contentsMargins() == margins) return;
+  ql.setContentsMargins(margins);
+  if (static_cast<ui::Label&>(c).AutoSize()) ApplyGeometry(c, ql);
+}
+
 /// The control's font, made smaller where its caption would not fit.
 void ApplyFont(ui::Control& c, QWidget& w) {
   QFont font = ScreenFont(c.FontName(), c.FontSize(), c.FontBold());
+  if (c.kind() == ui::ControlKind::Label) {
+    ApplyLabelMargins(c, static_cast<QLabel&>(w), font);
+  }
   if (std::optional<CaptionSpace> space = ShownCaptionSpaceOf(c, w)) {
     if (auto* button = dynamic_cast<QAbstractButton*>(&w)) {
       font = FitButtonCaption(*button, font, *space);

@@ -1,10 +1,13 @@
 // Every window of the program on the Qt host, offscreen, its hidden
 // panels shown: no caption cut by its control, its frame or its window, no
 // control outside its window or its frame, with screenshots for a person to
-// look at (build/tests/acute/qt/kavrin31_set*_*.png).
+// look at (build/tests/acute/qt/kavrin31_set*_*.png, kavrin31_foods_frame.png).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "acute/AcuteContext.h"
+#include "platform/qt/Fonts.h"
 #include "tests/platform/qt/EveryWindow.h"
 #include "tests/platform/qt/QtTestApp.h"
 
@@ -13,6 +16,36 @@ namespace {
 
 TEST(EveryWindowQtTest, EveryCaptionAndControlIsWhole) {
   qt_test::ExpectEveryWindowWhole<AcuteContext>(TEST_BINARY_DIR "/tests/acute/qt/kavrin31");
+}
+
+// The foods frame with every control it can show, as selecting "Eating
+// Occasion" and ticking "Residue Reversal" show them: each caption whole
+// and clear of the others, the options and the half-life label at their
+// control's own font.
+TEST(EveryWindowQtTest, TheFoodsFrameKeepsItsCaptionsWholeAtTheirFont) {
+  testing_support::TempInstallation folder(2);
+  qtui::QtHost host;
+  auto context = std::make_unique<AcuteContext>(host);
+  frmAcute& form = context->acuteForm;
+  form.Show();
+  form.fraLineItem.SetVisible(true);
+  form.optLineItem.SetValue(true);
+  form.chkReversal.SetValue(ui::vbChecked);
+  QApplication::processEvents();
+  QWidget* window = host.WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(host.WidgetOf(form.txtHalfLife)->isVisibleTo(window));
+  EXPECT_EQ(qt_test::CutCaptions(*window, true), std::vector<std::string>());
+  EXPECT_EQ(qt_test::OverlappingCaptions(*window), std::vector<std::string>());
+  EXPECT_EQ(qt_test::OutOfPlace(*window), std::vector<std::string>());
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&form.optDaily, &form.optLineItem, &form.lblHalfLife}) {
+    EXPECT_EQ(host.WidgetOf(*c)->font().pointSizeF(),
+              qtui::ScreenFont(c->FontName(), c->FontSize(), c->FontBold()).pointSizeF())
+        << c->Name();
+  }
+  window->grab().save(QString::fromStdString(TEST_BINARY_DIR "/tests/acute/qt/kavrin31_foods_frame.png"));
+  form.SetVisible(false);
+  context.reset();  // the windows go before the host
 }
 
 }  // namespace

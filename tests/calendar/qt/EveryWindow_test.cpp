@@ -23,7 +23,8 @@ TEST(EveryWindowQtTest, EveryCaptionAndControlIsWhole) {
 
 // The settings window's toxicity rows show and hide with non-dietary
 // analysis and self-calibration: in each of the four states every caption
-// is whole, clear of the others and at its control's own font.
+// is whole, clear of the others, and those of the toxicity and report rows
+// at their control's own font.
 TEST(EveryWindowQtTest, TheSettingsWindowIsWholeWithEveryChoiceOfItsRows) {
   testing_support::TempInstallation folder(2);
   qtui::QtHost host;
@@ -47,7 +48,9 @@ TEST(EveryWindowQtTest, TheSettingsWindowIsWholeWithEveryChoiceOfItsRows) {
       EXPECT_EQ(qt_test::OutOfPlace(*window), std::vector<std::string>());
       for (ui::Control* c : zazi.controls()) {
         QWidget* w = host.WidgetOf(*c);
-        if (c->Container() != &zazi.Frame7 || !w || !w->isVisibleTo(window)) continue;
+        if ((c->Container() != &zazi.Frame7 && c->Container() != &zazi.Frame8) || !w || !w->isVisibleTo(window)) {
+          continue;
+        }
         EXPECT_EQ(w->font().pointSizeF(), qtui::ScreenFont(c->FontName(), c->FontSize(), c->FontBold()).pointSizeF())
             << c->Name();
       }

@@ -37,12 +37,12 @@ inline QRect ShownPart(const QWidget& widget, const QRect& room) {
   return (room.translated(widget.pos()) & parent->rect()).translated(-widget.pos());
 }
 
-/// Whether `text` drawn with `flags` in `widget`'s font lies inside `room`
-/// and, unless wholly out of sight, inside what the widget's container
-/// shows of it.
-inline bool DrawnWhole(const QWidget& widget, const QRect& room, int flags, const QString& text) {
+/// Whether `text` drawn with `flags` in `font` lies inside `room` and,
+/// unless wholly out of sight, inside what `widget`'s container shows of
+/// it.
+inline bool DrawnWhole(const QWidget& widget, const QFont& font, const QRect& room, int flags, const QString& text) {
   if (text.isEmpty()) return true;
-  QRect needed = QFontMetrics(widget.font()).boundingRect(room, flags, text);
+  QRect needed = QFontMetrics(font).boundingRect(room, flags, text);
   // A caption wholly out of sight (a control placed beyond its container on
   // purpose) is not cut.
   const QRect shown = ShownPart(widget, needed);
@@ -60,33 +60,49 @@ inline QRect CaptionRoom(QWidget& widget, QStyle::SubElement contents, const QSt
   return widget.style()->subElementRect(contents, &option, &widget);
 }
 
+/// Whether `widget`'s caption drawn in `font` would be whole in the room
+/// its style gives it and what its container shows of it; true for a
+/// widget without one.
+inline bool CaptionWhole(QWidget& w, const QFont& font) {
+  if (auto* push = qobject_cast<QPushButton*>(&w)) {
+    return DrawnWhole(w, font, CaptionRoom(w, QStyle::SE_PushButtonContents, push->text()),
+                      Qt::AlignCenter | Qt::TextShowMnemonic, push->text());
+  }
+  if (auto* box = qobject_cast<QCheckBox*>(&w)) {
+    return DrawnWhole(w, font, CaptionRoom(w, QStyle::SE_CheckBoxContents, box->text()),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->text());
+  }
+  if (auto* option = qobject_cast<QRadioButton*>(&w)) {
+    return DrawnWhole(w, font, CaptionRoom(w, QStyle::SE_RadioButtonContents, option->text()),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option->text());
+  }
+  if (auto* label = qobject_cast<QLabel*>(&w)) {
+    int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return DrawnWhole(w, font, label->contentsRect(), flags, label->text());
+  }
+  if (auto* frame = dynamic_cast<qtui::FrameWidget*>(&w)) {
+    QRect title = frame->TitleRect();
+    return title.isEmpty() || (title.right() < frame->width() &&
+                               DrawnWhole(w, font, title, Qt::TextShowMnemonic, frame->title()));
+  }
+  return true;
+}
+
+/// The caption `widget` shows, empty for one without.
+inline QString CaptionText(const QWidget& w) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(&w)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(&w)) return label->text();
+  if (auto* frame = dynamic_cast<const qtui::FrameWidget*>(&w)) return frame->title();
+  return {};
+}
+
 /// "NAME: CAPTION" for each caption of `window` (shown or not; with
 /// `shownOnly`, only those not hidden on it) that would be cut.
 inline std::vector<std::string> CutCaptions(QWidget& window, bool shownOnly = false) {
   std::vector<std::string> cut;
-  auto check = [&cut](QWidget& w, bool whole, const QString& text) {
-    if (!whole) cut.push_back((w.objectName() + ": " + text).toStdString());
-  };
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (shownOnly && !w->isVisibleTo(&window)) continue;
-    if (auto* push = qobject_cast<QPushButton*>(w)) {
-      check(*w, DrawnWhole(*w, CaptionRoom(*w, QStyle::SE_PushButtonContents, push->text()),
-                           Qt::AlignCenter | Qt::TextShowMnemonic, push->text()), push->text());
-    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
-      check(*w, DrawnWhole(*w, CaptionRoom(*w, QStyle::SE_CheckBoxContents, box->text()),
-                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->text()), box->text());
-    } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
-      check(*w, DrawnWhole(*w, CaptionRoom(*w, QStyle::SE_RadioButtonContents, option->text()),
-                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, option->text()), option->text());
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
-      int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-      check(*w, DrawnWhole(*w, label->contentsRect(), flags, label->text()), label->text());
-    } else if (auto* frame = dynamic_cast<qtui::FrameWidget*>(w)) {
-      QRect title = frame->TitleRect();
-      check(*w, title.isEmpty() || (title.right() < frame->width() &&
-                                    DrawnWhole(*w, title, Qt::TextShowMnemonic, frame->title())),
-            frame->title());
-    }
+    if (!CaptionWhole(*w, w->font())) cut.push_back((w->objectName() + ": " + CaptionText(*w)).toStdString());
   }
   return cut;
 }

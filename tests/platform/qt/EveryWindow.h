@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtHost.h"
 #include "platform/ui/Frame.h"
 #include "tests/platform/qt/CaptionCheck.h"
@@ -20,6 +21,23 @@
 #include "tests/support/TempFolder.h"
 
 namespace qt_test {
+
+/// "NAME: CAPTION" for each control of `form` not hidden on its window
+/// `window` whose caption is drawn smaller than the control's own font;
+/// with `fittingOnly`, only those whose caption would be drawn whole in
+/// that font.
+inline std::vector<std::string> ShrunkCaptions(qtui::QtHost& host, ui::Form& form, QWidget& window,
+                                               bool fittingOnly = false) {
+  std::vector<std::string> shrunk;
+  for (ui::Control* c : form.controls()) {
+    QWidget* w = host.WidgetOf(*c);
+    if (!w || !w->isVisibleTo(&window) || CaptionText(*w).trimmed().isEmpty()) continue;
+    const QFont own = qtui::ScreenFont(c->FontName(), c->FontSize(), c->FontBold());
+    if (w->font().pointSizeF() >= own.pointSizeF() || (fittingOnly && !CaptionWhole(*w, own))) continue;
+    shrunk.push_back((w->objectName() + ": " + CaptionText(*w)).toStdString());
+  }
+  return shrunk;
+}
 
 /// "FORM: NAME: CAPTION" for each caption cut, "FORM: NAME over NAME" for
 /// each two captions drawn over one another (before the hidden frames are
@@ -54,6 +72,9 @@ std::vector<std::string> EveryWindowsFaults(qtui::QtHost& host, const std::vecto
     QWidget* window = form->Loaded() ? host.WindowOf(*form) : nullptr;
     if (!window) continue;
     for (const std::string& cut : CutCaptions(*window, true)) faults.push_back(form->Name() + ": " + cut);
+    for (const std::string& small : ShrunkCaptions(host, *form, *window, true)) {
+      faults.push_back(form->Name() + ": " + small + " smaller though it fits");
+    }
     for (const std::string& out : OutOfPlace(*window)) faults.push_back(form->Name() + ": " + out + " outside");
     // Its title bar and borders too: a window larger than the screen is
     // made to fit it.
