@@ -239,12 +239,13 @@ TEST(CriticalReportTest, QStarHeadingAndRisk) {
 
 /// Commodities 2 to `last` in one crop group, both reports of the first
 /// subpopulation at 50 lines a page, endpoint `code`; with `foodforms`
-/// each commodity is listed through its first food form instead.
+/// each commodity that has food forms is listed through its first one
+/// instead.
 ChronicData OneLongGroup(ChronicFixture& fixture, int16_t last, const std::string& code = "R",
                          bool foodforms = false) {
   std::vector<HandRow> rows;
   for (int16_t index = 2; index <= last; ++index) {
-    if (foodforms) {
+    if (foodforms && fixture.commodity(index).nFoodforms > 0) {
       rows.emplace_back(index, 1.0f, 1.0f, 1.0f, std::vector<HandFoodform>{{0, 1.0f}});
       fixture.SetFoodformMean(index, 0, {1.0f});
     } else {
