@@ -210,7 +210,7 @@ void frmChronic::Design() {
   lineCrit3.SetY2(1560);
 
   ui::Place(frmSubPop, "Standard Subpopulations for Commodity Analysis", 7080, 2160, 6735, 4815);
-  ui::Place(chkStandard(0), " U.S Population", 240, 360, 2895, 255);
+  ui::Place(chkStandard(0), " U.S Population", 240, 360, 2955, 255);
 
   ui::Place(cmdClear, "&Clear Form", 240, 7080, 1815, 375);
   cmdPrintResFl.SetCaption("Show &Res File");
