@@ -73,9 +73,9 @@ void frmAcute::DesignParameters() {
   ui::Place(chkSavePlot, "Save Plot File", 120, 3400, 1500, 255, false);
   ui::Place(lblPlotFile, "File Name ", 1700, 3420, 1400, 255, false);
   ui::Place(txtPlotfile, 3150, 3390, 2355, 285, false);
-  ui::Place(chkDWLOC, "Save DWLOC Rpt", 120, 3100, 1500, 255, false);
-  ui::Place(lblDWLOC, "File Name (*.DWL)", 1700, 3120, 1400, 255, false);
-  ui::Place(txtDWLOC, 3150, 3090, 2355, 285, false);
+  ui::Place(chkDWLOC, "Save DWLOC Rpt", 120, 3100, 1650, 255, false);
+  ui::Place(lblDWLOC, "File Name (*.DWL)", 1800, 3120, 1410, 255, false);
+  ui::Place(txtDWLOC, 3225, 3090, 2295, 285, false);
 }
 
 void frmAcute::DesignCec() {
