@@ -24,34 +24,36 @@ void frmAcute::DesignFilePanel() {
   ui::Place(lblResfl2, "", 1440, 240, 4095, 255, true);
   ui::Place(lblDate1, "Date last saved:", 120, 540, 1215, 255, true);
   ui::Place(lblDate2, "", 1440, 540, 4095, 255, true);
-  ui::Place(lblChemName, "Chemical Name:", 120, 840, 1215, 255, true);
+  ui::Place(lblChemName, "Chemical Name:", 120, 840, 1275, 255, true);
   ui::Place(lblChemName2, "", 1440, 840, 4095, 255, true);
   ui::Place(lblDefault1, "Working Folder:", 120, 1140, 1215, 255, true);
   ui::Place(lblDefault, "", 1440, 1140, 4095, 255, true);
 }
 
 void frmAcute::DesignParameters() {
-  ui::Place(frmParam, "Analysis parameters", 120, 1800, 5655, 6200, true);
+  ui::Place(frmParam, "Analysis parameters", 120, 1800, 5655, 6470, true);
   ui::Place(chkSecondAdj, "Use second adjustment factor", 120, 240, 2655, 255, true);
   ui::Place(chkBW, "Divide by body weight", 120, 520, 2655, 255, true);
   ui::Place(chkTwoDayAvg, "Two Day Average", 120, 800, 2655, 255, true);
-  ui::Place(lblTox0, "Toxicology endpoints:", 2880, 240, 2655, 255, false);
-  ui::Place(lblTox1, "NOEL", 2880, 540, 600, 255, false);
-  ui::Place(txtMOE, 3480, 510, 1000, 285, false);
-  ui::Place(lblUnits, "mg/kg bw-day", 4560, 540, 1000, 255, false);
-  ui::Place(lblTox2, "aRfD", 2880, 860, 600, 255, false);
-  ui::Place(txtMOE2, 3480, 830, 1000, 285, false);
-  ui::Place(lblUnits2, "mg/kg bw-day", 4560, 860, 1000, 255, false);
-  ui::Place(chkPAD, "Use PAD", 2880, 1200, 1100, 255, true);
-  ui::Place(cmdPAD, "Edit PA&Ds", 4080, 1130, 1200, 495, false);
+  // The endpoint column stands right of the foods frame, which is as wide
+  // as "Residue Reversal" beside "Daily Total " needs.
+  ui::Place(lblTox0, "Toxicology endpoints:", 3165, 240, 2430, 255, false);
+  ui::Place(lblTox1, "NOEL", 3165, 540, 600, 255, false);
+  ui::Place(txtMOE, 3765, 510, 735, 285, false);
+  ui::Place(lblUnits, "mg/kg bw-day", 4530, 540, 1080, 255, false);
+  ui::Place(lblTox2, "aRfD", 3165, 860, 600, 255, false);
+  ui::Place(txtMOE2, 3765, 830, 735, 285, false);
+  ui::Place(lblUnits2, "mg/kg bw-day", 4530, 860, 1080, 255, false);
+  ui::Place(chkPAD, "Use PAD", 3165, 1200, 1080, 255, true);
+  ui::Place(cmdPAD, "Edit PA&Ds", 4260, 1130, 1200, 495, false);
   cmdPAD.SetHeight(375);
 
   // The half-life row stands below "Eating Occasion", which reaches past
   // the reversal column.
-  ui::Place(fraLineItem, "Foods/Foodforms", 120, 1100, 2655, 1060, false);
-  ui::Place(optDaily, "Daily Total ", 120, 240, 1200, 255, true);
+  ui::Place(fraLineItem, "Foods/Foodforms", 120, 1100, 2985, 1060, false);
+  ui::Place(optDaily, "Daily Total ", 120, 240, 1185, 255, true);
   ui::Place(optLineItem, "Eating Occasion", 120, 480, 1560, 255, true);
-  ui::Place(chkReversal, "Residue Reversal", 1340, 240, 1280, 255, false);
+  ui::Place(chkReversal, "Residue Reversal", 1305, 240, 1620, 255, false);
   ui::Place(lblHalfLife, "Half Life (hrs):", 1080, 720, 1080, 255, false);
   ui::Place(txtHalfLife, 2160, 690, 440, 285, false);
 
@@ -71,22 +73,22 @@ void frmAcute::DesignParameters() {
   ui::Place(chkSavePlot, "Save Plot File", 120, 3400, 1500, 255, false);
   ui::Place(lblPlotFile, "File Name ", 1700, 3420, 1400, 255, false);
   ui::Place(txtPlotfile, 3150, 3390, 2355, 285, false);
-  ui::Place(chkDWLOC, "Save DWLOC Rpt", 120, 3100, 1500, 255, false);
-  ui::Place(lblDWLOC, "File Name (*.DWL)", 1700, 3120, 1400, 255, false);
-  ui::Place(txtDWLOC, 3150, 3090, 2355, 285, false);
+  ui::Place(chkDWLOC, "Save DWLOC Rpt", 120, 3100, 1650, 255, false);
+  ui::Place(lblDWLOC, "File Name (*.DWL)", 1800, 3120, 1410, 255, false);
+  ui::Place(txtDWLOC, 3225, 3090, 2295, 285, false);
 }
 
 void frmAcute::DesignCec() {
-  ui::Place(fraCEC, "CEC File Generator", 120, 3720, 5415, 2400, false);
+  ui::Place(fraCEC, "CEC File Generator", 120, 3720, 5415, 2670, false);
   ui::Place(chkSaveCEC, "Save CEC File", 120, 240, 1500, 255, false);
-  ui::Place(chkExcel, "Excel Format", 1800, 240, 1400, 255, false);
-  ui::Place(chkSurpress, "Suppress CEC warning", 3300, 240, 2000, 255, false);
+  ui::Place(chkExcel, "Excel Format", 1740, 240, 1400, 255, false);
+  ui::Place(chkSurpress, "Suppress CEC warning", 3210, 240, 2040, 255, false);
   ui::Place(lblCECFlName, "File Name (*.CEC)", 120, 560, 1600, 255, false);
   ui::Place(txtCECFlName, 1800, 530, 3495, 285, false);
   ui::Place(lblNrecords, "Max number of printed records (1-40000)", 120, 880, 3400, 255, false);
   ui::Place(txtNRecords, 3600, 850, 1000, 285, false);
-  ui::Place(lblMinPerc, "Minimum  Individual  Exposure Contribution by Food  (%, 1-50) :", 120, 1180, 3400, 255, false);
-  lblMinPerc.SetHeight(375);
+  ui::Place(lblMinPerc, "Minimum  Individual  Exposure Contribution by Food  (%, 1-50) :", 120, 1150, 3400, 255, false);
+  lblMinPerc.SetHeight(405);
   ui::Place(txtMinPerc, 3600, 1170, 1000, 285, false);
   ui::Place(lblLowPctl, "Low Percentile", 120, 1590, 1150, 255, false);
   ui::Place(cmbLowPctl, 1300, 1560, 1000, 315, false);
@@ -94,18 +96,20 @@ void frmAcute::DesignCec() {
   ui::Place(lblHighPctl, "High Percentile", 2500, 1590, 1150, 255, false);
   ui::Place(cmbHighPctl, 3700, 1560, 1000, 315, false);
   ui::Place(txtHighExpAmt, 3700, 1560, 1000, 285, false);
-  ui::Place(fraCECBase, "CEC Boundary Basis:", 120, 1900, 2900, 435, false);
-  ui::Place(optPercentile, "Percentile Amounts", 120, 180, 1400, 225, true);
-  ui::Place(optExpAmt, "Exposure Amounts", 1520, 180, 1340, 225, true);
-  ui::Place(chkCumulative, "Cumulative CEC", 3080, 1960, 1280, 255, false);
+  // The two bases stand one above the other: side by side they and the
+  // cumulative row would not fit the frame at the window's font.
+  ui::Place(fraCECBase, "CEC Boundary Basis:", 120, 1900, 2000, 690, false);
+  ui::Place(optPercentile, "Percentile Amounts", 120, 180, 1740, 225, true);
+  ui::Place(optExpAmt, "Exposure Amounts", 120, 420, 1740, 225, true);
+  ui::Place(chkCumulative, "Cumulative CEC", 2280, 2020, 1620, 255, false);
   chkCumulative.SetEnabled(false);
-  ui::Place(cmdCumCECHelp, "Cumul. CEC Help", 4380, 1920, 980, 495, false);
-  cmdCumCECHelp.SetHeight(375);
+  ui::Place(cmdCumCECHelp, "Cumul. CEC Help", 4020, 1960, 1200, 495, false);
+  cmdCumCECHelp.SetHeight(450);
 }
 
 void frmAcute::DesignPopulations() {
   ui::Place(fraStandard, "Standard Populations ", 6000, 120, 6375, 4900, true);
-  ui::Place(chkStandard(0), "U.S. Population", 120, 250, 2850, 255, true);
+  ui::Place(chkStandard(0), "U.S. Population", 120, 250, 2955, 255, true);
   ui::Place(fraCustom, "Custom Subpopulations (Enter name, then click on number to open)", 6000, 5100, 6375, 1650,
             true);
   ui::Place(lblCustomIndex(0), "(1)", 120, 620, 375, 255, true);
@@ -117,7 +121,7 @@ void frmAcute::DesignPopulations() {
 }
 
 void frmAcute::DesignButtonsAndMenus() {
-  constexpr int32_t kRow = 8160;
+  constexpr int32_t kRow = 8430;
   ui::Place(cmdClear, "&Clear Form", 120, kRow, 1400, 495, true);
   ui::Place(cmdPrintAnalysis, "Show Last &Acute Report", 1580, kRow, 1500, 495, true);
   ui::Place(cmdPlotFile, "Show Last Acute &Plot File", 3140, kRow, 1500, 495, true);

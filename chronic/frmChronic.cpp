@@ -195,7 +195,7 @@ void frmChronic::Design() {
   txtCrit2.Move(4080, 1410, 855, 315);
   lblCrit3.SetCaption("% of total exposure (.1 to 99)");
   lblCrit3.SetWordWrap(true);
-  lblCrit3.Move(5280, 1080, 1335, 495);
+  lblCrit3.Move(5280, 1080, 1395, 495);
   lineCrit1.SetX1(4935);
   lineCrit1.SetY1(1140);
   lineCrit1.SetX2(5160);
@@ -210,7 +210,7 @@ void frmChronic::Design() {
   lineCrit3.SetY2(1560);
 
   ui::Place(frmSubPop, "Standard Subpopulations for Commodity Analysis", 7080, 2160, 6735, 4815);
-  ui::Place(chkStandard(0), " U.S Population", 240, 360, 2895, 255);
+  ui::Place(chkStandard(0), " U.S Population", 240, 360, 2955, 255);
 
   ui::Place(cmdClear, "&Clear Form", 240, 7080, 1815, 375);
   cmdPrintResFl.SetCaption("Show &Res File");
@@ -224,7 +224,8 @@ void frmChronic::Design() {
       "       ");
   lblPrinterMsg.SetWordWrap(true);
   lblPrinterMsg.SetVisible(false);
-  lblPrinterMsg.Move(9600, 6960, 4215, 615);
+  // Its four lines beside the button row.
+  lblPrinterMsg.Move(9600, 6990, 4215, 810);
 
   mnuFile.SetCaption("&File");
   mnuOpenRes.SetCaption("&Open Residue File...");

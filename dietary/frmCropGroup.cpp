@@ -93,11 +93,13 @@ void frmCropGroup::Design() {
     txtdefres(row - 1).SetBackColor(ui::vbWhite);
   }
   lblheader1.SetFontSize(9.75f);
-  lblheader1.Move(120, 120, 8000, 300);
+  lblheader1.Move(120, 60, 8000, 300);
   lblheader3.SetCaption(
       "                     (Click box to activate/deactivate)                                ");
-  lblheader3.Move(120, 420, 8000, 255);
-  ui::Place(Label1, "Click on alphanumeric code to show foods assigned to crop group.", 120, 720, 4500, 255);
+  lblheader3.Move(120, 340, 8000, 255);
+  // The hint reaches over the default-residue headings' column: it stands
+  // above their line.
+  ui::Place(Label1, "Click on alphanumeric code to show foods assigned to crop group.", 120, 600, 5400, 255);
   lblheader2.SetCaption("   Default");
   lblheader4.SetCaption("   Residue");
   lblheader5.SetCaption("   Default");

@@ -57,27 +57,30 @@ void frmRDL::Design() {
   SetBackColor(ui::vbWhite);
   SetWidth(12000);
   SetHeight(8520);
+  // Each button as wide as its caption needs at the window's font; the
+  // row still ends at the grid's right edge.
   struct Button {
     ui::CommandButton* button;
     const char* caption;
+    int32_t width;
   };
   const Button buttons[] = {
-      {&cmdHelp, "&Help"},
-      {&cmdShowDisttypes, "Code &Defs"},
-      {&cmdComputeDist, "Compute Dis&t"},
-      {&cmdSaveLib, "&Export RDL"},
-      {&cmdLoadLib, "&Import  RDL "},
-      {&cmdRenumber, "&Renum Pointers"},
-      {&cmdCloseUp, "Del &Unused Rows"},
-      {&cmdPrint, "&Print RDL"},
-      {&cmdCancel, "C&ancel/Close"},
-      {&cmdExit, "&Close RDL "},
+      {&cmdHelp, "&Help", 795},
+      {&cmdShowDisttypes, "Code &Defs", 1110},
+      {&cmdComputeDist, "Compute Dis&t", 1110},
+      {&cmdSaveLib, "&Export RDL", 1110},
+      {&cmdLoadLib, "&Import  RDL ", 1110},
+      {&cmdRenumber, "&Renum Pointers", 1260},
+      {&cmdCloseUp, "Del &Unused Rows", 1380},
+      {&cmdPrint, "&Print RDL", 990},
+      {&cmdCancel, "C&ancel/Close", 1110},
+      {&cmdExit, "&Close RDL ", 1110},
   };
   int32_t left = 120;
   for (const Button& b : buttons) {
     b.button->SetCaption(b.caption);
-    b.button->Move(left, 120, 1110, 375);
-    left += 1170;
+    b.button->Move(left, 120, b.width, 375);
+    left += b.width + 60;
   }
   cmdExit.SetFontBold(true);
   // The renumbering boxes stand where Del Unused Rows stands, one line lower.

@@ -87,7 +87,7 @@ void frmResGrid::Design() {
   ui::Place(Label6, "<< Quick ", 1500, 760, 735, 255);
   ui::Place(Label8, "     commodity code find", 120, 1060, 1935, 255);
   txtQuickWord.Move(2400, 720, 2175, 315);
-  ui::Place(Label9, "Quick commodity name find", 2400, 1060, 2175, 255);
+  ui::Place(Label9, "Quick commodity name find", 2400, 1060, 2280, 255);
   txtQuickIndex.SetText(" ");
   txtQuickIndex.Move(4800, 720, 1095, 315);
   ui::Place(Label11, "Quick RDL pointer find", 4800, 1060, 1935, 255);

@@ -113,7 +113,7 @@ void frmShelvo::Design() {
   lblFileType2.Move(1380, 120, 3000, 255);
   ui::Place(lblCurrentFile, "Current Library File Name:", 120, 420, 2000, 255);
   lblCFName.Move(2160, 420, 7200, 255);
-  ui::Place(fraHighestRec, "Highest Record =", 9600, 60, 1500, 615);
+  ui::Place(fraHighestRec, "Highest Record =", 9600, 60, 1620, 615);
   lblHighestRec.Move(120, 270, 1200, 255);
   DesignQuickFind();
   DesignSubsetFrame();

@@ -73,7 +73,8 @@ void frmShelvo::DesignEntryFrame() {
   lblArithmeticMsg.Move(120, 1710, 3960, 255);
   lblIndConstMsg.SetCaption("* Must be valid \"*.SCN\", \"*.MCN\", \"*.SRS\" or \"*.MRS\" file.");
   lblIndConstMsg.SetVisible(false);
-  lblIndConstMsg.Move(120, 1710, 3960, 255);
+  // As wide as the frame lets it: its caption is the longest of the column.
+  lblIndConstMsg.Move(90, 1710, 4185, 255);
   cmdShowRDF.SetCaption("Show Available CDFs");
   cmdShowRDF.SetEnabled(false);
   cmdShowRDF.Move(120, 2010, 3960, 315);

@@ -99,8 +99,8 @@ void frmContact::DesignContactAssignments() {
   ui::Place(lblWeekend, "All Days of Week", 120, 480, 2400, 255);
   fraWeekMode.Move(2640, 120, 4680, 615);
   ui::Place(optContactWeek, "All Week", 120, 240, 1080, 255);
-  ui::Place(optContactWeekend, "By Weekday/Weekend", 1260, 240, 1920, 255);
-  cmdContactWeekend.Move(3240, 180, 1320, 375);
+  ui::Place(optContactWeekend, "By Weekday/Weekend", 1260, 240, 1995, 255);
+  cmdContactWeekend.Move(3285, 180, 1320, 375);
   cmdContactWeekend.SetVisible(false);
   grdConPtr.Move(120, 840, 5400, 2500);
   txtEdit3.SetVisible(false);

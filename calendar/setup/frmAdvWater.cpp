@@ -35,7 +35,7 @@ void frmAdvWater::Design() {
   SetWidth(6615);
   SetHeight(2925);
   ui::Place(chkPEWaterRes, "Use PRZM-EXAMS Water Residues", 240, 240, 3015, 255);
-  ui::Place(lblPRZMFileName, "PRZM-EXAMS File:", 240, 720, 1455, 255);
+  ui::Place(lblPRZMFileName, "PRZM-EXAMS File:", 240, 720, 1515, 255);
   lblPRZMFileName.SetVisible(false);
   txtPRZMFileName.Move(1800, 690, 4455, 285);
   ui::Place(cmdShowPRZM, "&Show File Sumary", 1800, 1080, 1695, 375);

@@ -40,8 +40,8 @@ void frmCEC::Design() {
   ui::Place(lblCECFile, "CEC file name:      (*.CEC)", 240, 240, 2055, 255);
   txtCECFlName.Move(2400, 210, 2535, 285);
   ui::Place(Frame1, "CEC Boundaries", 240, 720, 5535, 2415);
-  ui::Place(optPctlBounds, "Percentile Boundaries (2 pass)", 120, 240, 2535, 255);
-  ui::Place(optExpBounds, "Exposure Boundaries (1 pass)", 2760, 240, 2535, 255);
+  ui::Place(optPctlBounds, "Percentile Boundaries (2 pass)", 120, 240, 2595, 255);
+  ui::Place(optExpBounds, "Exposure Boundaries (1 pass)", 2835, 240, 2535, 255);
   lblLowPctl.Move(120, 600, 1935, 255);
   txtLowPctl.Move(2160, 570, 1095, 285);
   lblHighPctl.Move(120, 960, 1935, 255);

@@ -316,7 +316,7 @@ void frmZaZi::DesignCommands() {
   ui::Place(lblprintermsg,
             "If printer error message is displayed with 'parameter is incorrect' the printer is probably off line. "
             "Please correct and try again.  Ignore 'Report sent to printer' message.           ",
-            7320, 9660, 4455, 495);
+            7320, 9660, 4455, 600);
   lblprintermsg.SetWordWrap(true);
   lblprintermsg.SetVisible(false);
 }

@@ -91,7 +91,7 @@ void frmAGM::Design() {
     int32_t left, top, width, height;
   } labels[] = {
       {&lblInstructions, "", 120, 120, 4815, 495},
-      {&lblFileName, "AGM file name:", 360, 120, 1095, 255},
+      {&lblFileName, "AGM file name:", 360, 120, 1155, 255},
       {&lblFileName2, "", 1560, 120, 6375, 255},
       {&lblFileDate, "File Date:", 360, 360, 735, 255},
       {&lblFileDate2, "", 1080, 360, 3000, 255},
