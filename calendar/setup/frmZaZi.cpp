@@ -185,16 +185,18 @@ void frmZaZi::DesignReports() {
   ui::Place(txtPlotFN, 3495, 660, 2295, 285, false);
   ui::Place(Label1, "Comment:", 120, 1040, 855, 255);
   txtComment.SetMultiLine(true);
-  txtComment.Move(975, 1010, 3855, 915);
-  ui::Place(chkCEC, "CEC Analysis", 4920, 1040, 1335, 255);
-  ui::Place(cmdCEC, "Set UP CEC", 4920, 1320, 1095, 315);
+  txtComment.Move(975, 1010, 2895, 915);
+  // Right of the comment: the CEC tick and its button on one row, the data
+  // dump's name below with its label above it.
+  ui::Place(chkCEC, "CEC Analysis", 3960, 1040, 1335, 255);
+  ui::Place(cmdCEC, "Set UP CEC", 5400, 1010, 1095, 315);
   cmdCEC.SetVisible(false);
   // Clear of the plot name's box and inside the frame's border, with the
   // room for its caption.
   ui::Place(chkDataDump, "Data Dump", 5880, 660, 1140, 255);
-  ui::Place(lblDataDump, "DataDump Filename (*.txt):", 4920, 1680, 1935, 255);
+  ui::Place(lblDataDump, "DataDump Filename (*.txt):", 3960, 1400, 1935, 255);
   lblDataDump.SetVisible(false);
-  ui::Place(txtDataDump, 4920, 1680, 2055, 285, false);
+  ui::Place(txtDataDump, 3960, 1680, 2055, 285, false);
 }
 
 void frmZaZi::DesignPopulation() {

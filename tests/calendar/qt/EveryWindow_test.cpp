@@ -57,6 +57,20 @@ TEST(EveryWindowQtTest, TheSettingsWindowIsWholeWithEveryChoiceOfItsRows) {
       window->grab().save(QString::fromStdString(TEST_BINARY_DIR "/tests/calendar/qt/sorv914_settings_" + state + ".png"));
     }
   }
+  // The report rows with every name box and button their choices show:
+  // no caption under a box.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&zazi.lblSPD2, &zazi.txtSPD, &zazi.lblPlotFN,
+                                                            &zazi.txtPlotFN, &zazi.cmdCEC, &zazi.lblDataDump,
+                                                            &zazi.txtDataDump}) {
+    c->SetVisible(true);
+  }
+  QApplication::processEvents();
+  QWidget* window = host.WindowOf(zazi);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(qt_test::CaptionsUnderBoxes(*window), std::vector<std::string>());
+  EXPECT_EQ(qt_test::OverlappingCaptions(*window), std::vector<std::string>());
+  EXPECT_EQ(qt_test::OutOfPlace(*window), std::vector<std::string>());
+  window->grab().save(QString::fromStdString(TEST_BINARY_DIR "/tests/calendar/qt/sorv914_settings_reports_shown.png"));
   context->analysis.state.g_RecallingRunParameters = 0;
   for (ui::Form* form : host.screen().forms()) form->SetVisible(false);
   context.reset();  // the windows go before the host

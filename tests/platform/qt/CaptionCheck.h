@@ -156,6 +156,31 @@ inline std::vector<std::string> OverlappingCaptions(QWidget& window) {
   return over;
 }
 
+/// "NAME under NAME" for each caption of `window` not hidden on it that a
+/// text box, list, combo box or grid shown on it covers.
+inline std::vector<std::string> CaptionsUnderBoxes(QWidget& window) {
+  std::vector<QWidget*> boxes;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window) || w->accessibleName().isEmpty()) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QListWidget*>(w) || dynamic_cast<qtui::GridView*>(w)) {
+      boxes.push_back(w);
+    }
+  }
+  std::vector<std::string> under;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window) || w->accessibleName().isEmpty()) continue;
+    const QRect caption = DrawnCaption(window, *w);
+    if (caption.isEmpty()) continue;
+    for (QWidget* box : boxes) {
+      if (box == w || box->isAncestorOf(w) || w->isAncestorOf(box)) continue;
+      if (QRect(box->mapTo(&window, QPoint(0, 0)), box->size()).intersects(caption))
+        under.push_back((w->objectName() + " under " + box->objectName()).toStdString());
+    }
+  }
+  return under;
+}
+
 /// "NAME" of each control of `window` not hidden on it that lies partly
 /// outside what its container shows: the client area for a control on the
 /// window, the inside of its frame for one in a frame.  A control placed
