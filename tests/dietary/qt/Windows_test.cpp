@@ -1,11 +1,14 @@
 // Every window of the dietary program as the Qt host shows it, offscreen:
 // captions drawn whole, grid headings wrapped rather than cut, the keyboard
 // focus visible after Tab leaves a grid's cell box, one box after printing
-// without a printer, and screenshots for a person to look at
+// without a printer, the distribution list clear of the grid's buttons, and
+// screenshots for a person to look at
 // (build/tests/dietary/qt/*.png).
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -176,6 +179,30 @@ TEST(DietaryWindowsQtFocus, TabOutOfAGridsCellBoxShowsWhereTheFocusWent) {
     QApplication::processEvents();  // the window system activates the window
     EXPECT_FALSE(g.box.HasFocus()) << g.form.Name();
     ExpectFocusShown(p, g.form);
+  }
+}
+
+// Show RDL on a grid window with no room beside or below it: the list opens
+// over the grid, below its buttons and quick-find boxes.
+TEST(DietaryWindowsQtPlacement, TheDistributionListLeavesTheGridsButtonsInSight) {
+  ProgramOnScreen p(2);
+  frmResGrid& grid = p.context->gridForm;
+  ASSERT_NE(p.ShownGrid(), nullptr);
+  qt_test::Click(p.host.WidgetOf(grid.cmdShowDist));
+  QApplication::processEvents();
+  QWidget* list = p.host.WindowOf(p.context->rdlForm);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->isVisible());
+  QGuiApplication::primaryScreen()->grabWindow(0).save(
+      QString::fromUtf8(TEST_BINARY_DIR "/tests/dietary/qt/pelqmain31_rdl_over_grid.png"));
+  const QRect area = list->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(list->frameGeometry()));
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &grid.cmdOkay, &grid.cmdQuickSave, &grid.cmdShowDist, &grid.cmdHelp, &grid.cmdsort1, &grid.cmdSort2,
+           &grid.cmbNIndices, &grid.txtQuickFind, &grid.txtQuickWord, &grid.txtQuickIndex}) {
+    QWidget* w = p.host.WidgetOf(*c);
+    const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+    EXPECT_FALSE(list->frameGeometry().intersects(onScreen)) << c->Name();
   }
 }
 
