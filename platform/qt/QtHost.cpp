@@ -315,13 +315,18 @@ QString QtHost::JobName() {
   return program.isEmpty() ? FromModel(document) : program + QStringLiteral(": ") + FromModel(document);
 }
 
+void QtHost::NameNextJob() {
+  // The job is named as its document starts: its first line or page break.
+  if (!print_.Open()) print_.SetName(JobName());
+}
+
 bool QtHost::PrintLine(const ui::PrinterFont& font, std::string_view line) {
-  print_.SetName(JobName());
+  NameNextJob();
   return print_.Line(font, line, Now());
 }
 
 bool QtHost::PrintNewPage() {
-  print_.SetName(JobName());
+  NameNextJob();
   return print_.NewPage(Now());
 }
 

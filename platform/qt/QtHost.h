@@ -154,6 +154,8 @@ class QtHost : public ui::Host, private ui::Observer {
   static ui::MessageRequest NotPrintedBox(const std::string& text);
   /// The print job's name: the program and the printer's document.
   QString JobName();
+  /// Gives the print job its name when no document is open yet.
+  void NameNextJob();
   /// A dialog's parent: the active form's window when it is shown.
   QWidget* DialogParent();
   /// Runs a box or dialog with the arrow pointer over it, after telling
