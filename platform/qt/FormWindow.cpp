@@ -443,8 +443,9 @@ void FormWindow::PlaceOnce(bool modal, QScreen* screen) {
         centreOn(owner->frameGeometry());
         // A window the person works in beside its owner (modeless, the
         // owner enabled) leaves the owner's buttons at its top in sight.
-        if (!modal && form_.Owner()->Enabled() && window_->frameGeometry().top() <= OwnerHeadBottom(*owner)) {
-          PlaceBeside(owner->frameGeometry(), area, OwnerHeadBottom(*owner));
+        if (!modal && form_.Owner()->Enabled()) {
+          const int head = OwnerHeadBottom(*owner);
+          if (window_->frameGeometry().top() <= head) PlaceBeside(owner->frameGeometry(), area, head);
         }
       } else if (owner) {
         PlaceBeside(owner->frameGeometry(), area, OwnerHeadBottom(*owner));
