@@ -1,7 +1,5 @@
 #include "library/LibraryReport.h"
 
-
-
 #include "common/AlignNumberText.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"

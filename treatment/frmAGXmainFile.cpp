@@ -41,8 +41,6 @@ size_t FolderEnd(const std::string& name) {
   return last == std::string::npos ? 0 : last + 1;
 }
 
-void RemoveIfThere(const std::string& name) { files::RemoveFileIfPresent(name); }
-
 }  // namespace
 
 // ------------------------------------------------------------ dialogs
@@ -149,8 +147,8 @@ void frmAGXmain::mnuNew_Click() {
   // The conversion of an older file writes the route's temporary libraries
   // into the project folder; they go from there.
   const std::string folder = files::WithFinalSeparator(cx_.lib().g_ProjectFolder);
-  RemoveIfThere(folder + "tempcon" + std::to_string(route) + ".scn");
-  RemoveIfThere(folder + "tempres" + std::to_string(route) + ".srs");
+  files::RemoveFileIfPresent(folder + "tempcon" + std::to_string(route) + ".scn");
+  files::RemoveFileIfPresent(folder + "tempres" + std::to_string(route) + ".srs");
   cx_.contact.lblContactFileName2.SetCaption("");
   cx_.contact.lblResidueFileName2.SetCaption("");
   st.g_TreatmentFileName = name;
