@@ -7,7 +7,6 @@
 #include <QApplication>
 
 #include "acute/AcuteContext.h"
-#include "platform/qt/Fonts.h"
 #include "tests/platform/qt/EveryWindow.h"
 #include "tests/platform/qt/QtTestApp.h"
 
@@ -20,8 +19,8 @@ TEST(EveryWindowQtTest, EveryCaptionAndControlIsWhole) {
 
 // The foods frame with every control it can show, as selecting "Eating
 // Occasion" and ticking "Residue Reversal" show them: each caption whole
-// and clear of the others, the options and the half-life label at their
-// control's own font.
+// and clear of the others, and every caption of the window (the options and
+// the half-life label among them) at its control's own font.
 TEST(EveryWindowQtTest, TheFoodsFrameKeepsItsCaptionsWholeAtTheirFont) {
   testing_support::TempInstallation folder(2);
   qtui::QtHost host;
@@ -38,11 +37,7 @@ TEST(EveryWindowQtTest, TheFoodsFrameKeepsItsCaptionsWholeAtTheirFont) {
   EXPECT_EQ(qt_test::CutCaptions(*window, true), std::vector<std::string>());
   EXPECT_EQ(qt_test::OverlappingCaptions(*window), std::vector<std::string>());
   EXPECT_EQ(qt_test::OutOfPlace(*window), std::vector<std::string>());
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&form.optDaily, &form.optLineItem, &form.lblHalfLife}) {
-    EXPECT_EQ(host.WidgetOf(*c)->font().pointSizeF(),
-              qtui::ScreenFont(c->FontName(), c->FontSize(), c->FontBold()).pointSizeF())
-        << c->Name();
-  }
+  EXPECT_EQ(qt_test::ShrunkCaptions(host, form, *window), std::vector<std::string>());
   window->grab().save(QString::fromStdString(TEST_BINARY_DIR "/tests/acute/qt/kavrin31_foods_frame.png"));
   form.SetVisible(false);
   context.reset();  // the windows go before the host
