@@ -18,6 +18,9 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 frmHeader::frmHeader(ui::Host& host, ResidueDataSet& data) : ui::Form(host, "frmHeader"), data_(data) {
   for (ui::TextBox* box : {&txtChemName, &txtRDC, &txtRDA, &txtNoelC, &txtNoelA, &txtQStar, &txtComment})
     BindSelectAllOnFocus(*box);
+  const std::array<ui::TextBox*, 5> numbers = NumberBoxes();
+  for (size_t slot = 0; slot < numbers.size(); ++slot)
+    numbers[slot]->Change = [this, slot] { shown_[slot].changed = true; };
   cmdOK.Click = [this] { cmdOK_Click(); };
   cmdheadercancel.Click = [this] { Leave(); };
 }
@@ -73,7 +76,24 @@ void frmHeader::Design() {
   ui::Place(cmdheadercancel, "&Cancel (Exit)", 6840, 1920, 1575, 495);
 }
 
-void frmHeader::Form_Load() { closePermission_ = 0; }
+std::array<ui::TextBox*, 5> frmHeader::NumberBoxes() { return {&txtRDC, &txtRDA, &txtNoelC, &txtNoelA, &txtQStar}; }
+
+void frmHeader::ShowNumber(ui::TextBox& box, float value, std::string_view mask) {
+  box.SetText(numtext::FormatMask(value, mask));
+  const std::array<ui::TextBox*, 5> numbers = NumberBoxes();
+  for (size_t slot = 0; slot < numbers.size(); ++slot)
+    if (numbers[slot] == &box) shown_[slot] = ShownNumber{value, false};
+}
+
+float frmHeader::StoredNumber(size_t slot, const ui::TextBox& box) const {
+  if (!shown_[slot].changed) return shown_[slot].value;
+  return static_cast<float>(numtext::LenientNumber(box.Text()));
+}
+
+void frmHeader::Form_Load() {
+  closePermission_ = 0;
+  shown_.fill(ShownNumber{});
+}
 
 void frmHeader::Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
   if (closePermission_ == 0 && UnloadMode != ui::vbFormCode) Cancel = 1;
@@ -87,11 +107,11 @@ void frmHeader::cmdOK_Click() {
   }
   ResidueDataSet& data = data_;
   data.g_ChemicalName = txtChemName.Text();
-  data.g_RfDChronic = static_cast<float>(numtext::LenientNumber(txtRDC.Text()));
-  data.g_RfDAcute = static_cast<float>(numtext::LenientNumber(txtRDA.Text()));
-  data.g_NOELChronic = static_cast<float>(numtext::LenientNumber(txtNoelC.Text()));
-  data.g_NOELAcute = static_cast<float>(numtext::LenientNumber(txtNoelA.Text()));
-  data.g_QStar = static_cast<float>(numtext::LenientNumber(txtQStar.Text()));
+  data.g_RfDChronic = StoredNumber(0, txtRDC);
+  data.g_RfDAcute = StoredNumber(1, txtRDA);
+  data.g_NOELChronic = StoredNumber(2, txtNoelC);
+  data.g_NOELAcute = StoredNumber(3, txtNoelA);
+  data.g_QStar = StoredNumber(4, txtQStar);
   data.g_ResidueComment = txtComment.Text();
   Leave();
 }

@@ -60,5 +60,32 @@ TEST(frmHeaderTest, CancelStoresNothingButTheFileCountsAsChanged) {
   EXPECT_FALSE(run.context->headerForm.Loaded());
 }
 
+TEST(frmHeaderTest, ValuesWhoseBoxWasNotChangedKeepEveryDigit) {
+  // The boxes show six and four decimals; a value the person did not touch
+  // is stored as it was, a typed one as typed.
+  EditorScript run(2,
+                   "click frmResidueNH.mnuHeader\n"
+                   "show frmHeader.txtRDC\n"
+                   "show frmHeader.txtNoelC\n"
+                   "type frmHeader.txtRDA \".0000125\"\n"
+                   "type frmHeader.txtNoelA \".000013\"\n"
+                   "click frmHeader.cmdOK\n");
+  run.NewFile("x.R08", "Chlor");
+  ResidueDataSet& d = run.data();
+  d.g_RfDChronic = 0.0000125f;
+  d.g_RfDAcute = 0.5f;
+  d.g_NOELChronic = 1.25e-7f;
+  d.g_NOELAcute = 0.0000125f;
+  d.g_QStar = 0.000234f;
+  EXPECT_EQ(run.Play(),
+            "frmHeader.txtRDC: .000013\n"
+            "frmHeader.txtNoelC: .000000\n");
+  EXPECT_EQ(d.g_RfDChronic, 0.0000125f);
+  EXPECT_EQ(d.g_RfDAcute, 0.0000125f);
+  EXPECT_EQ(d.g_NOELChronic, 1.25e-7f);
+  EXPECT_EQ(d.g_NOELAcute, 0.000013f);  // typed as the box showed it: stored as typed
+  EXPECT_EQ(d.g_QStar, 0.000234f);
+}
+
 }  // namespace
 }  // namespace dietary
