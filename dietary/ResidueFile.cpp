@@ -355,7 +355,11 @@ files::Status WriteResidueFile(const common::SupportFileSettings& support, commo
   files::PrintWriter out;
   out.Open(data.g_ResidueFileName);
   out.Text(ComposeResidueFile(support, catalogue, data, now));
-  return out.Commit();
+  files::Status written = out.Commit();
+  // The data set holds what the file now holds, its date included (the
+  // listing prints that date).
+  if (written.ok()) data.g_ResidueFileDate = SaveTimeText(now);
+  return written;
 }
 
 }  // namespace dietary

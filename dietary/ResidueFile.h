@@ -59,8 +59,9 @@ std::string ComposeResidueFile(const common::SupportFileSettings& support, commo
                                ResidueDataSet& data, const SaveTime& now);
 
 /// ComposeResidueFile written to g_ResidueFileName, replacing the file whole
-/// or not at all. The caller sets the captions, shows the confirmation and
-/// sets g_FileSaved on success, and reports a failure.
+/// or not at all; once written, g_ResidueFileDate is the date the file
+/// holds. The caller sets the captions, shows the confirmation and sets
+/// g_FileSaved on success, and reports a failure.
 files::Status WriteResidueFile(const common::SupportFileSettings& support, common::Catalogue& catalogue,
                                ResidueDataSet& data, const SaveTime& now);
 
