@@ -67,6 +67,7 @@ void frmResGrid::cmdOkay_Click() {
   Unload();
 
   ResidueDataSet& d = context_.data;
+  d.g_FileSaved = 0;  // the rows just stored may differ from the file
   d.g_NIncludedCommodities = static_cast<int16_t>(
       std::count_if(d.g_CommodityResidue.begin() + 1, d.g_CommodityResidue.end(), [](float r) { return r != 0; }));
   frmResidue& editor = context_.Editor();

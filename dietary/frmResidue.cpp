@@ -93,8 +93,20 @@ frmResidue::frmResidue(PelqContext& context, bool nhanes, std::string_view name)
   cmdCancel.Click = [this] { cmdCancel_Click(); };
   cmdClearAll.Click = [this] { ClearCropGroupBoxes(); };
   btnPrinter.Click = [this] { fraPrintOptions.SetVisible(true); };
-  cmdprint.Click = [this] { cmdprint_Click(); };
   cmdCancelPrint.Click = [this] { fraPrintOptions.SetVisible(false); };
+  // The grid window holds rows the data set does not have until it closes:
+  // the commands that save, replace, list or re-show the data set wait.
+  for (ui::Menu* menu : {&mnuNew, &mnuOpen, &mnuSave, &mnuSaveAS, &mnuClose, &mnuExit2, &mnuHeader, &mnuFoodSelTAS,
+                         &mnuFoodSelAlph, &mnuFoodSelCrop, &mnuFoodIncTAS, &mnuFoodIncAlph, &mnuFoodIncCG, &mnuCGAdd,
+                         &mnuCGDrop, &mnuPrintAllTAS, &mnuPrintAllAlph, &mnuPrintallCG, &mnuPrintIncRAC,
+                         &mnuPrintIncAlpha, &mnuPrintIncCG}) {
+    menu->Click = [this, command = std::move(menu->Click)] {
+      if (!RefuseWhileGridOpen()) command();
+    };
+  }
+  cmdprint.Click = [this] {
+    if (!RefuseWhileGridOpen()) cmdprint_Click();
+  };
 }
 
 // ------------------------------------------------------------ the window
@@ -233,6 +245,17 @@ void frmResidue::Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
 bool frmResidue::IsCurrentVariant() const { return &context_.Editor() == this; }
 
 std::string frmResidue::Extension() const { return ResidueExtension(context_.support.g_DataSetFlag); }
+
+bool frmResidue::RefuseWhileGridOpen() {
+  frmResGrid& grid = context_.gridForm;
+  if (!grid.Loaded()) return false;
+  grid.Show();
+  MsgBox(
+      "The residue assignment grid is still open, and what it shows is not yet in the residue file. Close it with "
+      "'Close (Exit)', or save from it with 'Quick Save', before you use this command of the residue file editor.",
+      ui::vbExclamation, "Residue grid is still open");
+  return true;
+}
 
 bool frmResidue::RequireOpenFile(const char* prompt) {
   if (context_.data.g_FileOpen == 1) return true;
@@ -398,11 +421,11 @@ void frmResidue::mnuHeader_Click() {
   data.g_FileSaved = 0;
   frmHeader& header = context_.headerForm;
   header.txtChemName.SetText(data.g_ChemicalName);
-  header.txtRDC.SetText(numtext::FormatMask(data.g_RfDChronic, "###.#####0"));
-  header.txtRDA.SetText(numtext::FormatMask(data.g_RfDAcute, "###.#####0"));
-  header.txtNoelC.SetText(numtext::FormatMask(data.g_NOELChronic, "###.#####0"));
-  header.txtNoelA.SetText(numtext::FormatMask(data.g_NOELAcute, "###.#####0"));
-  header.txtQStar.SetText(numtext::FormatMask(data.g_QStar, "##.###0"));
+  header.ShowNumber(header.txtRDC, data.g_RfDChronic, "###.#####0");
+  header.ShowNumber(header.txtRDA, data.g_RfDAcute, "###.#####0");
+  header.ShowNumber(header.txtNoelC, data.g_NOELChronic, "###.#####0");
+  header.ShowNumber(header.txtNoelA, data.g_NOELAcute, "###.#####0");
+  header.ShowNumber(header.txtQStar, data.g_QStar, "##.###0");
   header.txtComment.SetText(data.g_ResidueComment);
   header.Show(ui::vbModal);
 }

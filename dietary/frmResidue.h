@@ -159,6 +159,9 @@ class frmResidue : public ui::Form {
 
   // Views, chooser, crop-group actions, print and help (frmResidueViews.cpp).
   bool RequireOpenFile(const char* prompt);
+  /// True, after bringing the grid window forward and saying why, while it
+  /// is open: its rows are not yet in the data set.
+  bool RefuseWhileGridOpen();
   void SetViewFlags(int16_t includedOnly, int16_t alphabetic, int16_t byCropGroup);
   void ShowView(int16_t includedOnly, int16_t alphabetic);
   void mnuFoodIncTAS_Click();

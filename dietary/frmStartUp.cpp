@@ -225,7 +225,9 @@ void frmStartUp::ReadInstallationData() {
 
 void frmStartUp::mnuEditor_Click() {
   context_.Editor().Show();
-  context_.data.g_FileSaved = 1;
+  // With a file open the command only brings the editor forward: the file's
+  // changes stay to be asked about.
+  if (context_.data.g_FileOpen == 0) context_.data.g_FileSaved = 1;
 }
 
 void frmStartUp::StartSuiteProgram(const std::string& name, const std::string& title) {

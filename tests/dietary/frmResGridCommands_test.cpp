@@ -1,5 +1,7 @@
 // The grid window's commands and view controls, through the person's
 // actions.
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "common/CropGroupCodes.h"
@@ -83,22 +85,17 @@ TEST(GridCloseTest, TheCloseBoxAnsweredNoKeepsTheEdits) {
 
 // ------------------------------------------------------------ Quick Save
 
-TEST(GridQuickSaveTest, YesWritesTheFileAndTheEditorStillAsksOnClose) {
+TEST(GridQuickSaveTest, YesWritesTheFileAndKeepsTheGridOpenForEditing) {
   GridFixture f(EnterCell(1, 5, "3.5") +
                 "click frmResGrid.cmdQuickSave\n"
                 "answer Yes\n"
-                "answer OK\n"
-                "click frmResidueNH.mnuClose\n"
-                "answer No\n");
+                "answer OK\n");
   f.Include(1, 2);
   f.context.Editor().Show();
   const std::string name = f.d.g_ResidueFileName;
   EXPECT_EQ(f.ShowIncluded(),
             QuickSaveQuestion(name) + "answer Yes\n" +
-                Box("File saved", "information", "[OK]", "Residue file saved as " + name) + "answer OK\n" +
-                Box("Hold on a minute!", "question", "[Yes]/No/Cancel",
-                    "Do you want to save this file before closing it?") +
-                "answer No\n");
+                Box("File saved", "information", "[OK]", "Residue file saved as " + name) + "answer OK\n");
   EXPECT_NE(f.folder.folder().Read("chem.R08").find("3.5"), std::string::npos);
   EXPECT_EQ(f.d.g_CommodityResidue[1], 3.5f);
   EXPECT_TRUE(f.grid.Enabled());
@@ -171,6 +168,77 @@ TEST(GridQuickSaveTest, RefusedWhileTheDistributionListIsOpen) {
             Box(kRdlOpen, "exclamation", "[OK]",
                 "You must close the Residue Distribution List form before using the Quick Save feature.") +
                 "answer OK\n");
+}
+
+TEST(GridQuickSaveTest, TheDataSetTakesTheDateTheSaveWrote) {
+  GridFixture f("click frmResGrid.cmdQuickSave\nanswer Yes\nanswer OK\n");
+  f.Include(1, 2);
+  f.d.g_ResidueFileDate = "01-15-2024/09:30:00";
+  f.ShowIncluded();
+  // The header's fifth line is the date of the save; the listing prints the
+  // data set's date.
+  std::istringstream file(f.folder.folder().Read("chem.R08"));
+  std::string line;
+  for (int i = 0; i < 5; ++i) std::getline(file, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  EXPECT_NE(line, "01-15-2024/09:30:00");
+  EXPECT_EQ(f.d.g_ResidueFileDate, line);
+}
+
+// ------------------------------------------------------------ the editor beside the grid
+
+const std::string kGridStillOpen =
+    Box("Residue grid is still open", "exclamation", "[OK]",
+        "The residue assignment grid is still open, and what it shows is not yet in the residue file. Close it "
+        "with 'Close (Exit)', or save from it with 'Quick Save', before you use this command of the residue file "
+        "editor.");
+
+TEST(GridAndEditorTest, TheEditorsFileHeaderViewAndPrintCommandsWaitForTheGrid) {
+  for (const char* menu :
+       {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAS", "mnuClose", "mnuExit2", "mnuHeader", "mnuFoodSelTAS",
+        "mnuFoodIncTAS", "mnuFoodIncAlph", "mnuFoodSelCrop", "mnuCGAdd", "mnuCGDrop", "mnuPrintAllTAS",
+        "mnuPrintIncCG"}) {
+    SCOPED_TRACE(menu);
+    GridFixture f(EnterCell(1, 5, "7.5") + "click frmResidueNH." + menu + "\nanswer OK\n");
+    f.Include(1, 2);
+    f.context.Editor().Show();
+    EXPECT_EQ(f.ShowIncluded(), kGridStillOpen + "answer OK\n");
+    EXPECT_TRUE(f.grid.Loaded());
+    EXPECT_TRUE(f.grid.Visible());
+    EXPECT_EQ(f.Cell(1, 5), "7.5");
+    EXPECT_EQ(f.d.g_CommodityResidue[1], 2.0f);
+    EXPECT_EQ(f.d.g_FileOpen, 1);
+    EXPECT_EQ(f.folder.folder().Read("chem.R08"), "");
+    EXPECT_FALSE(f.context.headerForm.Loaded());
+  }
+}
+
+TEST(GridAndEditorTest, WhatTheGridStoredIsSavedAndCountsAsAChange) {
+  // A file marked saved while the grid is open (the main menu's editor
+  // command does so) is marked changed again when the grid stores its rows.
+  GridFixture f(EnterCell(1, 5, "7.5") +
+                "click frmResidueNH.mnuSave\n"
+                "answer OK\n"
+                "click frmResGrid.cmdOkay\n"
+                "click frmResidueNH.mnuClose\n"
+                "answer Cancel\n"
+                "click frmResidueNH.mnuSave\n"
+                "answer Yes\n"
+                "answer OK\n");
+  f.Include(1, 2);
+  f.context.Editor().Show();
+  f.d.g_FileSaved = 1;
+  const std::string name = f.d.g_ResidueFileName;
+  EXPECT_EQ(f.ShowIncluded(),
+            kGridStillOpen + "answer OK\n" +
+                Box("Hold on a minute!", "question", "[Yes]/No/Cancel",
+                    "Do you want to save this file before closing it?") +
+                "answer Cancel\n" +
+                Box("Warning!", "question", "[Yes]/No/Cancel", "Overwrite existing file? (" + name + ")") +
+                "answer Yes\n" + Box("File saved", "information", "[OK]", "Residue file saved as " + name) +
+                "answer OK\n");
+  EXPECT_NE(f.folder.folder().Read("chem.R08").find("7.5"), std::string::npos);
+  EXPECT_EQ(f.d.g_FileSaved, 1);
 }
 
 // ------------------------------------------------------------ view controls

@@ -217,6 +217,21 @@ TEST(frmStartUpTest, ExitAsksToSaveAFileWithChanges) {
       << run.transcript;
 }
 
+TEST(frmStartUpTest, TheEditorCommandAgainKeepsAnOpenFilesChanges) {
+  // The main window stays usable beside the editor: its editor command
+  // brings the editor forward and forgets no change of the open file.
+  TempInstallation folder(2);
+  const ui::ScriptedRun run = RunPelqScript(
+      "click frmStartUp.mnuEditor\nclick frmResidueNH.mnuNew\nfile \"chem.R08\"\n"
+      "click frmStartUp.mnuEditor\n"
+      "click frmResidueNH.mnuExit2\nanswer No\n"
+      "click frmStartUp.mnuExit\n");
+  EXPECT_EQ(run.status, ui::kScriptOk) << run.transcript;
+  EXPECT_TRUE(EndsWith(run.transcript, "box \"Exiting Residue File Editor\" question [Yes]/No/Cancel: Save changes to "
+                                       "this file?\nanswer No\nend\n"))
+      << run.transcript;
+}
+
 TEST(frmStartUpTest, ExitClosesTheDistributionListAndTheGridAsksItsQuestion) {
   TempInstallation folder(2);
   const ui::ScriptedRun run = RunPelqScript(
