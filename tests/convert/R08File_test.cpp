@@ -1,5 +1,7 @@
 #include "convert/R08File.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "tests/convert/Converting.h"
@@ -94,19 +96,45 @@ TEST(WriteR08FileTest, TheClosingBoxOrAFailureThatSaysSo) {
   ASSERT_EQ(t.Read(OldHeader() + Row(3, ".5", 0)).status, kConverted);
   t.data.newPath = t.folder.Path("NEW.R08");
   t.data.notesPath = t.folder.Path("NEW.txt");
+  auto notes = [&t](files::PrintWriter& out) {
+    out.Open(t.data.notesPath);
+    out.Text("the notes\r\n");
+  };
+  files::PrintWriter written;
+  notes(written);
   ui::ScriptedHost host("clock \"2024-03-07 08:09:10\"\nanswer OK\n");
-  WriteR08File(host, t.data);
+  EXPECT_TRUE(WriteR08File(host, t.data, written));
   EXPECT_EQ(host.Transcript(), "box \"File saved\" information [OK]: Residue file saved as " + t.data.newPath +
                                    "; Conversion notes saved as " + t.data.notesPath + "\nanswer OK\n");
   EXPECT_EQ(t.folder.folder.Read("NEW.R08"), ComposeR08File(t.data, kNow));
+  EXPECT_EQ(t.folder.folder.Read("NEW.txt"), "the notes\r\n");
 
+  // Without its residue file the notes are not kept.
   t.data.newPath = t.folder.Path("no such folder/NEW.R08");
+  t.data.notesPath = t.folder.Path("OTHER.txt");
+  files::PrintWriter unkept;
+  notes(unkept);
   ui::ScriptedHost failing("answer OK\n");
-  WriteR08File(failing, t.data);
+  EXPECT_FALSE(WriteR08File(failing, t.data, unkept));
   EXPECT_EQ(failing.Transcript(),
             "box \"File not saved\" exclamation [OK]: Residue file " + t.data.newPath +
                 " could not be written. Nothing was saved: check that the folder exists and that the file may be "
                 "written, then convert again.\nanswer OK\n");
+  EXPECT_FALSE(std::filesystem::exists(t.data.notesPath));
+
+  // Notes that cannot be written beside a written residue file are said so.
+  t.data.newPath = t.folder.Path("NEW.R08");
+  t.data.notesPath = t.folder.Path("no such folder/NEW.txt");
+  files::PrintWriter lost;
+  notes(lost);
+  ui::ScriptedHost notesFailing("answer OK\n");
+  EXPECT_FALSE(WriteR08File(notesFailing, t.data, lost));
+  EXPECT_EQ(notesFailing.Transcript().rfind("box \"Notes not saved\" exclamation [OK]: Residue file saved as " +
+                                                t.data.newPath + "; the conversion notes could not be written to " +
+                                                t.data.notesPath + " (",
+                                            0),
+            0u)
+      << notesFailing.Transcript();
 }
 
 }  // namespace
