@@ -1,6 +1,7 @@
 #include "chronic/ChronicDiskFile.h"
 
 #include "chronic/ChronicTables.h"
+#include "platform/files/Paths.h"
 
 namespace chronic {
 
@@ -27,10 +28,12 @@ void ChronicDiskFile(ChronicData& data, common::frmSPD& chooser) {
 
 std::string ReportCopyFailureText(const files::Status& copied, const std::string& reportPath,
                                   const std::string& otherwise) {
-  if (copied.kind() == files::ErrorKind::kWriteFailed) {
-    return "The report could not be written to file " + reportPath + " (" + copied.message() + ").";
-  }
-  return otherwise;
+  // A name whose folder is not there names no place: the name is at fault.
+  // Anywhere else the system's reason is the truth (a full disk, a folder
+  // that may not be written, a folder in the file's place).
+  const std::string folder = files::FolderPart(reportPath);
+  if (!folder.empty() && !files::FolderExists(folder)) return otherwise;
+  return "The report could not be written to file " + reportPath + " (" + copied.message() + ").";
 }
 
 }  // namespace chronic

@@ -24,8 +24,8 @@ inline constexpr int16_t kReportChronic = 4;         ///< ".CH8"
 void ChronicDiskFile(ChronicData& data, common::frmSPD& chooser);
 
 /// The message of a report copy to `reportPath` that failed with `copied`:
-/// a copy that could not be written (a full disk) says so and why; any
-/// other failure (a file that cannot be made there) is told by `otherwise`.
+/// it names the file and says why; a name whose folder does not exist is
+/// told by `otherwise`.
 std::string ReportCopyFailureText(const files::Status& copied, const std::string& reportPath,
                                   const std::string& otherwise);
 

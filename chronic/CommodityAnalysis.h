@@ -23,6 +23,16 @@ inline constexpr const char* kCommodityReportFile = "tempcomm.txt";
 /// lowest row.
 void AssignCropGroups(ChronicData& data);
 
+/// A row written ahead of its place, so that the page tests can count the
+/// lines it takes (a Tab that finds its column passed starts a line).
+struct WrittenRow {
+  std::string text;
+  int lines = 1;
+  static WrittenRow Of(const files::PrintWriter& row) {
+    return {row.text(), 1 + static_cast<int>(row.TabBreaks())};
+  }
+};
+
 /// One subpopulation's report being written: population number p, its
 /// consumption column c.
 struct CommodityReport {

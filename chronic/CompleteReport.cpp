@@ -102,11 +102,16 @@ class CompleteWriter {
                                   t.g_RowAdj2[i]);
       out_.Text(NameLine(i)).EndLine();
       out_.Text("   FoodForm N/S");
-      Numbers(v, t.g_RowResidue[i], t.g_RowAdj1[i], t.g_RowAdj2[i], false);
+      Numbers(out_, v, t.g_RowResidue[i], t.g_RowAdj1[i], t.g_RowAdj2[i], false);
       r_.CountLines(2);
       return;
     }
-    if (heading_ && counter_ + nff + 1 < linesPerPage_ - 6) {
+    // The page tests count the lines the food-form rows take, a row whose
+    // description reaches the number columns taking two.
+    const std::vector<WrittenRow> rows = FoodformRows(i);
+    int lines = 0;
+    for (const WrittenRow& row : rows) lines += row.lines;
+    if (heading_ && counter_ + lines + 1 < linesPerPage_ - 6) {
       Heading(k, "");
       heading_ = false;
     }
@@ -114,22 +119,40 @@ class CompleteWriter {
       r_.EndPage();
       Heading(k, " (continued)");
       heading_ = false;
-    } else if (counter_ + nff >= linesPerPage_ - 6) {
+    } else if (counter_ + lines >= linesPerPage_ - 6) {
       r_.EndPage();
       Heading(k, " (continued)");
     }
     out_.Text(NameLine(i)).EndLine();
     r_.CountLines(1);
+    for (const WrittenRow& row : rows) {
+      // Only a commodity longer than a page goes on over the next.
+      if (!r_.Room(row.lines)) {
+        r_.EndPage();
+        Heading(k, " (continued)");
+      }
+      out_.Text(row.text);
+      r_.CountLines(row.lines);
+    }
+  }
+
+  // The food-form rows of row i, each written whole, its values added to
+  // the subtotal.
+  std::vector<WrittenRow> FoodformRows(int i) {
+    const ChronicCommodityTable& t = data_.rows;
     const ChronicFoodformTable& f = data_.foodforms;
-    for (int j = t.g_RowFirstFf[i]; j < t.g_RowFirstFf[i] + nff; ++j) {
+    std::vector<WrittenRow> rows;
+    for (int j = t.g_RowFirstFf[i]; j < t.g_RowFirstFf[i] + t.g_RowNFF[i]; ++j) {
       const std::string code = numtext::ShortText(f.g_FfCode[j]);
       const std::string description = DescribeChronicFoodForm(data_.catalogue, code);
       const LineValues v = Values(r_.Consumption(2, f.g_FfMasterRecord[j]), f.g_FfResidue[j], f.g_FfAdj1[j],
                                   f.g_FfAdj2[j]);
-      out_.Text("   " + description);
-      Numbers(v, f.g_FfResidue[j], f.g_FfAdj1[j], f.g_FfAdj2[j], true);
-      r_.CountLines(1);
+      files::PrintWriter row;
+      row.Text("   " + description);
+      Numbers(row, v, f.g_FfResidue[j], f.g_FfAdj1[j], f.g_FfAdj2[j], true);
+      rows.push_back(WrittenRow::Of(row));
     }
+    return rows;
   }
 
   LineValues Values(float consumption, float residue, float adj1, float adj2) {
@@ -150,34 +173,34 @@ class CompleteWriter {
   }
 
   // The margin at its column, or the cap text at its own.
-  void Margin(float margin, int column, int capColumn) {
-    WriteMargin(out_, margin, kCompleteMarginMask, column, ">1000000", capColumn);
+  void Margin(files::PrintWriter& to, float margin, int column, int capColumn) {
+    WriteMargin(to, margin, kCompleteMarginMask, column, ">1000000", capColumn);
   }
 
-  void Numbers(const LineValues& v, float residue, float adj1, float adj2, bool foodform) {
+  void Numbers(files::PrintWriter& to, const LineValues& v, float residue, float adj1, float adj2, bool foodform) {
     const Columns at = ColumnsOf(code_);
-    out_.Tab(at.residue).Text(common::AlignedNumber(kResidueMask, residue));
-    out_.Tab(at.factor1).Text(common::AlignedNumber(kFactorMask, adj1));
-    out_.Tab(at.factor2).Text(common::AlignedNumber(kFactorMask, adj2));
+    to.Tab(at.residue).Text(common::AlignedNumber(kResidueMask, residue));
+    to.Tab(at.factor1).Text(common::AlignedNumber(kFactorMask, adj1));
+    to.Tab(at.factor2).Text(common::AlignedNumber(kFactorMask, adj2));
     const bool noelCodes = WithNoel(code_);
     if ((noelCodes && v.margin == 0) || (!noelCodes && v.exposure == 0)) {
       const bool survey = foodform && (code_ == "NR" || code_ == "NP");
-      out_.Tab(at.exposure).Text(survey ? "  no exposure using survey" : "  no exposure").EndLine();
+      to.Tab(at.exposure).Text(survey ? "  no exposure using survey" : "  no exposure").EndLine();
       return;
     }
-    out_.Tab(at.exposure).Text(common::AlignedNumber(kExposureMask, v.exposure));
+    to.Tab(at.exposure).Text(common::AlignedNumber(kExposureMask, v.exposure));
     if (ReferenceDoseOnly(code_)) {
-      out_.Tab(70).Text(common::AlignedNumber(kPercentMask, v.percent) + "%");
+      to.Tab(70).Text(common::AlignedNumber(kPercentMask, v.percent) + "%");
     } else if (code_ == "N") {
-      out_.Tab(64).Text(common::AlignedNumber(kCompleteNoelPercentMask, v.percentNoel) + "%");
-      Margin(v.margin, 73, 72);
+      to.Tab(64).Text(common::AlignedNumber(kCompleteNoelPercentMask, v.percentNoel) + "%");
+      Margin(to, v.margin, 73, 72);
     } else if (noelCodes) {
-      Margin(v.margin, 65, 64);
-      out_.Tab(73).Text(common::AlignedNumber(kCompleteNoelPercentMask, v.percent) + "%");
+      Margin(to, v.margin, 65, 64);
+      to.Tab(73).Text(common::AlignedNumber(kCompleteNoelPercentMask, v.percent) + "%");
     } else {
-      out_.Tab(70).Text(common::AlignedScientific(kRiskMask, v.risk));
+      to.Tab(70).Text(common::AlignedScientific(kRiskMask, v.risk));
     }
-    out_.EndLine();
+    to.EndLine();
   }
 
   void SubtotalLines() {
@@ -195,14 +218,14 @@ class CompleteWriter {
       if (margin != 0) {
         out_.Tab(52).Text(common::AlignedNumber(kExposureMask, e));
         out_.Tab(64).Text(common::AlignedNumber(kCompleteNoelPercentMask, subtotal_.percentNoel) + "%");
-        Margin(margin, 73, 72);
+        Margin(out_, margin, 73, 72);
       }
     } else if ((code_ == "NR" || code_ == "NP")) {
       if (margin == 0) {
         out_.Tab(52).Text("  no exposure");
       } else {
         out_.Tab(52).Text(common::AlignedNumber(kExposureMask, e));
-        Margin(margin, 65, 64);
+        Margin(out_, margin, 65, 64);
         out_.Tab(73).Text(common::AlignedNumber(kCompleteNoelPercentMask, subtotal_.percent) + "%");
       }
     } else if (e == 0) {
@@ -236,11 +259,11 @@ class CompleteWriter {
     } else if (code_ == "N") {
       out_.Tab(52).Text(common::AlignedNumber(kExposureMask, total));
       out_.Tab(64).Text(common::AlignedNumber(kCompleteNoelPercentMask, total * 100 / run_.g_ChronicNoel) + "%");
-      Margin(margin, 73, 72);
+      Margin(out_, margin, 73, 72);
     } else if ((code_ == "NR" || code_ == "NP")) {
       out_.Tab(52).Text(common::AlignedNumber(kExposureMask, total));
       // The cap text stands one column right of where the other lines put it.
-      Margin(margin, 65, 65);
+      Margin(out_, margin, 65, 65);
       out_.Tab(73).Text(common::AlignedNumber(kCompleteNoelPercentMask, total * 100 / r_.Divisor()) + "%");
     } else if (total == 0) {
       out_.Tab(55).Text("  no exposure");

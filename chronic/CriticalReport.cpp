@@ -109,9 +109,12 @@ class CriticalWriter {
            "):";
   }
 
-  // What comes before a listed item's row: the page break, the group's
-  // heading, the name line of a food form's commodity.
-  void BeforeListed(int k, int i, bool foodform) {
+  // What comes before a listed item's row of `lines` lines: the page
+  // break, the group's heading, the name line of a food form's commodity.
+  // A row that would not fit with what comes before it starts a page.
+  void BeforeListed(int k, int i, bool foodform, int lines) {
+    const int before = (heading_ ? 0 : 1) + (foodform && !foodLine_ ? 1 : 0);
+    if (!r_.Room(before + lines)) pageBreak_ = true;
     if (pageBreak_) {
       r_.EndPage();
       Header();
@@ -150,23 +153,35 @@ class CriticalWriter {
       const Values v = Item(r_.Consumption(1, t.g_RowCommodity[i]), t.g_RowResidue[i], t.g_RowAdj1[i], t.g_RowAdj2[i]);
       Add(v);
       if (!Selected(v)) return;
-      BeforeListed(k, i, false);
-      out_.Text(NameLine(i)).EndLine();
-      Row(RowKind::kFood, "        FoodForm N/S", v);
-      r_.CountLines(1);  // the name line
+      const WrittenRow row = Written(RowKind::kFood, "        FoodForm N/S", v);
+      BeforeListed(k, i, false, 1 + row.lines);
+      r_.Line(NameLine(i));
+      Place(row);
       return;
     }
-    if (counter_ + nff + 1 > linesPerPage_ - 6) pageBreak_ = true;
-    foodLine_ = false;
+    // The page test counts the lines the food-form rows take, a row whose
+    // description reaches the number columns taking two.
+    struct Foodform {
+      Values values;
+      WrittenRow row;
+    };
+    std::vector<Foodform> foodforms;
+    int lines = 0;
     const ChronicFoodformTable& f = data_.foodforms;
     for (int j = t.g_RowFirstFf[i]; j < t.g_RowFirstFf[i] + nff; ++j) {
       const std::string code = numtext::ShortText(f.g_FfCode[j]);
       const std::string description = DescribeChronicFoodForm(data_.catalogue, code);
       const Values v = Item(r_.Consumption(2, f.g_FfMasterRecord[j]), f.g_FfResidue[j], f.g_FfAdj1[j], f.g_FfAdj2[j]);
-      Add(v);
-      if (!Selected(v)) continue;
-      BeforeListed(k, i, true);
-      Row(RowKind::kFoodform, "      " + description, v);
+      foodforms.push_back({v, Written(RowKind::kFoodform, "      " + description, v)});
+      lines += foodforms.back().row.lines;
+    }
+    if (counter_ + lines + 1 > linesPerPage_ - 6) pageBreak_ = true;
+    foodLine_ = false;
+    for (const Foodform& form : foodforms) {
+      Add(form.values);
+      if (!Selected(form.values)) continue;
+      BeforeListed(k, i, true, form.row.lines);
+      Place(form.row);
     }
   }
 
@@ -213,44 +228,53 @@ class CriticalWriter {
   }
 
   // The cap text stands one column left of the number, so both end alike.
-  void Margin(float margin, int column) { WriteMargin(out_, margin, kMarginMask, column, ">1,000,000", column - 1); }
+  static void Margin(files::PrintWriter& to, float margin, int column) {
+    WriteMargin(to, margin, kMarginMask, column, ">1,000,000", column - 1);
+  }
 
-  void Row(RowKind kind, const std::string& label, const Values& v) {
-    out_.Text(label);
+  void Row(RowKind kind, const std::string& label, const Values& v) { Place(Written(kind, label, v)); }
+
+  void Place(const WrittenRow& row) {
+    out_.Text(row.text);
+    r_.CountLines(row.lines);
+  }
+
+  WrittenRow Written(RowKind kind, const std::string& label, const Values& v) const {
+    files::PrintWriter to;
+    to.Text(label);
     const bool rfd = ReferenceDoseOnly(code_);
     if (NothingToShow(kind, v)) {
       if (rfd) {
-        out_.Tab(41).Text("  no exposure");
+        to.Tab(41).Text("  no exposure");
       } else {
-        out_.Tab(45).Text("no exposure");
+        to.Tab(45).Text("no exposure");
       }
-      out_.EndLine();
-      r_.CountLines(1);
-      return;
+      to.EndLine();
+      return WrittenRow::Of(to);
     }
     const bool wide = rfd || code_ == "Q";
     const int exposureColumn = (wide ? 41 : 36) + (kind == RowKind::kFoodform ? 1 : 0);
-    out_.Tab(exposureColumn)
+    to.Tab(exposureColumn)
         .Text(common::AlignedNumber(kind == RowKind::kFoodform ? kExposureMask : kRowExposureMask, v.exposure));
     const std::string share = common::AlignedNumber(kShareMask, v.share) + "%";
     if (rfd) {
-      out_.Tab(57).Text(share);
+      to.Tab(57).Text(share);
       const char* mask = kind == RowKind::kListedTotal ? kCriticalPercentMask : kRfdPercentMask;
-      out_.Tab(66).Text(common::AlignedNumber(mask, v.percent) + "%");
+      to.Tab(66).Text(common::AlignedNumber(mask, v.percent) + "%");
     } else if (code_ == "N") {
-      out_.Tab(51).Text(share);
-      out_.Tab(60).Text(common::AlignedNumber(kCriticalPercentMask, v.percentNoel) + "%");
-      Margin(v.margin, 70);
+      to.Tab(51).Text(share);
+      to.Tab(60).Text(common::AlignedNumber(kCriticalPercentMask, v.percentNoel) + "%");
+      Margin(to, v.margin, 70);
     } else if ((code_ == "NR" || code_ == "NP")) {
-      out_.Tab(50).Text(share);
-      Margin(v.margin, 60);
-      out_.Tab(70).Text(common::AlignedNumber(kCriticalPercentMask, v.percent) + "%");
+      to.Tab(50).Text(share);
+      Margin(to, v.margin, 60);
+      to.Tab(70).Text(common::AlignedNumber(kCriticalPercentMask, v.percent) + "%");
     } else {
-      out_.Tab(56).Text(share);
-      out_.Tab(69).Text(common::AlignedScientific(kRiskMask, v.risk));
+      to.Tab(56).Text(share);
+      to.Tab(69).Text(common::AlignedScientific(kRiskMask, v.risk));
     }
-    out_.EndLine();
-    r_.CountLines(1);
+    to.EndLine();
+    return WrittenRow::Of(to);
   }
 
   CommodityReport& r_;

@@ -37,6 +37,15 @@ std::vector<uint8_t> EncodeMeanConsumptionRecord(int16_t dataSetFlag, const Mean
   return b.bytes();
 }
 
+MeanCodeKind KindOfMeanCode(const std::string& stored) {
+  const size_t first = stored.find_first_not_of(std::string_view(" \0", 2));
+  if (first == std::string::npos) return MeanCodeKind::kBlank;
+  const size_t last = stored.find_last_not_of(' ');
+  for (size_t i = first; i <= last; ++i)
+    if (stored[i] < '0' || stored[i] > '9') return MeanCodeKind::kDamaged;
+  return MeanCodeKind::kDigits;
+}
+
 files::Status MeanConsumptionFile::Open(const std::string& name, int16_t dataSetFlag) {
   name_ = name;
   dataSetFlag_ = dataSetFlag;

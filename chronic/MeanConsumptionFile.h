@@ -43,6 +43,12 @@ MeanConsumptionRecord DecodeMeanConsumptionRecord(int16_t dataSetFlag, const std
 /// missing columns are 0 and surplus ones are dropped.
 std::vector<uint8_t> EncodeMeanConsumptionRecord(int16_t dataSetFlag, const MeanConsumptionRecord& record);
 
+/// What a record's commodity code field holds: blanks (or zero bytes)
+/// only, a code of digits between blanks, or anything else, which no
+/// installation writes.
+enum class MeanCodeKind { kBlank, kDigits, kDamaged };
+MeanCodeKind KindOfMeanCode(const std::string& stored);
+
 /// One mean-consumption file open for reading.
 class MeanConsumptionFile {
  public:

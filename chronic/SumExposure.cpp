@@ -1,6 +1,7 @@
 #include "chronic/SumExposure.h"
 
 #include "common/MasterLists.h"
+#include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 
 namespace chronic {
@@ -18,6 +19,27 @@ bool ReadRecord(MeanConsumptionFile& file, int64_t number, MeanConsumptionRecord
     return false;
   }
   return true;
+}
+
+bool Damaged(const MeanConsumptionFile& file, int64_t number, int16_t& status, MeanFileError& error) {
+  error.text = "MEAN FILE ERROR: " + file.name() + " is damaged: record " + std::to_string(number) +
+               " holds a commodity code that is neither blank nor digits" + kCallSupplier;
+  status = 1;
+  return false;
+}
+
+// A file holds exactly the records the support file counts: one that is
+// longer, shorter or empty is not the installation's.
+files::Status OpenCounted(MeanConsumptionFile& file, const std::string& name, int16_t flag, int64_t records,
+                          const char* kind) {
+  if (files::Status opened = file.Open(name, flag); !opened.ok()) return opened;
+  const int64_t expected = records * static_cast<int64_t>(MeanConsumptionLayoutOf(flag).recordLength);
+  const int64_t size = static_cast<int64_t>(files::FileSize(name).value_or(0));
+  if (size == expected) return files::Status::Ok();
+  return files::Status::Error(files::ErrorKind::kShortRecord,
+                              name + " is damaged: it holds " + std::to_string(size) + " bytes, not the " +
+                                  std::to_string(expected) + " bytes of the " + std::to_string(records) + " " + kind +
+                                  " records that the support file counts");
 }
 
 bool Mismatch(const std::string& found, const std::string& expected, int16_t& status, MeanFileError& error) {
@@ -56,8 +78,10 @@ class Summation {
   bool CommodityRow(int i) {
     const ChronicCommodityTable& t = data_.rows;
     if (!ReadRecord(files_.commodities, t.g_RowCommodity[i], record_, status_, error_)) return false;
+    const MeanCodeKind kind = KindOfMeanCode(record_.code);
+    if (kind == MeanCodeKind::kDamaged) return Damaged(files_.commodities, t.g_RowCommodity[i], status_, error_);
+    if (kind == MeanCodeKind::kBlank) return true;  // a blank record: no consumption
     const std::string code = common::NormalCommodityCode(record_.code);
-    if (!numtext::IsNumeric(code)) return true;  // a blank record: no consumption
     if (code != t.g_RowCode[i]) return Mismatch(code, t.g_RowCode[i], status_, error_);
     AddColumns(data_.g_ExposureByColumn, record_, t.g_RowResidue[i], t.g_RowAdj1[i], t.g_RowAdj2[i],
                data_.run.g_UseSecondAdjustment, false);
@@ -69,11 +93,13 @@ class Summation {
     const ChronicFoodformTable& f = data_.foodforms;
     if (f.g_FfMasterRecord[j] == 0) return true;
     if (!ReadRecord(files_.foodforms, f.g_FfMasterRecord[j], record_, status_, error_)) return false;
-    const std::string code = common::NormalCommodityCode(record_.code);
-    if (!numtext::IsNumeric(code)) {
+    const MeanCodeKind kind = KindOfMeanCode(record_.code);
+    if (kind == MeanCodeKind::kDamaged) return Damaged(files_.foodforms, f.g_FfMasterRecord[j], status_, error_);
+    if (kind == MeanCodeKind::kBlank) {
       rowGoesOn = false;
       return true;
     }
+    const std::string code = common::NormalCommodityCode(record_.code);
     const std::string& rowCode = data_.rows.g_RowCode[i];
     if (code != rowCode) return Mismatch(code, rowCode, status_, error_);
     if (record_.foodformCode != f.g_FfCode[j])
@@ -99,9 +125,13 @@ float ItemExposure(float consumption, float residue, float adj1, float adj2, boo
 }
 
 files::Status MeanConsumptionFiles::Open(const ChronicData& data) {
-  const int16_t flag = data.support.g_DataSetFlag;
-  if (files::Status s = commodities.Open(data.support.g_CommodityMeanFileName, flag); !s.ok()) return s;
-  return foodforms.Open(data.support.g_FoodformMeanFileName, flag);
+  const common::SupportFileSettings& support = data.support;
+  const int16_t flag = support.g_DataSetFlag;
+  if (files::Status s = OpenCounted(commodities, support.g_CommodityMeanFileName, flag, support.g_NCommodities,
+                                    "commodity");
+      !s.ok())
+    return s;
+  return OpenCounted(foodforms, support.g_FoodformMeanFileName, flag, support.g_NFoodforms, "food-form");
 }
 
 void SumExposure(ChronicData& data, int16_t& status, MeanFileError& error) {

@@ -27,17 +27,22 @@ struct MeanFileError {
 /// from the open residue file's rows: a commodity row without food-form
 /// rows by its record of mean-consumption file 1, a row with food-form rows
 /// by the records of file 2 of its food forms (a food form not among its
-/// commodity's master food forms adds nothing). A record whose code is not
-/// a number adds nothing (for file 2: nor do the row's later food forms).
+/// commodity's master food forms adds nothing). A record whose code is
+/// blank adds nothing (for file 2: nor do the row's later food forms).
 /// Sets `status` to 1 and fills `error` when a record's commodity code or
-/// food-form code does not match the row, or a file cannot be read; leaves
-/// `status` as it came otherwise. Both files are closed on return.
+/// food-form code does not match the row, a file cannot be read, or a file
+/// is damaged (a length other than the support file's count of records, a
+/// code read that is neither blank nor digits); leaves `status` as it came
+/// otherwise. Both files are closed on return.
 void SumExposure(ChronicData& data, int16_t& status, MeanFileError& error);
 
 /// The two mean-consumption files of a run, opened together.
 struct MeanConsumptionFiles {
   MeanConsumptionFile commodities;  ///< file 1
   MeanConsumptionFile foodforms;    ///< file 2
+  /// Opens both; a file whose length is not that of the support file's
+  /// count of commodities (file 1) or food forms (file 2) is refused as
+  /// damaged, with a message that names it.
   files::Status Open(const ChronicData& data);
 };
 

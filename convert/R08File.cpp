@@ -126,7 +126,7 @@ std::string ComposeR08File(const ConverterData& d, const ui::DateTime& now) {
   return out.text();
 }
 
-void WriteR08File(ui::Host& host, ConverterData& d) {
+bool WriteR08File(ui::Host& host, ConverterData& d, files::PrintWriter& notes) {
   ReadCropGroups(host, d);
   files::PrintWriter out;
   out.Open(d.newPath);
@@ -136,10 +136,17 @@ void WriteR08File(ui::Host& host, ConverterData& d) {
                     " could not be written. Nothing was saved: check that the folder exists and that the file may "
                     "be written, then convert again.",
                 ui::vbExclamation, "File not saved");
-    return;
+    return false;
+  }
+  if (const files::Status written = notes.Commit(); !written.ok()) {
+    host.MsgBox("Residue file saved as " + d.newPath + "; the conversion notes could not be written to " +
+                    d.notesPath + " (" + written.message() + ").",
+                ui::vbExclamation, "Notes not saved");
+    return false;
   }
   host.MsgBox("Residue file saved as " + d.newPath + "; Conversion notes saved as " + d.notesPath, ui::vbInformation,
               "File saved");
+  return true;
 }
 
 }  // namespace convert

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "convert/ConverterData.h"
+#include "platform/files/PrintWriter.h"
 #include "platform/ui/Host.h"
 
 namespace convert {
@@ -22,8 +23,11 @@ namespace convert {
 std::string ComposeR08File(const ConverterData& data, const ui::DateTime& now);
 
 /// ReadCropGroups, then the converted file written at data.newPath,
-/// replacing any file of that name, and the closing box that names it and
-/// the notes file.  A file that cannot be written is said instead.
-void WriteR08File(ui::Host& host, ConverterData& data);
+/// replacing any file of that name, then `notes` (opened on data.notesPath,
+/// holding the notes) committed, and the closing box that names both.  A
+/// residue file that cannot be written is said instead and the notes are
+/// not committed; notes that cannot be written after the residue file are
+/// said with it.  True when both were written.
+bool WriteR08File(ui::Host& host, ConverterData& data, files::PrintWriter& notes);
 
 }  // namespace convert

@@ -101,6 +101,10 @@ class R98Reader {
   // Rows carry pointer pairs only when the file has a distribution list.
   int PairsPerRow() const { return d_.nRdlEntries == 0 ? 0 : d_.nPointerColumns; }
 
+  // A food-form line whose values are not used is still read item by item,
+  // so that a file cut inside it is refused like a file cut anywhere else.
+  void PassOverRest(common::FoodformResidueRow& row) { common::ReadFoodformRowRest(in_, PairsPerRow(), row); }
+
   void ReadCommodity() {
     common::CommodityResidueRow row;
     const common::CommodityRowRead read = common::ReadCommodityRow(in_, kLastCommodity, PairsPerRow(), row);
@@ -113,7 +117,11 @@ class R98Reader {
     CommodityEntry& entry = d_.commodities[static_cast<size_t>(c)];
     if (const char* note = DroppedNote(c)) {
       notes_.push_back(note);
-      for (int line = 0; line < row.nFoodforms && in_.ok(); ++line) in_.ReadLine();
+      for (int line = 0; line < row.nFoodforms && in_.ok(); ++line) {
+        common::FoodformResidueRow passed;
+        common::ReadFoodformRowStart(in_, passed);
+        PassOverRest(passed);
+      }
       entry.values = ResidueValues{};
       entry.nLines = 0;
       return;
@@ -165,7 +173,7 @@ class R98Reader {
         Take(d_.foodforms[0].values, row);
         templatePosition = 0;
       } else {
-        in_.ReadLine();
+        PassOverRest(row);
       }
     }
     if (!ok()) return;
@@ -199,12 +207,13 @@ class R98Reader {
   bool ok_ = true;
 };
 
-// The notes file whole: its lines, each ended by CR LF.
-bool WriteNotes(const std::string& path, const std::vector<std::string>& lines) {
-  files::PrintWriter out;
-  out.Open(path);
+// The notes' lines, each ended by CR LF, in a writer that replaces the
+// notes file only when it is committed; false when the file cannot be made
+// there.
+bool OpenNotes(files::PrintWriter& out, const std::string& path, const std::vector<std::string>& lines) {
+  if (!out.Open(path).ok()) return false;
   for (const std::string& line : lines) out.Text(line).EndLine();
-  return out.Commit().ok();
+  return true;
 }
 
 void NotesNotWritten(ui::Host& host, const std::string& path) {
@@ -243,14 +252,15 @@ int16_t ConvertR98File(ui::Host& host, ConverterData& d) {
   for (const common::ResidueFileNotice& notice : outcome.notices)
     host.MsgBox(notice.text, notice.exclamation ? ui::vbExclamation : ui::vbInformation, notice.title);
   if (outcome.status != kConverted) notes.resize(1);
-  if (!WriteNotes(d.notesPath, notes)) {
+  files::PrintWriter notesFile;
+  if (!OpenNotes(notesFile, d.notesPath, notes) || (outcome.status != kConverted && !notesFile.Commit().ok())) {
     NotesNotWritten(host, d.notesPath);
     return kNotWritten;
   }
   if (outcome.status != kConverted) return outcome.status;
   host.MsgBox(Summary(d), ui::vbInformation, "Current Residue file:");
-  WriteR08File(host, d);
-  return kConverted;
+  // The notes are kept only beside the converted file they describe.
+  return WriteR08File(host, d, notesFile) ? kConverted : kNotWritten;
 }
 
 }  // namespace convert

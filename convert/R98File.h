@@ -52,7 +52,8 @@ R98ReadOutcome ReadR98(files::ItemReader& in, ConverterData& data, std::vector<s
 /// A refused file (kNotAnR98File) leaves the notes file with its first
 /// line only and writes no residue file; a path that does not end in
 /// ".R98" is refused before anything is written.  kNotWritten after its own
-/// message when the notes file cannot be written.
+/// message when the notes file or the residue file cannot be written; a
+/// residue file that cannot be written leaves the notes file as it was.
 int16_t ConvertR98File(ui::Host& host, ConverterData& data);
 
 }  // namespace convert

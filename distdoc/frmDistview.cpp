@@ -4,21 +4,17 @@
 
 #include "common/MissingFilePrompt.h"
 #include "common/SetupFile.h"
+#include "common/SorvSetupFile.h"
 #include "distdoc/DistributionFileNames.h"
 #include "distdoc/DistviewContext.h"
 #include "distdoc/DocumentFiles.h"
 #include "distdoc/GeneratedDistribution.h"
-#include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Placement.h"
 
 namespace distdoc {
 namespace {
-
-/// The calendar program's set-up file, whose first item is its working
-/// folder; read when the dietary one is not there.
-constexpr const char* kCalendarSetupFile = "setupsorv.txt";
 
 /// What differs between the source kinds: the option's caption and file
 /// type, its open-file dialog (title, filter, the ending a remembered name
@@ -169,6 +165,24 @@ void frmDistview::Design() {
 
 // ------------------------------------------------------------ start-up
 
+namespace {
+
+// The working folder on the set-up file's first line, read as that file's
+// own writer wrote it: the dietary file holds it bare, a comma and all; the
+// calendar file holds it as an item, quoted when it has a comma.
+std::string SetupFolder(const std::string& setupFile) {
+  if (setupFile == common::kSetupFileName) {
+    common::SetupFileSettings dietary;
+    common::ReadSetupFile(dietary);
+    return strings::Trim(dietary.g_ResidueFolder);
+  }
+  common::SorvSetupValues calendar;
+  common::ReadSorvSetupFile(calendar, setupFile);
+  return calendar.g_WorkingFolder;
+}
+
+}  // namespace
+
 void frmDistview::Form_Load() {
   DistviewSettings& s = cx_.settings;
   const ui::ProgramVersion v = host().Version();
@@ -176,7 +190,7 @@ void frmDistview::Form_Load() {
   SetCaption("Distview  Residue Distribution File Documentation Utility, Version " + s.g_VersionText);
   cx_.source.g_ProgramFolder = files::CurrentFolder();
   std::string setupFile = common::kSetupFileName;
-  if (!files::FileExists(setupFile)) setupFile = kCalendarSetupFile;
+  if (!files::FileExists(setupFile)) setupFile = common::kSorvSetupFileName;
   if (!files::FileExists(setupFile)) {
     MsgBox("Can't find either SetUpSorv.txt(with Sorvane) or SetUpPelqNH.txt (with PELQ-VIVU). Can't continue.",
            ui::vbInformation, "Sorry!");
@@ -184,8 +198,7 @@ void frmDistview::Form_Load() {
   }
   // A set-up file that holds no first item (or cannot be read) leaves the
   // program folder as the default folder, as a blank item does.
-  files::ItemReader in;
-  s.g_DefaultPath = in.Open(setupFile).ok() ? strings::Trim(in.ReadItem()) : std::string();
+  s.g_DefaultPath = SetupFolder(setupFile);
   if (s.g_DefaultPath.empty()) s.g_DefaultPath = cx_.source.g_ProgramFolder;
   SourceOption_Click(kSingleRDF);
   Destination_Click();

@@ -240,9 +240,10 @@ TEST(CriticalReportTest, QStarHeadingAndRisk) {
 /// Commodities 2 to `last` in one crop group, both reports of the first
 /// subpopulation at 50 lines a page, endpoint `code`; with `foodforms`
 /// each commodity that has food forms is listed through its first one
-/// instead.
+/// instead; commodity `heavy` (when not 0) follows them in the group with
+/// every food form it has.
 ChronicData OneLongGroup(ChronicFixture& fixture, int16_t last, const std::string& code = "R",
-                         bool foodforms = false) {
+                         bool foodforms = false, int16_t heavy = 0) {
   std::vector<HandRow> rows;
   for (int16_t index = 2; index <= last; ++index) {
     if (foodforms && fixture.commodity(index).nFoodforms > 0) {
@@ -253,10 +254,19 @@ ChronicData OneLongGroup(ChronicFixture& fixture, int16_t last, const std::strin
       fixture.SetCommodityMean(index, {1.0f});
     }
   }
+  if (heavy != 0) {
+    std::vector<HandFoodform> all;
+    for (int position = 0; position < fixture.commodity(heavy).nFoodforms; ++position) {
+      all.emplace_back(position, 1.0f);
+      fixture.SetFoodformMean(heavy, position, {1.0f});
+    }
+    rows.emplace_back(heavy, 1.0f, 1.0f, 1.0f, all);
+  }
   ChronicData data = fixture.Loaded();
   data.residue.g_ResidueFileName = fixture.WriteResidueFile("many.R08", rows);
   EXPECT_EQ(ReadChronicResidueFile(data).status, 0);
   for (int16_t index = 2; index <= last; ++index) data.catalogue.g_CommodityCropGroup[index] = "O";
+  if (heavy != 0) data.catalogue.g_CommodityCropGroup[heavy] = "O";
   data.setup.g_LinesPerPage = 50;
   data.run.g_EndpointCode = code;
   data.run.g_ChronicRfD = 1;
@@ -285,24 +295,52 @@ std::vector<size_t> PageLengths(const std::string& text) {
   return lengths;
 }
 
+/// The report lines of each page before its page number: the form feed's
+/// line that ends a page is the first line of the next, as the report
+/// counts it.
+std::vector<size_t> LinesBeforePageNumbers(const std::string& text) {
+  const std::vector<std::string> lines = Lines(text);
+  std::vector<size_t> counts;
+  size_t count = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i + 1 < lines.size() && lines[i + 1] == "\f") {
+      counts.push_back(count);
+      count = 1;
+      ++i;
+    } else {
+      ++count;
+    }
+  }
+  return counts;
+}
+
 TEST(CommodityReportsTest, NoPageRunsPastItsLengthWhereverTheRowsEnd) {
   // Groups whose last row, subtotal and totals fall at every place near a
   // page's end, with and without the footnote of the NOEL endpoints.
   // Food-form rows whose description reaches past the first number column
-  // of either report go on over two lines.
-  for (const bool foodforms : {false, true}) {
+  // of either report go on over two lines: one food form of each row, or
+  // a last commodity of three or more food forms after plain rows.
+  int16_t heavy = 41;
+  for (ChronicFixture probe; probe.commodity(heavy).nFoodforms < 3;) ++heavy;
+  struct Mode {
+    bool foodforms;
+    int16_t heavy;
+  };
+  for (const Mode mode : {Mode{false, 0}, Mode{true, 0}, Mode{false, heavy}}) {
     for (const char* code : {"R", "NR"}) {
       // One installation for the code: each longer group only adds means and
       // rewrites the residue file.
       ChronicFixture fixture;
       for (int16_t last = 16; last <= 40; ++last) {
-        ChronicData data = OneLongGroup(fixture, last, code, foodforms);
+        ChronicData data = OneLongGroup(fixture, last, code, mode.foodforms, mode.heavy);
         for (std::string& word : data.catalogue.g_FoodformAttr3) word = "Concentrate of a long description";
         const std::string text = Commodities::Reports(data);
-        if (foodforms) {
+        if (mode.foodforms || mode.heavy != 0) {
           ASSERT_NE(text.find("Concentrate of a long description\r\n "), std::string::npos);
         }
-        for (size_t n : PageLengths(text)) EXPECT_LE(n, 50u) << code << " " << last << " " << foodforms;
+        // 46 lines fit above the page number of a page of 50.
+        for (size_t n : LinesBeforePageNumbers(text))
+          EXPECT_LE(n, 46u) << code << " " << last << " " << mode.foodforms << " " << mode.heavy;
       }
     }
   }

@@ -1,5 +1,8 @@
 #include "chronic/SumExposure.h"
 
+#include <filesystem>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "chronic/ChronicResidueFile.h"
@@ -107,6 +110,50 @@ TEST(SumExposureTest, BlankRecordsAddNothingAndEndTheirCommodity) {
   const ChronicData data = hand.Summed(rows, false, &status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(data.g_ExposureByColumn[1], 0.0f);
+}
+
+TEST(SumExposureTest, ADamagedMeanFileIsNamedAndStopsTheSummation) {
+  const std::string supplier = ". Please call the supplier of this program.";
+  struct Case {
+    const char* what;
+    int file;
+    std::function<void(HandInstallation&, const std::string&)> spoil;
+    std::string damage;  // after "<file> is damaged: "
+  };
+  const auto resize = [](int64_t records, int64_t extra) {
+    return [=](HandInstallation&, const std::string& name) {
+      std::filesystem::resize_file(name, static_cast<uintmax_t>(records * 110 + extra));
+    };
+  };
+  HandInstallation probe;
+  const int64_t n = probe.support.g_NCommodities, k = probe.support.g_NFoodforms;
+  auto length = [](int64_t bytes, int64_t count, const std::string& kind) {
+    return "it holds " + std::to_string(bytes) + " bytes, not the " + std::to_string(count * 110) + " bytes of the " +
+           std::to_string(count) + " " + kind + " records that the support file counts";
+  };
+  const Case cases[] = {
+      {"empty", 1, resize(0, 0), length(0, n, "commodity")},
+      {"a record short", 2, resize(k - 1, 0), length((k - 1) * 110, k, "food-form")},
+      {"cut inside a record", 2, resize(k - 1, 60), length((k - 1) * 110 + 60, k, "food-form")},
+      {"a byte too long", 1, resize(n, 1), length(n * 110 + 1, n, "commodity")},
+      {"letters for a code", 1,
+       [](HandInstallation& h, const std::string&) { h.SetMean(1, 2, "AAAAAAAAAA", 0, {1}); },
+       "record 2 holds a commodity code that is neither blank nor digits"},
+      {"a code with a letter", 2,
+       [](HandInstallation& h, const std::string&) { h.SetMean(2, h.FoodformRecord(1, 0), "12345x", 0, {1}); },
+       "record " + std::to_string(probe.FoodformRecord(1, 0)) +
+           " holds a commodity code that is neither blank nor digits"},
+  };
+  for (const Case& c : cases) {
+    HandInstallation hand;
+    const std::string name = c.file == 1 ? hand.support.g_CommodityMeanFileName : hand.support.g_FoodformMeanFileName;
+    c.spoil(hand, name);
+    int16_t status = 0;
+    MeanFileError error;
+    hand.Summed(kHandRows, false, &status, &error);
+    EXPECT_EQ(status, 1) << c.what;
+    EXPECT_EQ(error.text, "MEAN FILE ERROR: " + name + " is damaged: " + c.damage + supplier) << c.what;
+  }
 }
 
 TEST(SumExposureTest, AFoodFormThatIsNotTheCommoditysAddsNothing) {

@@ -163,7 +163,14 @@ TEST(frmChronicReportsTest, AReportCopyThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(text.rfind("The report could not be written to file " + target + " (", 0), 0u) << text;
   EXPECT_NE(text.find("File too large"), std::string::npos) << text;
   EXPECT_FALSE(std::filesystem::exists(target));
-  // A file that cannot be made there is told otherwise.
+  // A file that cannot be made in a folder that is there says why too (a
+  // read-only folder, a folder in the file's place); a name whose folder is
+  // not there is told otherwise.
+  const std::string taken = fixture.Residues() + "taken.CH8";
+  std::filesystem::create_directory(taken);
+  const std::string refused = ReportCopyFailureText(common::CopyReportFile("report.txt", taken), taken, "invalid");
+  EXPECT_EQ(refused.rfind("The report could not be written to file " + taken + " (", 0), 0u) << refused;
+  EXPECT_NE(refused.find("is a folder"), std::string::npos) << refused;
   EXPECT_EQ(ReportCopyFailureText(common::CopyReportFile("report.txt", "/no-such-folder/x.CH8"), "/no-such-folder/x.CH8",
                                   "invalid"),
             "invalid");

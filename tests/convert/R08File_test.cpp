@@ -1,5 +1,7 @@
 #include "convert/R08File.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "tests/convert/Converting.h"
@@ -92,21 +94,39 @@ TEST(ComposeR08FileTest, AddedFoodformsAreWrittenInMasterOrder) {
 TEST(WriteR08FileTest, TheClosingBoxOrAFailureThatSaysSo) {
   Converting t;
   ASSERT_EQ(t.Read(OldHeader() + Row(3, ".5", 0)).status, kConverted);
-  t.data.newPath = t.folder.Path("NEW.R08");
-  t.data.notesPath = t.folder.Path("NEW.txt");
-  ui::ScriptedHost host("clock \"2024-03-07 08:09:10\"\nanswer OK\n");
-  WriteR08File(host, t.data);
-  EXPECT_EQ(host.Transcript(), "box \"File saved\" information [OK]: Residue file saved as " + t.data.newPath +
-                                   "; Conversion notes saved as " + t.data.notesPath + "\nanswer OK\n");
+  // WriteR08File to the two names, the notes opened on theirs; what the
+  // host showed.
+  auto write = [&t](const std::string& residue, const std::string& notes, bool expected) {
+    t.data.newPath = t.folder.Path(residue);
+    t.data.notesPath = t.folder.Path(notes);
+    files::PrintWriter out;
+    out.Open(t.data.notesPath);
+    out.Text("the notes\r\n");
+    ui::ScriptedHost host("clock \"2024-03-07 08:09:10\"\nanswer OK\n");
+    EXPECT_EQ(WriteR08File(host, t.data, out), expected) << residue << " " << notes;
+    return host.Transcript();
+  };
+  const std::string saved = write("NEW.R08", "NEW.txt", true);
+  EXPECT_EQ(saved, "box \"File saved\" information [OK]: Residue file saved as " + t.data.newPath +
+                       "; Conversion notes saved as " + t.data.notesPath + "\nanswer OK\n");
   EXPECT_EQ(t.folder.folder.Read("NEW.R08"), ComposeR08File(t.data, kNow));
+  EXPECT_EQ(t.folder.folder.Read("NEW.txt"), "the notes\r\n");
 
-  t.data.newPath = t.folder.Path("no such folder/NEW.R08");
-  ui::ScriptedHost failing("answer OK\n");
-  WriteR08File(failing, t.data);
-  EXPECT_EQ(failing.Transcript(),
+  // Without its residue file the notes are not kept.
+  const std::string unsaved = write("no such folder/NEW.R08", "OTHER.txt", false);
+  EXPECT_EQ(unsaved,
             "box \"File not saved\" exclamation [OK]: Residue file " + t.data.newPath +
                 " could not be written. Nothing was saved: check that the folder exists and that the file may be "
                 "written, then convert again.\nanswer OK\n");
+  EXPECT_FALSE(std::filesystem::exists(t.data.notesPath));
+
+  // Notes that cannot be written beside a written residue file are said so.
+  const std::string lost = write("NEW.R08", "no such folder/NEW.txt", false);
+  EXPECT_EQ(lost.rfind("box \"Notes not saved\" exclamation [OK]: Residue file saved as " + t.data.newPath +
+                           "; the conversion notes could not be written to " + t.data.notesPath + " (",
+                       0),
+            0u)
+      << lost;
 }
 
 }  // namespace

@@ -179,6 +179,13 @@ TEST(ReadR98Test, ContentOutsideTheLayoutOrTheTablesIsRefused) {
       {"text for a residue", header + " 3 \"0\",\"X\", abc  1  1  0 \"n\", \"\"\r\n"},
       {"a file that ends inside a row", header + Row(1, ".5", 3) + Line(100, ".2")},
       {"a file that ends inside a dropped row", header + Row(107, ".5", 2) + Line(100, ".2")},
+      // A line cut short, in what the converter reads and in what it passes over.
+      {"a file that ends inside a food-form line", header + Row(1, ".5", 1) + "     100 \"old words\", .2  1"},
+      {"a file that ends inside a dropped row's line",
+       header + Row(1, ".5", 0) + Row(107, ".7", 2) + Line(100, ".7") + "     101 \"old words\", .7  1  1"},
+      {"a file that ends inside a dropped food-form line",
+       header + Row(1, ".5", 2) + Line(100, ".2") + "     777 \"old words\", .2  1  1 \"no"},
+      {"a file that ends inside a commodity row", header + Row(1, ".5", 0) + " 3 \"0000000000\",\"X\", .5  1"},
       {"an unterminated quote", header + " 3 \"0000\r\n"},
       {"a list count above 500", OldHeader("VIVUMC1", " 501 \r\n")},
       {"a negative list count", OldHeader("VIVUMC1", "-1 \r\n")},
@@ -258,6 +265,12 @@ TEST(ConvertR98FileTest, ARefusedFileLeavesTheNotesFirstLineAndNoResidueFile) {
   EXPECT_EQ(late.status, kNotAnR98File);
   EXPECT_EQ(late.host.Transcript(), "");
   EXPECT_EQ(late.t.folder.folder.Read("Late.txt").find("Casaba"), std::string::npos);
+
+  // Cut inside a line that is passed over: no summary, no residue file.
+  Conversion cut("Cut.R98", OldHeader() + Row(1, ".5", 0) + Row(107, ".7", 1) + "     101 \"old words\", .7  1");
+  EXPECT_EQ(cut.status, kNotAnR98File);
+  EXPECT_EQ(cut.host.Transcript(), "");
+  EXPECT_FALSE(std::filesystem::exists(cut.t.folder.Path("Cut.R08")));
 }
 
 TEST(ConvertR98FileTest, APathWithoutTheExtensionAtItsEndIsRefusedBeforeAnythingIsWritten) {
@@ -280,6 +293,30 @@ TEST(ConvertR98FileTest, NotesThatCannotBeWrittenStopTheConversion) {
                                    " could not be written. Nothing was converted: check that the folder exists and "
                                    "that files may be written there, then try again.\nanswer OK\n");
   EXPECT_FALSE(std::filesystem::exists(t.folder.Path("old.R08")));
+}
+
+TEST(ConvertR98FileTest, AResidueFileThatCannotBeWrittenLeavesTheNotesAsTheyWere) {
+  // A folder in the converted file's place; notes of an earlier conversion.
+  for (const bool earlierNotes : {false, true}) {
+    Converting t;
+    std::filesystem::create_directory(t.folder.Path("T3.R08"));
+    if (earlierNotes) t.folder.folder.Write("T3.txt", "earlier notes\r\n");
+    t.data.g_LastPath = t.folder.folder.Write("T3.R98", OldHeader() + Row(1, ".5", 1) + Line(777, ".2"));
+    ui::ScriptedHost host("answer OK\nanswer OK\n");
+    EXPECT_EQ(ConvertR98File(host, t.data), kNotWritten);
+    EXPECT_NE(host.Transcript().find("box \"File not saved\" exclamation [OK]: Residue file " + t.data.newPath +
+                                     " could not be written. Nothing was saved"),
+              std::string::npos)
+        << host.Transcript();
+    if (earlierNotes) {
+      EXPECT_EQ(t.folder.folder.Read("T3.txt"), "earlier notes\r\n");
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(t.folder.Path("T3.txt")));
+    }
+    // No temporary file is left beside them either.
+    for (const auto& entry : std::filesystem::directory_iterator(t.folder.folder.path()))
+      EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace

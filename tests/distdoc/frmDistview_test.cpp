@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/SetupFile.h"
+#include "common/SorvSetupFile.h"
 #include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
 #include "tests/distdoc/DistviewFolder.h"
@@ -73,6 +75,19 @@ TEST(frmDistviewStartUpTest, TheWindowAsItOpens) {
   EXPECT_EQ(w.cx->source.g_ProgramFolder, w.folder.folder.path());
 }
 
+const std::string kCommaFolder = "/data/Smith, Jones/O'Brien data/";
+const std::string kCommaFolderDietary = [] {
+  common::SetupFileSettings s;
+  s.g_ResidueFolder = kCommaFolder;
+  s.g_LinesPerPage = 60;
+  return common::ComposeSetupFile(s);
+}();
+const std::string kCommaFolderCalendar = [] {
+  common::SorvSetupValues v;
+  v.g_WorkingFolder = kCommaFolder;
+  return common::ComposeSorvSetupFile(v);
+}();
+
 TEST(frmDistviewStartUpTest, TheDefaultFolderFromEitherSetUpFile) {
   const struct {
     const char* dietary;   // nullptr: no such file
@@ -83,6 +98,9 @@ TEST(frmDistviewStartUpTest, TheDefaultFolderFromEitherSetUpFile) {
       {nullptr, "\"/calendar/work/\",\"x\"\r\n", "/calendar/work/"},
       {"   \r\n", nullptr, ""},
       {"", nullptr, ""},
+      // Each file's first line as its own writer writes a folder with a comma.
+      {kCommaFolderDietary.c_str(), nullptr, kCommaFolder},
+      {nullptr, kCommaFolderCalendar.c_str(), kCommaFolder},
   };
   for (const auto& c : cases) {
     DistviewFolder folder(false);
