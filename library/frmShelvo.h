@@ -223,7 +223,13 @@ class frmShelvo : public ui::Form {
   /// True while a subset confirmation keeps every command from running.
   bool Busy() const;
   /// True when unsaved record edits stop the command (after the warning).
+  /// A value typed into the pair grid's box and not yet taken into its
+  /// cell counts as such an edit: it is taken first.
   bool UnsavedRecordStops();
+  /// Takes the pair box's typed value into its cell, as Enter would.
+  void TakeTypedPairValue();
+  /// The library differs from its file now: Exit and Close ask.
+  void LibraryChanged();
   /// The unsaved-record warning: Yes keeps the flag and sends the focus to
   /// Enter; No clears it.
   void CheckUnsavedRecord(int16_t& changed);

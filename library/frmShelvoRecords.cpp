@@ -64,6 +64,7 @@ void frmShelvo::DeleteRecord(int16_t& r, int16_t& status) {
     lib_.g_HighestRecord = static_cast<int16_t>(highest);
   }
   lblHighestRec.SetCaption(std::to_string(lib_.g_HighestRecord));
+  LibraryChanged();
   status = 1;
 }
 
@@ -109,6 +110,7 @@ void frmShelvo::cmdCopy_Click() {
   EnterRecord(target, status);
   m_Loading = 0;
   if (status != 1) return;
+  LibraryChanged();
   TintRow(grdLib, m_CurrentRow, 1, 8, m_NormalCellColor);
   SelectTargetRow(target);
   m_HighlightedRow = m_CurrentRow;
@@ -125,6 +127,7 @@ void frmShelvo::cmdMove_Click() {
   int16_t status = 0;
   EnterRecord(target, status);
   if (status != 1) return;
+  LibraryChanged();
   ClearRecord(lib_, source);
   bool renumbered = false;
   for (int j = 1; j <= lib_.g_HighestRecord; ++j) {
@@ -197,7 +200,10 @@ void frmShelvo::mnuFileDoc_Click() {
   doc.rtbMainDoc.SetText(lib_.g_LibFileDoc);
   doc.Show(ui::vbModal, this);
   if (!doc.Loaded()) return;  // Cancel, or closed from its frame
-  lib_.g_LibFileDoc = doc.rtbMainDoc.Text();
+  if (doc.rtbMainDoc.Text() != lib_.g_LibFileDoc) {
+    lib_.g_LibFileDoc = doc.rtbMainDoc.Text();
+    LibraryChanged();
+  }
   doc.Unload();
 }
 

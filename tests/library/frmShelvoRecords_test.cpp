@@ -228,5 +228,40 @@ TEST_F(RecordsTest, FileDocumentationDocCompleteKeepsTheTypedText) {
   EXPECT_EQ(Transcript(), "frmDoc.lblCurrentFile: @/Lib.MCN\n");
 }
 
+// Every command that changes the records or the documentation leaves the
+// library unsaved, so that Exit asks; looking at the documentation and
+// leaving it as it was does not.
+TEST_F(RecordsTest, CommandsThatChangeTheLibraryLeaveItUnsaved) {
+  struct Case {
+    const char* name;
+    std::string script;
+    void (*command)(frmShelvo&);
+    int16_t savedAfter;
+  };
+  const Case cases[] = {
+      {"copy", "input \"50\"\n", [](frmShelvo& w) { w.cmdCopy.UserClick(); }, 0},
+      {"move", "input \"60\"\n", [](frmShelvo& w) { w.cmdMove.UserClick(); }, 0},
+      {"delete", "answer Yes\n", [](frmShelvo& w) { w.cmdDelete.UserClick(); }, 0},
+      {"documentation changed", "type frmDoc.rtbMainDoc \"new\"\nclick frmDoc.cmdExit\n",
+       [](frmShelvo& w) { w.mnuFileDoc.UserClick(); }, 0},
+      {"documentation as it was", "click frmDoc.cmdExit\n", [](frmShelvo& w) { w.mnuFileDoc.UserClick(); }, 1},
+  };
+  for (const Case& c : cases) {
+    Start(c.script + "answer Cancel\n");
+    Put(1, 0, 1);
+    Put(19, 0, 2);
+    lib().g_LibFileDoc = "old";
+    Open();
+    Click(19);
+    lib().g_LibFileSaved = 1;  // saved with the record in the frame
+    c.command(w());
+    EXPECT_EQ(lib().g_LibFileSaved, c.savedAfter) << c.name;
+    if (c.savedAfter == 1) continue;
+    w().mnuExit.UserClick();
+    EXPECT_TRUE(Transcript().ends_with("Do you want to save the current file before exiting?\nanswer Cancel\n"))
+        << c.name << "\n" << Transcript();
+  }
+}
+
 }  // namespace
 }  // namespace library
