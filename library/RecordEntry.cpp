@@ -97,7 +97,7 @@ std::optional<EntryRefusal> CheckIndividualConstant(const LibraryTables& t, int 
                       (t.g_Embedded ? ", the highest line record number allowed in any library file."
                                     : " (the highest line record number allowed in any library file)."),
                   "Entering Record", ui::vbInformation, EntryField::Param2);
-  if (files::FilePart(n) != strings::UpperCase(files::FilePart(t.g_LibraryFileName))) return std::nullopt;
+  if (!NamesThisLibrary(t, e.param[1])) return std::nullopt;
   const std::string title = "Enter Distribution Record";
   if (p2 == static_cast<float>(r))
     return Refuse("Sorry. Distribution type 13 error: you cannot self reference the current record in the current "
@@ -261,6 +261,11 @@ void StoreRecord(LibraryTables& t, int r, const RecordEntry& e, const CheckedRec
   t.g_LibSource[r] = e.source;
   t.g_LibRecDoc[r] = e.doc;
   if (r > t.g_HighestRecord) t.g_HighestRecord = static_cast<int16_t>(r);
+}
+
+bool NamesThisLibrary(const LibraryTables& t, const std::string& libraryName) {
+  return strings::UpperCase(files::FilePart(strings::Trim(libraryName))) ==
+         strings::UpperCase(files::FilePart(t.g_LibraryFileName));
 }
 
 std::string MissingFileWarning(const LibraryTables& t, const RecordEntry& e, int16_t type) {

@@ -1,5 +1,6 @@
 // Record commands of the entry frame: Delete, Copy, Move and Mark Refs,
 // and the file documentation of the View menu.
+#include "library/RecordEntry.h"
 #include "library/ShelvoContext.h"
 #include "library/Subset.h"
 #include "library/frmShelvo.h"
@@ -132,8 +133,10 @@ void frmShelvo::cmdMove_Click() {
   bool renumbered = false;
   for (int j = 1; j <= lib_.g_HighestRecord; ++j) {
     if (!lib_.InUse(j)) continue;
-    // Types 14, 15 and 16 follow too: kept, they would name the emptied slot.
-    const auto [first, last] = RecordReferences(lib_.g_LibType[j]);
+    // Types 14, 15 and 16 follow too, and a type 13 that names a record of
+    // this same library: kept, they would name the emptied slot.
+    auto [first, last] = RecordReferences(lib_.g_LibType[j]);
+    if (lib_.g_LibType[j] == kTypeIndividualConstant && NamesThisLibrary(lib_, lib_.g_LibFileRef[j])) first = last = 2;
     for (int k = first; k <= last && k >= 1; ++k) {
       if (lib_.g_LibParam[j][k] != source) continue;
       lib_.g_LibParam[j][k] = target;
