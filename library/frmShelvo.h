@@ -143,6 +143,9 @@ class frmShelvo : public ui::Form {
   /// Status 0: a library is open; non-zero: reading failed (the caller
   /// closes the window) or the dialog was given up (the window is closed).
   void OpenLibraryFromEditor(int16_t& status);
+  /// The questions of Exit: the unsaved record, then the save question
+  /// (Yes saves through Save As).  False when the person stayed.
+  bool ReadyToLeave();
   /// Exit: the save question, then the end of the program (stand-alone)
   /// or the road back to the treatment editor.  False when the exit
   /// stopped; true when it went back to the editor.
