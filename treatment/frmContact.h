@@ -2,8 +2,8 @@
 // with its contact and residue libraries, the contact index assignments
 // (all week, or weekday and weekend sets), the residue assignment
 // scenarios tied to application schedules, and the commands that leave
-// it: Exit stores and marks the route done, Cancel leaves, Delete this
-// Route clears it.  The main window's route items set it up for a route
+// it: Exit stores and marks the route done, Cancel leaves it as it was when
+// the window was set up for it, Delete this Route clears it.  The main window's route items set it up for a route
 // (frmAGXmain::SetUpContactForm) and it stays beside the main window.
 // Its handlers are spread over a few source files by area.
 #pragma once

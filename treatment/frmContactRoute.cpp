@@ -1,6 +1,6 @@
 // Leaving the route scenario window: Exit stores the scenario on screen
-// and marks the route done, Cancel leaves without storing, Delete this
-// Route clears the route; and the two pages of each kind's schedule boxes.
+// and marks the route done, Cancel puts the route back as it was when the
+// window was set up for it, Delete this Route clears the route; and the two pages of each kind's schedule boxes.
 #include <memory>
 
 #include "treatment/SubsetLibraryImport.h"
