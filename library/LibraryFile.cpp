@@ -65,9 +65,24 @@ std::string Unquoted(const std::string& item) {
   return strings::Trim(s);
 }
 
+// Whether record r holds a value that is not finite: written, it would
+// make the file one that its reader refuses.
+bool HoldsUnreadableValue(const LibraryTables& t, int r) {
+  for (float v : t.g_LibParam[r])
+    if (!std::isfinite(v)) return true;
+  if (t.g_LibType[r] != kTypeCumulative) return false;
+  const int table = static_cast<int>(numtext::RoundHalfEven(t.g_LibParam[r][1]));
+  const int pairs = std::min(static_cast<int>(numtext::RoundHalfEven(t.g_LibParam[r][2])), kMaxPairs);
+  if (table < 1 || table >= static_cast<int>(t.g_LibCumPct.size())) return false;
+  for (int j = 1; j <= pairs; ++j)
+    if (!std::isfinite(t.g_LibCumPct[table][j]) || !std::isfinite(t.g_LibCumAmt[table][j])) return true;
+  return false;
+}
+
 void WriteRecord(const LibraryTables& t, int r, files::ItemWriter& out, EncodeNotes* notes) {
   const int16_t type = t.g_LibType[r];
   const auto& p = t.g_LibParam[r];
+  if (notes && notes->unreadableRecord == 0 && HoldsUnreadableValue(t, r)) notes->unreadableRecord = r;
   out.Number(static_cast<int64_t>(r)).Number(static_cast<int64_t>(type));
   if (type == kTypeFile) {
     out.Text(t.g_LibFileRef[r]);
@@ -342,6 +357,13 @@ void WriteLibraryFile(ShelvoContext& cx, const std::string& path, const std::vec
   status = 0;
   EncodeNotes notes;
   const std::string text = EncodeLibraryFile(t, selection, doc, &notes);
+  if (notes.unreadableRecord != 0) {
+    host.MsgBox("The library file " + path + " could not be written: record " +
+                    std::to_string(notes.unreadableRecord) +
+                    " holds a value too large for the file. The file on disk has not been changed.",
+                ui::vbCritical, "Save Library File");
+    return;
+  }
   if (notes.fileDocCut)
     host.MsgBox("Documentation at top of file cannot exceed" + std::to_string(kMaxFileDocLines) +
                     " lines. Additional lines are dropped.",

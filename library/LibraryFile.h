@@ -25,6 +25,7 @@ std::string KindLine(int16_t kind, int16_t state);
 struct EncodeNotes {
   bool fileDocCut = false;             ///< file documentation over 1000 lines
   std::vector<int> recordDocsCut;      ///< records whose documentation was over 100 lines
+  int unreadableRecord = 0;            ///< the first record holding a value that is not finite; 0 none
 };
 
 /// The text of a library file for the current kind and state of `t`.
@@ -55,7 +56,8 @@ LibraryReadOutcome ReadLibraryText(LibraryTables& t, files::ItemReader& in, cons
 /// Writes the selected records and the documentation to `path`, beside
 /// the file and renamed over it.  Status 1 when written (after the saved
 /// message), 0 when not (after a message naming the file; the old file
-/// stays as it was).
+/// stays as it was).  A record holding a value that is not finite, which
+/// the reader would refuse, is not written: nothing is.
 void WriteLibraryFile(ShelvoContext& cx, const std::string& path, const std::vector<int16_t>& selection,
                       const std::string& doc, int16_t& status);
 

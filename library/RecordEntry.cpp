@@ -1,5 +1,7 @@
 #include "library/RecordEntry.h"
 
+#include <cmath>
+
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -28,6 +30,14 @@ bool IsRecursive(int16_t type) { return type >= 8 && type <= 11; }
 bool NamesRecords(int16_t type) { return IsRecursive(type) || type == 15 || type == 16; }
 
 int Nearest(float v) { return static_cast<int>(numtext::RoundHalfEven(v)); }
+
+// The single a numeric text gives; none for a text that is no number or
+// one beyond the single's range.
+std::optional<float> SingleOf(const std::string& text) {
+  const std::optional<double> v = numtext::ParseNumber(text);
+  if (!v || !std::isfinite(static_cast<float>(*v))) return std::nullopt;
+  return static_cast<float>(*v);
+}
 
 bool Empty(const LibraryTables& t, float record) {
   const int r = Nearest(record);
@@ -87,7 +97,7 @@ std::optional<EntryRefusal> CheckIndividualConstant(const LibraryTables& t, int 
                       (t.g_Embedded ? ", the highest line record number allowed in any library file."
                                     : " (the highest line record number allowed in any library file)."),
                   "Entering Record", ui::vbInformation, EntryField::Param2);
-  if (files::FilePart(n) != strings::UpperCase(files::FilePart(t.g_LibraryFileName))) return std::nullopt;
+  if (!NamesThisLibrary(t, e.param[1])) return std::nullopt;
   const std::string title = "Enter Distribution Record";
   if (p2 == static_cast<float>(r))
     return Refuse("Sorry. Distribution type 13 error: you cannot self reference the current record in the current "
@@ -120,6 +130,7 @@ std::optional<EntryRefusal> CheckCumulative(const LibraryTables& t, int r, const
     ++c.pairs;
     c.pct[c.pairs] = static_cast<float>(*pct);
     c.amt[c.pairs] = amt ? static_cast<float>(*amt) : 0.0f;
+    if (!std::isfinite(c.amt[c.pairs])) return PairRefusal("Invalid entry for cumulative amount.", c.pairs, 2);
   }
   const int n = c.pairs;
   // No pair at all fails where the first pair would.
@@ -207,11 +218,13 @@ std::optional<EntryRefusal> CheckRecord(const LibraryTables& t, int r, const Rec
     if (use.use[k] == 0) continue;
     const std::string text = strings::Trim(e.param[k]);
     if (use.use[k] == 2 && text.empty()) continue;
-    const std::optional<double> v = numtext::ParseNumber(text);
+    // A number beyond the single's range would be stored as infinite,
+    // which the library file cannot hold.
+    const std::optional<float> v = SingleOf(text);
     if (!v)
       return Refuse("Invalid entry for Parameter #" + std::to_string(k), "Enter data", ui::vbExclamation,
                     kParamField[k]);
-    c.p[k] = static_cast<float>(*v);
+    c.p[k] = *v;
   }
   if (c.p[1] < 0 || c.p[2] < 0 || c.p[3] < 0)
     return Refuse("Parameters cannot be set to values < 0.", "Entering Record", ui::vbInformation, EntryField::Param1);
@@ -248,6 +261,11 @@ void StoreRecord(LibraryTables& t, int r, const RecordEntry& e, const CheckedRec
   t.g_LibSource[r] = e.source;
   t.g_LibRecDoc[r] = e.doc;
   if (r > t.g_HighestRecord) t.g_HighestRecord = static_cast<int16_t>(r);
+}
+
+bool NamesThisLibrary(const LibraryTables& t, const std::string& libraryName) {
+  return strings::UpperCase(files::FilePart(strings::Trim(libraryName))) ==
+         strings::UpperCase(files::FilePart(t.g_LibraryFileName));
 }
 
 std::string MissingFileWarning(const LibraryTables& t, const RecordEntry& e, int16_t type) {

@@ -54,6 +54,10 @@ std::optional<EntryRefusal> CheckRecord(const LibraryTables& t, int r, const Rec
 /// record not stored as type 7 before) and raises g_HighestRecord.
 void StoreRecord(LibraryTables& t, int r, const RecordEntry& e, const CheckedRecord& c);
 
+/// Whether a type-13 record's library name names the open library itself
+/// (its file name compared without regard to case, the folder aside).
+bool NamesThisLibrary(const LibraryTables& t, const std::string& libraryName);
+
 /// For types 6 and 13: the warning when the named file is not there, ""
 /// when it is (or for other types).
 std::string MissingFileWarning(const LibraryTables& t, const RecordEntry& e, int16_t type);

@@ -33,7 +33,9 @@ SubsetChoice ChooseSubset(const LibraryTables& t, int16_t mode, const std::vecto
       for (const std::string& code : codes)
         if (group.find(code) != std::string::npos) c.selection[r] = 1;
     }
-    if ((mode == kByExtract || mode == kByBoth) && t.g_LibExtract[r] == 1) c.selection[r] = 1;
+    // A mark stays on a record number when its record is deleted: an
+    // empty number is no record of the subset.
+    if ((mode == kByExtract || mode == kByBoth) && t.g_LibExtract[r] == 1 && t.InUse(r)) c.selection[r] = 1;
   }
   for (int16_t level = 1; level <= 5; ++level) {
     for (int i = 1; i <= highest; ++i) {

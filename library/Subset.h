@@ -30,7 +30,8 @@ struct SubsetChoice {
 
 /// The records of a subset for the mode.  A record with a group code is
 /// chosen when the code, in upper case, contains one of `codes`; a marked
-/// record is chosen by its extract mark.  Then the records that chosen
+/// record is chosen by its extract mark (a mark on an empty record number
+/// chooses nothing).  Then the records that chosen
 /// records name are added, level by level: the references of types 8 to 11
 /// and also those of types 14 (parameters 2 and 3), 15 and 16 (1 and 2), so
 /// that the subset holds every record its records name.  A reference above

@@ -242,7 +242,10 @@ void frmShelvo::Form_Terminate() {
 
 bool frmShelvo::Busy() const { return lib_.g_SubsetConfirmPending != 0; }
 
+void frmShelvo::LibraryChanged() { lib_.g_LibFileSaved = 0; }
+
 bool frmShelvo::UnsavedRecordStops() {
+  TakeTypedPairValue();
   if (m_RecordChanged) CheckUnsavedRecord(m_RecordChanged);
   return m_RecordChanged != 0;
 }

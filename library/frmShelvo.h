@@ -143,6 +143,9 @@ class frmShelvo : public ui::Form {
   /// Status 0: a library is open; non-zero: reading failed (the caller
   /// closes the window) or the dialog was given up (the window is closed).
   void OpenLibraryFromEditor(int16_t& status);
+  /// The questions of Exit: the unsaved record, then the save question
+  /// (Yes saves through Save As).  False when the person stayed.
+  bool ReadyToLeave();
   /// Exit: the save question, then the end of the program (stand-alone)
   /// or the road back to the treatment editor.  False when the exit
   /// stopped; true when it went back to the editor.
@@ -223,7 +226,13 @@ class frmShelvo : public ui::Form {
   /// True while a subset confirmation keeps every command from running.
   bool Busy() const;
   /// True when unsaved record edits stop the command (after the warning).
+  /// A value typed into the pair grid's box and not yet taken into its
+  /// cell counts as such an edit: it is taken first.
   bool UnsavedRecordStops();
+  /// Takes the pair box's typed value into its cell, as Enter would.
+  void TakeTypedPairValue();
+  /// The library differs from its file now: Exit and Close ask.
+  void LibraryChanged();
   /// The unsaved-record warning: Yes keeps the flag and sends the focus to
   /// Enter; No clears it.
   void CheckUnsavedRecord(int16_t& changed);

@@ -87,6 +87,7 @@ void frmShelvo::AppendLibraryFile(int16_t fileKind) {
   int16_t status = 0;
   ReadLibraryFile(cx_, name, 1, status);
   cx_.RestoreProgramFolder();
+  if (status == 0) LibraryChanged();
 }
 
 void frmShelvo::AppendCumDistLibrary() {
@@ -137,6 +138,7 @@ void frmShelvo::AppendCumDistLibrary() {
   // follow record numbers.
   FillLibraryGrid(0);
   if (loaded) {
+    LibraryChanged();
     const int row = std::min(base + 1, grdLib.Rows() - 1);
     grdLib.SetRow(row);
     grdLib.SetTopRow(row);

@@ -363,7 +363,7 @@ void frmShelvo::ResetGridAfterClose() {
   grdLib.SetVisible(true);
 }
 
-bool frmShelvo::ExitManager() {
+bool frmShelvo::ReadyToLeave() {
   if (UnsavedRecordStops()) return false;
   if (lib_.g_LibOpen && lib_.g_LibFileSaved == 0) {
     const ui::MsgBoxResult answer =
@@ -373,6 +373,11 @@ bool frmShelvo::ExitManager() {
     // As at Close: the edits are not lost behind a cancelled or failed save.
     if (answer == ui::vbYes && !SaveLibraryAs()) return false;
   }
+  return true;
+}
+
+bool frmShelvo::ExitManager() {
+  if (!ReadyToLeave()) return false;
   lib_.g_LibOpen = 0;
   m_RecordChanged = 0;
   if (lib_.g_Embedded) {

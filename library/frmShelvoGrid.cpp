@@ -82,10 +82,10 @@ void frmShelvo::FillLibraryGrid(int16_t compact) {
     ++row;
     grdLib.SetTextMatrix(row, 0, std::to_string(k));
     lib_.g_RowOfRecord[k] = static_cast<int16_t>(row);
-    // The free rows of the compacted layout are blanked where the old
-    // one-row-per-number layout had a record on that row.
-    if (compact && lib_.InUse(row))
-      for (int c = 1; c <= 8; ++c) grdLib.SetTextMatrix(row, c, "");
+    // A free row may still show the record an earlier layout put there (a
+    // record moved, or the compacted rows moving up): it shows none.
+    for (int c = 1; c <= 8; ++c)
+      if (!grdLib.TextMatrix(row, c).empty()) grdLib.SetTextMatrix(row, c, "");
   }
   grdLib.SetVisible(true);
   cx_.standBy.Hide();
@@ -102,6 +102,8 @@ void frmShelvo::mnuCloseUP_Click() {
   mnuCloseUP.SetChecked(!mnuCloseUP.Checked());
   TintRow(grdLib, m_CurrentRow, 1, 8, m_NormalCellColor);
   for (int r = 1; r <= lib_.g_HighestRecord && r < grdLib.Rows(); ++r) TintRow(grdLib, r, 0, 0, kFixedColor);
+  // The marks are gone with the rewrite: the button marks them again.
+  if (m_RefsMarked) cmdShowRecursive.SetCaption("&Mark Refs");
   m_RefsMarked = 0;
   m_CloseUpMode = mnuCloseUP.Checked() ? 1 : 0;
   if (m_CloseUpMode) CloseUpRows();

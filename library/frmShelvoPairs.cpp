@@ -28,6 +28,12 @@ void frmShelvo::CommitPairBox() {
   txtEditCum.SetVisible(false);
 }
 
+// A menu command takes no focus, so the box would keep its text from the
+// record: the focus goes back to the grid, whose GotFocus takes it.
+void frmShelvo::TakeTypedPairValue() {
+  if (txtEditCum.Visible() && ActiveControl() == &txtEditCum && grdCumDist.CanTakeFocus()) grdCumDist.SetFocus();
+}
+
 void frmShelvo::grdCumDist_KeyDown(int16_t KeyCode, int16_t Shift) {
   m_CumShiftTab = KeyCode == ui::vbKeyTab && Shift == ui::vbShiftMask ? 1 : 4;
 }

@@ -1,5 +1,6 @@
 // Record commands of the entry frame: Delete, Copy, Move and Mark Refs,
 // and the file documentation of the View menu.
+#include "library/RecordEntry.h"
 #include "library/ShelvoContext.h"
 #include "library/Subset.h"
 #include "library/frmShelvo.h"
@@ -64,6 +65,7 @@ void frmShelvo::DeleteRecord(int16_t& r, int16_t& status) {
     lib_.g_HighestRecord = static_cast<int16_t>(highest);
   }
   lblHighestRec.SetCaption(std::to_string(lib_.g_HighestRecord));
+  LibraryChanged();
   status = 1;
 }
 
@@ -109,6 +111,7 @@ void frmShelvo::cmdCopy_Click() {
   EnterRecord(target, status);
   m_Loading = 0;
   if (status != 1) return;
+  LibraryChanged();
   TintRow(grdLib, m_CurrentRow, 1, 8, m_NormalCellColor);
   SelectTargetRow(target);
   m_HighlightedRow = m_CurrentRow;
@@ -125,12 +128,15 @@ void frmShelvo::cmdMove_Click() {
   int16_t status = 0;
   EnterRecord(target, status);
   if (status != 1) return;
+  LibraryChanged();
   ClearRecord(lib_, source);
   bool renumbered = false;
   for (int j = 1; j <= lib_.g_HighestRecord; ++j) {
     if (!lib_.InUse(j)) continue;
-    // Types 14, 15 and 16 follow too: kept, they would name the emptied slot.
-    const auto [first, last] = RecordReferences(lib_.g_LibType[j]);
+    // Types 14, 15 and 16 follow too, and a type 13 that names a record of
+    // this same library: kept, they would name the emptied slot.
+    auto [first, last] = RecordReferences(lib_.g_LibType[j]);
+    if (lib_.g_LibType[j] == kTypeIndividualConstant && NamesThisLibrary(lib_, lib_.g_LibFileRef[j])) first = last = 2;
     for (int k = first; k <= last && k >= 1; ++k) {
       if (lib_.g_LibParam[j][k] != source) continue;
       lib_.g_LibParam[j][k] = target;
@@ -197,7 +203,10 @@ void frmShelvo::mnuFileDoc_Click() {
   doc.rtbMainDoc.SetText(lib_.g_LibFileDoc);
   doc.Show(ui::vbModal, this);
   if (!doc.Loaded()) return;  // Cancel, or closed from its frame
-  lib_.g_LibFileDoc = doc.rtbMainDoc.Text();
+  if (doc.rtbMainDoc.Text() != lib_.g_LibFileDoc) {
+    lib_.g_LibFileDoc = doc.rtbMainDoc.Text();
+    LibraryChanged();
+  }
   doc.Unload();
 }
 

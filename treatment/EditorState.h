@@ -27,6 +27,10 @@ struct EditorState {
   int16_t g_TreatmentFileNamed = 0;
   std::string g_TreatmentFileName;
   int16_t g_TreatmentSaved = 1;
+  /// The model's content text (ContentText) when the file was last opened,
+  /// started or saved: a model that differs from it holds changes that the
+  /// windows stored and the file does not have.
+  std::string savedContent;
   int16_t g_NewFileMode = 0;
   int16_t g_EditingSA = 0;
   int16_t g_EditingPA = 0;

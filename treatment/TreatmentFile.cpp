@@ -73,9 +73,7 @@ class TreatmentComposer {
       if (!m_.g_DocLines[i].empty()) out_.Text(m_.g_DocLines[i]).EndLine();
     out_.Text("START").EndLine();
     out_.Text("Version " + lib_.g_VersionText).EndLine();
-    out_.Text(TwoDigits(now.Month) + "-" + TwoDigits(now.Day) + "-" + std::to_string(now.Year) + "/" +
-              TwoDigits(now.Hour) + ":" + TwoDigits(now.Minute) + ":" + TwoDigits(now.Second))
-        .EndLine();
+    out_.Text(SaveStampText(now)).EndLine();
     out_.Text(m_.g_TreatmentType).EndLine();
     out_.Number(m_.g_TreatProb[0]).EndLine();
     for (int k = 1; k <= kRegions; ++k) out_.Number(m_.g_TreatProb[k]);
@@ -212,10 +210,23 @@ TreatmentFileText ComposeTreatmentFile(const TreatmentModel& m, const EditorStat
   return TreatmentComposer(m, state, lib).Compose(now);
 }
 
-void WriteTreatmentFile(VarnelContext& cx, const std::string& name, int16_t& status) {
-  const TreatmentFileText composed = ComposeTreatmentFile(cx.model, cx.state, cx.lib(), cx.host.Now());
+std::string SaveStampText(const ui::DateTime& t) {
+  return TwoDigits(t.Month) + "-" + TwoDigits(t.Day) + "-" + std::to_string(t.Year) + "/" + TwoDigits(t.Hour) + ":" +
+         TwoDigits(t.Minute) + ":" + TwoDigits(t.Second);
+}
+
+std::string ContentText(const TreatmentModel& m, const EditorState& state, library::LibraryTables& lib) {
+  // Every stamp alike, so that only the content counts.
+  return ComposeTreatmentFile(m, state, lib, ui::DateTime{}).text;
+}
+
+void WriteTreatmentFile(VarnelContext& cx, const std::string& name, int16_t& status, std::string& problem) {
+  problem.clear();
+  const ui::DateTime now = cx.host.Now();
+  const TreatmentFileText composed = ComposeTreatmentFile(cx.model, cx.state, cx.lib(), now);
   if (composed.status != 0) {
     status = composed.status;
+    problem = "a residue scenario has a post-application mode other than 3 or 4";
     return;
   }
   // Written beside the file and renamed over it: a failed write leaves the
@@ -226,8 +237,10 @@ void WriteTreatmentFile(VarnelContext& cx, const std::string& name, int16_t& sta
   if (written.ok()) written = file.Commit();
   if (!written.ok()) {
     status = 1;
+    problem = written.message();
     return;
   }
+  cx.model.g_TreatmentSavedDateTime = SaveStampText(now);
   cx.main.lblDate2.SetCaption(FileDateTime(name));
 }
 

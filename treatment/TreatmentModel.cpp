@@ -45,6 +45,35 @@ void InitTreatmentModel(TreatmentModel& m, int16_t numPopulations) {
   m = std::move(fresh);
 }
 
+void CopyRoute(const TreatmentModel& from, TreatmentModel& to, int16_t r) {
+  if (r < 1 || r > kRoutes) return;
+  to.g_RouteDone[r] = from.g_RouteDone[r];
+  to.g_ContactNormalized[r] = from.g_ContactNormalized[r];
+  to.g_ContactLibFile[r] = from.g_ContactLibFile[r];
+  to.g_ResidueLibFile[r] = from.g_ResidueLibFile[r];
+  to.g_ContactWeekMode[r] = from.g_ContactWeekMode[r];
+  to.g_NumContactPeriods[r] = from.g_NumContactPeriods[r];
+  to.g_ContactThruWeek[r] = from.g_ContactThruWeek[r];
+  to.g_ContactIndex[r] = from.g_ContactIndex[r];
+  to.g_ApplicatorContactIndex[r] = from.g_ApplicatorContactIndex[r];
+  to.g_NumResidueScenarios[r] = from.g_NumResidueScenarios[r];
+  to.g_PostAppMode[r] = from.g_PostAppMode[r];
+  for (int16_t kind : {kSA, kPA}) {
+    to.g_NumAssigned[kind][r] = from.g_NumAssigned[kind][r];
+    to.g_Assigned[kind][r] = from.g_Assigned[kind][r];
+  }
+  to.g_MaxPersistDays[r] = from.g_MaxPersistDays[r];
+  to.g_ApplicatorResidueIndex[r] = from.g_ApplicatorResidueIndex[r];
+  to.g_NumThroughDayRows[r] = from.g_NumThroughDayRows[r];
+  to.g_ThroughDay[r] = from.g_ThroughDay[r];
+  to.g_ResidueIndex[r] = from.g_ResidueIndex[r];
+  to.g_DegradParam[r] = from.g_DegradParam[r];
+  if (r == kDermal) {
+    to.g_HtMPercent = from.g_HtMPercent;
+    to.g_HtMIndex = from.g_HtMIndex;
+  }
+}
+
 int16_t SchedulesInUse(const ApplicationSchedules& s) {
   int16_t n = 0;
   for (int d = 1; d <= kMaxSchedules; ++d)

@@ -182,6 +182,12 @@ struct TreatmentModel {
 /// the model's.
 void InitTreatmentModel(TreatmentModel& m, int16_t numPopulations);
 
+/// Copies route r's data from one model to another: its done flag, library
+/// names, contact sets and residue scenarios with their schedule lists, and
+/// for the dermal route the hand-to-mouth values.  Nothing for r outside
+/// 1..3.
+void CopyRoute(const TreatmentModel& from, TreatmentModel& to, int16_t r);
+
 /// The number of schedule numbers 1..20 of the kind whose N is not 0.
 int16_t SchedulesInUse(const ApplicationSchedules& s);
 

@@ -85,7 +85,11 @@ void frmAGXmain::ReadCalendarSetupFile() {
 
 void frmAGXmain::ExitEditor() {
   EditorState& st = cx_.state;
-  if (st.g_TreatmentFileNamed != 0 && st.g_TreatmentSaved == 0) {
+  // The library manager opened from a route asks about its own edits
+  // first: it is closed below without its questions.
+  library::frmShelvo& manager = cx_.shelvo.shelvo;
+  if (manager.Loaded() && manager.Visible() && !manager.ReadyToLeave()) return;
+  if (FileChanged()) {
     const ui::MsgBoxResult answer = MsgBox("Save file first?", ui::vbYesNoCancel, "Warning!");
     if (answer == ui::vbCancel) return;
     // Saved through Save As's own checks, so that Exit writes no file that

@@ -132,6 +132,10 @@ class frmAGXmain : public ui::Form {
   /// Exit: offers to save, closes every window and ends the program;
   /// returns when the user kept the editor open.
   void ExitEditor();
+  /// True when the named file has changes it does not hold yet: a box of
+  /// the window was edited (g_TreatmentSaved 0), or what the windows stored
+  /// into the model differs from what was last opened or saved.
+  bool FileChanged();
   /// Sets the route scenario window up for g_CurrentRoute and shows it;
   /// false when it refused (its message shown; the window untouched).
   bool SetUpContactForm();
@@ -160,6 +164,9 @@ class frmAGXmain : public ui::Form {
   bool SaveAsChain();
   /// Writes the model to `name` and says whether it was saved.
   void WriteAndConfirm(const std::string& name, int16_t& status);
+  /// The model as it is now is the file's content (after an open, a new
+  /// file or a save).
+  void RememberSavedContent();
   /// True after the message when a route's library has a temporary name.
   bool TemporaryLibraryNamed(bool saveAs);
   /// An existing ".RUD" file chosen in the open dialog; "" when given up.
@@ -194,6 +201,11 @@ class frmAGXmain : public ui::Form {
   void PercentageRules(ui::TextBox& own, ui::TextBox& other, bool selfBox);
   void RegionRules(int16_t i);
   void ApplyRangeRules();
+  /// The rules the focused box runs when it is left: a menu command takes
+  /// no focus, so they run before its values are read.
+  void ApplyFocusedBoxRules();
+  /// Marks the file changed when a box is edited while a file is named.
+  void BoxEdited();
   void StoreDocumentation();
   bool SchedulesHaveScenarios();
 

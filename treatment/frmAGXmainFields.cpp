@@ -32,7 +32,12 @@ void frmAGXmain::WireFields() {
       cx_.state.g_AdultsIncluded = chkPop(5).Value() == ui::vbChecked ? 1 : 0;
     };
   });
-  cmbTreatment.Click = [this] { FileNamed(); };
+  // A pick from the list changes the text without a Change.
+  cmbTreatment.Click = [this] {
+    if (FileNamed() && strings::Trim(cmbTreatment.Text()) != cx_.model.g_TreatmentType) BoxEdited();
+  };
+  cmbTreatment.Change = [this] { BoxEdited(); };
+  for (ui::TextBox* box : {&txtChemName, &txtComment}) box->Change = [this] { BoxEdited(); };
   cmbTreatment.DropDown = [this] { cmbTreatment_DropDown(); };
   optByRegion.Click = [this] {
     fraRegions.SetVisible(true);
@@ -88,6 +93,10 @@ void frmAGXmain::WireFields() {
     key = 0;
     PercentageRules(txtPrPA, txtPrSA, false);
   };
+}
+
+void frmAGXmain::BoxEdited() {
+  if (cx_.state.g_TreatmentFileNamed != 0) cx_.state.g_TreatmentSaved = 0;
 }
 
 bool frmAGXmain::FileNamed() {
@@ -155,8 +164,17 @@ void frmAGXmain::ApplyRangeRules() {
   }
 }
 
+void frmAGXmain::ApplyFocusedBoxRules() {
+  const ui::Control* focused = ActiveControl();
+  if (focused == &txtPrSA) PercentageRules(txtPrSA, txtPrPA, true);
+  if (focused == &txtPrPA) PercentageRules(txtPrPA, txtPrSA, false);
+  for (int16_t i = 0; i <= 9; ++i)
+    if (focused == &txtRegionProb(i)) RegionRules(i);
+}
+
 void frmAGXmain::readmain(int16_t saveFlag, int16_t& errorFlag) {
   errorFlag = 0;
+  ApplyFocusedBoxRules();
   TreatmentModel& m = cx_.model;
   const std::string type = strings::Trim(cmbTreatment.Text());
   cmbTreatment.SetText(type);

@@ -103,13 +103,23 @@ void frmAGXmain::SaveAs2(std::string& name, int16_t& status) {
 }
 
 void frmAGXmain::WriteAndConfirm(const std::string& name, int16_t& status) {
-  WriteTreatmentFile(cx_, name, status);
+  std::string problem;
+  WriteTreatmentFile(cx_, name, status, problem);
   if (status != 0) {
-    MsgBox("File could not be saved.", ui::vbOKOnly, "Warning");
+    MsgBox("File " + name + " could not be saved (" + problem + ").", ui::vbOKOnly | ui::vbExclamation, "Warning");
     return;
   }
   MsgBox("File " + name + " has been saved.", ui::vbOKOnly, "Confirmation");
   cx_.state.g_TreatmentSaved = 1;
+  RememberSavedContent();
+}
+
+void frmAGXmain::RememberSavedContent() { cx_.state.savedContent = ContentText(cx_.model, cx_.state, cx_.lib()); }
+
+bool frmAGXmain::FileChanged() {
+  const EditorState& st = cx_.state;
+  if (st.g_TreatmentFileNamed == 0) return false;
+  return st.g_TreatmentSaved == 0 || ContentText(cx_.model, st, cx_.lib()) != st.savedContent;
 }
 
 std::string frmAGXmain::ChooseExistingFile(const std::string& title) {
@@ -153,11 +163,14 @@ void frmAGXmain::mnuNew_Click() {
   cx_.contact.lblResidueFileName2.SetCaption("");
   st.g_TreatmentFileName = name;
   InitTreatmentModel(cx_.model, st.g_NumPopulations);
+  // A new file has never been saved: the listing names no save.
+  cx_.model.g_TreatmentSavedDateTime.clear();
   st.g_LibraryFileToEdit.clear();
   st.g_TreatmentFileNamed = 1;
   st.g_NewFileMode = 1;
   clearmain();
   ShowFileName();
+  RememberSavedContent();
 }
 
 void frmAGXmain::mnuOpen_Click() {
@@ -190,6 +203,7 @@ void frmAGXmain::mnuOpen_Click() {
   ShowFileName();
   FillFromModel();
   st.g_TreatmentSaved = 1;
+  RememberSavedContent();
   screen.SetMousePointer(ui::vbDefault);
 }
 
@@ -316,7 +330,7 @@ void frmAGXmain::mnuClose_Click() {
     MsgBox("No RUD file is currently open.", ui::vbExclamation, "Attention!");
     return;
   }
-  if (st.g_TreatmentSaved == 0) {
+  if (FileChanged()) {
     const ui::MsgBoxResult answer = MsgBox("Do you want to save this file before closing it.",
                                            ui::vbYesNoCancel | ui::vbQuestion, "Hold on a minute!");
     if (answer == ui::vbCancel) return;

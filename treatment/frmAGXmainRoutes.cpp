@@ -25,6 +25,7 @@ ui::Label& frmAGXmain::RouteMark(int16_t route) {
 void frmAGXmain::RouteMenu(int16_t route) {
   EditorState& st = cx_.state;
   frmContact& w = cx_.contact;
+  if (w.ManagerOpenStops()) return;
   const int16_t before = st.g_CurrentRoute;
   const bool open = w.Visible();
   st.g_CurrentRoute = route;
@@ -105,6 +106,7 @@ bool frmAGXmain::SetUpContactForm() {
   w.setupschedule(1);
   w.txtApplicatorIndex.SetEnabled(st.g_AdultsIncluded != 0);
   w.lblApplicatorIndex.SetEnabled(st.g_AdultsIncluded != 0);
+  w.KeepRouteOnEntry();
   w.Show();
   return true;
 }

@@ -2,18 +2,21 @@
 // with its contact and residue libraries, the contact index assignments
 // (all week, or weekday and weekend sets), the residue assignment
 // scenarios tied to application schedules, and the commands that leave
-// it: Exit stores and marks the route done, Cancel leaves, Delete this
-// Route clears it.  The main window's route items set it up for a route
+// it: Exit stores and marks the route done, Cancel leaves it as it was when
+// the window was set up for it, Delete this Route clears it.  The main window's route items set it up for a route
 // (frmAGXmain::SetUpContactForm) and it stays beside the main window.
 // Its handlers are spread over a few source files by area.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Ui.h"
 #include "treatment/GridEntry.h"
+#include "treatment/TreatmentModel.h"
 
 namespace treatment {
 
@@ -136,8 +139,15 @@ class frmContact : public ui::Form {
   void AssignGridFunction();
   /// Stores the window into scenario `scenario` of `route`: the schedule
   /// boxes, the mode, the contact grid, the residue grid, hand-to-mouth,
-  /// persistence and applicator.  `failed` is 1 after a refusal's message.
+  /// persistence and applicator.  `failed` is 1 after a refusal's message;
+  /// the route's data are then as they were before the call.
   void readschedules(int16_t route, int16_t scenario, int16_t& failed);
+  /// Keeps a copy of the route on screen as it is now, for Cancel.
+  void KeepRouteOnEntry();
+  /// True, after a message, while the library manager opened from this
+  /// window is open: the route on screen is neither left nor replaced
+  /// then, so that the manager's return finds the route it came from.
+  bool ManagerOpenStops();
   /// The embedded library manager's road back: its Exit and its Save As.
   void ReturnFromManager();
   void LibrarySavedAs(const std::string& name);
@@ -195,6 +205,10 @@ class frmContact : public ui::Form {
   void TickAssigned(ui::ControlArray<ui::CheckBox>& boxes, int16_t kind, int16_t route, int16_t s);
 
   // Storing.
+  /// Runs `store` for the route; when it fails (`failed` non-zero) the
+  /// route's data are put back as they were before it.
+  void StoreRefusedLeavesRoute(int16_t route, const std::function<void(int16_t&)>& store, int16_t& failed);
+  void StoreScenario(int16_t route, int16_t scenario, int16_t& failed);
   void StoreAssigned(ui::ControlArray<ui::CheckBox>& boxes, int16_t kind, int16_t route, int16_t s);
   bool StoreResidueGrid(int16_t route, int16_t s, bool degradation);
   bool StoreThroughDays(int16_t route, int16_t s);
@@ -239,6 +253,8 @@ class frmContact : public ui::Form {
   void cmdShowCalendar_Click();
 
   VarnelContext& cx_;
+  /// The route on screen as it was when the window was set up for it.
+  std::unique_ptr<TreatmentModel> routeOnEntry_;
   /// Set while "Add new Scenario" chooses the degradation option itself.
   bool suppressFunctionClick_ = false;
   bool boxRulesOff_ = false;

@@ -117,7 +117,7 @@ void frmContact::optContactWeekend_Click() {
 
 void frmContact::cmdContactWeekend_Click() {
   int16_t error = 0;
-  readcontactschedule(error);
+  StoreRefusedLeavesRoute(cx_.state.g_CurrentRoute, [this](int16_t& e) { readcontactschedule(e); }, error);
   if (error != 0) return;
   if (cx_.state.g_WeekendSetOnForm == 1) {
     lblWeekend.SetCaption("Week Days Only");

@@ -1,6 +1,8 @@
 // Leaving the route scenario window: Exit stores the scenario on screen
-// and marks the route done, Cancel leaves without storing, Delete this
-// Route clears the route; and the two pages of each kind's schedule boxes.
+// and marks the route done, Cancel puts the route back as it was when the
+// window was set up for it, Delete this Route clears the route; and the two pages of each kind's schedule boxes.
+#include <memory>
+
 #include "treatment/SubsetLibraryImport.h"
 #include "treatment/VarnelContext.h"
 #include "treatment/frmContact.h"
@@ -33,6 +35,7 @@ void frmContact::ShowPage(ui::Frame& hide, ui::Frame& show, int32_t top) {
 }
 
 void frmContact::cmdExit_Click() {
+  if (ManagerOpenStops()) return;
   EditorState& st = cx_.state;
   library::frmStandBy& standBy = cx_.shelvo.standBy;
   standBy.ShowWith("Please stand by while form is scanned and checked.");
@@ -67,17 +70,36 @@ void frmContact::ClearAndLeave(const char* standByText) {
   DoEvents();
 }
 
+void frmContact::KeepRouteOnEntry() { routeOnEntry_ = std::make_unique<TreatmentModel>(cx_.model); }
+
+// Cancel puts the route back as it was when the window was set up for it:
+// what the visit stored on the way (a scenario switch, a library chosen)
+// goes too, so no half-finished route stays behind to be saved.
 void frmContact::cmdCancel_Click() {
-  if (MsgBox("When you cancel this form, most information added since this form was displayed will be lost. "
-             "(Residue Exposure Scenarios (index and scenario assignments) are saved each time a new scenario # is "
-             "displayed.)" +
+  if (ManagerOpenStops()) return;
+  if (MsgBox("When you cancel this form, all information added since this form was displayed will be lost." +
                  std::string(kCrLf) + "Do you want to cancel?",
              ui::vbYesNo, "Warning") != ui::vbYes)
     return;
+  const int16_t r = cx_.state.g_CurrentRoute;
+  if (routeOnEntry_) {
+    CopyRoute(*routeOnEntry_, cx_.model, r);
+    if (r >= 1 && r <= kRoutes) cx_.main.RouteMark(r).SetCaption(cx_.model.g_RouteDone[r] != 0 ? " X" : "");
+  }
   ClearAndLeave("Please stand by while form is cleared.");
 }
 
+bool frmContact::ManagerOpenStops() {
+  library::frmShelvo& manager = cx_.shelvo.shelvo;
+  if (!manager.Loaded() || !manager.Visible()) return false;
+  MsgBox("The Library Manager is open for a library of this route. Exit the Library Manager first.",
+         ui::vbInformation, "Library Manager");
+  manager.Show();
+  return true;
+}
+
 void frmContact::cmdDeleteRoute_Click() {
+  if (ManagerOpenStops()) return;
   const int16_t r = cx_.state.g_CurrentRoute;
   if (MsgBox("Are you sure you want to delete this route (" + cx_.state.RouteName(r) + ")?",
              ui::vbYesNo | ui::vbQuestion, "Warning") != ui::vbYes)

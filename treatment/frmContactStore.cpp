@@ -4,6 +4,8 @@
 // each value written right after its own check.  And the scenario
 // selector, which stores the scenario it leaves.
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "platform/text/NumberText.h"
 #include "treatment/EntryNumbers.h"
@@ -27,7 +29,22 @@ bool InLibrary(const LibraryTable& t, double i) {
 
 }  // namespace
 
+void frmContact::StoreRefusedLeavesRoute(int16_t route, const std::function<void(int16_t&)>& store,
+                                         int16_t& failed) {
+  failed = 0;
+  const auto before = std::make_unique<TreatmentModel>(cx_.model);
+  store(failed);
+  // The checks store each value right after its own check: a refusal
+  // would leave the values before it in the model, a route that its checks
+  // refuse, which a save would write.
+  if (failed != 0) CopyRoute(*before, cx_.model, route);
+}
+
 void frmContact::readschedules(int16_t route, int16_t scenario, int16_t& failed) {
+  StoreRefusedLeavesRoute(route, [&](int16_t& f) { StoreScenario(route, scenario, f); }, failed);
+}
+
+void frmContact::StoreScenario(int16_t route, int16_t scenario, int16_t& failed) {
   failed = 0;
   TreatmentModel& m = cx_.model;
   const int16_t r = route;

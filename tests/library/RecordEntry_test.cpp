@@ -114,6 +114,13 @@ TEST(RecordEntryTest, ChecksInOrder) {
        "Each cumulative percentile (after first) must greater than previous entry.", EntryField::PairCell, 2, 1},
       {"no numeric percent", 5, Pairs({{"a", "1"}}), "First cumulative percentile must be 0.", EntryField::PairCell,
        1, 1},
+      // Numbers a single cannot hold would be stored as infinite.
+      {"parameter beyond a single", 5, Entry("0 - Deterministic", "1e39"), "Invalid entry for Parameter #1"},
+      {"negative parameter beyond a single", 5, Entry("1 - Uniform", "1", "-1e39"), "Invalid entry for Parameter #2",
+       EntryField::Param2},
+      {"largest single", 5, Entry("0 - Deterministic", "3.4e38"), ""},
+      {"amount beyond a single", 5, Pairs({{"0", "1"}, {"", ""}, {"100", "1e39"}}),
+       "Invalid entry for cumulative amount.", EntryField::PairCell, 2, 2},
   };
   for (const Case& c : cases) {
     LibraryTables t = Library();

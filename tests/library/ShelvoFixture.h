@@ -29,6 +29,7 @@ class ShelvoFixture : public ::testing::Test {
  protected:
   /// The window on a host that plays `script` for its boxes and dialogs.
   void Start(const std::string& script = "") {
+    cx_.reset();  // the old window goes while its host is still there
     host_ = std::make_unique<CountingHost>(script);
     cx_ = std::make_unique<ShelvoContext>(*host_);
     StartShelvo(*cx_);

@@ -37,7 +37,7 @@ TEST_F(AppendTest, RecordsGoAboveTheHighestRecordWithTheirReferences) {
   EXPECT_EQ(lib().g_LibParam[109][3], 106);
   EXPECT_EQ(lib().g_LibFileDoc, "one\r\ntwo\r\nappended\r\n");
   EXPECT_EQ(lib().g_LibState, kMaster);
-  EXPECT_EQ(lib().g_LibFileSaved, 1);
+  EXPECT_EQ(lib().g_LibFileSaved, 0);  // the appended records are not in the file yet
   EXPECT_EQ(w().grdLib.Row(), 101);
   EXPECT_EQ(w().grdLib.TopRow(), 101);
   EXPECT_EQ(w().lblHighestRec.Caption(), "140");
@@ -97,9 +97,11 @@ TEST_F(AppendTest, ACumulativeLibraryBecomesTypeSevenRecords) {
   Start("file \"" + file + "\"\n");
   Put(40, 0, 1);
   lib().g_NumCumDists = 5;
+  lib().g_LibFileSaved = 1;
   Open();
   w().mnuAppendCumDist.UserClick();
   EXPECT_EQ(lib().g_HighestRecord, 42);
+  EXPECT_EQ(lib().g_LibFileSaved, 0);
   EXPECT_EQ(lib().g_LibParam[41][1], 6);
   EXPECT_EQ(lib().g_LibParam[42][1], 7);
   EXPECT_EQ(w().grdLib.TopRow(), 41);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "platform/files/Paths.h"
 #include "tests/library/ShelvoFixture.h"
 
 namespace library {
@@ -170,6 +173,28 @@ TEST_F(EntryTest, CancelDropsTheEditsAndHidesTheFrame) {
   EXPECT_EQ(w().m_RecordChanged, 0);
   EXPECT_EQ(lib().g_LibParam[2][1], 1);
   EXPECT_EQ(w().grdLib.BackColorAt(2, 3), w().m_NormalCellColor);
+}
+
+// A parameter of 1e39 would be held as infinite and written as a text the
+// reader refuses: it is refused where it is typed, and a library holding
+// such a value is never written.
+TEST_F(EntryTest, AValueASingleCannotHoldIsNeitherEnteredNorWritten) {
+  Start("answer OK\nfile \"out_big.MCN\"\nanswer OK\n");
+  Put(1, 0, 1);
+  Open();
+  Click(30);
+  w().txtParam1.UserType("1e39");
+  w().txtDocSF.UserType("huge");
+  w().cmdEnter.UserClick();
+  EXPECT_EQ(Boxes(), "box \"Enter data\" exclamation [OK]: Invalid entry for Parameter #1\nanswer OK\n");
+  EXPECT_FALSE(lib().InUse(30));
+  w().cmdCancel.UserClick();
+  lib().g_LibParam[1][1] = std::numeric_limits<float>::infinity();
+  w().mnuSaveAs.UserClick();
+  EXPECT_TRUE(Boxes().ends_with("box \"Save Library File\" critical [OK]: The library file @/out_big.MCN could not be "
+                                "written: record 1 holds a value too large for the file. The file on disk has not "
+                                "been changed.\nanswer OK\n"));
+  EXPECT_FALSE(files::FileExists(installation_.folder() / "out_big.MCN"));
 }
 
 }  // namespace

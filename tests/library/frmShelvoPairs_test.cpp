@@ -80,5 +80,35 @@ TEST_F(PairGridTest, ASecondClickOnACellOpensItsText) {
   EXPECT_EQ(box().SelLength(), 3);
 }
 
+// A value typed into the pair box and not yet taken is an edit of the
+// record: Exit and the window's close box warn about it, and the library
+// counts as changed.
+TEST_F(ShelvoFixture, ATypedPairValueIsAnEditAtExitAndClose) {
+  const std::string warning =
+      "box \"Record Change Warning\" question [Yes]/No: Warning: you did not save this record since the last change. "
+      "Do you want to save this record?\nanswer No\n"
+      "box \"Exit Library Manager\" question [Yes]/No/Cancel: Do you want to save the current file before exiting?\n"
+      "answer Cancel\n";
+  for (const bool closeBox : {false, true}) {
+    Start("answer No\nanswer Cancel\n");
+    Put(8, 7, 1, 2);
+    lib().g_NumCumDists = 1;
+    lib().g_LibCumPct[1] = {0, 0, 100};
+    lib().g_LibCumAmt[1] = {0, 3, 4};
+    Open();
+    Click(8);
+    lib().g_LibFileSaved = 1;  // saved with the record in the frame
+    w().grdCumDist.SetRow(2);
+    w().grdCumDist.SetCol(2);
+    w().grdCumDist.UserKey('9', 0, '9');
+    ASSERT_TRUE(w().txtEditCum.Visible());
+    if (closeBox) w().UserClose();
+    else w().mnuExit.UserClick();
+    EXPECT_EQ(Transcript(), warning) << closeBox;
+    EXPECT_EQ(w().grdCumDist.TextMatrix(2, 2), "9") << closeBox;
+    EXPECT_FALSE(w().txtEditCum.Visible()) << closeBox;
+  }
+}
+
 }  // namespace
 }  // namespace library

@@ -174,6 +174,62 @@ TEST_F(RecordsTest, MoveRenumbersEveryReferenceAndRewritesTheGridOnce) {
   EXPECT_EQ(w().fraDataEntry.Caption(), "Record #30");
 }
 
+// After Close Up Empty Rows a move rewrites the compacted layout twice (the
+// target gets a row, the renumbered reference shows): the grid then lists
+// exactly the records of the library, with no text left on a free row.
+TEST_F(RecordsTest, AMoveInTheClosedUpLayoutLeavesNoGhostRow) {
+  Start("input \"20\"\n");
+  for (int r = 1; r <= 7; ++r) Put(r, 0, static_cast<float>(r));
+  Put(6, 8, 7, 1);
+  Put(9, 0, 9);
+  lib().g_LibDesc[9] = "end";
+  Open();
+  w().mnuCloseUP.UserClick();
+  Click(7);
+  w().cmdMove.UserClick();
+  std::vector<int> listed;
+  for (int row = 1; row < w().grdLib.Rows(); ++row) {
+    const int r = std::stoi(w().grdLib.TextMatrix(row, 0));
+    const bool shown = !w().grdLib.TextMatrix(row, 1).empty();
+    EXPECT_EQ(shown, lib().InUse(r)) << "row " << row << " record " << r;
+    if (shown) listed.push_back(r);
+  }
+  EXPECT_EQ(listed, (std::vector<int>{1, 2, 3, 4, 5, 6, 9, 20}));
+  EXPECT_EQ(lib().g_LibParam[6][1], 20);
+}
+
+// A type-13 record names a record of a library by the library's file name;
+// when that is this library, a move renumbers it as it does types 8 to 16.
+TEST_F(RecordsTest, MoveRenumbersATypeThirteenReferenceToThisLibrary) {
+  Start("input \"50\"\n");
+  Put(2, 1, 1, 2);
+  Put(30, 13, 0, 2);
+  lib().g_LibFileRef[30] = "lib.mcn";
+  Put(31, 13, 0, 2);
+  lib().g_LibFileRef[31] = "Other.MCN";
+  Open();
+  Click(2);
+  w().cmdMove.UserClick();
+  EXPECT_EQ(lib().g_LibParam[30][2], 50);
+  EXPECT_EQ(w().grdLib.TextMatrix(30, 4), "50");
+  EXPECT_EQ(lib().g_LibParam[31][2], 2);  // another library's record 2
+}
+
+TEST_F(RecordsTest, CloseUpDropsTheMarksAndTheButtonSaysSo) {
+  Start();
+  Put(1, 0, 1);
+  Put(3, 8, 1, 1);
+  Open();
+  Click(1);
+  w().cmdShowRecursive.UserClick();
+  ASSERT_EQ(w().cmdShowRecursive.Caption(), "&Unmark Refs");
+  w().mnuCloseUP.UserClick();
+  EXPECT_EQ(w().cmdShowRecursive.Caption(), "&Mark Refs");
+  EXPECT_EQ(w().grdLib.BackColorAt(2, 0), kFixedColor);  // record 3's row now
+  w().cmdShowRecursive.UserClick();  // marks them again, as the caption says
+  EXPECT_EQ(w().grdLib.BackColorAt(2, 0), ui::RGB(128, 255, 255));
+}
+
 TEST_F(RecordsTest, MovingTheHighestRecordDownLowersTheHighest) {
   Start("input \"3\"\n");
   Put(1, 0, 1);
@@ -226,6 +282,41 @@ TEST_F(RecordsTest, FileDocumentationDocCompleteKeepsTheTypedText) {
   EXPECT_EQ(lib().g_LibFileDoc, "typed");
   EXPECT_FALSE(cx_->docForm.Loaded());
   EXPECT_EQ(Transcript(), "frmDoc.lblCurrentFile: @/Lib.MCN\n");
+}
+
+// Every command that changes the records or the documentation leaves the
+// library unsaved, so that Exit asks; looking at the documentation and
+// leaving it as it was does not.
+TEST_F(RecordsTest, CommandsThatChangeTheLibraryLeaveItUnsaved) {
+  struct Case {
+    const char* name;
+    std::string script;
+    void (*command)(frmShelvo&);
+    int16_t savedAfter;
+  };
+  const Case cases[] = {
+      {"copy", "input \"50\"\n", [](frmShelvo& w) { w.cmdCopy.UserClick(); }, 0},
+      {"move", "input \"60\"\n", [](frmShelvo& w) { w.cmdMove.UserClick(); }, 0},
+      {"delete", "answer Yes\n", [](frmShelvo& w) { w.cmdDelete.UserClick(); }, 0},
+      {"documentation changed", "type frmDoc.rtbMainDoc \"new\"\nclick frmDoc.cmdExit\n",
+       [](frmShelvo& w) { w.mnuFileDoc.UserClick(); }, 0},
+      {"documentation as it was", "click frmDoc.cmdExit\n", [](frmShelvo& w) { w.mnuFileDoc.UserClick(); }, 1},
+  };
+  for (const Case& c : cases) {
+    Start(c.script + "answer Cancel\n");
+    Put(1, 0, 1);
+    Put(19, 0, 2);
+    lib().g_LibFileDoc = "old";
+    Open();
+    Click(19);
+    lib().g_LibFileSaved = 1;  // saved with the record in the frame
+    c.command(w());
+    EXPECT_EQ(lib().g_LibFileSaved, c.savedAfter) << c.name;
+    if (c.savedAfter == 1) continue;
+    w().mnuExit.UserClick();
+    EXPECT_TRUE(Transcript().ends_with("Do you want to save the current file before exiting?\nanswer Cancel\n"))
+        << c.name << "\n" << Transcript();
+  }
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(SubsetTest, ReferencedRecordsComeInAtTheirLevel) {
       << t;
 }
 
-TEST_F(SubsetTest, XOnAllCountsEveryNumberAndWritesTheRecords) {
+TEST_F(SubsetTest, XOnAllCountsAndWritesTheRecords) {
   // Plain lines: the grid's own DoEvents come before the frame waits.
   Start("show frmShelvo.lblNrecords\nclick frmShelvo.cmdSubsetYes\nanswer OK\n" + kAnswerFile);
   Put(1, 0, 1);
@@ -107,11 +107,28 @@ TEST_F(SubsetTest, XOnAllCountsEveryNumberAndWritesTheRecords) {
   w().cmdXAll.UserClick();
   EXPECT_EQ(w().grdLib.TextMatrix(4, 8), "X");
   w().mnuExtract.UserClick();
-  EXPECT_NE(Transcript().find("Records to be written (5) are"), std::string::npos) << Transcript();
+  // The marks stand on five numbers, two of them without a record.
+  EXPECT_NE(Transcript().find("Records to be written (3) are"), std::string::npos) << Transcript();
   EXPECT_EQ(Written("sub.SCN"), (std::vector<int>{1, 2, 5}));
   w().cmdXOff.UserClick();
   EXPECT_EQ(lib().g_LibExtract[2], 0);
   EXPECT_EQ(w().grdLib.TextMatrix(2, 8), "");
+}
+
+// A deleted record keeps its extract mark on its number: it is no record
+// of the subset, in the count or in the file.
+TEST_F(SubsetTest, AMarkedRecordThatWasDeletedIsNotCounted) {
+  Start("answer Yes\nshow frmShelvo.lblNrecords\nclick frmShelvo.cmdSubsetYes\nanswer OK\n" + kAnswerFile);
+  Put(1, 0, 1);
+  Put(2, 0, 2);
+  Put(3, 0, 3);  // unmarked, and keeps record 2's number below the highest
+  lib().g_LibExtract[1] = lib().g_LibExtract[2] = 1;
+  Open();
+  Click(2);
+  w().cmdDelete.UserClick();
+  w().mnuExtract.UserClick();
+  EXPECT_NE(Transcript().find("Records to be written (1) are"), std::string::npos) << Transcript();
+  EXPECT_EQ(Written("sub.SCN"), std::vector<int>{1});
 }
 
 TEST_F(SubsetTest, CommandsDoNothingWhileTheFrameWaits) {

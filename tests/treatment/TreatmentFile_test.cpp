@@ -134,8 +134,10 @@ TEST(TreatmentFileTest, WritingReplacesTheFileAndShowsItsDate) {
   WriterContext w;
   const std::string name = w.folder.Write("A.RUD", "old");
   int16_t status = 0;
-  WriteTreatmentFile(*w.cx, name, status);
+  std::string problem;
+  WriteTreatmentFile(*w.cx, name, status, problem);
   EXPECT_EQ(status, 0);
+  EXPECT_EQ(problem, "");
   EXPECT_EQ(w.folder.Read("A.RUD").substr(0, 7), "START\r\n");
   EXPECT_EQ(w.cx->main.lblDate2.Caption(), FileDateTime(name));
   EXPECT_NE(FileDateTime(name), "");
@@ -150,13 +152,15 @@ TEST(TreatmentFileTest, AScenarioOfAnotherModeOrAFolderThatIsNotThereWritesNothi
   m.g_NumResidueScenarios[kOral] = 1;
   m.g_PostAppMode[kOral][1] = 5;
   int16_t status = 0;
-  WriteTreatmentFile(*w.cx, name, status);
+  std::string problem;
+  WriteTreatmentFile(*w.cx, name, status, problem);
   EXPECT_EQ(status, 2);
   EXPECT_EQ(w.folder.Read("A.RUD"), "old");
   m.g_PostAppMode[kOral][1] = kModeThroughDays;
   status = 0;
-  WriteTreatmentFile(*w.cx, w.folder / "none/B.RUD", status);
+  WriteTreatmentFile(*w.cx, w.folder / "none/B.RUD", status, problem);
   EXPECT_EQ(status, 1);
+  EXPECT_NE(problem.find("none/B.RUD"), std::string::npos) << problem;  // the system's reason, naming the file
   EXPECT_EQ(w.cx->main.lblDate2.Caption(), "(not yet saved)");
   EXPECT_EQ(w.folder.Listing(), "A.RUD;");
 }

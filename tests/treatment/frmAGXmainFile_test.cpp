@@ -115,7 +115,12 @@ TEST(frmAGXmainFileTest, AFailedSaveLeavesTheFileMarkedAsChanged) {
   const std::string before = run.folder().Read("work/Sample.RUD");
   w.mnuSave.UserClick();
   const std::string t = run.host->Transcript();
-  EXPECT_EQ(t.substr(t.find("box")), Box("Warning", "none [OK]", "File could not be saved.") + "answer OK\n");
+  EXPECT_EQ(t.substr(t.find("box")),
+            Box("Warning", "exclamation [OK]",
+                "File " + run.Work() +
+                    "Sample.RUD could not be saved (a residue scenario has a post-application mode other than 3 or "
+                    "4).") +
+                "answer OK\n");
   EXPECT_EQ(run.state().g_TreatmentSaved, 0);
   EXPECT_EQ(run.folder().Read("work/Sample.RUD"), before);
 }
@@ -223,6 +228,85 @@ TEST(frmAGXmainFileTest, RefusedAppendsLeaveTheScenarioAsItWas) {
     EXPECT_EQ(run.model().g_ResLib.Count, 1) << c.file;
     EXPECT_EQ(run.state().g_CurrentRoute, kDermal) << c.file;
   }
+}
+
+// Every header box the person edits marks the file changed: Exit asks
+// before the edit is lost.
+TEST(frmAGXmainFileTest, AnEditedHeaderBoxIsAskedAboutAtExit) {
+  const char* const edits[] = {
+      "type frmAGXmain.txtChemName \"Newazine\"\n",
+      "type frmAGXmain.txtComment \"Changed comment\"\n",
+      "type frmAGXmain.cmbTreatment \"Indoor Foggers\"\n",
+      "select frmAGXmain.cmbTreatment \"Garden Plants\"\n",
+  };
+  for (const char* edit : edits) {
+    VarnelScript run(std::string(kOpenSample) + edit + "click frmAGXmain.mnuExit\nanswer Cancel\n");
+    const std::string transcript = run.Play();
+    EXPECT_TRUE(transcript.ends_with(Box("Warning!", "none [Yes]/No/Cancel", "Save file first?") + "answer Cancel\n"))
+        << edit << transcript;
+    EXPECT_TRUE(run.main().Loaded()) << edit;
+  }
+}
+
+// What the route window stores after a save made while it is open is a
+// change the file does not hold yet.
+TEST(frmAGXmainFileTest, RouteChangesAfterASaveAreAskedAboutAtExit) {
+  const char* const changes[] = {
+      "type frmContact.txtMaxResPersist \"20\"\nclick frmContact.cmdExit\n",
+      "click frmContact.cmdDeleteRoute\nanswer Yes\n",
+  };
+  for (const char* change : changes) {
+    VarnelScript run(std::string(kOpenSample) + "click frmAGXmain.mnuDermal\nclick frmAGXmain.mnuSave\nanswer OK\n" +
+                     change + "click frmAGXmain.mnuExit\nanswer Cancel\n");
+    const std::string transcript = run.Play();
+    EXPECT_NE(transcript.find(Saved(run.Work() + "Sample.RUD")), std::string::npos) << transcript;
+    EXPECT_TRUE(transcript.ends_with(Box("Warning!", "none [Yes]/No/Cancel", "Save file first?") + "answer Cancel\n"))
+        << change << transcript;
+  }
+}
+
+// A menu command takes no focus, so the box being typed in has not run
+// its own rules yet: Save runs them first and saves what the window shows.
+TEST(frmAGXmainFileTest, SaveAppliesTheFocusedBoxsRulesFirst) {
+  VarnelScript region(std::string(kOpenSample) +
+                      "click frmAGXmain.optByRegion\ntype frmAGXmain.txtRegionProb(1) \"5\"\n"
+                      "click frmAGXmain.mnuSave\nanswer OK\n");
+  region.Play();
+  TreatmentData saved;
+  ASSERT_EQ(saved.Read(region.folder().Read("work/Sample.RUD")).status, 0);
+  EXPECT_EQ(saved.model->g_TreatProb[0], 0);
+  EXPECT_EQ(saved.model->g_TreatProb[1], 5);
+  EXPECT_EQ(region.main().txtRegionProb(0).Text(), "");
+  VarnelScript share(std::string(kOpenSample) + "type frmAGXmain.txtPrPA \"50\"\nclick frmAGXmain.mnuSave\nanswer OK\n");
+  share.Play();
+  ASSERT_EQ(saved.Read(share.folder().Read("work/Sample.RUD")).status, 0);
+  EXPECT_EQ(saved.model->g_ProbSelfApp, .5f);
+  EXPECT_EQ(share.main().txtPrSA.Text(), "50");
+}
+
+// A failed save names the file and the system's reason.
+TEST(frmAGXmainFileTest, AFailedSaveSaysWhy) {
+  VarnelScript run(std::string(kOpenSample) + "click frmAGXmain.mnuSaveAs\nfile \"none/B.RUD\"\nanswer OK\n");
+  const std::string transcript = run.Play();
+  const std::string box = transcript.substr(transcript.rfind("box"));
+  EXPECT_TRUE(box.starts_with("box \"Warning\" exclamation [OK]: File " + run.Work() +
+                              "none/B.RUD could not be saved (cannot create "))
+      << box;
+  EXPECT_TRUE(box.ends_with(": No such file or directory).\nanswer OK\n")) << box;
+}
+
+// The listing's "Last saved" is the stamp the file holds: the one written
+// by the last save, none for a new file.
+TEST(frmAGXmainFileTest, TheSaveStampIsTheOneTheFileHolds) {
+  VarnelScript run("clock \"2024-05-06 07:08:09\"\nfile \"Sample.RUD\"\nanswer OK\nfile \"Fresh.RUD\"\n");
+  run.main().mnuOpen.UserClick();
+  EXPECT_EQ(run.model().g_TreatmentSavedDateTime, "02-03-2001/04:05:06");
+  run.main().mnuSave.UserClick();
+  EXPECT_EQ(run.model().g_TreatmentSavedDateTime, "05-06-2024/07:08:09");
+  EXPECT_EQ(Lines(run.folder().Read("work/Sample.RUD"))[4], "05-06-2024/07:08:09");
+  run.main().mnuClose.UserClick();
+  run.main().mnuNew.UserClick();
+  EXPECT_EQ(run.model().g_TreatmentSavedDateTime, "");
 }
 
 }  // namespace

@@ -150,6 +150,50 @@ TEST(frmContactLibrariesTest, CreateNewThenLeaveWithoutSaving) {
             std::string::npos);
 }
 
+// While the manager opened from the dermal route is open, neither another
+// route nor the route's own leaving commands take the window: its return
+// then acts on the dermal route's contact side, where it came from.
+TEST(frmContactLibrariesTest, TheRouteStaysWhileTheManagerIsOpen) {
+  const std::string refusal =
+      Box("Library Manager", "information [OK]",
+          "The Library Manager is open for a library of this route. Exit the Library Manager first.") +
+      "answer OK\n";
+  Libraries run("answer Yes\nfile \"New.SCN\"\nanswer OK\nanswer OK\nanswer OK\nanswer No\n");
+  const std::string oral = run.model().g_ContactLibFile[kOral];
+  run.w().cmdNewConLib.UserClick();
+  ASSERT_TRUE(run.manager().Visible());
+  const size_t from = run.host->Transcript().size();
+  run.main().mnuOral.UserClick();
+  run.w().cmdExit.UserClick();
+  run.w().cmdCancel.UserClick();
+  EXPECT_EQ(run.Since(from), refusal + refusal + refusal);
+  EXPECT_EQ(run.state().g_CurrentRoute, kDermal);
+  run.manager().mnuExit.UserClick();  // No to saving the new library
+  EXPECT_EQ(run.model().g_ContactLibFile[kDermal], "Dermal.SCN");
+  EXPECT_EQ(run.model().g_ContactLibFile[kOral], oral);
+  EXPECT_TRUE(run.w().Visible());
+}
+
+// The editor's Exit asks the manager's question about an entered record
+// that its library does not hold yet before anything closes.
+TEST(frmContactLibrariesTest, ExitOfTheEditorAsksAboutTheManagersUnsavedLibrary) {
+  Libraries run("answer Cancel\n");
+  run.w().cmdEditContactLib.UserClick();
+  ASSERT_TRUE(run.manager().Visible());
+  library::frmShelvo& m = run.manager();
+  ASSERT_EQ(m.grdLib.UserCellClick(2, 1), ui::UserResult::Done);
+  m.txtDocSF.UserType("changed");
+  m.cmdEnter.UserClick();
+  const size_t from = run.host->Transcript().size();
+  run.main().mnuExit.UserClick();
+  EXPECT_EQ(run.Since(from), Box("Save Current Library File", "question [Yes]/No/Cancel",
+                                 "Do you want to save the current file before exiting?") +
+                                 "answer Cancel\n");
+  EXPECT_TRUE(m.Visible());
+  EXPECT_TRUE(run.main().Loaded());
+  EXPECT_EQ(run.cx->lib().g_LibDesc[2], "changed");
+}
+
 TEST(frmContactLibrariesTest, EditSavedUnderANewNameIsImportedAgain) {
   Libraries run("file \"Copy.SCN\"\n");
   run.w().cmdEditContactLib.UserClick();

@@ -53,9 +53,9 @@ TEST(frmContactScenariosTest, ASchedulesServedElsewhereIsTakenOnlyOnYes) {
   EXPECT_EQ(five.Value(), ui::vbChecked);
   EXPECT_EQ(run.List(kSA, kInhalation, 1), (std::vector<int16_t>{2, 7}));
   EXPECT_EQ(run.model().g_Assigned[kSA][kInhalation][1][3], 0);
-  // Cancel leaves the change in the other scenario.
+  // Cancel takes the change in the other scenario back with the rest.
   run.w().cmdCancel.UserClick();
-  EXPECT_EQ(run.List(kSA, kInhalation, 1), (std::vector<int16_t>{2, 7}));
+  EXPECT_EQ(run.List(kSA, kInhalation, 1), (std::vector<int16_t>{2, 5, 7}));
   const std::string t = run.host->Transcript();
   EXPECT_EQ(t.substr(t.find("box")), kTaken5 + "answer No\n" + kTaken5 + "answer Yes\n" +
                                          t.substr(t.find("box \"Warning\" none [Yes]/No: When you cancel")));

@@ -52,7 +52,7 @@ TEST(frmContactStoreTest, TheDayOfApplicationIndex) {
       EXPECT_EQ(run.w().grdResPtr.Row(), 2);
       EXPECT_EQ(run.w().grdResPtr.Col(), degradation ? 0 : 1);
       EXPECT_TRUE(run.w().grdResPtr.HasFocus());
-      // What was read before the check is stored.
+      // A refused store leaves the route as it was: these are the sample's.
       EXPECT_EQ(run.m().g_PostAppMode[kDermal][1], degradation ? kModeDegradation : kModeThroughDays);
       EXPECT_EQ(run.m().g_NumContactPeriods[kDermal][1], 1);
     }
@@ -71,20 +71,25 @@ TEST(frmContactStoreTest, TheDegradationFunction) {
     const char* refusal;
     int16_t storedType;
     float storedParam;
-  } kCases[] = {{"1.9", "0", "", 1, 0},       {"2.5", "365", "", 2, 365},     {"2", "abc", "", 2, 0},
-                {"0.9", "5", kC, 0, 0},       {"3", "5", kC, 0, 0},           {"1", "-0.5", kD, 1, 0},
-                {"1", "365.5", kD, 1, 0}};
+  } kCases[] = {{"1.9", "0", "", 1, 0},   {"2.5", "365", "", 2, 365}, {"2", "abc", "", 2, 0}, {"0.9", "5", kC},
+                {"3", "5", kC},           {"1", "-0.5", kD},          {"1", "365.5", kD}};
   for (const auto& c : kCases) {
     const std::string refusal = c.refusal;
     Scenario run(refusal.empty() ? "" : "answer OK\n", true);
-    run.model().g_ResidueIndex[kDermal][1][1][2] = 0;
-    run.ResidueRow(2, {"5", c.type, c.param}, 0);
+    const auto before = run.m().g_ResidueIndex[kDermal][1][1];
+    const float param = run.m().g_DegradParam[kDermal][1][1];
+    ASSERT_NE(before[1], 7);
+    run.ResidueRow(2, {"7", c.type, c.param}, 0);
     EXPECT_EQ(run.Store(), refusal.empty() ? "" : Refusal("Warning", "none", refusal)) << c.type << " " << c.param;
-    EXPECT_EQ(run.m().g_ResidueIndex[kDermal][1][1][1], 5);
-    EXPECT_EQ(run.m().g_ResidueIndex[kDermal][1][1][2], c.storedType);
-    EXPECT_EQ(run.m().g_DegradParam[kDermal][1][1], c.storedParam);
     if (refusal.empty()) {
+      EXPECT_EQ(run.m().g_ResidueIndex[kDermal][1][1][1], 7);
+      EXPECT_EQ(run.m().g_ResidueIndex[kDermal][1][1][2], c.storedType);
+      EXPECT_EQ(run.m().g_DegradParam[kDermal][1][1], c.storedParam);
       EXPECT_EQ(run.w().grdResPtr.TextMatrix(2, 0), "");  // emptied after the store
+    } else {
+      // The index read before the refused check is not kept either.
+      EXPECT_EQ(run.m().g_ResidueIndex[kDermal][1][1], before) << c.type << " " << c.param;
+      EXPECT_EQ(run.m().g_DegradParam[kDermal][1][1], param) << c.type << " " << c.param;
     }
   }
 }

@@ -177,9 +177,41 @@ TEST(frmContactTest, CancelLeavesWithoutStoring) {
   EXPECT_FALSE(run.w().Visible());
   EXPECT_EQ(run.model().g_MaxPersistDays[kOral][1], 90);
   EXPECT_EQ(run.main().lblOral.Caption(), " X");
-  EXPECT_NE(run.host->Transcript().find("(Residue Exposure Scenarios (index and scenario assignments) are saved each "
-                                        "time a new scenario # is displayed.)\\nDo you want to cancel?"),
+  EXPECT_NE(run.host->Transcript().find("When you cancel this form, all information added since this form was "
+                                        "displayed will be lost.\\nDo you want to cancel?"),
             std::string::npos);
+}
+
+// A store that its checks refuse leaves nothing of itself in the model,
+// and Cancel puts the route back as it was when the window opened: the
+// save then writes the file as it was.
+TEST(frmContactTest, ARefusedStoreThenCancelSavesTheRouteAsItWas) {
+  RouteWindow run("answer OK\nanswer Yes\nanswer OK\n");
+  const std::string before = run.folder().Read("work/Sample.RUD");
+  run.Route(kDermal);
+  run.ThruWeeks({"2", "20", "10"});
+  run.w().cmdExit.UserClick();
+  EXPECT_NE(run.host->Transcript().find("Each subsequent week must have a value greater than the week before."),
+            std::string::npos);
+  EXPECT_EQ(run.model().g_ContactThruWeek[kDermal][1][3], 0);  // nothing of the refused grid
+  run.w().cmdCancel.UserClick();
+  run.main().mnuSave.UserClick();
+  EXPECT_EQ(run.folder().Read("work/Sample.RUD"), before);
+}
+
+// What a visit stored on the way (a scenario left, a contact set switched)
+// goes with Cancel too.
+TEST(frmContactTest, CancelTakesBackWhatTheVisitStored) {
+  RouteWindow run("answer Yes\n");
+  run.Route(kDermal);
+  const int16_t days = run.model().g_MaxPersistDays[kDermal][1];
+  run.w().txtMaxResPersist.SetText("20");
+  run.w().cmdNewSched.UserClick();  // stores scenario 1 with 20 days
+  ASSERT_EQ(run.model().g_MaxPersistDays[kDermal][1], 20);
+  run.w().cmdCancel.UserClick();
+  EXPECT_EQ(run.model().g_MaxPersistDays[kDermal][1], days);
+  EXPECT_EQ(run.model().g_NumResidueScenarios[kDermal], 1);
+  EXPECT_EQ(run.main().lblDermal.Caption(), " X");
 }
 
 TEST(frmContactTest, ADeletedRouteIsNotSavedAndComesBackWithOneScenario) {
