@@ -324,7 +324,13 @@ EngineOutcome RunDriver::RunEntry() {
     if (EngineOutcome finished = FinishCecCapture(run_); !finished.ok()) return finished;
   }
   if (EngineOutcome written = WriteReports(); !written.ok()) return written;
-  return cec ? RunCecReportSteps(c_, run_, progress) : EngineOutcome::Done();
+  if (!cec) return EngineOutcome::Done();
+  EngineOutcome steps = RunCecReportSteps(c_, run_, progress);
+  if (steps.ok() || steps.endProgram) return steps;
+  // The acute report is complete and saved: the run completes, and its
+  // message says why no CEC file was made.
+  run_.CecFailure = steps.cancelled ? "the run was cancelled." : steps.message.text;
+  return EngineOutcome::Done();
 }
 
 RunDriver::Doses RunDriver::DosesOf() const {
@@ -420,7 +426,11 @@ void RunDriver::Complete() {
     std::string& m = run_.CompletionMessage;
     m = std::string("Analysis Completed. Click on 'Last Acute Rpt' to display analysis.") + kCrLf;
     if (run_.reportCopied) m += "Report saved as file " + run_.ReportCopyName + kCrLf;
-    if (run_.cec.CecRequested != 0) m += "CEC file saved as file " + run_.cec.CecFileName + kCrLf;
+    if (run_.cec.CecRequested != 0) {
+      m += run_.CecFailure.empty() ? "CEC file saved as file " + run_.cec.CecFileName
+                                   : "No CEC file was made: " + run_.CecFailure;
+      m += kCrLf;
+    }
     if (run_.plotCopied) m += "Acute Plot file saved as " + run_.PlotCopyName + kCrLf;
   }
   for (const std::string& failure : run_.copyFailures) run_.CompletionMessage += failure + kCrLf;

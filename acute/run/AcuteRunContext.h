@@ -54,6 +54,9 @@ struct AcuteRunContext {
   int16_t ReportPageNumber = 0;
   bool reportCopied = false;  ///< the last copy of "acute.tmp" was made
   bool plotCopied = false;
+  /// Why the CEC report steps after the acute report did not make the CEC
+  /// file; empty when they did or none was asked for.
+  std::string CecFailure;
   /// The copies of reports that failed, for the completion message.
   std::vector<std::string> copyFailures;
   std::string CompletionMessage;

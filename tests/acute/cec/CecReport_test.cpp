@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -164,6 +165,48 @@ TEST_F(CecRunTest, CommaLayoutAndAmountBasis) {
   record += 2;
   EXPECT_EQ(lines[record].substr(65, 1), ",");
   EXPECT_EQ(lines[record].substr(72, 2), " ,");
+}
+
+// A CEC report that cannot be made after the acute report was written and
+// saved: the run is complete, and its message says so with the report's
+// file, and why no CEC file was made; no earlier CEC report is left to be
+// shown as the last.
+TEST_F(CecRunTest, ACecReportThatFailsAfterTheAcuteReportIsToldInTheCompletion) {
+  AcutePassFile pass = Pass("SampleMC.R08", 20, {1, 5, 5, "", 0, 50, 99.9f, 0, 0, 0});
+  ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+  ASSERT_TRUE(std::filesystem::exists("cec4.tmp"));
+  pass.SaveReport = 1;
+  pass.ReportFileName = f.p.Residues() + "Run.AC8";
+  const std::string completed = "Analysis Completed. Click on 'Last Acute Rpt' to display analysis.\\nReport saved as file " +
+                                pass.ReportFileName + "\\nNo CEC file was made: ";
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::string reason;
+    bool reportLeft;  ///< "cec4.tmp" is this run's report
+  };
+  const std::string unsaved = f.p.Residues() + "no such folder/Run.CEC";
+  const Case cases[] = {
+      {"the CEC file cannot be saved", [&] { pass.cec.CecFileName = unsaved; },
+       "The CEC report could not be saved as file " + unsaved + ".", true},
+      {"the summary cannot be written",
+       [] {
+         std::filesystem::remove("cec3.tmp");
+         std::filesystem::create_directory("cec3.tmp");
+       },
+       "Can't write the file cec3.tmp: ", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    k.spoil();
+    const size_t before = f.p.Transcript().size();
+    ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+    const std::string shown = f.p.Transcript().substr(before);
+    EXPECT_EQ(shown.rfind("box \"PELQ-VIVU Acute Module\" information [OK]: " + completed + k.reason, 0), 0u) << shown;
+    EXPECT_EQ(Count(shown, "box "), 1u) << shown;
+    EXPECT_EQ(Read(pass.ReportFileName), Read("acute.tmp"));
+    EXPECT_EQ(std::filesystem::exists("cec4.tmp"), k.reportLeft);
+  }
 }
 
 TEST(CecRunLimit, TooManyRecordsEndTheRunWithStatusOne) {
