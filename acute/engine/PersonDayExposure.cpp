@@ -114,6 +114,14 @@ float DayExposure(PersonDayPass& pass, PersonDayScratch& s, bool reversal) {
   return x;
 }
 
+EngineOutcome ExposureNotHeld(const SurveyParticipant& participant, int16_t day) {
+  return EngineOutcome::Failed("The exposure of participant " + std::to_string(participant.PersonsRead) +
+                               " (household " + std::to_string(participant.HouseholdId) + ", person " +
+                               std::to_string(participant.PersonNumber) + ") on survey day " + std::to_string(day) +
+                               " exceeds the range of the numbers the analysis computes with. Please check the "
+                               "residues and adjustment factors of the residue file. Can't continue.");
+}
+
 void AddUserDay(PersonDayPass& pass, const Membership& membership, float x, int32_t w) {
   PassStatistics& stats = pass.stats;
   const double weight = w;
@@ -147,6 +155,7 @@ EngineOutcome PersonDay(const SurveyParticipant& participant, int16_t day, const
     if (s.iteration.errorSelecting) return ErrorSelecting();
     if (settings.g_TwoDayAverage != 0) x *= 0.5f;
     if (settings.g_DivideByBodyWeight == 1) x /= participant.BodyWeightKg;
+    if (!std::isfinite(x)) [[unlikely]] return ExposureNotHeld(participant, day);
     if (pass.cec != nullptr) {
       EngineOutcome captured = pass.cec->Iteration(i + 1, x, participant, day, s, membership);
       if (!captured.ok()) return captured;
