@@ -114,10 +114,15 @@ float DayExposure(PersonDayPass& pass, PersonDayScratch& s, bool reversal) {
   return x;
 }
 
+/// "participant N (household H, person P)" of the messages.
+std::string ParticipantText(const SurveyParticipant& participant) {
+  return "participant " + std::to_string(participant.PersonsRead) + " (household " +
+         std::to_string(participant.HouseholdId) + ", person " + std::to_string(participant.PersonNumber) + ")";
+}
+
 EngineOutcome ExposureNotHeld(const SurveyParticipant& participant, int16_t day) {
-  return EngineOutcome::Failed("The exposure of participant " + std::to_string(participant.PersonsRead) +
-                               " (household " + std::to_string(participant.HouseholdId) + ", person " +
-                               std::to_string(participant.PersonNumber) + ") on survey day " + std::to_string(day) +
+  return EngineOutcome::Failed("The exposure of " + ParticipantText(participant) + " on survey day " +
+                               std::to_string(day) +
                                " exceeds the range of the numbers the analysis computes with. Please check the "
                                "residues and adjustment factors of the residue file. Can't continue.");
 }
@@ -139,10 +144,8 @@ EngineOutcome PersonDay(const SurveyParticipant& participant, int16_t day, const
                         const PersonDaySettings& settings, PersonDayPass& pass, PersonDayScratch& s,
                         float countedGrams) {
   if (participant.BodyWeightKg == 0) {
-    return EngineOutcome::Failed("Internal error: participant " + std::to_string(participant.PersonsRead) +
-                                 " (household " + std::to_string(participant.HouseholdId) + ", person " +
-                                 std::to_string(participant.PersonNumber) +
-                                 ") has a body weight of 0. Can't continue.");
+    return EngineOutcome::Failed("Internal error: " + ParticipantText(participant) +
+                                 " has a body weight of 0. Can't continue.");
   }
   const bool reversal = settings.g_Reversal != 0 && !pass.CalibrationPass;
   const size_t n = s.items.size();
