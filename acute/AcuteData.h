@@ -76,13 +76,6 @@ struct CustomPopulationTable {
 
 struct AcuteRunContext;
 
-/// What the engine keeps from its last run for a recomputation of the CEC
-/// report.
-struct AcuteCecMemory {
-  std::vector<float> g_CecCaptureLow;   ///< [1..P]: the band each population captured
-  std::vector<float> g_CecCaptureHigh;
-};
-
 struct AcuteData {
   common::SupportFileSettings support;  ///< AcuteSupportSettings
   common::SetupFileSettings setup;      ///< AcuteSetupSettings
@@ -99,11 +92,12 @@ struct AcuteData {
   AcuteCumulativeChemicals chemicals;
   AcuteReportSpecs reportSpecs;
   common::ReportOutput report;  ///< the output chooser's report kind, answer and file
-  AcuteCecMemory cecMemory;
-  /// The state of the last engine call, kept while the program runs: a
-  /// recomputation of the CEC report takes its populations, names and
-  /// tables.
+  /// The state of the last engine call, kept while the program runs.
   std::shared_ptr<AcuteRunContext> lastRun;
+  /// The last run whose CEC records, tables and bands the CEC files hold:
+  /// a recomputation of the CEC report takes its populations, names,
+  /// bands and tables, whatever ran since.
+  std::shared_ptr<AcuteRunContext> lastCecRun;
 
   /// Makes the program folder the current folder again, as every file
   /// dialog must when it closes.

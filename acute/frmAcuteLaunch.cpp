@@ -118,7 +118,9 @@ class Launch {
   bool Prepare() {
     if (!ReadReportSpecifications()) return false;
     if (!LeaveTheEditedBox()) return false;
-    if (c_.names.g_ResFl.empty() && c_.batch.g_BatchFileName.empty()) return Stop(kNoFileOpen);
+    // The names stay after a refused opening; only a file that was read
+    // and accepted can run.
+    if (c_.options.g_FileOpen != 1) return Stop(kNoFileOpen);
     if (!OutputFiles() || !Pads() || !DwlocEndpoints() || !CecSettings() || !MonteCarlo() || !Endpoints() ||
         !Populations() || !DistributionFiles() || !CustomPopulationsComplete())
       return false;

@@ -102,4 +102,10 @@ float LognormalQuantile(float u, float mean, float sd, float cap) {
   return Capped(FlooredAtZero(Single(std::exp(static_cast<double>(y)))), cap);
 }
 
+std::string DrawsNotHeldMessage(int entry) {
+  return "Entry " + std::to_string(entry) +
+         " of the residue distribution list can draw residues too large to compute with. Please correct its "
+         "parameters in the residue file. Can't continue with this residue file.";
+}
+
 }  // namespace common

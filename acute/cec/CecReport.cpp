@@ -354,6 +354,9 @@ std::optional<EngineMessage> CecBandWarning(const std::string& name, CecBand ban
 
 EngineOutcome BuildCecReport(const CecReportContext& r, const std::vector<CecPopulationRecords>& sections,
                              const std::vector<std::string>& header, const PassProgress& progress) {
+  // The report of an earlier run is not left to be shown for one that
+  // cannot be made.
+  files::RemoveFileIfPresent(kCecReportFileName);
   ShowProgress(progress, "Generating CEC report: Step 3 of 4, Sorting records");
   const int P = static_cast<int>(r.populationNames.size()) - 1;
   std::vector<CecPopulationSummary> populations(static_cast<size_t>(std::max(P, 0)));

@@ -129,7 +129,8 @@ std::optional<EngineMessage> CecBandWarning(const std::string& name, CecBand ban
 /// Cancel Run is honoured before each population and before the steps;
 /// a food/food-form code outside its range or a food line of a cumulative
 /// analysis without its chemicals ends the program; more than 1000 pairs in
-/// a population stop with a message.
+/// a population stop with a message.  The report of an earlier run is
+/// removed first, so that a report that cannot be made leaves none.
 EngineOutcome BuildCecReport(const CecReportContext& report, const std::vector<CecPopulationRecords>& sections,
                              const std::vector<std::string>& header, const PassProgress& progress);
 

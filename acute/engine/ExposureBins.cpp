@@ -11,6 +11,9 @@ int ExposureBin(float x, float s) {
   // from the quotient in full precision.
   const float r = static_cast<float>(quotient);
   const double b = r >= 1.0f ? std::floor(std::log(quotient) / std::log(1.01)) + 101 : std::floor(100 * quotient) + 1;
+  // Whatever reaches the bins stays within them: a negative or undefined
+  // value (or scale) has no bin above 0, an infinite one the top bin.
+  if (!(b >= 1)) return 0;
   return b > kTopRegularBin ? kOverflowBin : static_cast<int>(b);
 }
 

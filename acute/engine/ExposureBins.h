@@ -16,7 +16,8 @@ namespace acute {
 /// The bin scale below which a calibration mean counts as none.
 constexpr float kEmptyBinScale = 1.0E-6f;
 
-/// The bin of exposure x (0 or more) for scale s.
+/// The bin of exposure x (0 or more) for scale s; within 0..kOverflowBin
+/// whatever x and s are (bin 0 for a negative or undefined quotient).
 int ExposureBin(float x, float s);
 
 /// Sets the upper bounds of every population's bins from its scale

@@ -114,6 +114,19 @@ float DayExposure(PersonDayPass& pass, PersonDayScratch& s, bool reversal) {
   return x;
 }
 
+/// "participant N (household H, person P)" of the messages.
+std::string ParticipantText(const SurveyParticipant& participant) {
+  return "participant " + std::to_string(participant.PersonsRead) + " (household " +
+         std::to_string(participant.HouseholdId) + ", person " + std::to_string(participant.PersonNumber) + ")";
+}
+
+EngineOutcome ExposureNotHeld(const SurveyParticipant& participant, int16_t day) {
+  return EngineOutcome::Failed("The exposure of " + ParticipantText(participant) + " on survey day " +
+                               std::to_string(day) +
+                               " exceeds the range of the numbers the analysis computes with. Please check the "
+                               "residues and adjustment factors of the residue file. Can't continue.");
+}
+
 void AddUserDay(PersonDayPass& pass, const Membership& membership, float x, int32_t w) {
   PassStatistics& stats = pass.stats;
   const double weight = w;
@@ -131,10 +144,8 @@ EngineOutcome PersonDay(const SurveyParticipant& participant, int16_t day, const
                         const PersonDaySettings& settings, PersonDayPass& pass, PersonDayScratch& s,
                         float countedGrams) {
   if (participant.BodyWeightKg == 0) {
-    return EngineOutcome::Failed("Internal error: participant " + std::to_string(participant.PersonsRead) +
-                                 " (household " + std::to_string(participant.HouseholdId) + ", person " +
-                                 std::to_string(participant.PersonNumber) +
-                                 ") has a body weight of 0. Can't continue.");
+    return EngineOutcome::Failed("Internal error: " + ParticipantText(participant) +
+                                 " has a body weight of 0. Can't continue.");
   }
   const bool reversal = settings.g_Reversal != 0 && !pass.CalibrationPass;
   const size_t n = s.items.size();
@@ -147,6 +158,7 @@ EngineOutcome PersonDay(const SurveyParticipant& participant, int16_t day, const
     if (s.iteration.errorSelecting) return ErrorSelecting();
     if (settings.g_TwoDayAverage != 0) x *= 0.5f;
     if (settings.g_DivideByBodyWeight == 1) x /= participant.BodyWeightKg;
+    if (!std::isfinite(x)) [[unlikely]] return ExposureNotHeld(participant, day);
     if (pass.cec != nullptr) {
       EngineOutcome captured = pass.cec->Iteration(i + 1, x, participant, day, s, membership);
       if (!captured.ok()) return captured;

@@ -68,8 +68,9 @@ struct PersonDayScratch {
 /// its food items from the intake file and runs its day passes.  Stops with
 /// a message naming the intake file for an item whose food form lies
 /// outside the master list, as an internal error for a body weight of 0,
-/// and with "Error selecting ii" (the program then ends) for a draw beyond
-/// a food form's last cumulative ratio.
+/// with "Error selecting ii" (the program then ends) for a draw beyond a
+/// food form's last cumulative ratio, and naming the participant and day
+/// for a day's exposure beyond the single range.
 EngineOutcome ProcessParticipant(const SurveyParticipant& participant, const Membership& membership,
                                  const PersonDaySettings& settings, PersonDayPass& pass, PersonDayScratch& scratch);
 

@@ -60,6 +60,10 @@ EngineOutcome ComputeRdlMeans(const RunDistributionList& list, const RdfValueSto
             "Illegal residue distribution type encountered in residue file. Can't continue with this residue file.",
             ui::vbOKOnly, "");
     }
+    // No draw of the run, and no exposure bin scaled by the mean, may be
+    // beyond what a single holds.
+    const bool held = type == kRdlValues || common::DrawsAreHeld([&](float u) { return ParametricValue(type, u, p[1], p[2], p[3]); });
+    if (!held || !std::isfinite(mean)) return EngineOutcome::Failed(common::DrawsNotHeldMessage(static_cast<int>(r)));
     RdlMean[r] = mean >= 0 ? mean : 0.0f;  // a NaN fails the test too
   }
   return EngineOutcome::Done();

@@ -21,7 +21,8 @@ using common::kReportProblemSentence;
 /// 0.15, ..., 0.95, summed in single precision.  A negative or undefined
 /// mean is 0.  Values not in memory are read from the store's file, whose
 /// absence stops with "Can't find file ..."; a type outside -1 and 1..6
-/// stops with its message.
+/// stops with its message, and so does an entry whose draws or mean a
+/// single cannot hold (common::DrawsAreHeld), naming the entry.
 EngineOutcome ComputeRdlMeans(const RunDistributionList& list, const RdfValueStore& store, std::vector<float>& RdlMean);
 
 }  // namespace acute

@@ -41,26 +41,37 @@ Derived DerivedValues(const PassStatistics& stats, int p) {
   return d;
 }
 
+/// The population blocks of the report.  With headers and page numbers
+/// each population starts a page, and a block is placed part by part: a
+/// part that would take the page past its last report line goes to a new
+/// page, under the header and the population's name, "(continued)".
 class ReportWriter {
  public:
   ReportWriter(const AcuteReportSettings& s, const ReportPopulations& populations, int16_t percentileBelow,
                PassStatistics& stats, int16_t& pageNumber, PopulationEstimates& estimates)
       : s_(s), populations_(populations), below_(percentileBelow), stats_(stats), page_(pageNumber),
-        estimates_(estimates) {}
+        estimates_(estimates),
+        // The summary's last page ended with its page break.
+        lineCount_(s.g_HeaderAndPageNumbers != 0 ? 1 : 0) {}
 
   void Population(int p);
   const std::string& text() const { return out_.text(); }
 
  private:
   bool both() const { return s_.g_ReportUsers != 0 && s_.g_ReportPerCapita != 0; }
+  bool paged() const { return s_.g_HeaderAndPageNumbers != 0; }
   /// A line's per-capita and per-user values at their columns, as the
   /// report specifications choose them.
   void Values(int capitaColumn, int userColumn, const std::string& capita, const std::string& user);
   void Heading(int p, const std::string& name, bool custom);
   void MeanAndDeviations(int p, const Derived& d);
   void Endpoints(int p, const Derived& d);
-  void Percentiles(int p);
+  void Statistics(int p, const std::string& name);
+  void PercentilePart(int p, bool users);
   std::string EndpointText() const;
+  /// Moves the part composed in part_ onto the page, or onto a new page
+  /// when it does not fit where a part stands already.
+  void Place(int p);
 
   const AcuteReportSettings& s_;
   const ReportPopulations& populations_;
@@ -69,59 +80,58 @@ class ReportWriter {
   int16_t& page_;
   PopulationEstimates& estimates_;
   files::PrintWriter out_;
-  int16_t lineCount_ = 0;
+  files::PrintWriter part_;  ///< the part being composed
+  int16_t lineCount_;        ///< lines on the page of out_
+  bool partOnPage_ = false;  ///< a part stands below the page's header
 };
 
 void ReportWriter::Values(int capitaColumn, int userColumn, const std::string& capita, const std::string& user) {
   if (both()) {
-    out_.Tab(capitaColumn).Text(capita).Tab(userColumn).Text(user);
+    part_.Tab(capitaColumn).Text(capita).Tab(userColumn).Text(user);
   } else {
-    out_.Tab(capitaColumn).Text(s_.g_ReportUsers != 0 ? user : capita);
+    part_.Tab(capitaColumn).Text(s_.g_ReportUsers != 0 ? user : capita);
   }
 }
 
 void ReportWriter::Heading(int p, const std::string& name, bool custom) {
-  out_.EndLine();
+  part_.EndLine();
   const std::string markA = p == 1 ? " /a" : "";
   const char* heading = s_.g_TwoDayAverage != 0 ? "2-Day Avg Exposure Analysis " : "Daily Exposure Analysis ";
   const char* units = s_.g_DivideByBodyWeight != 0 ? "(mg/kg body-weight/day) " : "       (mg/day)         ";
-  if (!custom) out_.Text(name);
-  out_.Tab(36).Text(heading + markA).EndLine();
-  if (!custom) out_.Text(std::string(name.size(), '-'));
-  out_.Tab(36).Text(units).EndLine();
+  if (!custom) part_.Text(name);
+  part_.Tab(36).Text(heading + markA).EndLine();
+  if (!custom) part_.Text(std::string(name.size(), '-'));
+  part_.Tab(36).Text(units).EndLine();
   if (both()) {
-    out_.Tab(36).Text(" per Capita    per User ").EndLine().Tab(36).Text("-----------  -----------").EndLine();
+    part_.Tab(36).Text(" per Capita    per User ").EndLine().Tab(36).Text("-----------  -----------").EndLine();
   } else {
-    out_.Tab(36).Text(s_.g_ReportUsers != 0 ? "  per User " : " per Capita").EndLine();
-    out_.Tab(36).Text("-----------").EndLine();
+    part_.Tab(36).Text(s_.g_ReportUsers != 0 ? "  per User " : " per Capita").EndLine();
+    part_.Tab(36).Text("-----------").EndLine();
   }
 }
 
 void ReportWriter::MeanAndDeviations(int p, const Derived& d) {
   const float meanUser = stats_.MeanPerUser[static_cast<size_t>(p)];
-  out_.Tab(13).Text("Mean");
+  part_.Tab(13).Text("Mean");
   Values(36, 49, common::AlignedNumber(kMeanMask, d.meanPerCapita), common::AlignedNumber(kMeanMask, meanUser));
-  out_.EndLine();
-  lineCount_ += 6;
+  part_.EndLine();
   auto pair = [this](double capita, double user) {
     if (both()) return common::AlignedNumber(kMeanMask, capita) + " " + common::AlignedNumber(kMeanMask, user);
     return common::AlignedNumber(kMeanMask, s_.g_ReportUsers != 0 ? user : capita);
   };
   const std::string notAvailable = both() ? "          n/a          n/a" : "          n/a";
   if (d.sdUser > 0) {
-    out_.Tab(13).Text("Standard Deviation     " + pair(d.sdCapita, d.sdUser)).EndLine();
+    part_.Tab(13).Text("Standard Deviation     " + pair(d.sdCapita, d.sdUser)).EndLine();
   } else {
-    out_.Tab(13).Text("Standard Deviation" + notAvailable).EndLine();
+    part_.Tab(13).Text("Standard Deviation" + notAvailable).EndLine();
   }
-  ++lineCount_;
   if (s_.g_McListCount != 0) return;
   if (d.sdUser > 0) {
-    out_.Tab(13).Text("Standard Error of mean " + pair(d.seCapita, d.seUser)).EndLine();
+    part_.Tab(13).Text("Standard Error of mean " + pair(d.seCapita, d.seUser)).EndLine();
   } else {
-    out_.Text(std::string("            Standard Error of mean") + (both() ? "      n/a          n/a" : "      n/a"))
+    part_.Text(std::string("            Standard Error of mean") + (both() ? "      n/a          n/a" : "      n/a"))
         .EndLine();
   }
-  ++lineCount_;
 }
 
 void ReportWriter::Endpoints(int p, const Derived& d) {
@@ -133,13 +143,12 @@ void ReportWriter::Endpoints(int p, const Derived& d) {
     auto text = [](float moe) {
       return moe >= 1000000 ? std::string(">1,000,000") : common::AlignedNumber("##,###,###", static_cast<double>(moe));
     };
-    out_.Text(std::string("            Margin of Exposure ") + (p == 1 ? "2/" : " "));
+    part_.Text(std::string("            Margin of Exposure ") + (p == 1 ? "2/" : " "));
     Values(37, 50, text(moeCapita), text(moeUser));
-    out_.EndLine();
-    ++lineCount_;
+    part_.EndLine();
   }
   if (s_.HasPercent()) {
-    out_.Text(std::string("            Percent of ") + s_.DoseName(p));
+    part_.Text(std::string("            Percent of ") + s_.DoseName(p));
     const float dose = s_.DoseAt(p);
     if (dose > 0) {
       const float percentUser = 100 * mu / dose;
@@ -150,10 +159,9 @@ void ReportWriter::Endpoints(int p, const Derived& d) {
       Values(40, 53, text(percentCapita), text(percentUser));
     } else {
       // Neither a PAD for this population nor an aRfD to take the percent of.
-      out_.Tab(40).Text(std::string(kNoDoseText) + " (no aPAD for this population and the aRfD is 0)");
+      part_.Tab(40).Text(std::string(kNoDoseText) + " (no aPAD for this population and the aRfD is 0)");
     }
-    out_.EndLine();
-    ++lineCount_;
+    part_.EndLine();
   }
 }
 
@@ -167,62 +175,83 @@ std::string ReportWriter::EndpointText() const {
   return "";
 }
 
-void ReportWriter::Percentiles(int p) {
-  const size_t i = static_cast<size_t>(p);
-  ComputeCumulativeExceedance(stats_, p, estimates_.cumulative[i]);
-  const PercentileEndpoint endpoint{s_.g_EndpointCode, s_.g_AcuteNoel, s_.DoseAt(p)};
-  PercentileEstimate& e = estimates_.estimates[i];
-  EstimatePercentiles(stats_, p, estimates_.cumulative[i], endpoint, e);
-  const std::array<float, kPercentileEntries> targets = PercentileTargets();
+/// The statistics of the population: heading, means, endpoints and the
+/// share of users.
+void ReportWriter::Statistics(int p, const std::string& name) {
+  const Derived d = DerivedValues(stats_, p);
+  Heading(p, name, p - populations_.nSelectedStd >= 1);
+  MeanAndDeviations(p, d);
+  Endpoints(p, d);
+  part_.EndLine().Text(s_.g_TwoDayAverage != 0 ? "       Percent of Individuals that are Users (over two days) = "
+                                               : "       Percent of Person-Days that are User-Days = ");
+  part_.Text(common::AlignedNumber("###.##", d.PercentUsers) + "%").EndLine();
+}
+
+/// The two blank lines and, when the specifications report it, the
+/// percentile table per user or per capita.
+void ReportWriter::PercentilePart(int p, bool users) {
+  const PercentileEstimate& e = estimates_.estimates[static_cast<size_t>(p)];
+  part_.EndLine().EndLine();
+  if ((users ? s_.g_ReportUsers : s_.g_ReportPerCapita) == 0) return;
   const bool bw = s_.g_DivideByBodyWeight != 0;
   const std::string direction = below_ == 1 ? "falling below" : "exceeding";
-  out_.EndLine().EndLine();
-  if (s_.g_ReportUsers != 0) {
-    out_.Text("  Estimated percentile of user-days " + direction + " calculated exposure").EndLine();
-    out_.Text(bw ? "    in mg/kg body-wt/day with " + EndpointText() : std::string("                       in mg/day"))
-        .EndLine();
-    lineCount_ += 4;
-    WritePercentileTable(out_, s_, p, e.UserPercentileValue, e.UserMoe, e.UserPercent, targets, kPercentileRows,
-                         lineCount_, below_);
+  const char* days = users ? "user-days " : "per-capita days ";
+  const char* mgPerDay = users ? "                       in mg/day" : "                            in mg/day";
+  part_.Text(std::string("  Estimated percentile of ") + days + direction + " calculated exposure").EndLine();
+  part_.Text(bw ? "    in mg/kg body-wt/day with " + EndpointText() : std::string(mgPerDay)).EndLine();
+  int16_t counted = 0;
+  WritePercentileTable(part_, s_, p, users ? e.UserPercentileValue : e.CapitaPercentileValue,
+                       users ? e.UserMoe : e.CapitaMoe, users ? e.UserPercent : e.CapitaPercent, PercentileTargets(),
+                       kPercentileRows, counted, below_);
+}
+
+void ReportWriter::Place(int p) {
+  const int16_t lines = LinesSince(part_, 0);
+  if (paged() && partOnPage_ && lineCount_ + lines > LastReportLine(s_)) {
+    WriteReportFootnotes(out_, s_, false, page_, lineCount_, false);
+    WriteReportHeader(out_, s_, p, lineCount_, kAcuteReportKind);
+    const size_t from = out_.text().size();
+    out_.EndLine().Text(s_.NameAt(p) + " (continued)").EndLine();
+    lineCount_ = static_cast<int16_t>(lineCount_ + LinesSince(out_, from));
   }
-  out_.EndLine().EndLine();
-  if (s_.g_ReportPerCapita != 0) {
-    out_.Text("  Estimated percentile of per-capita days " + direction + " calculated exposure").EndLine();
-    out_.Text(bw ? "    in mg/kg body-wt/day with " + EndpointText()
-                 : std::string("                            in mg/day"))
-        .EndLine();
-    lineCount_ += 4;
-    WritePercentileTable(out_, s_, p, e.CapitaPercentileValue, e.CapitaMoe, e.CapitaPercent, targets,
-                         kPercentileRows, lineCount_, below_);
-  }
+  out_.Text(part_.text());
+  lineCount_ = static_cast<int16_t>(lineCount_ + lines);
+  part_ = files::PrintWriter();
+  partOnPage_ = true;
 }
 
 void ReportWriter::Population(int p) {
   const int P = static_cast<int>(stats_.populations);
   const bool pageOfItsOwn = p == 1 || s_.g_HeaderAndPageNumbers == 1;
-  if (pageOfItsOwn) WriteReportHeader(out_, s_, p, lineCount_, kAcuteReportKind);
-  const std::string& name = s_.NameAt(p);
-  const int c = p - populations_.nSelectedStd;
-  const bool custom = c >= 1;
-  if (custom) WriteCustomPopulationDescription(out_, s_.g_DataSetFlag, name, (*populations_.customs)[c - 1], lineCount_);
-  if (stats_.MeanPerUser[static_cast<size_t>(p)] == 0) {
-    // Four lines and 23 empty ones, all counted on the page.
-    constexpr int kEmptyLines = 23;
-    out_.EndLine().Text(name).EndLine().EndLine().Text("No exposure for this subpopulation").EndLine();
-    for (int k = 0; k < kEmptyLines; ++k) out_.EndLine();
-    lineCount_ += 4 + kEmptyLines;
-  } else {
-    const Derived d = DerivedValues(stats_, p);
-    Heading(p, name, custom);
-    MeanAndDeviations(p, d);
-    Endpoints(p, d);
-    out_.EndLine().Text(s_.g_TwoDayAverage != 0 ? "       Percent of Individuals that are Users (over two days) = "
-                                                : "       Percent of Person-Days that are User-Days = ");
-    out_.Text(common::AlignedNumber("###.##", d.PercentUsers) + "%").EndLine();
-    lineCount_ += 2;
-    Percentiles(p);
+  if (pageOfItsOwn) {
+    WriteReportHeader(out_, s_, p, lineCount_, kAcuteReportKind);
+    partOnPage_ = false;
   }
-  if (pageOfItsOwn) WriteReportFootnotes(out_, s_, p == 1, page_, lineCount_, p == P);
+  const std::string& name = s_.NameAt(p);
+  if (const int c = p - populations_.nSelectedStd; c >= 1) {
+    int16_t described = 0;  // Place() counts the part's lines
+    WriteCustomPopulationDescription(part_, s_.g_DataSetFlag, name, (*populations_.customs)[c - 1], described);
+  }
+  const size_t i = static_cast<size_t>(p);
+  const bool exposed = stats_.MeanPerUser[i] != 0;
+  if (exposed) {
+    Statistics(p, name);
+    Place(p);
+    ComputeCumulativeExceedance(stats_, p, estimates_.cumulative[i]);
+    const PercentileEndpoint endpoint{s_.g_EndpointCode, s_.g_AcuteNoel, s_.DoseAt(p)};
+    EstimatePercentiles(stats_, p, estimates_.cumulative[i], endpoint, estimates_.estimates[i]);
+    PercentilePart(p, true);
+    Place(p);
+    PercentilePart(p, false);
+  } else {
+    constexpr int kEmptyLines = 23;
+    part_.EndLine().Text(name).EndLine().EndLine().Text("No exposure for this subpopulation").EndLine();
+    for (int k = 0; k < kEmptyLines; ++k) part_.EndLine();
+  }
+  // The footnotes stay on the page of the population's last part.
+  if (p == 1) WriteFootnoteLines(part_, s_);
+  Place(p);
+  if (pageOfItsOwn) WriteReportFootnotes(out_, s_, false, page_, lineCount_, p == P);
 }
 
 }  // namespace

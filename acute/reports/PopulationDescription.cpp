@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "acute/reports/ReportPage.h"
+
 namespace acute {
 namespace {
 
@@ -42,8 +44,8 @@ void WriteAgeLine(files::PrintWriter& out, const CustomPopulation& c) {
 
 void WriteCustomPopulationDescription(files::PrintWriter& out, int16_t dataSetFlag, const std::string& name,
                                       const CustomPopulation& c, int16_t& lineCount) {
+  const size_t from = out.text().size();
   out.EndLine().Text(name).EndLine();
-  lineCount += 2;
   if (dataSetFlag == 0) {
     if (!All(c, kSeasonGroup)) {
       out.Text(" Season(s): " + ChosenTexts(c, kSeasonGroup, kSeasons)).EndLine();
@@ -55,7 +57,6 @@ void WriteCustomPopulationDescription(files::PrintWriter& out, int16_t dataSetFl
     } else {
       out.Text("All Regions").EndLine();
     }
-    lineCount += 2;
   }
   std::string sex = "Sex: ";
   if (Chosen(c, kSexGroup, 0)) sex += "M/";
@@ -74,7 +75,6 @@ void WriteCustomPopulationDescription(files::PrintWriter& out, int16_t dataSetFl
   } else {
     out.Text("All Races").EndLine();
   }
-  lineCount += 2;
   if (c.AgeLowUnit == 1 || c.Choice(kAgeGroup, kLowYears) <= 3) {
     if (!All(c, kYoungChildGroup)) {
       std::string status = "Nursing Status (Ages <=3): ";
@@ -84,11 +84,10 @@ void WriteCustomPopulationDescription(files::PrintWriter& out, int16_t dataSetFl
     } else {
       out.Text("Nursing and Non-Nursing (Ages <= 3)").EndLine();
     }
-    ++lineCount;
   }
   WriteAgeLine(out, c);
   out.Text(std::string(name.size(), '-')).EndLine();
-  lineCount += 2;
+  lineCount = static_cast<int16_t>(lineCount + LinesSince(out, from));
 }
 
 }  // namespace acute

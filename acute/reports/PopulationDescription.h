@@ -12,8 +12,7 @@
 namespace acute {
 
 /// Writes the description of a custom population whose report name is
-/// `name`, raising `lineCount` by the lines it counts (the race line counts
-/// one even when the next text continues it).  Seasons and regions are
+/// `name`, raising `lineCount` by the lines it writes.  Seasons and regions are
 /// described only for the CSFII data set (`dataSetFlag` 0).  Ends with a
 /// line of as many "-" as the name has characters.
 void WriteCustomPopulationDescription(files::PrintWriter& out, int16_t dataSetFlag, const std::string& name,

@@ -1,5 +1,6 @@
 #include "acute/reports/ReportPage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -37,16 +38,13 @@ std::string DoseLine(const char* label, float dose) {
   return std::string(label) + common::AlignedNumber(kDoseMask, dose) + " mg/kg body-wt/day";
 }
 
-void WriteEndpointLines(files::PrintWriter& out, const AcuteReportSettings& s, int position, int16_t& lineCount) {
+void WriteEndpointLines(files::PrintWriter& out, const AcuteReportSettings& s, int position) {
   if (s.g_DivideByBodyWeight == 0) {
     out.Text("No body weight adjustment; Toxicology endpoints not used").EndLine();
     return;
   }
   const std::string& code = s.g_EndpointCode;
-  if (s.HasMoe()) {
-    out.Text(DoseLine("NOEL (Acute) = ", s.g_AcuteNoel)).EndLine();
-    ++lineCount;
-  }
+  if (s.HasMoe()) out.Text(DoseLine("NOEL (Acute) = ", s.g_AcuteNoel)).EndLine();
   const bool pad = Is(code, {"P", "NP"});
   const float padValue = s.PadAt(position);
   if (pad && padValue > 0) {
@@ -58,10 +56,9 @@ void WriteEndpointLines(files::PrintWriter& out, const AcuteReportSettings& s, i
   } else if (code.empty()) {
     out.Text("Toxicology endpoints not specified.").EndLine();
   }
-  ++lineCount;
 }
 
-void WriteRunOptionLines(files::PrintWriter& out, const AcuteReportSettings& s, int16_t& lineCount) {
+void WriteRunOptionLines(files::PrintWriter& out, const AcuteReportSettings& s) {
   if (s.g_TwoDayAverage != 0) out.Text("Two-Day Average Results Reported").EndLine();
   if (s.g_EatingOccasion != 0) {
     out.Text("RAC/FF intake reported by eating occasion").EndLine();
@@ -76,27 +73,15 @@ void WriteRunOptionLines(files::PrintWriter& out, const AcuteReportSettings& s, 
              numtext::ShortText(s.g_Seed));
     out.Text(s.g_UseMT == 1 ? std::string("; RNG = Mersenne Twister") : std::string("; RNG = ") + kPlatformGeneratorName)
         .EndLine();
-    ++lineCount;
-    if (s.g_HoldResidue != 0) {
-      out.Text("MC residues held constant for each RAC/FF intake on same day/iteration").EndLine();
-      ++lineCount;
-    }
+    if (s.g_HoldResidue != 0) out.Text("MC residues held constant for each RAC/FF intake on same day/iteration").EndLine();
   }
 }
 
-void WriteCommentLines(files::PrintWriter& out, const AcuteReportSettings& s, int16_t& lineCount) {
-  if (s.g_BatchRun != 0 && !s.g_ResidueComment.empty()) {
-    out.Text("File Comment: " + s.g_ResidueComment).EndLine();
-    ++lineCount;
-  }
-  if (!s.g_RunComment[1].empty()) {
-    out.Text("Run Comment: " + s.g_RunComment[1]).EndLine();
-    ++lineCount;
-  }
+void WriteCommentLines(files::PrintWriter& out, const AcuteReportSettings& s) {
+  if (s.g_BatchRun != 0 && !s.g_ResidueComment.empty()) out.Text("File Comment: " + s.g_ResidueComment).EndLine();
+  if (!s.g_RunComment[1].empty()) out.Text("Run Comment: " + s.g_RunComment[1]).EndLine();
   for (size_t k = 2; k <= 3; ++k) {
-    if (s.g_RunComment[k].empty()) continue;
-    out.Text(s.g_RunComment[k]).EndLine();
-    ++lineCount;
+    if (!s.g_RunComment[k].empty()) out.Text(s.g_RunComment[k]).EndLine();
   }
 }
 
@@ -160,21 +145,25 @@ const char* AcuteReportSettings::DoseName(int position) const {
   return Is(g_EndpointCode, {"P", "NP"}) && PadAt(position) > 0 ? "aPAD" : "aRfD";
 }
 
+int16_t LinesSince(const files::PrintWriter& out, size_t from) {
+  const std::string& text = out.text();
+  return static_cast<int16_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())),
+                                          text.end(), '\n'));
+}
+
 void WriteReportHeader(files::PrintWriter& out, const AcuteReportSettings& s, int position, int16_t& lineCount,
                        int16_t kind) {
-  if (lineCount == 0) {
-    out.EndLine();
-    lineCount = 1;
-  }
+  const size_t from = out.text().size();
+  // A report's first page has no line of a page break before its header:
+  // a blank line takes its place.
+  if (lineCount == 0) out.EndLine();
   out.EndLine();
   out.Text(s.g_CompanyName).Tab(61).Text("Ver. " + s.g_VersionText + ", " + s.g_DataBaseVersionId).EndLine();
   const char* title = kind == kPlotFileKind ? "PELQ-VIVU ACUTE PLOT FILE for " : "PELQ-VIVU ACUTE Analysis for ";
   out.Text(title + Upper(s.g_ChemicalName)).Tab(58).Text(s.g_SurveyLabel).EndLine();
-  lineCount += 3;
   std::string residueLine = "Residue file: " + BareName(s.g_ResFl);
   if (residueLine.size() > 49) {
     out.Text(residueLine).EndLine();
-    ++lineCount;
   } else {
     out.Text(residueLine + std::string(50 - residueLine.size(), ' '));
   }
@@ -182,32 +171,33 @@ void WriteReportHeader(files::PrintWriter& out, const AcuteReportSettings& s, in
   out.Text("Analysis Date: " + common::ReportDate(s.analysisTime) + "/" + common::ReportTime(s.analysisTime) +
            "    Residue file dated: " + s.g_ResidueFileDate)
       .EndLine();
-  lineCount += 2;
-  WriteEndpointLines(out, s, position, lineCount);
-  WriteRunOptionLines(out, s, lineCount);
-  WriteCommentLines(out, s, lineCount);
+  WriteEndpointLines(out, s, position);
+  WriteRunOptionLines(out, s);
+  WriteCommentLines(out, s);
   out.Text(std::string(79, '=')).EndLine();
-  ++lineCount;
+  lineCount = static_cast<int16_t>(lineCount + LinesSince(out, from));
+}
+
+void WriteFootnoteLines(files::PrintWriter& out, const AcuteReportSettings& s) {
+  out.Text(std::string(79, '-')).EndLine();
+  const std::string a = "a/ Analysis based on all two-day participant records in " + s.g_SurveyLabel;
+  if (s.g_WaterInRun == 1) {
+    out.Text(a).EndLine().Text("   with 2 days of valid drinking water records.").EndLine();
+  } else {
+    out.Text(a + " survey.").EndLine();
+  }
+  if (s.HasMoe()) out.Text("2/ Margin of Exposure = NOEL/ Dietary Exposure.").EndLine();
 }
 
 void WriteReportFootnotes(files::PrintWriter& out, const AcuteReportSettings& s, bool withFootnotes,
                           int16_t& pageNumber, int16_t& lineCount, bool lastPage) {
   if (withFootnotes) {
-    out.Text(std::string(79, '-')).EndLine();
-    const std::string a = "a/ Analysis based on all two-day participant records in " + s.g_SurveyLabel;
-    if (s.g_WaterInRun == 1) {
-      out.Text(a).EndLine().Text("   with 2 days of valid drinking water records.").EndLine();
-    } else {
-      out.Text(a + " survey.").EndLine();
-    }
-    lineCount += 2;
-    if (s.HasMoe()) {
-      out.Text("2/ Margin of Exposure = NOEL/ Dietary Exposure.").EndLine();
-      ++lineCount;
-    }
+    const size_t from = out.text().size();
+    WriteFootnoteLines(out, s);
+    lineCount = static_cast<int16_t>(lineCount + LinesSince(out, from));
   }
   if (s.g_HeaderAndPageNumbers != 0) {
-    for (int line = lineCount + 1; line <= s.g_LinesPerPage - 3; ++line) out.EndLine();
+    for (int line = lineCount + 1; line <= LastReportLine(s); ++line) out.EndLine();
     if (pageNumber >= 0) ++pageNumber;
     if (s.g_PageNumbersYN == "Y") {
       if (pageNumber > 0) out.Tab(38).Number(pageNumber).EndLine();
@@ -216,6 +206,7 @@ void WriteReportFootnotes(files::PrintWriter& out, const AcuteReportSettings& s,
       out.EndLine();
     }
   }
+  // The next page's first line is that of the page break.
   lineCount = 1;
 }
 
@@ -225,10 +216,10 @@ void WritePercentileTable(files::PrintWriter& out, const AcuteReportSettings& s,
                           const std::array<float, kPercentileEntries>& percents,
                           const std::array<float, kPercentileEntries>& targets, int rows, int16_t& lineCount,
                           int16_t complement) {
+  const size_t from = out.text().size();
   const TableLayout layout = LayoutOf(s.g_EndpointCode);
   out.EndLine();
   WriteHeadings(out, layout, s.DoseName(position));
-  lineCount += 3;
   const bool noDose = !(s.DoseAt(position) > 0);
   // The MOE column starts one place to the left for ">1,000,000", and the
   // percent limit is reached at 10,000 in the percent layout, only above
@@ -268,8 +259,8 @@ void WritePercentileTable(files::PrintWriter& out, const AcuteReportSettings& s,
     const size_t j = static_cast<size_t>(i + m);
     if (j < kPercentileEntries && targets[j] != 0) half(j, right);
     out.EndLine();
-    ++lineCount;
   }
+  lineCount = static_cast<int16_t>(lineCount + LinesSince(out, from));
 }
 
 }  // namespace acute

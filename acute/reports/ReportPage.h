@@ -89,21 +89,36 @@ inline std::string NoDoseText() { return std::string("    ") + kNoDoseText; }
 inline constexpr const char* kPlatformGeneratorName = "System LCG";
 
 
+/// Every line a page holds is counted, those a Tab() moved to a line of its
+/// own included; the line of a page break is the first of the next page.
+
+/// The last line of a page that report lines may take: the page's number
+/// (or the blank line in its place) comes after it.
+inline int LastReportLine(const AcuteReportSettings& s) { return s.g_LinesPerPage - 3; }
+
+/// The lines `out` has ended since its text was `from` characters long.
+int16_t LinesSince(const files::PrintWriter& out, size_t from);
+
 /// WriteReportHeader: the header block for the population at `position`
-/// (0 for the summary and the plot file); raises `lineCount`.
+/// (0 for the summary and the plot file); raises `lineCount` by its lines.
+/// At a `lineCount` of 0 (a report's first page) a blank line comes first.
 void WriteReportHeader(files::PrintWriter& out, const AcuteReportSettings& s, int position, int16_t& lineCount,
                        int16_t kind);
 
-/// WriteReportFootnotes: the end of a page.  With `withFootnotes` the rule
-/// and footnotes; with headers and page numbers the padding to the page
-/// length, the page number (raised unless it is negative; printed when
-/// above 0) and, unless `lastPage`, the page break.  `lineCount` becomes 1.
+/// The rule and footnotes of the first population's page.
+void WriteFootnoteLines(files::PrintWriter& out, const AcuteReportSettings& s);
+
+/// WriteReportFootnotes: the end of a page.  With `withFootnotes` the
+/// footnote lines; with headers and page numbers the padding to
+/// LastReportLine, the page number (raised unless it is negative; printed
+/// when above 0) and, unless `lastPage`, the page break.  `lineCount`
+/// becomes 1.
 void WriteReportFootnotes(files::PrintWriter& out, const AcuteReportSettings& s, bool withFootnotes,
                           int16_t& pageNumber, int16_t& lineCount, bool lastPage);
 
 /// WritePercentileTable: the table of the population at `position` with
 /// `rows` rows (the reports pass 15) in two columns; with `complement` the
-/// percentiles are printed as 100 minus each target.
+/// percentiles are printed as 100 minus each target.  Raises `lineCount`.
 void WritePercentileTable(files::PrintWriter& out, const AcuteReportSettings& s, int position,
                           const std::array<double, kPercentileEntries>& values,
                           const std::array<int32_t, kPercentileEntries>& moes,

@@ -57,7 +57,7 @@ std::string InResidueFolder(const std::string& folder, const std::string& name) 
 
 class RunDriver {
  public:
-  explicit RunDriver(AcuteContext& context) : c_(context), run_(*context.lastRun) {}
+  RunDriver(AcuteContext& context, AcuteRunContext& run) : c_(context), run_(run) {}
 
   int16_t Run(int16_t repeatCec);
 
@@ -118,7 +118,9 @@ int16_t RunDriver::Run(int16_t repeatCec) {
 }
 
 int16_t RunDriver::Repeat() {
-  // The main window shows the progress window without its Cancel Run.
+  // The main window shows the progress window without its Cancel Run; a
+  // cancel an earlier run left does not hold for it.
+  c_.options.g_CancelRun = 0;
   EngineOutcome outcome = ReadShortPassFile(kPassFileName, run_.pass.cec);
   if (outcome.ok() && run_.analysis.populationCount() == 0) {
     outcome = EngineOutcome::Failed("The CEC report cannot be recomputed. There is no data file on which to base "
@@ -324,7 +326,14 @@ EngineOutcome RunDriver::RunEntry() {
     if (EngineOutcome finished = FinishCecCapture(run_); !finished.ok()) return finished;
   }
   if (EngineOutcome written = WriteReports(); !written.ok()) return written;
-  return cec ? RunCecReportSteps(c_, run_, progress) : EngineOutcome::Done();
+  if (!cec) return EngineOutcome::Done();
+  EngineOutcome steps = RunCecReportSteps(c_, run_, progress);
+  if (run_.CecDataKept) c_.lastCecRun = c_.lastRun;
+  if (steps.ok() || steps.endProgram) return steps;
+  // The acute report is complete and saved: the run completes, and its
+  // message says why no CEC file was made.
+  run_.CecFailure = steps.cancelled ? "the run was cancelled." : steps.message.text;
+  return EngineOutcome::Done();
 }
 
 RunDriver::Doses RunDriver::DosesOf() const {
@@ -420,7 +429,11 @@ void RunDriver::Complete() {
     std::string& m = run_.CompletionMessage;
     m = std::string("Analysis Completed. Click on 'Last Acute Rpt' to display analysis.") + kCrLf;
     if (run_.reportCopied) m += "Report saved as file " + run_.ReportCopyName + kCrLf;
-    if (run_.cec.CecRequested != 0) m += "CEC file saved as file " + run_.cec.CecFileName + kCrLf;
+    if (run_.cec.CecRequested != 0) {
+      m += run_.CecFailure.empty() ? "CEC file saved as file " + run_.cec.CecFileName
+                                   : "No CEC file was made: " + run_.CecFailure;
+      m += kCrLf;
+    }
     if (run_.plotCopied) m += "Acute Plot file saved as " + run_.PlotCopyName + kCrLf;
   }
   for (const std::string& failure : run_.copyFailures) run_.CompletionMessage += failure + kCrLf;
@@ -442,8 +455,15 @@ int16_t RunDriver::Stop(const EngineOutcome& outcome) {
 }  // namespace
 
 int16_t RunAcuteAnalysis(AcuteContext& context, int16_t repeatCec) {
-  if (repeatCec != 1 || !context.lastRun) context.lastRun = std::make_shared<AcuteRunContext>();
-  RunDriver driver(context);
+  if (repeatCec == 1) {
+    // A recomputation works on the run whose records the CEC files hold;
+    // without one there is nothing to recompute.
+    AcuteRunContext none;
+    RunDriver driver(context, context.lastCecRun ? *context.lastCecRun : none);
+    return driver.Run(repeatCec);
+  }
+  context.lastRun = std::make_shared<AcuteRunContext>();
+  RunDriver driver(context, *context.lastRun);
   return driver.Run(repeatCec);
 }
 

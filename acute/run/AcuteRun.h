@@ -18,8 +18,9 @@ namespace acute {
 class AcuteContext;
 
 /// RunAcuteAnalysis: with `repeatCec` 0 runs the analysis the full pass
-/// file describes; with 1 rebuilds the last run's CEC report from the
-/// short form.  Returns 0 when the run completed (after the completion
+/// file describes; with 1 rebuilds, from the short form, the CEC report of
+/// the last run that kept its CEC records (context.lastCecRun), refused
+/// when the files hold another run's.  Returns 0 when the run completed (after the completion
 /// message), 1 when the person cancelled it or it stopped after its
 /// message; the progress window is then gone and the main window enabled.
 /// A wrong pass file header, a missing support or food consumption file and

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "acute/cec/CecReport.h"
 #include "acute/engine/AcutePassFile.h"
 #include "acute/inputs/AcuteSupport.h"
 #include "acute/reports/AcuteReport.h"
@@ -19,6 +20,12 @@
 #include "common/SetupFile.h"
 
 namespace acute {
+
+/// The band each report population captured its CEC records in.
+struct AcuteCecMemory {
+  std::vector<float> g_CecCaptureLow;   ///< [1..P]
+  std::vector<float> g_CecCaptureHigh;
+};
 
 struct AcuteRunContext {
   int32_t HouseholdsTotal = 0;  ///< the divisor of the progress percentage
@@ -48,12 +55,24 @@ struct AcuteRunContext {
   PopulationEstimates estimates;  ///< the report's, for the plot file and the CEC report
   CecRunSettings cec;             ///< a single run's CEC request (CecRequested 0: none)
   std::unique_ptr<CecCapture> capture;  ///< the main pass's capture
+  AcuteCecMemory cecMemory;             ///< the capture's bands
+  /// The header of "cec1.tmp" as this run wrote it: a recomputation takes
+  /// the file only while it still holds this run's records.
+  std::vector<std::string> CecHeader;
+  /// The chemicals and distribution files of a cumulative CEC run.
+  AcuteCumulativeChemicals cecChemicals;
+  std::vector<CecChemicalFile> cecChemicalFiles;
+  /// "cec2.tmp" and "expos.tmp" hold this run's records and tables.
+  bool CecDataKept = false;
 
   /// Pages of the report being written; each report, a batch entry's too,
   /// is saved on its own and numbers its pages from 1.
   int16_t ReportPageNumber = 0;
   bool reportCopied = false;  ///< the last copy of "acute.tmp" was made
   bool plotCopied = false;
+  /// Why the CEC report steps after the acute report did not make the CEC
+  /// file; empty when they did or none was asked for.
+  std::string CecFailure;
   /// The copies of reports that failed, for the completion message.
   std::vector<std::string> copyFailures;
   std::string CompletionMessage;

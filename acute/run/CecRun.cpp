@@ -28,11 +28,11 @@ std::vector<std::string> PopulationNames(const AcuteRunContext& run) {
 
 /// The capture bands of the percentile basis, from the preliminary pass:
 /// each population's bounds widened by a tenth on either side.
-void SetCaptureBands(AcuteContext& c, AcuteRunContext& run, CecCapture& capture) {
+void SetCaptureBands(AcuteRunContext& run, CecCapture& capture) {
   AcuteAnalysis& a = run.analysis;
   const size_t P = static_cast<size_t>(a.populationCount());
-  std::vector<float>& low = c.cecMemory.g_CecCaptureLow;
-  std::vector<float>& high = c.cecMemory.g_CecCaptureHigh;
+  std::vector<float>& low = run.cecMemory.g_CecCaptureLow;
+  std::vector<float>& high = run.cecMemory.g_CecCaptureHigh;
   low.assign(P + 1, 0.0f);
   high.assign(P + 1, 0.0f);
   for (size_t p = 1; p <= P; ++p) {
@@ -74,6 +74,11 @@ CecHeaderSettings HeaderSettings(const AcuteRunContext& run) {
   return h;
 }
 
+EngineOutcome AnotherRun(const char* file) {
+  return EngineOutcome::Failed("The CEC report cannot be recomputed: the file " + std::string(file) +
+                               " belongs to another run.");
+}
+
 /// The distribution files of the list for the breakdown by chemical.
 std::vector<CecChemicalFile> ChemicalFiles(const AcuteContext& c) {
   std::vector<CecChemicalFile> out;
@@ -97,7 +102,7 @@ EngineOutcome ReportContextOf(AcuteContext& c, const AcuteRunContext& run, std::
                               CecReportContext& r) {
   r.settings = run.cec;
   r.g_DataSetFlag = c.support.g_DataSetFlag;
-  r.g_TwoDayAverage = c.handOff.g_TwoDayAverage;
+  r.g_TwoDayAverage = run.report.g_TwoDayAverage;
   r.g_MinPercentContribution = c.reportSpecs.g_MinPercentContribution;
   r.populationNames = PopulationNames(run);
   r.bands = std::move(bands);
@@ -105,8 +110,8 @@ EngineOutcome ReportContextOf(AcuteContext& c, const AcuteRunContext& run, std::
   r.commodityNames = run.analysis.master.CommodityName;
   r.participantFile = run.files.supportList[6];
   if (run.cec.g_CumulativeCec == 1) {
-    r.chemicals = c.chemicals;
-    r.chemicalFiles = ChemicalFiles(c);
+    r.chemicals = run.cecChemicals;
+    r.chemicalFiles = run.cecChemicalFiles;
   }
   if (files::Status names = common::ReadCropGroupNames(c.support, r.names); !names.ok()) {
     return EngineOutcome::Failed("The names file can't be read: " + names.message() + ". Can't continue.");
@@ -117,10 +122,11 @@ EngineOutcome ReportContextOf(AcuteContext& c, const AcuteRunContext& run, std::
 /// The final bands: the amounts, or the percentiles' exposures in each
 /// population's table (none where its mean is 0), each checked against the
 /// band it captured in.
-std::vector<CecBand> FinalBands(AcuteContext& c, const CecRunSettings& s, const CecExposureTables& tables,
-                                const std::vector<std::string>& names) {
+std::vector<CecBand> FinalBands(AcuteContext& c, const AcuteRunContext& run, const CecExposureTables& tables) {
+  const CecRunSettings& s = run.cec;
+  const std::vector<std::string> names = PopulationNames(run);
   std::vector<CecBand> bands(tables.populations.size());
-  const AcuteCecMemory& memory = c.cecMemory;
+  const AcuteCecMemory& memory = run.cecMemory;
   for (size_t p = 1; p < tables.populations.size(); ++p) {
     if (s.CecBasis == 1) {
       bands[p] = {s.CecLowAmount, s.CecHighAmount};
@@ -160,7 +166,7 @@ EngineOutcome PrepareCecCapture(AcuteContext& c, AcuteRunContext& run, const Pas
         "high exposure amounts with a narrower band in order to reduce the number of cec records to less than 50,000.",
         ui::vbInformation, "Too many CEC records");
   }
-  SetCaptureBands(c, run, capture);
+  SetCaptureBands(run, capture);
   if (run.cec.CecBasis == 0) {
     capture.MaxCecIterations = CecIterationLimit(a.stats, iterations, run.cec.CecLowArg, run.cec.CecHighArg);
     if (capture.MaxCecIterations < a.McIterations && run.cec.CecSuppressWarning == 0 &&
@@ -171,6 +177,10 @@ EngineOutcome PrepareCecCapture(AcuteContext& c, AcuteRunContext& run, const Pas
     }
   }
   WriteCecRecordHeader(capture.out, run.cec, HeaderSettings(run), capture.MaxCecIterations);
+  if (run.cec.g_CumulativeCec == 1) {
+    run.cecChemicals = c.chemicals;
+    run.cecChemicalFiles = ChemicalFiles(c);
+  }
   a.cec = &capture;
   return EngineOutcome::Done();
 }
@@ -187,10 +197,11 @@ EngineOutcome RunCecReportSteps(AcuteContext& c, AcuteRunContext& run, const Pas
   ShowProgress(progress, "Generating CEC report: step 1 of 4");
   CecRecordFile captured;
   if (EngineOutcome read = ReadCecRecordFile(kCecRecordFileName, captured); !read.ok()) return read;
+  run.CecHeader = captured.header;
   const size_t P = static_cast<size_t>(a.populationCount());
   const std::vector<std::string> names = PopulationNames(run);
   std::vector<CecPopulationRecords> sections(P);
-  const AcuteCecMemory& memory = c.cecMemory;
+  const AcuteCecMemory& memory = run.cecMemory;
   for (size_t p = 1; p <= P; ++p) {
     CecPopulationRecords& section = sections[p - 1];
     section.title = Str(static_cast<int64_t>(p)) + "  " + names[p];
@@ -228,9 +239,10 @@ EngineOutcome RunCecReportSteps(AcuteContext& c, AcuteRunContext& run, const Pas
     tables.populations[p] = ExposureTableOf(a.stats, static_cast<int>(p), run.estimates.cumulative[p]);
   }
   if (EngineOutcome written = WriteTemporaryFile(kExposureFileName, ComposeExposureFile(tables)); !written.ok()) return written;
+  run.CecDataKept = true;
 
   CecReportContext report;
-  if (EngineOutcome prepared = ReportContextOf(c, run, FinalBands(c, s, tables, names), report); !prepared.ok()) {
+  if (EngineOutcome prepared = ReportContextOf(c, run, FinalBands(c, run, tables), report); !prepared.ok()) {
     return prepared;
   }
   return BuildCecReport(report, sections, captured.header, progress);
@@ -245,14 +257,14 @@ EngineOutcome RepeatLastCec(AcuteContext& c, AcuteRunContext& run, const PassPro
   CecExposureTables tables;
   if (EngineOutcome read = ReadExposureFile(kExposureFileName, tables); !read.ok()) return read;
   const int P = tables.g_NSelectedStdPopulations + tables.g_NCustomPopulations;
-  if (P != run.analysis.populationCount()) {
-    return EngineOutcome::Failed("The CEC report cannot be recomputed: the file " + std::string(kExposureFileName) +
-                                 " belongs to another run.");
-  }
-  run.cec.g_CumulativeCec = c.handOff.g_CumulativeCec;
-  if (EngineOutcome loaded = LoadRunMasterLists(c.support, run.analysis.master); !loaded.ok()) return loaded;
+  if (P != run.analysis.populationCount()) return AnotherRun(kExposureFileName);
   CecRecordFile captured;
   if (EngineOutcome read = ReadCecRecordFile(kCecRecordFileName, captured); !read.ok()) return read;
+  // A later run may have captured records of its own and stopped before
+  // it kept the rest.
+  if (captured.header != run.CecHeader) return AnotherRun(kCecRecordFileName);
+  run.cec.g_CumulativeCec = c.handOff.g_CumulativeCec;
+  if (EngineOutcome loaded = LoadRunMasterLists(c.support, run.analysis.master); !loaded.ok()) return loaded;
   int16_t cumulative = 0;
   std::vector<CecPopulationRecords> sections;
   std::vector<CecRecord> storage;
@@ -260,8 +272,7 @@ EngineOutcome RepeatLastCec(AcuteContext& c, AcuteRunContext& run, const PassPro
     return read;
   }
   CecReportContext report;
-  if (EngineOutcome prepared = ReportContextOf(c, run, FinalBands(c, run.cec, tables, PopulationNames(run)), report);
-      !prepared.ok()) {
+  if (EngineOutcome prepared = ReportContextOf(c, run, FinalBands(c, run, tables), report); !prepared.ok()) {
     return prepared;
   }
   if (EngineOutcome built = BuildCecReport(report, sections, captured.header, progress); !built.ok()) return built;

@@ -22,7 +22,8 @@ bool ReadPersonSurveyDays(RunState& run);
 
 /// The dietary and drinking-water exposure of every day of the period into
 /// the person-iteration's sums and day values, DietaryUser and the quarter
-/// flags.  False after a message (RunStatus 1).
+/// flags.  False after a message (RunStatus 1), among them one naming the
+/// distribution list entry of a draw beyond the single range.
 bool ComputeDietaryDays(RunState& run);
 
 /// The residue of RDL entry `ii` for the draw u: the entry's distribution,

@@ -423,6 +423,52 @@ TEST(LaunchTest, ABatchEntryWithoutEndpointsIsNamed) {
                             "aRfD value:\\nNone.R08\\n"));
 }
 
+// A residue file that the reading refused leaves nothing to run, after a
+// file that was opened and closed before it, and so does a batch file with
+// a refused entry: the launch asks for a file, and writes no pass file and
+// no report.
+TEST(LaunchTest, ARefusedResidueOrBatchFileLeavesNothingToRun) {
+  auto edited = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    const char* file;  ///< as the residue folder gets it
+    bool batch;
+  };
+  const Case cases[] = {{"both direct water rows", "Water.R08", false},
+                        {"RDL index 501", "High.R08", false},
+                        {"another version", "Other.R08", false},
+                        {"a batch whose second entry is refused", "Two.B08", true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    // Every box of the openings answered.
+    Launcher l(std::string("file \"Sample.R08\"\nfile \"") + k.file + "\"\nanswer OK\nanswer OK\nanswer OK\n");
+    const std::string plain = l.installation.folder().Read("residues/Sample.R08");
+    const std::string mc = l.installation.folder().Read("residues/SampleMC.R08");
+    l.WriteResidueFolderFile("Water.R08", plain + " 532 \"1\",\"\", .01  1  1  0 \"Water, direct\", \"\"\r\n" +
+                                              " 550 \"2\",\"\", .01  1  1  0 \"Water, tap\", \"\"\r\n");
+    l.WriteResidueFolderFile("High.R08", edited(mc, " 7  6 \"ZerosLod.RDF\"", " 501  6 \"ZerosLod.RDF\""));
+    l.WriteResidueFolderFile("Other.R08", edited(plain, "05-10-aNH2,", "VIVUMC3,"));
+    l.WriteResidueFolderFile("Two.B08", "START\r\n 2 \r\nSample.R08, one\r\nWater.R08, two\r\n");
+    l.OpenResidue();
+    l.f.chkStandard(0).UserClick();
+    l.f.mnuClose.UserClick();
+    if (k.batch) {
+      l.f.mnuOpenBatch.UserClick();
+    } else {
+      l.OpenResidue();
+    }
+    ASSERT_NE(l.Transcript().find("Can't use this"), std::string::npos) << l.Transcript();
+    l.Launch();
+    EXPECT_EQ(l.Shown(),
+              InfoBox("Warning", "You must open a residue file or a batch file before you can start the analysis."));
+    for (const char* written : {kPassFileName, "acute.tmp", "plot.tmp"}) {
+      EXPECT_FALSE(std::filesystem::exists(l.Folder() + "/" + written)) << written;
+    }
+  }
+}
+
 // Names are the programs' single-byte text ("\xe9" is e acute); on disk they
 // are spelt in the file system's UTF-8 ("\xc3\xa9").
 TEST(LaunchTest, AReportNameWithAnAccentNamesItsFileOnDisk) {

@@ -285,4 +285,43 @@ TEST(DistributionsTest, AgreesWithTheDistributions) {
   EXPECT_NEAR(LognormalQuantile(0.5f, 4.0f, 3.0f, 0.0f), 4.0 / std::sqrt(1.0 + 9.0 / 16.0), 1e-6);
 }
 
+// The distributions whose draws a run cannot hold, and those it can: where
+// the check says held, no sampling value in [0, 1] gives a value beyond
+// kLargestDraw.
+TEST(DistributionsTest, DrawsAreHeldOnlyWhereNoSamplingValueOverflows) {
+  struct Case {
+    const char* what;
+    float (*draw)(float u, float p1, float p2, float p3);
+    float p1, p2, p3;
+    bool held;
+  };
+  const auto pareto = [](float u, float shape, float location, float cap) { return ParetoQuantile(u, shape, location, cap); };
+  const auto normal = [](float u, float mean, float sd, float cap) { return NormalQuantile(u, mean, sd, cap); };
+  const auto lognormal = [](float u, float mean, float sd, float cap) { return LognormalQuantile(u, mean, sd, cap); };
+  const auto triangular = [](float u, float low, float mode, float high) { return TriangularQuantile(u, low, mode, high); };
+  const Case cases[] = {
+      {"Pareto shape .01", pareto, 0.01f, 1, 0, false},
+      {"Pareto shape .02", pareto, 0.02f, 1, 0, false},
+      {"Pareto shape .01 capped", pareto, 0.01f, 1, 50, true},
+      {"Pareto shape .2", pareto, 0.2f, 1, 0, true},  // 2^120 at the last value below 1
+      {"Pareto shape .18", pareto, 0.18f, 1, 0, false},
+      {"normal sd 1E+38", normal, 1, 1e38f, 0, false},
+      {"normal sd 1E+37", normal, 1, 1e37f, 0, false},  // -14 sd at the smallest sampling value
+      {"normal sd 1E+36", normal, 1, 1e36f, 0, true},
+      {"normal mean -3E+38", normal, -3e38f, 1, 0, false},
+      {"lognormal mean 1E+35, sd 1E+38", lognormal, 1e35f, 1e38f, 0, false},
+      {"lognormal mean 1, sd 1000", lognormal, 1, 1000, 0, true},
+      {"triangular over the whole range", triangular, -3e38f, 0, 3e38f, false},
+      {"triangular", triangular, 0, 5, 10, true},
+  };
+  const float us[] = {0.0f, 0x1p-149f, 1e-7f, 0.05f, 0.5f, 0.95f, 0.9999999f, 0x1.fffffep-1f, 1.0f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto draw = [&](float u) { return c.draw(u, c.p1, c.p2, c.p3); };
+    EXPECT_EQ(common::DrawsAreHeld(draw), c.held);
+    if (!c.held) continue;
+    for (float u : us) EXPECT_LE(std::fabs(draw(u)), common::kLargestDraw) << u;
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -166,6 +167,48 @@ TEST_F(CecRunTest, CommaLayoutAndAmountBasis) {
   EXPECT_EQ(lines[record].substr(72, 2), " ,");
 }
 
+// A CEC report that cannot be made after the acute report was written and
+// saved: the run is complete, and its message says so with the report's
+// file, and why no CEC file was made; no earlier CEC report is left to be
+// shown as the last.
+TEST_F(CecRunTest, ACecReportThatFailsAfterTheAcuteReportIsToldInTheCompletion) {
+  AcutePassFile pass = Pass("SampleMC.R08", 20, {1, 5, 5, "", 0, 50, 99.9f, 0, 0, 0});
+  ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+  ASSERT_TRUE(std::filesystem::exists("cec4.tmp"));
+  pass.SaveReport = 1;
+  pass.ReportFileName = f.p.Residues() + "Run.AC8";
+  const std::string completed = "Analysis Completed. Click on 'Last Acute Rpt' to display analysis.\\nReport saved as file " +
+                                pass.ReportFileName + "\\nNo CEC file was made: ";
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::string reason;
+    bool reportLeft;  ///< "cec4.tmp" is this run's report
+  };
+  const std::string unsaved = f.p.Residues() + "no such folder/Run.CEC";
+  const Case cases[] = {
+      {"the CEC file cannot be saved", [&] { pass.cec.CecFileName = unsaved; },
+       "The CEC report could not be saved as file " + unsaved + ".", true},
+      {"the summary cannot be written",
+       [] {
+         std::filesystem::remove("cec3.tmp");
+         std::filesystem::create_directory("cec3.tmp");
+       },
+       "Can't write the file cec3.tmp: ", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    k.spoil();
+    const size_t before = f.p.Transcript().size();
+    ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+    const std::string shown = f.p.Transcript().substr(before);
+    EXPECT_EQ(shown.rfind("box \"PELQ-VIVU Acute Module\" information [OK]: " + completed + k.reason, 0), 0u) << shown;
+    EXPECT_EQ(Count(shown, "box "), 1u) << shown;
+    EXPECT_EQ(Read(pass.ReportFileName), Read("acute.tmp"));
+    EXPECT_EQ(std::filesystem::exists("cec4.tmp"), k.reportLeft);
+  }
+}
+
 TEST(CecRunLimit, TooManyRecordsEndTheRunWithStatusOne) {
   RunDriverFixture f("answer OK\n", 100, 3);
   f.Open("SampleMC.R08");
@@ -256,6 +299,56 @@ TEST_F(CecRunTest, TheLastReportIsRecomputedWithNewBounds) {
   EXPECT_NE(f.p.Transcript().find(Box("Repeat CEC", "information [OK]",
                                       "Can't repeat CEC analysis; file 'expos.tmp' has been deleted since last run.")),
             std::string::npos);
+}
+
+// A recomputation works on the records of the last run that made them, with
+// that run's populations, after a run without a CEC file on other
+// populations; files that another run has replaced since are refused; and
+// a cancel left by an earlier run does not stop it silently.
+TEST_F(CecRunTest, ARecomputationKeepsToTheRunThatMadeItsRecords) {
+  const AcutePassFile a = Pass("SampleMC.R08", 100, {1, 5, 5, "", 0, 50, 99.9f, 0, 0, 0});
+  ASSERT_EQ(f.Run(a), 0) << f.p.Transcript();
+  const std::string first = Read("cec4.tmp");
+  std::filesystem::copy_file("cec2.tmp", "cec2.first");
+  AcutePassFile b = f.SingleRun(1, 10, 3);
+  b.StdPopulationSelected.assign(b.StdPopulationSelected.size(), 0);
+  b.StdPopulationSelected[4] = 1;  // Non-Hispanic Black
+  b.StdPopulationSelected[6] = 1;  // Nursing Infants
+  ASSERT_EQ(f.Run(b), 0) << f.p.Transcript();
+
+  PassCecSettings redo = a.cec;
+  redo.CecFileName = f.p.Residues() + "Redo.CEC";
+  const std::string regenerated =
+      Box("CEC Regeneration", "information [OK]", "CEC Regenerated and saved as " + redo.CecFileName) + "answer OK\n";
+  auto recompute = [&](int16_t status) {
+    EXPECT_TRUE(WriteShortPassFile(redo).ok());
+    const size_t before = f.p.Transcript().size();
+    EXPECT_EQ(RunAcuteAnalysis(f.c, 1), status);
+    return f.p.Transcript().substr(before);
+  };
+  std::string shown = recompute(0);
+  EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), regenerated.size())), regenerated) << shown;
+  EXPECT_EQ(shown.find("Non-Hispanic Black"), std::string::npos) << shown;
+  // The same bounds give the same report, under run A's populations.
+  EXPECT_EQ(Read(redo.CecFileName), first);
+
+  // After a cancelled run the recomputation still runs and says so.
+  f.c.options.g_CancelRun = 1;
+  shown = recompute(0);
+  EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), regenerated.size())), regenerated) << shown;
+
+  // A later run with a CEC file whose records replaced the last run's, and
+  // which could not keep the rest for a recomputation.
+  AcutePassFile c = Pass("SampleMC.R08", 50, {1, 5, 5, "", 0, 50, 99.9f, 0, 0, 0});
+  std::filesystem::remove("cec2.tmp");
+  std::filesystem::create_directory("cec2.tmp");
+  ASSERT_EQ(f.Run(c), 0) << f.p.Transcript();
+  std::filesystem::remove("cec2.tmp");
+  std::filesystem::copy_file("cec2.first", "cec2.tmp");
+  EXPECT_EQ(recompute(1),
+            Box("PELQ-VIVU Acute", "critical [OK]",
+                "The CEC report cannot be recomputed: the file cec1.tmp belongs to another run.") +
+                "answer OK\n");
 }
 
 TEST(CecCriticalFoods, ACommodityTotalIsTheSumOfItsPercentsAsWritten) {

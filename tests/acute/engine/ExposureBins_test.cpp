@@ -21,6 +21,20 @@ TEST(ExposureBinsTest, BinsOfExposuresAroundTheScale) {
   }
 }
 
+// Whatever value or scale reaches the bins, the bin is one of them.
+TEST(ExposureBinsTest, AnyValueFallsInOneOfTheBins) {
+  const float inf = INFINITY, nan = NAN;
+  for (float x : {inf, nan, -1.0f, -inf, 3e38f, 1e-45f}) {
+    for (float s : {1.0f, inf, nan, -1.0f, 1e-38f, kEmptyBinScale}) {
+      const int bin = ExposureBin(x, s);
+      EXPECT_GE(bin, 0) << x << " " << s;
+      EXPECT_LE(bin, kOverflowBin) << x << " " << s;
+    }
+  }
+  EXPECT_EQ(ExposureBin(inf, 1.0f), kOverflowBin);
+  EXPECT_EQ(ExposureBin(nan, 1.0f), 0);
+}
+
 TEST(ExposureBinsTest, BoundsFromTheScale) {
   PassStatistics stats;
   ResetPassStatistics(2, stats);

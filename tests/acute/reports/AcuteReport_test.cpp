@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "acute/reports/PlotFile.h"
+#include "common/SetupFile.h"
 #include "platform/files/Paths.h"
 #include "tests/acute/ReportLines.h"
 #include "tests/acute/RunDriverFixture.h"
@@ -52,9 +53,11 @@ TEST(AcuteReportTest, GoldenDeterministicReportAndPlotFile) {
   ExpectGolden("acute.tmp", "deterministic.acute.tmp");
   ExpectGolden("plot.tmp", "deterministic.plot.tmp");
   EXPECT_FALSE(files::FileExists("acute2.tmp"));
-  // No page runs past its length, the page without exposure included.
+  // No page runs past its length, the page without exposure included; the
+  // custom population's description sends its per-capita table to a page
+  // of its own.
   const std::vector<size_t> pages = PageLengths(Read("acute.tmp"));
-  EXPECT_EQ(pages.size(), 8u);
+  EXPECT_EQ(pages.size(), 9u);
   for (size_t n : pages) EXPECT_LE(n, 60u);
 }
 
@@ -82,6 +85,71 @@ TEST(AcuteReportTest, GoldenMonteCarloReportAndPlotFile) {
   ExpectGolden("plot.tmp", "montecarlo.plot.tmp");
   EXPECT_EQ(Read(pass.ReportFileName), Read("acute.tmp"));
   EXPECT_EQ(Read(pass.PlotFileName), Read("plot.tmp"));
+}
+
+// Pages with headers and numbers, whatever the header and the population
+// names hold: the two-day, eating-occasion and reversal lines, a name that
+// pushes its heading to a line of its own, and at 50 lines a page a
+// population whose lines do not fit on one page.  Each numbered page ends
+// with its number on line 58 (48) and no page runs past its length.
+TEST(AcuteReportTest, EveryPageEndsWithItsNumberOnItsLastLineButTwo) {
+  struct Case {
+    const char* what;
+    int16_t linesPerPage;
+    int16_t twoDay, eatingOccasion, reversal, monteCarlo;
+    const char* firstName;  ///< a name for the first population, or none
+  };
+  const Case cases[] = {
+      {"two-day average, eating occasion, reversal", 60, 1, 1, 1, 0, nullptr},
+      {"a name of 40 characters first", 60, 0, 0, 0, 0, "Females 13-49 yrs (not pregnant/nursing)"},
+      {"everything at 50 lines a page", 50, 1, 1, 1, 1, "Females 13-49 yrs (not pregnant/nursing)"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    RunDriverFixture f("answer OK\n", 40, 3);
+    common::SetupFileSettings setup;
+    ASSERT_TRUE(common::ReadSetupFile(setup).ok());
+    setup.g_LinesPerPage = k.linesPerPage;
+    setup.g_PageNumbersYN = "Y";
+    ASSERT_TRUE(common::WriteSetupFile(setup).ok());
+    f.c.reportSpecs.g_HeaderAndPageNumbers = 1;
+    f.c.handOff.g_TwoDayAverage = k.twoDay;
+    f.c.handOff.g_Reversal = k.reversal;
+    f.c.handOff.g_HalfLifeHours = 12;
+    f.c.options.g_EatingOccasion = k.eatingOccasion;
+    f.Open(k.monteCarlo != 0 ? "SampleMC.R08" : "Sample.R08");
+    AcutePassFile pass = f.SingleRun(k.monteCarlo, 3, 7);
+    pass.g_EatingOccasion = k.eatingOccasion;
+    pass.StdPopulationSelected[1] = 0;
+    pass.StdPopulationSelected[2] = 1;  // Hispanic
+    pass.StdPopulationSelected[3] = 1;  // Non-Hispanic White
+    if (k.firstName != nullptr) f.c.support.g_StdPopulationName[2] = k.firstName;
+    ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+    const std::string report = Read("acute.tmp");
+    if (k.firstName != nullptr) {
+      ASSERT_NE(report.find(std::string(k.firstName) + "\r\n"), std::string::npos);
+    }
+    // Each page's length and the line of its number (0 for none); the line
+    // of a form feed is the first of its page.
+    std::vector<std::pair<size_t, size_t>> pages{{0, 0}};
+    for (const std::string& line : ReportLines(report)) {
+      if (line == "\f") pages.push_back({0, 0});
+      auto& [length, number] = pages.back();
+      ++length;
+      if (line.find_first_not_of(' ') == 38 && line.find_first_not_of("0123456789 ") == std::string::npos) {
+        number = length;
+      }
+    }
+    size_t numbered = 0;
+    for (size_t page = 0; page < pages.size(); ++page) {
+      const auto [length, number] = pages[page];
+      EXPECT_LE(length, static_cast<size_t>(k.linesPerPage)) << "page " << page + 1;
+      if (number == 0) continue;
+      ++numbered;
+      EXPECT_EQ(number, static_cast<size_t>(k.linesPerPage - 2)) << "page " << page + 1;
+    }
+    EXPECT_GE(numbered, 2u);
+  }
 }
 
 TEST(AcuteReportTest, APopulationWithoutPadInARunWithoutARfDShowsNoPercent) {

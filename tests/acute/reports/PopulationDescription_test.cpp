@@ -29,7 +29,7 @@ TEST(PopulationDescriptionTest, RaceAndNursingShareALine) {
             "\r\nCustom demographics 1: Kids\r\nSex: F-NPNN/F-Preg/\r\n"
             "Race(s): Hispanic/NH Black/  Nursing Status (Ages <=3): Nursing.\r\n"
             "Age-Low: 6 m  High: 24 m\r\n" + std::string(27, '-') + "\r\n");
-  EXPECT_EQ(lineCount, 7);  // the race line counts although the nursing text continues it
+  EXPECT_EQ(lineCount, 6);  // the nursing text continues the race line
 }
 
 TEST(PopulationDescriptionTest, TeenagersHaveNoNursingLine) {
@@ -38,7 +38,7 @@ TEST(PopulationDescriptionTest, TeenagersHaveNoNursingLine) {
   EXPECT_EQ(Describe(2, c, lineCount), "\r\nCustom demographics 1: Kids\r\nSex: M/F-all/\r\n"
                                        "Race(s): NH White/Other.   Age-Low: 13 yrs   High: 19 yrs\r\n" +
                                            std::string(27, '-') + "\r\n");
-  EXPECT_EQ(lineCount, 6);
+  EXPECT_EQ(lineCount, 5);
 }
 
 TEST(PopulationDescriptionTest, SeasonsAndRegionsOnlyForCsfii) {

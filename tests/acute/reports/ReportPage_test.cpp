@@ -69,8 +69,9 @@ TEST(ReportPageTest, TheHeaderOfTheFirstPage) {
                 "MC residues held constant for each RAC/FF intake on same day/iteration",
                 "Run Comment: \"Comment\"",
                 std::string(79, '=')}));
-  // The two-day, eating-occasion and reversal lines are not counted.
-  EXPECT_EQ(lineCount, 12);
+  // Every line is counted, the two-day, eating-occasion and reversal lines
+  // too.
+  EXPECT_EQ(lineCount, 15);
 }
 
 TEST(ReportPageTest, EndpointLinesByCodeAndPosition) {

@@ -68,6 +68,48 @@ TEST(AcuteRunTest, AResidueFileWithoutDistributionsIsDeterministicWhateverThePas
   EXPECT_EQ(f.stats().SumExposure[1], 3758.367784289876);
 }
 
+// A distribution list entry whose draws a single cannot hold stops the run
+// before its passes with a message naming the entry; a day whose exposure
+// overflows stops it naming the participant; neither writes a report.
+TEST(AcuteRunTest, DrawsAndExposuresBeyondTheSingleRangeStopTheRunWithAMessage) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* message;
+  };
+  const char* const entry2 = "Entry 2 of the residue distribution list can draw residues too large to compute with. "
+                             "Please correct its parameters in the residue file. Can't continue with this residue file.";
+  const Case cases[] = {
+      {"Pareto shape .01", "SampleMC.R08", " 2  5  .02  .01  .5  0 ", " 2  2  1  .01  0  0 ", entry2},
+      {"Pareto shape .02", "SampleMC.R08", " 2  5  .02  .01  .5  0 ", " 2  2  1  .02  0  0 ", entry2},
+      {"normal sd 1E+38", "SampleMC.R08", " 2  5  .02  .01  .5  0 ", " 2  4  1  1E+38  0  0 ", entry2},
+      {"lognormal mean 1E+35", "SampleMC.R08", " 2  5  .02  .01  .5  0 ", " 2  5  1E+35  1E+38  0  0 ", entry2},
+      // Commodity 2 at 3E+38 ppm with a tenfold adjustment.
+      {"a residue of 3E+38", "Sample.R08", "\"1AB\", 1.5  1  1  0 ", "\"1AB\", 3E+38  10  1  0 ", nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    RunDriverFixture f("answer OK\n", 300, 3);
+    std::string text = f.p.installation.folder().Read(std::string("residues/") + k.file);
+    ASSERT_NE(text.find(k.from), std::string::npos);
+    text.replace(text.find(k.from), std::string(k.from).size(), k.to);
+    f.p.WriteResidueFolderFile("Over.R08", text);
+    f.Open("Over.R08");
+    const bool monteCarlo = std::string(k.file) == "SampleMC.R08";
+    EXPECT_EQ(f.Run(f.SingleRun(monteCarlo ? 1 : 0, 3, 7)), 1);
+    if (k.message != nullptr) {
+      EXPECT_EQ(f.p.Transcript(), Box("PELQ-VIVU Acute", "critical [OK]", k.message) + "answer OK\n");
+    } else {
+      EXPECT_NE(f.p.Transcript().find("exceeds the range of the numbers the analysis computes with"), std::string::npos)
+          << f.p.Transcript();
+    }
+    EXPECT_FALSE(std::filesystem::exists("acute.tmp"));
+    ExpectWindowsRestored(f.c);
+  }
+}
+
 TEST(AcuteRunTest, TheSameSeedGivesTheSameMonteCarloRunTwice) {
   RunDriverFixture f("answer OK\nanswer OK\nanswer OK\n");
   f.Open("SampleMC.R08");
