@@ -34,6 +34,7 @@
 namespace {
 
 using qt_test::kFailedBox;
+using qt_test::kPausedNote;
 using qt_test::kPrintedBox;
 using qt_test::PrintAsAProgramDoes;
 using qt_test::UseQueue;
@@ -101,9 +102,6 @@ std::string LastJobName(const std::string& queue) {
 std::vector<std::string> PrintReport(qtui::QtHost& host) {
   return PrintAsAProgramDoes(host, "Last Chronic Report", kTitle);
 }
-
-const std::string kPausedNote =
-    "The printer suite-paused is paused: the report waits in its queue until the printer is resumed.";
 
 /// The printed text, each line's blanks run together.
 std::string Text(const std::string& pdf) {
