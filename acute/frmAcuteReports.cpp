@@ -174,9 +174,10 @@ void frmAcute::SendReport(const ReportRoute& route) {
       DoEvents();
       host().printer().SetDocName(route.viewerCaption);
       if (common::PrintReportFile(host().printer(), route.file, 8, common::FormFeedLines::kNewPage)) {
-        MsgBox(route.printed, ui::vbInformation, kActionCompleted);
+        host().printer().Tell(route.printed, ui::vbInformation, kActionCompleted);
       } else {
-        MsgBox("The report could not be printed: the printer did not take it.", ui::vbExclamation, "Warning");
+        host().printer().Tell("The report could not be printed: the printer did not take it.", ui::vbExclamation,
+                              "Warning");
       }
       lblPrinterMsg.SetVisible(false);
       return;

@@ -111,10 +111,10 @@ void frmChronic::SendReport(const std::string& fileName, const std::string& view
       host().printer().SetDocName(viewerCaption);
       const bool printed = common::PrintReportFile(host().printer(), fileName, 8, formFeeds);
       if (printed) {
-        MsgBox(printedText, ui::vbInformation, "Action completed");
+        host().printer().Tell(printedText, ui::vbInformation, "Action completed");
       } else {
-        MsgBox("The report could not be sent to the printer. Please check the printer and try again.",
-               ui::vbExclamation, "Printing failed");
+        host().printer().Tell("The report could not be sent to the printer. Please check the printer and try again.",
+                              ui::vbExclamation, "Printing failed");
       }
       lblPrinterMsg.SetVisible(false);
       return;

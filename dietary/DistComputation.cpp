@@ -196,9 +196,9 @@ void Computation::Serve() {
       const bool printed = common::PrintReportFile(printer, kDistReportFileName, 8);
       printer.SetFontSize(static_cast<float>(numtext::RoundHalfEven(previous)));
       if (printed) {
-        form_.MsgBox("Distribution sent to printer.", ui::vbInformation, "Progress report:");
+        printer.Tell("Distribution sent to printer.", ui::vbInformation, "Progress report:");
       } else {
-        form_.MsgBox("The distribution could not be printed: the printer reported a failure.", ui::vbExclamation,
+        printer.Tell("The distribution could not be printed: the printer reported a failure.", ui::vbExclamation,
                      "Printing failed");
       }
       break;

@@ -412,10 +412,10 @@ void frmCropGroup::ServeCropGroupList(int16_t group, int count) {
     case common::kDestinationPrinter:
       host().printer().SetDocName("Crop Group List: " + name);
       if (common::PrintReportFile(host().printer(), kCropGroupListFile, 10)) {
-        MsgBox("Crop Group List sent to printer", ui::vbInformation, "Show Crop Group List");
+        host().printer().Tell("Crop Group List sent to printer", ui::vbInformation, "Show Crop Group List");
       } else {
-        MsgBox("Crop Group List could not be sent to printer. Please check printer.", ui::vbExclamation,
-               "Printing failed");
+        host().printer().Tell("Crop Group List could not be sent to printer. Please check printer.",
+                              ui::vbExclamation, "Printing failed");
       }
       break;
     case common::kDestinationDiskFile:

@@ -192,9 +192,10 @@ void frmRDL::cmdPrint_Click() {
   const bool printed = common::PrintReportFile(host().printer(), kRdlPrintFileName, 8);
   files::RemoveFileIfPresent(kRdlPrintFileName);
   if (printed) {
-    MsgBox("Distribution sent to printer.", ui::vbInformation, "Progress report:");
+    host().printer().Tell("Distribution sent to printer.", ui::vbInformation, "Progress report:");
   } else {
-    MsgBox("The list could not be printed: the printer reported a failure.", ui::vbExclamation, "Printing failed");
+    host().printer().Tell("The list could not be printed: the printer reported a failure.", ui::vbExclamation,
+                          "Printing failed");
   }
 }
 

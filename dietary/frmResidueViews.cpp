@@ -223,10 +223,10 @@ void frmResidue::ServeListing() {
   if (btnPrinter.Value()) {
     host().printer().SetDocName("Residue file report");
     if (common::PrintReportFile(host().printer(), kResidueListingFileName, 8)) {
-      MsgBox("Residue file report sent to printer.", ui::vbInformation, "Progress report:");
+      host().printer().Tell("Residue file report sent to printer.", ui::vbInformation, "Progress report:");
     } else {
-      MsgBox("Residue file report could not be sent to printer. Please check printer.", ui::vbExclamation,
-             "Printing failed");
+      host().printer().Tell("Residue file report could not be sent to printer. Please check printer.",
+                            ui::vbExclamation, "Printing failed");
     }
   } else if (btnTextFile.Value()) {
     std::string name;

@@ -190,11 +190,11 @@ int16_t DeliverReport(DistviewContext& cx, files::PrintWriter& out, const std::s
     cx.host.printer().SetDocName(caption);
     if (!common::PrintReportFile(cx.host.printer(), s.g_ReportFile, ui::PrinterFont{"Courier", 10, false}, 1)) {
       // A report the printer did not take is not announced as printed.
-      cx.host.MsgBox("The report could not be printed: the printer did not take it.", ui::vbExclamation,
-                     kProgramTitle);
+      cx.host.printer().Tell("The report could not be printed: the printer did not take it.", ui::vbExclamation,
+                             kProgramTitle);
       return 1;
     }
-    cx.host.MsgBox("Report sent to printer.", ui::vbInformation, "Report generation completed.");
+    cx.host.printer().Tell("Report sent to printer.", ui::vbInformation, "Report generation completed.");
   } else if (s.g_ReportDestination == kToDiskFile) {
     cx.host.MsgBox("Report saved as " + s.g_ReportFile, ui::vbInformation, "Report generation completed.");
   } else {

@@ -71,11 +71,11 @@ void frmShelvo::mnuReporttoPrinter_Click() {
   while (printed && !in.AtEnd()) printed = printer.Print(in.ReadLine());
   printed = printer.EndDoc() && printed;
   if (!printed) {
-    MsgBox("The library report could not be printed: the printer did not take it.", ui::vbExclamation,
-           "Print Report");
+    printer.Tell("The library report could not be printed: the printer did not take it.", ui::vbExclamation,
+                 "Print Report");
     return;
   }
-  MsgBox("Annotated Library file sent to printer.", ui::vbInformation, "Print Report");
+  printer.Tell("Annotated Library file sent to printer.", ui::vbInformation, "Print Report");
 }
 
 void frmShelvo::mnuReporttoFile_Click() {

@@ -122,11 +122,11 @@ void frmDMF::PrintReport(int16_t kind, const std::string& fileName, const std::s
   // A failed report file ends its document itself.
   if (!headed) printer.EndDoc();
   if (!headed || !common::PrintReportFile(printer, fileName, 8, common::FormFeedLines::kNewPage)) {
-    MsgBox("The report could not be sent to the printer. Please check the printer and try again.", ui::vbExclamation,
-           "Printing failed");
+    printer.Tell("The report could not be sent to the printer. Please check the printer and try again.",
+                 ui::vbExclamation, "Printing failed");
     return;
   }
-  MsgBox(texts.printedText, ui::vbInformation, kDoneTitle);
+  printer.Tell(texts.printedText, ui::vbInformation, kDoneTitle);
 }
 
 }  // namespace matching

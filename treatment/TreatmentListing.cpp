@@ -226,11 +226,11 @@ void WriteTreatmentListing(VarnelContext& cx, const std::string& path, int16_t d
   } else if (destination == kListingPrinter) {
     cx.host.printer().SetDocName("Annotated RUD file listing");
     if (!common::PrintReportFile(cx.host.printer(), kListingFile, 8)) {
-      cx.host.MsgBox("The annotated RUD file listing could not be printed: the printer failed.", ui::vbExclamation,
-                     "Printer");
+      cx.host.printer().Tell("The annotated RUD file listing could not be printed: the printer failed.",
+                             ui::vbExclamation, "Printer");
       return;
     }
-    cx.host.MsgBox("Annotated RUD file sent to printer.", ui::vbInformation, "FYI");
+    cx.host.printer().Tell("Annotated RUD file sent to printer.", ui::vbInformation, "FYI");
   } else {
     common::frmReport2& viewer = cx.shelvo.report3;
     viewer.SetWidth(12000);

@@ -64,8 +64,8 @@ bool DeliverReports(RunState& run) {
   } else if (s.OutputDevice == "P") {
     run.host.printer().SetDocName("Sorvane analysis report");
     if (!common::PrintReportFile(run.host.printer(), kMainReportFileName, 8)) {
-      run.host.MsgBox("The report could not be printed: the printer did not take it.", ui::vbOKOnly | ui::vbExclamation,
-                      "Sorvane" + run.data.support.g_TitleSuffix);
+      run.host.printer().Tell("The report could not be printed: the printer did not take it.",
+                              ui::vbOKOnly | ui::vbExclamation, "Sorvane" + run.data.support.g_TitleSuffix);
     }
   }
   const int16_t type = run.Type();

@@ -219,10 +219,10 @@ void frmIndividualRecs::Deliver(const std::string& target) {
   if (printerFlag_ == 1) {
     host().printer().SetDocName("Individual exposure report");
     if (common::PrintReportFile(host().printer(), kIndividualReportFile, 8)) {
-      MsgBox("Individual Exposure File sent to Printer", ui::vbInformation, kTitle);
+      host().printer().Tell("Individual Exposure File sent to Printer", ui::vbInformation, kTitle);
     } else {
-      MsgBox("The individual exposure file could not be printed: the printer did not take it.", ui::vbExclamation,
-             kTitle);
+      host().printer().Tell("The individual exposure file could not be printed: the printer did not take it.",
+                            ui::vbExclamation, kTitle);
     }
   }
 }

@@ -135,9 +135,10 @@ void frmZaZi::cmdCheck_Click() {
     DoEvents();
     host().printer().SetDocName("Check list");
     if (common::PrintReportFile(host().printer(), kCheckListFile, 8)) {
-      MsgBox("Check list sent to printer.", ui::vbInformation, "Sorvane");
+      host().printer().Tell("Check list sent to printer.", ui::vbInformation, "Sorvane");
     } else {
-      MsgBox("The check list could not be printed: the printer did not take it.", ui::vbExclamation, "Sorvane");
+      host().printer().Tell("The check list could not be printed: the printer did not take it.", ui::vbExclamation,
+                            "Sorvane");
     }
     lblprintermsg.SetVisible(false);
     return;
@@ -196,9 +197,10 @@ void frmZaZi::ShowLast(int which) {
       DoEvents();
       host().printer().SetDocName(r.viewerCaption);
       if (common::PrintReportFile(host().printer(), r.file, 8)) {
-        MsgBox(r.printed, ui::vbInformation, "Sorvane");
+        host().printer().Tell(r.printed, ui::vbInformation, "Sorvane");
       } else {
-        MsgBox("The report could not be printed: the printer did not take it.", ui::vbExclamation, "Sorvane");
+        host().printer().Tell("The report could not be printed: the printer did not take it.", ui::vbExclamation,
+                              "Sorvane");
       }
       lblprintermsg.SetVisible(false);
       break;

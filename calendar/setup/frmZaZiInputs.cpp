@@ -376,9 +376,10 @@ void frmZaZi::cmdShowAGM_Click() {
       DoEvents();
       host().printer().SetDocName("AGM listing");
       if (common::PrintReportFile(host().printer(), kAGMListingFile, 8)) {
-        MsgBox("AGM Listing sent to Printer", ui::vbInformation, "Sorvane");
+        host().printer().Tell("AGM Listing sent to Printer", ui::vbInformation, "Sorvane");
       } else {
-        MsgBox("The AGM listing could not be printed: the printer did not take it.", ui::vbExclamation, "Sorvane");
+        host().printer().Tell("The AGM listing could not be printed: the printer did not take it.", ui::vbExclamation,
+                              "Sorvane");
       }
       lblprintermsg.SetVisible(false);
     } else if (destination == common::kDestinationScreen) {

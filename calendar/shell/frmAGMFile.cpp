@@ -314,10 +314,10 @@ void frmAGM::PrintAGMfile(int16_t destination, int16_t& status) {
     const bool printed = printer.Print(title) && printer.Print() && common::PrintReportFile(printer, kListingFile, 8);
     if (!printed) {
       printer.EndDoc();
-      MsgBox("The AGM file listing could not be printed: the printer failed.", ui::vbExclamation, "Printer");
+      printer.Tell("The AGM file listing could not be printed: the printer failed.", ui::vbExclamation, "Printer");
       return;
     }
-    MsgBox("File listing sent to printer", ui::vbInformation, kTitle);
+    printer.Tell("File listing sent to printer", ui::vbInformation, kTitle);
     return;
   }
   cx_.report3.SetCaption(title);

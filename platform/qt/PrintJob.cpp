@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QMarginsF>
 #include <QPageSize>
@@ -42,9 +43,25 @@ PrintJob::~PrintJob() {
   if (Open()) End();
 }
 
+namespace {
+
+/// Why the PDF file could not be opened for writing, in the system's words.
+std::string WhyNotWritable(const std::string& pdfFile) {
+  QFile probe(FromModel(pdfFile));
+  if (probe.open(QIODevice::WriteOnly)) {
+    probe.remove();  // the writer failed where a file can be made: nothing is left of it
+    return "the PDF writer could not start";
+  }
+  return ToModel(probe.errorString());
+}
+
+}  // namespace
+
 bool PrintJob::Begin(const ui::DateTime& now) {
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  // A new document: nothing said of the last one holds for it.
+  delivered_ = {};
   pending_ = {};
+  QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
     // No default chosen: the one printer of the system is the person's;
     // among several the choice is theirs to make.
@@ -62,7 +79,7 @@ bool PrintJob::Begin(const ui::DateTime& now) {
   } else {
     const std::string queue = info.printerName().toStdString();
     const QueueState state = StateOfQueue(queue);
-    if (!state.accepting) return false;
+    if (!state.accepting) return FailToBegin();
     if (state.paused) pending_.pausedQueue = queue;
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     // The queue's own paper: Qt starts every printer on its locale's size.
@@ -73,11 +90,21 @@ bool PrintJob::Begin(const ui::DateTime& now) {
   printer_->setDocName(name_);
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {
-    Drop();
-    return false;
+    if (!toQueue_) pending_.pdfError = WhyNotWritable(pending_.pdfFile);
+    return FailToBegin();
   }
   entries_.clear();
   return true;
+}
+
+bool PrintJob::FailToBegin() {
+  // A PDF that could not be written is the failure to tell; a queue's
+  // refusal is the program's to tell.
+  const Delivery meant = pending_;
+  Drop();
+  if (!meant.pdfError.empty()) delivered_ = meant;
+  failed_ = true;
+  return false;
 }
 
 void PrintJob::Drop() {
@@ -89,13 +116,15 @@ void PrintJob::Drop() {
 }
 
 bool PrintJob::Line(const ui::PrinterFont& font, std::string_view line, const ui::DateTime& now) {
-  if (!Open() && !Begin(now)) return false;
+  // A document that failed to start stays failed until End: none of it
+  // prints, rather than a part.
+  if (failed_ || (!Open() && !Begin(now))) return false;
   entries_.push_back({font, FromModel(line), false});
   return true;
 }
 
 bool PrintJob::NewPage(const ui::DateTime& now) {
-  if (!Open() && !Begin(now)) return false;
+  if (failed_ || (!Open() && !Begin(now))) return false;
   entries_.push_back({{}, {}, true});
   return true;
 }
@@ -172,12 +201,23 @@ bool PrintJob::Render() {
 }
 
 bool PrintJob::End() {
-  if (!Open()) return true;
+  if (!Open()) {
+    // Nothing printed since the last End: a failed start is still this
+    // document's failure, else there is nothing to tell.
+    const bool ok = !failed_;
+    failed_ = false;
+    if (ok) delivered_ = {};
+    return ok;
+  }
   bool ok = Render();
   ok = painter_->end() && ok;
   // Qt sends the job to the queue as the painter ends and drops the answer.
   if (ok && toQueue_ && JobSentWasRefused()) ok = false;
-  delivered_ = ok ? pending_ : Delivery{};
+  if (!ok && !toQueue_) {
+    pending_.pdfError = "it could not be written whole";
+    QFile::remove(FromModel(pending_.pdfFile));
+  }
+  delivered_ = ok || !toQueue_ ? pending_ : Delivery{};
   painter_.reset();
   printer_.reset();
   pending_ = {};

@@ -8,10 +8,11 @@
 // line, and a job the print system refuses or fails when it is sent fails
 // End.  Where the system has no printer, several with none the default, or
 // cannot be reached, the document is written to a PDF file in the current
-// folder,
-// "report-YYYYMMDD-HHMMSS.pdf" (a "-2", "-3"... before ".pdf" when that name
-// is taken), on the pages of PdfPageLayout, and the name is kept for the
-// host to tell the person.
+// folder, "report-YYYYMMDD-HHMMSS.pdf" (a "-2", "-3"... before ".pdf" when
+// that name is taken), on the pages of PdfPageLayout; a PDF that cannot be
+// written fails the first line (or End), and none is left half-written.
+// Where the last document went, or why its PDF failed, is kept for the
+// host to tell the person (Delivered).
 //
 // The lines are kept until End and laid out then: no line is cut at the
 // page's right edge, for when the document's widest line (trailing blanks
@@ -45,14 +46,15 @@ class PrintJob {
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
-  /// Takes one line; false when the document could not be started (no
-  /// page to print on, or the queue does not accept jobs).
+  /// Takes one line; false when the document could not be started (the
+  /// queue does not accept jobs, or its PDF cannot be written).
   bool Line(const ui::PrinterFont& font, std::string_view line, const ui::DateTime& now);
   /// Ends the page; the next line starts a new one.  False when the document
   /// could not be started.
   bool NewPage(const ui::DateTime& now);
-  /// Lays out and ends the document; true also when none was open.  False
-  /// when the printer failed or the print system refused the job.
+  /// Lays out and ends the document.  False when the printer failed, the
+  /// print system refused the job, or the document had failed to start
+  /// since the last End; true when nothing was printed since then.
   bool End();
 
   bool Open() const { return painter_ != nullptr; }
@@ -60,18 +62,24 @@ class PrintJob {
   /// print queue, the PDF's title.  "report" until one is given.
   void SetName(const QString& name) { name_ = name; }
 
-  /// Where the last ended document went.
+  /// Where the document that last ended or failed went: set as a document
+  /// ends or fails to start, empty while one is open and after an End with
+  /// nothing printed, so that it never tells of an earlier document.
   struct Delivery {
-    /// The PDF file written in place of a printer; empty when it went to a
-    /// printer or no document has ended.
+    /// The PDF file meant in place of a printer: written, or (pdfError)
+    /// not; empty when the document went to a printer.
     std::string pdfFile;
+    /// Why the PDF could not be written; empty when it was.
+    std::string pdfError;
     /// For a PDF: the system has printers but none is chosen as the default.
     bool noDefaultChosen = false;
     /// The queue it went to when that queue is paused: it waits there.
     std::string pausedQueue;
   };
   const Delivery& Delivered() const { return delivered_; }
-  const std::string& PdfFile() const { return delivered_.pdfFile; }
+  /// The PDF the last document was written to; empty when it went to a
+  /// printer, failed, or nothing has ended.
+  std::string PdfFile() const { return delivered_.pdfError.empty() ? delivered_.pdfFile : std::string(); }
 
  private:
   struct Entry {
@@ -81,6 +89,8 @@ class PrintJob {
   };
 
   bool Begin(const ui::DateTime& now);
+  /// The document could not start: where it was meant to go is kept.
+  bool FailToBegin();
   /// The factor every font is scaled by so that the widest line fits.
   double FontScale() const;
   /// Draws the kept lines; false when the printer failed.
@@ -93,6 +103,7 @@ class PrintJob {
   Delivery pending_;        // where the open document goes
   Delivery delivered_;
   bool toQueue_ = false;    // the open document goes to a print queue
+  bool failed_ = false;     // a document failed to start since the last End
   std::vector<Entry> entries_;
 };
 

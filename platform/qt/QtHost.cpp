@@ -261,37 +261,21 @@ auto QtHost::Modal(F&& run) {
   return result;
 }
 
-namespace {
-
-/// The program's own notice that its report went to the printer: an OK box
-/// whose text ends "sent to printer", in any case, a full stop after it or
-/// not.
-bool SaysSentToPrinter(const ui::MessageRequest& request) {
-  if (request.buttons() != ui::vbOKOnly) return false;
-  std::string_view text = request.prompt;
-  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.remove_suffix(1);
-  constexpr std::string_view kSent = "sent to printer";
-  if (text.size() < kSent.size()) return false;
-  return std::equal(kSent.begin(), kSent.end(), text.end() - kSent.size(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+ui::MsgBoxResult QtHost::AskMessage(const ui::MessageRequest& request) {
+  return Modal([&] { return RunMessageBox(request, DialogParent()); });
 }
 
-}  // namespace
-
-ui::MsgBoxResult QtHost::AskMessage(const ui::MessageRequest& request) {
-  if (!untold_.text.empty() && SaysSentToPrinter(request)) {
-    // One box says where the pages went: in place of the program's notice
-    // when they were not printed, else after its words.
-    ui::MessageRequest told = request;
-    if (untold_.notPrinted) {
-      told = NotPrintedBox(untold_.text);
-    } else {
-      told.prompt += "\r\n\r\n" + untold_.text;
-    }
-    untold_ = {};
-    return Modal([&] { return RunMessageBox(told, DialogParent()); });
+ui::MsgBoxResult QtHost::AskPrintNotice(const ui::MessageRequest& request) {
+  // One box says where the pages went: in place of the program's notice
+  // when they were not printed, else after its words.
+  ui::MessageRequest told = request;
+  if (untold_.notPrinted) {
+    told = NotPrintedBox(untold_.text);
+  } else if (!untold_.text.empty()) {
+    told.prompt += "\r\n\r\n" + untold_.text;
   }
-  return Modal([&] { return RunMessageBox(request, DialogParent()); });
+  untold_ = {};
+  return Modal([&] { return RunMessageBox(told, DialogParent()); });
 }
 
 std::string QtHost::AskInput(const ui::InputRequest& request) {
@@ -322,21 +306,28 @@ void QtHost::NameNextJob() {
 
 bool QtHost::PrintLine(const ui::PrinterFont& font, std::string_view line) {
   NameNextJob();
-  return print_.Line(font, line, Now());
+  return Printed(print_.Line(font, line, Now()));
 }
 
 bool QtHost::PrintNewPage() {
   NameNextJob();
-  return print_.NewPage(Now());
+  return Printed(print_.NewPage(Now()));
 }
 
 bool QtHost::PrintEndDoc() {
-  if (!print_.End()) return false;
-  // The program says next that its report went to the printer: where the
+  // The program tells next how its document went (Printer::Tell): where the
   // pages did not simply print, the person learns where they went in place
-  // of that box or after its words (AskMessage), else alone (TellPrint).
+  // of that notice or after its words (AskPrintNotice), else alone
+  // (TellPrint).
+  const bool ended = print_.End();
   untold_ = NoteOfDelivery();
-  return true;
+  return ended;
+}
+
+bool QtHost::Printed(bool printed) {
+  // A document that could not start is told by its failure alone.
+  if (!printed) untold_ = NoteOfDelivery();
+  return printed;
 }
 
 QtHost::PrintNote QtHost::NoteOfDelivery() const {
@@ -346,7 +337,10 @@ QtHost::PrintNote QtHost::NoteOfDelivery() const {
                                 ? "this computer has printers, but none is chosen as the default printer. Choose "
                                   "one in the desktop's printer settings, or with the command lpoptions -d NAME"
                                 : "no printer is set up (or the print system cannot be reached)";
-    return {"The report was not printed: " + why + ". It was saved as a PDF file instead: " + d.pdfFile, true};
+    const std::string where = d.pdfError.empty()
+                                  ? "It was saved as a PDF file instead: " + d.pdfFile
+                                  : "It could not be saved as a PDF file either: " + d.pdfFile + " (" + d.pdfError + ").";
+    return {"The report was not printed: " + why + ". " + where, true};
   }
   if (!d.pausedQueue.empty()) {
     return {"The printer " + d.pausedQueue + " is paused: the report waits in its queue until the printer is resumed.",

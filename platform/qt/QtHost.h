@@ -7,13 +7,14 @@
 // event loops, as the platform ran them.  The printer prints to the
 // default printer (a job named after the program and the printer's
 // document), or to a PDF file in the current folder.  Where the pages did
-// not simply print, the person is told in place of the program's notice
-// that its report went to the printer (an OK box whose text ends "sent to
-// printer") when that comes next, else in a box of its own before the
-// program's next box or dialog, or before the program next waits for the
-// person, whichever comes first: one account of where the pages went.  A
-// PDF's box says why the report was not printed and names the file; a
-// paused printer's note follows the program's notice, which is true.
+// not simply print, the person is told in place of the program's notice of
+// the document (Printer::Tell) when that comes next, else in a box of its
+// own before the program's next box or dialog, or before the program next
+// waits for the person, whichever comes first: one account of where the
+// pages went, and only of the document that has just ended or failed.  A
+// PDF's box says why the report was not printed and names the file, or why
+// the file could not be written either; a paused printer's note follows the
+// program's notice, which is true.
 //
 // Needs a QApplication for its whole life; the program's forms must be
 // destroyed before it.  A program's End (ProgramEnded), or any exception
@@ -60,7 +61,7 @@ class QtHost : public ui::Host, private ui::Observer {
   /// The action of a menu or menu item of a loaded form; nullptr for none.
   QAction* ActionOf(const ui::Menu& menu) const;
   /// The PDF file the last printed document went to ("" for a printer).
-  const std::string& LastPdfFile() const { return print_.PdfFile(); }
+  std::string LastPdfFile() const { return print_.PdfFile(); }
 
   void DoEvents() override;
   void WaitForEvent() override;
@@ -105,6 +106,7 @@ class QtHost : public ui::Host, private ui::Observer {
 
  protected:
   ui::MsgBoxResult AskMessage(const ui::MessageRequest& request) override;
+  ui::MsgBoxResult AskPrintNotice(const ui::MessageRequest& request) override;
   std::string AskInput(const ui::InputRequest& request) override;
   ui::FileDialogResult AskFile(ui::FileDialogKind kind, const ui::FileDialogRequest& request) override;
   ui::FileDialogResult AskFolder(const ui::FolderRequest& request) override;
@@ -147,9 +149,12 @@ class QtHost : public ui::Host, private ui::Observer {
   /// add to the program's notice of it; none when it simply printed.
   struct PrintNote {
     std::string text;         // "" when there is nothing to tell
-    bool notPrinted = false;  // it went to a PDF: a box of its own
+    bool notPrinted = false;  // not printed (a PDF, written or not): a box of its own
   };
   PrintNote NoteOfDelivery() const;
+  /// Passes a line's or page break's result on; a document that could not
+  /// start leaves only its own account untold.
+  bool Printed(bool printed);
   /// The box of a note that the report was not printed.
   static ui::MessageRequest NotPrintedBox(const std::string& text);
   /// The print job's name: the program and the printer's document.

@@ -22,6 +22,11 @@ MsgBoxResult Host::MsgBox(std::string_view prompt, int style, std::string_view t
   return AskMessage(MessageRequest{std::string(prompt), style, std::string(title)});
 }
 
+void Host::ShowPrintNotice(const MessageRequest& request) {
+  screen_.NoteModalRequest();
+  AskPrintNotice(request);
+}
+
 std::string Host::InputBox(std::string_view prompt, std::string_view title,
                            std::string_view defaultText, std::optional<int32_t> xPos,
                            std::optional<int32_t> yPos) {

@@ -176,6 +176,9 @@ class Host {
 
  protected:
   virtual MsgBoxResult AskMessage(const MessageRequest& request) = 0;
+  /// The program's notice of how its last document went (Printer::Tell);
+  /// by default a box like any other.
+  virtual MsgBoxResult AskPrintNotice(const MessageRequest& request) { return AskMessage(request); }
   /// The text typed; "" for Cancel.
   virtual std::string AskInput(const InputRequest& request) = 0;
   virtual FileDialogResult AskFile(FileDialogKind kind, const FileDialogRequest& request) = 0;
@@ -197,6 +200,8 @@ class Host {
   /// Takes the person's actions until `form` is hidden or unloaded: the
   /// wait of Form::Show for a modal show, after the form became visible.
   void RunModal(Form& form);
+  /// The program's notice of its last document (Printer::Tell).
+  void ShowPrintNotice(const MessageRequest& request);
   /// Asks until the answer is cancelled or a name the files can store.
   FileDialogResult AskStorableName(const std::function<FileDialogResult()>& ask);
 

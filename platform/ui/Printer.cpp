@@ -14,4 +14,8 @@ bool Printer::EndDoc() {
   return ended;
 }
 
+void Printer::Tell(std::string_view prompt, int style, std::string_view title) {
+  host_.ShowPrintNotice(MessageRequest{std::string(prompt), style, std::string(title)});
+}
+
 }  // namespace ui

@@ -45,6 +45,13 @@ class Printer {
   /// Ends the document and sends it; the document's name is cleared.  False
   /// on failure.
   bool EndDoc();
+  /// Shows the program's notice of the document it has just ended or failed
+  /// to print (that it was sent to the printer, or that the printer failed),
+  /// as an OK box.  The host knows where the pages went: where they did not
+  /// simply print (a PDF written in place of a printer, or one that could
+  /// not be written; a paused queue) it says so in place of the notice or
+  /// after its words, so that the person reads one account of the document.
+  void Tell(std::string_view prompt, int style, std::string_view title);
 
  private:
   Host& host_;

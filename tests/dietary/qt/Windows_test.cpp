@@ -7,13 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "platform/qt/QtHost.h"
 #include "tests/dietary/LoadedInstallation.h"
 #include "tests/platform/qt/CaptionCheck.h"
+#include "tests/platform/qt/PrintTestSupport.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/platform/qt/QtTestHelpers.h"
 #include "tests/support/TempFolder.h"
@@ -206,22 +205,18 @@ TEST(DietaryWindowsQtPlacement, TheDistributionListLeavesTheGridsButtonsInSight)
   }
 }
 
-TEST(DietaryWindowsQtPrint, PrintingWithoutAPrinterGivesOneAccountOfWhereThePagesWent) {
-  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this system has a printer";
+// The distribution list's Print, print after print: each tells the person
+// its own account, never that of the print before.  .ci/print-tests runs it
+// against its own print queues.
+TEST(ProgramPrintTest, Pelqmain31TellsEachPrintAlone) {
   ProgramOnScreen p(2);
   frmRDL& rdl = p.context->rdlForm;
   p.ShownRdl();
   rdl.grdExposLib.SetTextMatrix(12, 1, "0");
   rdl.grdExposLib.SetTextMatrix(12, 2, "2.5");
-  qt_test::EveryBox boxes;
-  qt_test::Click(p.host.WidgetOf(rdl.cmdPrint));
-  const std::string pdf = p.host.LastPdfFile();
-  ASSERT_FALSE(pdf.empty());
-  EXPECT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_EQ(boxes.told, std::vector<std::string>({"Report not printed: The report was not printed: no printer is set up "
-                                                   "(or the print system cannot be reached). It was saved as a PDF "
-                                                   "file instead: " +
-                                                   pdf}));
+  qt_test::ExpectEachPrintToldAlone(
+      p.host, [&] { qt_test::Click(p.host.WidgetOf(rdl.cmdPrint)); },
+      "Printing failed: The list could not be printed: the printer reported a failure.");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The library manager's main window shown by the Qt host with the sample
 // contact master open and a record in the entry frame: the smoke test that
 // the real window comes up, with a screenshot for a person to look at
-// (build/tests/library/qt/shelvo9_open.png), its captions drawn whole.
+// (build/tests/library/qt/shelvo9_open.png), its captions drawn whole; and
+// its report printed over and over.
+#include <QAction>
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -13,15 +15,15 @@
 #include "platform/qt/QtHost.h"
 #include "platform/qt/GridView.h"
 #include "tests/platform/qt/CaptionCheck.h"
+#include "tests/platform/qt/PrintTestSupport.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
 namespace library {
 namespace {
 
-TEST(LibraryMainWindowQtTest, TheOpenLibraryAndARecordShow) {
-  testing_support::TempInstallation folder(2);
-  qtui::QtHost host;
+/// The program started on `host` with the installation's contact master open.
+std::unique_ptr<ShelvoContext> WithSampleMaster(qtui::QtHost& host, const testing_support::TempInstallation& folder) {
   auto cx = std::make_unique<ShelvoContext>(host);
   StartShelvo(*cx);
   LibraryTables& t = cx->lib;
@@ -30,8 +32,16 @@ TEST(LibraryMainWindowQtTest, TheOpenLibraryAndARecordShow) {
   t.g_LibraryFileName = folder.folder() / "Sample.MCN";
   int16_t status = 0;
   ReadLibraryFile(*cx, t.g_LibraryFileName, 0, status);
-  ASSERT_EQ(status, 0);
+  EXPECT_EQ(status, 0);
   t.g_LibOpen = 1;
+  return cx;
+}
+
+TEST(LibraryMainWindowQtTest, TheOpenLibraryAndARecordShow) {
+  testing_support::TempInstallation folder(2);
+  qtui::QtHost host;
+  auto cx = WithSampleMaster(host, folder);
+  if (HasFailure()) return;
   cx->shelvo.fraQuickFind.SetVisible(true);
   cx->shelvo.grdLib.SetRow(8);
   cx->shelvo.LoadCurrentRow();
@@ -48,6 +58,21 @@ TEST(LibraryMainWindowQtTest, TheOpenLibraryAndARecordShow) {
     EXPECT_EQ(qt_test::CutHeadings(*view, 1, grid->Cols()), std::vector<std::string>{}) << grid->Name();
   }
   EXPECT_TRUE(window->grab().save(QString::fromUtf8(TEST_BINARY_DIR "/tests/library/qt/shelvo9_open.png")));
+  cx->shelvo.SetVisible(false);
+  cx.reset();  // the windows go before the host
+}
+
+// Print Report to Printer, print after print: each tells the person its own
+// account, never that of the print before.  .ci/print-tests runs it against
+// its own print queues.
+TEST(ProgramPrintTest, Shelvo9TellsEachPrintAlone) {
+  testing_support::TempInstallation folder(2);
+  qtui::QtHost host;
+  auto cx = WithSampleMaster(host, folder);
+  if (HasFailure()) return;
+  qt_test::ExpectEachPrintToldAlone(
+      host, [&] { host.ActionOf(cx->shelvo.mnuReporttoPrinter)->trigger(); },
+      "Print Report: The library report could not be printed: the printer did not take it.");
   cx->shelvo.SetVisible(false);
   cx.reset();  // the windows go before the host
 }

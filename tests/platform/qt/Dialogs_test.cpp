@@ -23,6 +23,7 @@
 #include "platform/files/Paths.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtHost.h"
+#include "tests/platform/qt/PrintTestSupport.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/platform/qt/QtTestHelpers.h"
 
@@ -226,7 +227,7 @@ TEST_F(PrinterTest, WithoutAPrinterTheReportIsAPdfBesideItAndThePersonIsToldOnce
     // A click of the program's Print button.
     host.Deliver([&] {
       ASSERT_TRUE(PrintTwoPages(host.printer()));
-      if (then == Then::Notice) host.MsgBox("Report sent to Printer", ui::vbInformation, "Action completed");
+      if (then == Then::Notice) host.printer().Tell("Report sent to Printer", ui::vbInformation, "Action completed");
       if (then == Then::OtherNotice) host.MsgBox("The run is complete.", ui::vbInformation, "Progress report:");
       if (then == Then::Question) host.MsgBox("Print another?", ui::vbYesNo | ui::vbQuestion, "Print");
     });
@@ -238,7 +239,7 @@ TEST_F(PrinterTest, WithoutAPrinterTheReportIsAPdfBesideItAndThePersonIsToldOnce
       case Then::Notice:  // in place of the program's word that it printed
         EXPECT_THAT(boxes.told, ElementsAre(notice + pdf));
         break;
-      case Then::OtherNotice:  // another notice, or a question, keeps its words after it
+      case Then::OtherNotice:  // any other box, or a question, keeps its words after it
         EXPECT_THAT(boxes.told, ElementsAre(notice + pdf, "Progress report:: The run is complete."));
         break;
       case Then::Question:
@@ -251,6 +252,27 @@ TEST_F(PrinterTest, WithoutAPrinterTheReportIsAPdfBesideItAndThePersonIsToldOnce
   EXPECT_TRUE(QFileInfo(QString::fromStdString(host.LastPdfFile()))
                   .fileName()
                   .startsWith(QString::asprintf("report-%04d%02d%02d-", now.Year, now.Month, now.Day)));
+}
+
+// A PDF that cannot be written is the failure the person reads, with its
+// name and why; the PDF written before is not told again.
+TEST_F(PrinterTest, APdfThatCannotBeWrittenIsToldAsTheFailureAlone) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this system has a printer";
+  const std::string why = "The report was not printed: no printer is set up (or the print system cannot be reached). ";
+  const std::vector<std::string> first = qt_test::PrintAsAProgramDoes(host, "Last Acute Analysis");
+  const std::string pdf = host.LastPdfFile();
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_THAT(first, ElementsAre("Report not printed: " + why + "It was saved as a PDF file instead: " + pdf));
+  // The folder goes (even the super-user cannot write in a folder that is
+  // gone): the next PDF has nowhere to be written.
+  ASSERT_TRUE(folder.remove());
+  const std::vector<std::string> second = qt_test::PrintAsAProgramDoes(host, "Last Acute Analysis");
+  ASSERT_EQ(second.size(), 1u) << ::testing::PrintToString(second);
+  const QRegularExpression told(QRegularExpression::anchoredPattern(
+      QRegularExpression::escape(QString::fromStdString("Report not printed: " + why)) +
+      R"(It could not be saved as a PDF file either: (.*)report-\d{8}-\d{6}\.pdf \(No such file or directory\)\.)"));
+  EXPECT_TRUE(told.match(QString::fromStdString(second[0])).hasMatch()) << second[0];
+  EXPECT_TRUE(host.LastPdfFile().empty());
 }
 
 /// Where the lines of a PDF that Qt wrote stand: the page size and, page

@@ -1,6 +1,7 @@
 // Printing through a real print queue: the queue's paper, the job's name, a
 // refusing queue, a paused one, no default chosen among several queues or
-// one, and the widest report line kept whole.
+// one, the widest report line kept whole, and a refused print after a
+// paused one or a PDF told by its failure alone.
 //
 // These need a print system with the queues .ci/print-tests sets up for
 // each (a CUPS daemon of its own, CUPS_SERVER naming it, SUITE_PRINT_OUT the
@@ -27,18 +28,16 @@
 #include "platform/qt/PrintJob.h"
 #include "platform/qt/PrintQueue.h"
 #include "platform/qt/QtHost.h"
+#include "tests/platform/qt/PrintTestSupport.h"
 #include "tests/platform/qt/QtTestApp.h"
-#include "tests/platform/qt/QtTestHelpers.h"
 
 namespace {
 
-bool Required() { return qEnvironmentVariable("SUITE_PRINT_REQUIRED") == "1"; }
-
-#define SKIP_OR_FAIL(why)                  \
-  do {                                     \
-    if (Required()) FAIL() << (why);       \
-    GTEST_SKIP() << (why);                 \
-  } while (false)
+using qt_test::kFailedBox;
+using qt_test::kPausedNote;
+using qt_test::kPrintedBox;
+using qt_test::PrintAsAProgramDoes;
+using qt_test::UseQueue;
 
 /// What a command wrote to its standard output; "" when it could not run.
 std::string Output(const std::string& command) {
@@ -98,17 +97,10 @@ std::string LastJobName(const std::string& queue) {
   return name;
 }
 
-/// Prints a report as a program does on `host` and says that it went to the
-/// printer; the boxes the person was shown.
-std::vector<std::string> PrintAndSayItPrinted(qtui::QtHost& host) {
-  qt_test::EveryBox boxes;
-  host.Deliver([&] {
-    ui::Printer& printer = host.printer();
-    printer.SetDocName("Last Chronic Report");
-    ASSERT_TRUE(printer.Print(kTitle) && printer.EndDoc());
-    host.MsgBox("Report sent to Printer", ui::vbInformation, "Action completed");
-  });
-  return boxes.told;
+/// Prints the report's title as a program does on `host`; the boxes the
+/// person was shown.
+std::vector<std::string> PrintReport(qtui::QtHost& host) {
+  return PrintAsAProgramDoes(host, "Last Chronic Report", kTitle);
 }
 
 /// The printed text, each line's blanks run together.
@@ -131,13 +123,7 @@ class PrintQueueTest : public ::testing::Test {
     }
     if (!HavePoppler()) SKIP_OR_FAIL("pdfinfo and pdftotext are missing: what was printed cannot be read");
   }
-  void TearDown() override { qunsetenv("LPDEST"); }
-
-  /// Makes `queue` the default printer, as the programs find it.
-  bool UseQueue(const std::string& queue) {
-    qputenv("LPDEST", QByteArray::fromStdString(queue));
-    return QPrinterInfo::defaultPrinter().printerName().toStdString() == queue;
-  }
+  void TearDown() override { qt_test::UseDefaultQueue(); }
 
   /// Waits (at most 30 s) until the queue has no job left and its file is
   /// there; false when it did not come.
@@ -185,7 +171,9 @@ TEST_F(PrintQueueTest, AQueueThatRefusesJobsFailsThePrinting) {
   qtui::PrintJob job;
   EXPECT_FALSE(job.Line(kCourier, kTitle, kNow));
   EXPECT_FALSE(job.Open());
-  EXPECT_TRUE(job.End());  // nothing was open: nothing to fail
+  EXPECT_FALSE(job.Line(kCourier, kFootnote, kNow)) << "a document that did not start prints in part";
+  EXPECT_FALSE(job.End()) << "the document that did not start is ended as printed";
+  EXPECT_TRUE(job.End());  // nothing since: nothing to fail
   EXPECT_TRUE(job.PdfFile().empty());
 }
 
@@ -196,11 +184,22 @@ TEST_F(PrintQueueTest, APausedQueueKeepsTheReportAndThePersonIsToldItWaits) {
   EXPECT_TRUE(qtui::StateOfQueue("suite-paused").paused);
   EXPECT_FALSE(qtui::StateOfQueue("suite-letter").paused);
   qtui::QtHost host;
-  EXPECT_EQ(PrintAndSayItPrinted(host),
-            std::vector<std::string>({"Action completed: Report sent to Printer\n\nThe printer suite-paused is "
-                                      "paused: the report waits in its queue until the printer is resumed."}));
+  EXPECT_EQ(PrintReport(host), std::vector<std::string>({kPrintedBox + "\n\n" + kPausedNote}));
   EXPECT_TRUE(host.LastPdfFile().empty());
   EXPECT_EQ(LastJobName("suite-paused"), "platform_qt_tests: Last Chronic Report");
+}
+
+// The note of a paused queue belongs to that print only: a print refused
+// after it is told by its failure alone, and one printed after it says
+// nothing more.
+TEST_F(PrintQueueTest, AfterAPausedQueueARefusedPrintTellsOnlyItsFailure) {
+  qtui::QtHost host;
+  ASSERT_TRUE(UseQueue("suite-paused"));
+  ASSERT_EQ(PrintReport(host), std::vector<std::string>({kPrintedBox + "\n\n" + kPausedNote}));
+  ASSERT_TRUE(UseQueue("suite-refuse"));
+  EXPECT_EQ(PrintReport(host), std::vector<std::string>({kFailedBox}));
+  ASSERT_TRUE(UseQueue("suite-letter"));
+  EXPECT_EQ(PrintReport(host), std::vector<std::string>({kPrintedBox}));
 }
 
 /// A test run in a fresh current folder, where a PDF in place of a printer
@@ -230,7 +229,7 @@ TEST_F(PrintNoDefaultTest, TheReportIsAPdfAndThePersonIsToldToChooseADefault) {
   if (!QPrinterInfo::defaultPrinter().isNull() || QPrinterInfo::availablePrinters().size() < 2)
     SKIP_OR_FAIL("this print system does not have several queues with none the default");
   qtui::QtHost host;
-  const std::vector<std::string> told = PrintAndSayItPrinted(host);
+  const std::vector<std::string> told = PrintReport(host);
   const std::string pdf = host.LastPdfFile();
   ASSERT_FALSE(pdf.empty());
   EXPECT_EQ(QFileInfo(QString::fromStdString(pdf)).canonicalPath(), QDir(folder_.path()).canonicalPath());
@@ -240,6 +239,13 @@ TEST_F(PrintNoDefaultTest, TheReportIsAPdfAndThePersonIsToldToChooseADefault) {
                        "command lpoptions -d NAME. It was saved as a PDF file instead: " +
                        pdf}));
   EXPECT_EQ(Title(pdf), "platform_qt_tests: Last Chronic Report");
+
+  // A default that refuses jobs is chosen next: no PDF is written, and the
+  // person reads the print's failure alone, not the PDF's box again.
+  ASSERT_TRUE(UseQueue("suite-refuse"));
+  EXPECT_EQ(PrintReport(host), std::vector<std::string>({kFailedBox}));
+  EXPECT_TRUE(host.LastPdfFile().empty());
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList({QFileInfo(QString::fromStdString(pdf)).fileName()}));
 }
 
 // .ci/print-tests runs it with one queue, not chosen as the default.
@@ -253,7 +259,7 @@ TEST_F(PrintOneQueueTest, TheOnlyQueuePrintsWithoutADefaultChosen) {
   const std::string file = out_ + "/" + queue + ".pdf";
   QFile::remove(QString::fromStdString(file));
   qtui::QtHost host;
-  EXPECT_EQ(PrintAndSayItPrinted(host), std::vector<std::string>({"Action completed: Report sent to Printer"}));
+  EXPECT_EQ(PrintReport(host), std::vector<std::string>({kPrintedBox}));
   EXPECT_TRUE(host.LastPdfFile().empty());
   EXPECT_TRUE(Printed(queue, file)) << "no job came out of " << queue;
 }

@@ -1,6 +1,8 @@
 // The treatment editor's main window shown by the Qt host: the smoke test
 // that the real window comes up, with a screenshot for a person to look at
-// (build/tests/treatment/qt/varnel9_start.png).
+// (build/tests/treatment/qt/varnel9_start.png); and its listing printed
+// over and over.
+#include <QAction>
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <memory>
 
 #include "platform/qt/QtHost.h"
+#include "tests/platform/qt/PrintTestSupport.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/treatment/VarnelScript.h"
 #include "tools/make-installation/TreatmentFiles.h"
@@ -35,10 +38,9 @@ TEST(MainWindowQtTest, TheEditorComesUpInTheCalendarFolder) {
 // The route scenario window and a schedule window on the sample file, for
 // a person to look at (varnel9_route.png, varnel9_model2.png); no caption
 // is cut.
-TEST(MainWindowQtTest, TheRouteAndScheduleWindowsComeUp) {
-  testing_support::TempInstallation folder(2);
-  WriteCalendarProgram(folder.folder());
-  qtui::QtHost host;
+/// The editor shown on `host` with the sample file open and its scenario
+/// filled in as the person fills it.
+std::unique_ptr<VarnelContext> WithSampleScenario(qtui::QtHost& host, const testing_support::TempInstallation& folder) {
   auto context = std::make_unique<VarnelContext>(host);
   context->main.Show();
   context->state.g_TreatmentFileNamed = 1;
@@ -51,6 +53,14 @@ TEST(MainWindowQtTest, TheRouteAndScheduleWindowsComeUp) {
   for (int16_t j : {0, 1, 3, 5}) w.chkPop(j).SetValue(ui::vbChecked);
   w.txtPrSA.SetText("75");
   w.txtPrPA.SetText("25");
+  return context;
+}
+
+TEST(MainWindowQtTest, TheRouteAndScheduleWindowsComeUp) {
+  testing_support::TempInstallation folder(2);
+  WriteCalendarProgram(folder.folder());
+  qtui::QtHost host;
+  auto context = WithSampleScenario(host, folder);
   context->main.mnuDermal.Click();
   context->apps2.FillFor(kPA);
   QApplication::processEvents();
@@ -68,6 +78,21 @@ TEST(MainWindowQtTest, TheRouteAndScheduleWindowsComeUp) {
   context->apps2.SetVisible(false);
   context->main.SetVisible(false);
   context.reset();
+}
+
+// The listing sent to the printer, print after print: each tells the person
+// its own account, never that of the print before.  .ci/print-tests runs it
+// against its own print queues.
+TEST(ProgramPrintTest, Varnel9TellsEachPrintAlone) {
+  testing_support::TempInstallation folder(2);
+  WriteCalendarProgram(folder.folder());
+  qtui::QtHost host;
+  auto context = WithSampleScenario(host, folder);
+  qt_test::ExpectEachPrintToldAlone(
+      host, [&] { host.ActionOf(context->main.mnuPrinter)->trigger(); },
+      "Printer: The annotated RUD file listing could not be printed: the printer failed.");
+  context->main.SetVisible(false);
+  context.reset();  // the windows go before the host
 }
 
 }  // namespace
