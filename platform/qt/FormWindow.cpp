@@ -127,6 +127,11 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form)
   // larger than the screen scrolls in a window that fits it.
   auto* scroll = new QScrollArea;
   scroll->setFrameShape(QFrame::NoFrame);
+  // The focus is the model's: a click on the background, or on a control
+  // that takes none (a label, a frame), leaves it where it was.  Qt would
+  // give it to the nearest widget above the click that takes clicks, the
+  // scroll area, and the keys would go nowhere.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   client_ = new QWidget;
   scroll->setWidget(client_);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
@@ -479,6 +480,41 @@ TEST_F(QtHostTest, ACharacterTheProgramsTextLacksIsRefusedWhereItComesIn) {
   // A letter of the code page is typed as any other.
   qt_test::Type(text, QString::fromUtf8("\u00e9"));
   EXPECT_EQ(form.txtName.Text(), "Ann\xe9");
+}
+
+// A click on what takes no focus (the window's background, a frame, a
+// label, a line) leaves it where it was: the next keys reach the same box,
+// and a click into the box again keeps it there.
+TEST_F(QtHostTest, AClickOnTheBackgroundOrAControlWithoutFocusLeavesTheFocusInTheBox) {
+  auto* text = Widget<QLineEdit>("txtName");
+  QWidget* window = host.WindowOf(form);
+  auto* scroll = qobject_cast<QScrollArea*>(Client());
+  ASSERT_NE(scroll, nullptr);
+  QWidget* background = scroll->widget();
+  form.txtName.SetFocus();
+  form.txtName.SetSelStart(3);
+  const std::vector<std::pair<const char*, std::function<void()>>> clicks = {
+      {"the background", [&] { Click(background, QPoint(background->width() - 5, background->height() - 5)); }},
+      {"a frame", [&] { Click(Widget<QGroupBox>("fraSize"), QPoint(60, 55)); }},
+      {"a label", [&] { Click(Widget<QLabel>("lblCell(0)")); }},
+      {"a line", [&] { Click(background, Widget<QWidget>("linRule")->geometry().center()); }},
+      {"the box again", [&] { Click(text, QPoint(text->width() - 3, text->height() / 2)); }},
+  };
+  QString typed = "Ann";
+  for (const auto& [what, click] : clicks) {
+    SCOPED_TRACE(what);
+    click();
+    EXPECT_TRUE(form.txtName.HasFocus());
+    ASSERT_EQ(window->focusWidget(), text);
+    qt_test::Type(window->focusWidget(), "x");
+    typed += "x";
+    EXPECT_EQ(form.txtName.Text(), typed.toStdString());
+    EXPECT_EQ(text->text(), typed);
+  }
+  // Tab still moves it on.
+  Key(window->focusWidget(), Qt::Key_Tab, "\t");
+  EXPECT_TRUE(form.cmdGreet.HasFocus());
+  EXPECT_EQ(window->focusWidget(), Widget<QPushButton>("cmdGreet"));
 }
 
 TEST_F(QtHostTest, EditKeysAndLineMovesWorkAsInThePlatformsTextBoxes) {
