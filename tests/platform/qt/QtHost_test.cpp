@@ -957,6 +957,28 @@ TEST_F(QtHostTest, AProgressWindowOpensOverItsOwnerAndAModelessWindowBesideIt) {
   grid.Unload();
 }
 
+// The window system keeps a window shown with an owner above that owner
+// while it is open, modeless or not; shown again without one, it stands
+// on its own.
+TEST_F(QtHostTest, AWindowShownWithAnOwnerStaysAboveItsOwner) {
+  frmPlaced grid(host);
+  grid.Show();
+  frmAsk list(host, log);
+  list.Show(ui::vbModeless, &grid);
+  ASSERT_NE(host.WindowOf(list)->windowHandle(), nullptr);
+  // The window system passes the owner on for a dialog only (a window of
+  // the X11 window system is transient for it only then).
+  EXPECT_EQ(host.WindowOf(list)->windowHandle()->transientParent(), host.WindowOf(grid)->windowHandle());
+  EXPECT_EQ(host.WindowOf(list)->windowType(), Qt::Dialog);
+  EXPECT_TRUE(host.WindowOf(list)->windowFlags() & Qt::WindowCloseButtonHint);
+  list.Hide();
+  list.Show();
+  EXPECT_EQ(host.WindowOf(list)->windowHandle()->transientParent(), nullptr);
+  EXPECT_EQ(host.WindowOf(list)->windowType(), Qt::Window);
+  list.Unload();
+  grid.Unload();
+}
+
 TEST_F(QtHostTest, AModalFormOpensOverItsOwnerAFormPlacedNowhereWhereTheWindowSystemPutsIt) {
   QWidget* owner = host.WindowOf(form);
   owner->move(200, 100);
