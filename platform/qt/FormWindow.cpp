@@ -1112,11 +1112,7 @@ bool FormWindow::RefusedCharacters(ui::Control& control, const QString& text) {
   // European text: a character outside it cannot be typed, pasted or
   // composed into a box at all, so it is refused where it comes in.
   auto alive = alive_;
-  host_.Deliver([&] {
-    form_.host().MsgBox("This character cannot be used: the program's texts and files hold only the characters of the "
-                        "Western European character set.",
-                        ui::vbExclamation, "Character not available");
-  });
+  host_.Deliver([&] { form_.host().TellCharacterNotAvailable(); });
   if (!*alive) return true;
   if (QWidget* w = WidgetOf(control)) host_.Showing([&] { UpdateControlWidget(control, *w, ui::Property::Text); });
   return true;

@@ -295,7 +295,7 @@ ui::MsgBoxResult QtHost::AskMessage(const ui::MessageRequest& request) {
 }
 
 std::string QtHost::AskInput(const ui::InputRequest& request) {
-  return Modal([&] { return RunInputBox(request, DialogParent()); });
+  return Modal([&] { return RunInputBox(request, DialogParent(), [this] { TellCharacterNotAvailable(); }); });
 }
 
 ui::FileDialogResult QtHost::AskFile(ui::FileDialogKind kind, const ui::FileDialogRequest& request) {
