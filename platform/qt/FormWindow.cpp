@@ -398,6 +398,7 @@ void FormWindow::FitScreen() {
   QScreen* screen = Screen();
   const QRect available = AvailableArea(screen);
   if (available.isEmpty()) return;
+  const QRect area = placedIn_.isEmpty() ? available : available & placedIn_;
   // The room for the window less its title bar and borders: the window
   // system tells them once the window is shown; before, those of a window
   // shown already stand for them.
@@ -411,12 +412,12 @@ void FormWindow::FitScreen() {
       }
     }
   }
-  const QSize room = available.size() - frame;
+  const QSize room = area.size() - frame;
   if (room != screenRoom_) {
     screenRoom_ = room;
     ApplyGeometry();
   }
-  KeepInside(available);
+  KeepInside(area);
 }
 
 void FormWindow::FrameKnown() {
@@ -458,6 +459,7 @@ void FormWindow::MoveFrame(const QPoint& at) {
 }
 
 void FormWindow::Place(bool modal) {
+  placedIn_ = QRect();
   FitScreen();
   PlaceOnce(modal, Screen());
   FitScreen();
@@ -557,6 +559,11 @@ void FormWindow::PlaceBeside(const QRect& owner, const QRect& area, int head) {
       MoveFrame(at);
       return;
     }
+  }
+  // Made shorter to fit below the head where at least half of it does.
+  const int below = area.bottom() - head;
+  if (!area.isEmpty() && below < size.height() && 2 * below >= size.height()) {
+    placedIn_ = QRect(area.left(), head + 1, area.width(), below);
   }
   MoveFrame({left, head + 1});
 }

@@ -119,7 +119,8 @@ class FormWindow {
   void KeepInside(const QRect& area);
   /// Moves the window beside `owner` (frame geometry) within `area` (the
   /// screen's; empty: no bounds): to its right, left, below or above it,
-  /// else over the owner just below `head` (screen pixels).
+  /// else over the owner just below `head` (screen pixels), shorter to
+  /// fit there when at least half of it does.
   void PlaceBeside(const QRect& owner, const QRect& area, int head);
   /// The bottom, in screen pixels, of the controls the owner's window
   /// shows above its largest control; the top of its client area without.
@@ -173,6 +174,7 @@ class FormWindow {
   QPoint placedAt_{-1, -1};       // the form's Left and Top (twips) shown last
   QSize applied_;                 // the window size the form's geometry gave last
   QSize screenRoom_;              // the largest window the screen holds; empty: unbounded
+  QRect placedIn_;                // where the start-up position keeps the window; empty: the whole screen
   bool moved_ = false;            // the program set Left or Top after the design
   std::map<ui::Control*, QWidget*, std::less<>> widgets_;
   std::map<QObject*, ui::Control*> owners_;  // widget or part of one -> its control

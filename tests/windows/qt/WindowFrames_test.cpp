@@ -117,9 +117,9 @@ TEST(WindowManagerQtTest, Tovex08) {
   qt_test::ExpectEveryFrameInsideTheScreen<convert::ConvertContext>("tovex08", 2);
 }
 
-// Show RDL, then a click on the grid's quick-find box, as a person clicks
-// with the window manager between: the list is the grid's transient and
-// stays above it.
+// Show RDL, then a click on the grid's quick-find box, which the list
+// leaves in sight, as a person clicks with the window manager between: the
+// list is the grid's transient and stays above it.
 TEST(WindowManagerQtTest, TheDistributionListStaysAboveTheGridWhenThePersonClicksTheGrid) {
   SKIP_WITHOUT_A_WINDOW_MANAGER();
   testing_support::TempInstallation folder(2);
@@ -136,14 +136,10 @@ TEST(WindowManagerQtTest, TheDistributionListStaysAboveTheGridWhenThePersonClick
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(list->isVisible());
   EXPECT_EQ(qt_test::TransientFor(*list), grid->winId());
-  // On a screen too small to keep the box clear the person first moves
-  // the list below it.
+  // The list leaves the grid's buttons and find boxes in sight.
   QWidget* find = host.WidgetOf(c.gridForm.txtQuickFind);
   const QRect box(find->mapToGlobal(QPoint(0, 0)), find->size());
-  if (list->frameGeometry().intersects(box)) {
-    list->move(list->frameGeometry().left(), box.bottom() + 1);
-    qt_test::WaitUntilFramed(*list, true);
-  }
+  EXPECT_FALSE(list->frameGeometry().intersects(box));
   ASSERT_TRUE(qt_test::PersonsClick(*find));
   EXPECT_TRUE(c.gridForm.txtQuickFind.HasFocus());
   const std::vector<unsigned long> stack = qt_test::StackingOrder();
