@@ -147,7 +147,7 @@ TEST(WindowManagerQtTest, TheDistributionListStaysAboveTheGridWhenThePersonClick
   const auto listAt = std::find(stack.begin(), stack.end(), list->winId());
   ASSERT_NE(gridAt, stack.end());
   ASSERT_NE(listAt, stack.end());
-  EXPECT_GT(listAt, gridAt) << "the list is below the grid";
+  EXPECT_GT(listAt - stack.begin(), gridAt - stack.begin()) << "the list is below the grid";
   if (const char* shots = std::getenv("SUITE_WINDOW_SHOTS")) {
     grid->screen()->grabWindow(0).save(QString(shots) + "/pelqmain31_frmRDL_after_the_grid_was_clicked.png");
   }
