@@ -5,7 +5,8 @@
 #   ./build.sh test   installs what is missing, builds and runs every test
 # Environment: BUILD_DIR (default build), SANITIZE=1 (AddressSanitizer and
 # UndefinedBehaviorSanitizer build), FUZZ=1 (libFuzzer targets, with clang),
-# PRINT=1 (also a print system for the printing tests).
+# PRINT=1 (also a print system for the printing tests), X11=1 (also an X
+# server and a window manager for the window tests).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,6 +15,9 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libcups2-dev
 [ "${FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 # A print system to test printing against (.ci/print-tests starts its own daemon).
 [ "${PRINT:-0}" = 1 ] && packages+=(cups poppler-utils)
+# An X server and a window manager to test the windows on (.ci/window-tests
+# starts its own), and the tools the tests ask the X server with.
+[ "${X11:-0}" = 1 ] && packages+=(xvfb openbox x11-utils xdotool)
 
 install_missing() {
   local missing=()

@@ -23,7 +23,7 @@ void ReadAcuteSupportFile(AcuteContext& context) {
 
 void LocateSetupFile(AcuteContext& context) {
   while (!common::SetupFileExists()) {
-    const std::string answer = context.host.InputBox(
+    const std::string answer = context.host.InputName(
         std::string("Can't find ") + kAcuteSetupFileName +
             " file in current directory. Enter directory location of \\PELQ or press cancel to end.",
         "Directory problem", "\\PELQ");

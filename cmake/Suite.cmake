@@ -58,6 +58,11 @@ function(suite_tests target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # The tests of real Qt windows click as the window system does (Qt's
+  # test library marks an event as the window system's).
+  if(TARGET Qt6::Test AND "${ARG_DEPS}" MATCHES "platform_qt")
+    target_link_libraries(${target} PRIVATE Qt6::Test)
+  endif()
   suite_test_compile(${target})
   # Every test file starts with the test framework's header: it is read once,
   # precompiled, by a target of the same compile flags.

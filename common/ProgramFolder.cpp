@@ -7,7 +7,7 @@ namespace common {
 
 void LocateProgramFolder(ui::Form& form, const ProgramFolderQuestion& question) {
   while (!files::FileExists(kSupportFileName)) {
-    const std::string answer = form.InputBox(question.prompt, "Directory problem", question.defaultAnswer);
+    const std::string answer = form.InputName(question.prompt, "Directory problem", question.defaultAnswer);
     if (answer.empty()) form.End();
     // The drive of a typed folder is the test of a full path on this host.
     if (!files::IsFullPath(answer)) {

@@ -252,7 +252,7 @@ void ReadLibraryFileInto(VarnelContext& cx, int16_t kind, LibraryTable& t, std::
       status = 2;
       return;
     }
-    std::string answer = strings::Trim(cx.host.InputBox(
+    std::string answer = strings::Trim(cx.host.InputName(
         "Enter complete path (e.g., d:\\path1\\path2) for " + std::string(x.lower) + " library file '" + file +
             "' or leave blank to cancel the current RUD file. ",
         std::string("Enter ") + x.capital + " Library File Path", cx.state.g_LastLibraryPath));

@@ -55,8 +55,8 @@ void frmAGXmain::Form_Load() {
 void frmAGXmain::FindCalendarFolder() {
   while (!process::ProgramFileExists(files::CurrentFolder(), kCalendarProgram)) {
     const std::string answer =
-        InputBox("Can't find SORV9.EXE.  Enter directory location of this progam or press cancel to end.",
-                 "Searching for Sorvane Program", "c:\\SorV\\");
+        InputName("Can't find SORV9.EXE.  Enter directory location of this progam or press cancel to end.",
+                  "Searching for Sorvane Program", "c:\\SorV\\");
     if (answer.empty()) End();
     if (!files::IsFullPath(answer)) {
       MsgBox("Please include drive with SORV9 directory path (e.g., c:\\SORV)", ui::vbOKOnly, "Directory path error");

@@ -165,15 +165,20 @@ ui::MsgBoxResult RunMessageBox(const ui::MessageRequest& request, QWidget* paren
 
 // ------------------------------------------------------------ input box
 
-std::string RunInputBox(const ui::InputRequest& request, QWidget* parent) {
+std::string RunInputBox(const ui::InputRequest& request, QWidget* parent, const std::function<void()>& refuse) {
   QInputDialog dialog(parent);
   dialog.setWindowTitle(TitleOr(request.title));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setLabelText(ToDisplay(request.prompt));
   dialog.setTextValue(FromModel(request.defaultText));
   if (request.xPos || request.yPos) dialog.move(Pixels(request.xPos.value_or(0)), Pixels(request.yPos.value_or(0)));
-  if (dialog.exec() != QDialog::Accepted) return {};
-  return ToModel(dialog.textValue());
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QString answer = dialog.textValue();
+    if (FitsModel(answer)) return ToModel(answer);
+    refuse();
+    dialog.setTextValue(answer);
+  }
 }
 
 // ------------------------------------------------------------ file dialogs

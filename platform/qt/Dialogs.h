@@ -3,6 +3,7 @@
 // its own nested event loop and returns what the person answered.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,10 @@ QStringList NameFilters(std::string_view filter);
 /// Abort/Retry/Ignore), as the platform's boxes did.
 ui::MsgBoxResult RunMessageBox(const ui::MessageRequest& request, QWidget* parent);
 
-/// An input box; the text typed, "" for Cancel.
-std::string RunInputBox(const ui::InputRequest& request, QWidget* parent);
+/// An input box; the text typed, "" for Cancel.  An answer with a
+/// character the program's text lacks is refused with `refuse` (which
+/// tells the person) and the box asks again, the answer in it.
+std::string RunInputBox(const ui::InputRequest& request, QWidget* parent, const std::function<void()>& refuse);
 
 /// An open or save dialog.  The chosen name is a full host path; the filter
 /// index is the pair the person chose last; the read-only box (open dialogs

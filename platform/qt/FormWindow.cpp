@@ -1,6 +1,7 @@
 #include "platform/qt/FormWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <QAbstractButton>
@@ -114,6 +115,19 @@ int32_t MaxTyped(const ui::Control& c) {
   return c.kind() == ui::ControlKind::TextBox ? static_cast<const ui::TextBox&>(c).MaxLength() : 0;
 }
 
+/// The screen's available area in Qt's pixels, where a window's frame may
+/// lie.  At a scale that is not whole, Qt's pixels and the window
+/// manager's borders round to the screen's own: the area keeps two of
+/// Qt's pixels clear at its right and bottom, so that a window as large
+/// as it still ends on the screen.
+QRect AvailableArea(const QScreen* screen) {
+  if (!screen) return {};
+  QRect area = screen->availableGeometry();
+  const qreal ratio = screen->devicePixelRatio();
+  if (ratio != std::floor(ratio)) area.adjust(0, 0, -2, -2);
+  return area;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ building
@@ -127,6 +141,11 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form)
   // larger than the screen scrolls in a window that fits it.
   auto* scroll = new QScrollArea;
   scroll->setFrameShape(QFrame::NoFrame);
+  // The focus is the model's: a click on the background, or on a control
+  // that takes none (a label, a frame), leaves it where it was.  Qt would
+  // give it to the nearest widget above the click that takes clicks, the
+  // scroll area, and the keys would go nowhere.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   client_ = new QWidget;
   scroll->setWidget(client_);
@@ -301,7 +320,11 @@ ui::Control* FormWindow::ControlOf(QObject* watched) const {
 // ------------------------------------------------------------ the window
 
 void FormWindow::ApplyWindowFlags() {
-  Qt::WindowFlags flags = Qt::Window;
+  // A window shown with an owner is the owner's dialog to the window
+  // system, which then keeps it above the owner while it is open (a plain
+  // window's owner is not passed on); its title bar keeps the form's
+  // buttons.
+  Qt::WindowFlags flags = owned_ ? Qt::Dialog : Qt::Window;
   if (form_.BorderStyle() == ui::vbBSNone) {
     flags |= Qt::FramelessWindowHint;
   } else {
@@ -340,7 +363,7 @@ void FormWindow::ApplyGeometry() {
   bool first = placedAt_ == QPoint(-1, -1);
   if (!first && at != placedAt_) moved_ = true;
   if ((first || at != placedAt_) && (placed_ || form_.StartUpPosition() == ui::vbStartUpManual)) {
-    window_->move(Pixels(at.x()), Pixels(at.y()));
+    MoveFrame({Pixels(at.x()), Pixels(at.y())});
   }
   placedAt_ = at;
 }
@@ -373,8 +396,9 @@ QScreen* FormWindow::Screen() const {
 
 void FormWindow::FitScreen() {
   QScreen* screen = Screen();
-  const QRect available = screen ? screen->availableGeometry() : QRect();
+  const QRect available = AvailableArea(screen);
   if (available.isEmpty()) return;
+  const QRect area = placedIn_.isEmpty() ? available : available & placedIn_;
   // The room for the window less its title bar and borders: the window
   // system tells them once the window is shown; before, those of a window
   // shown already stand for them.
@@ -388,15 +412,54 @@ void FormWindow::FitScreen() {
       }
     }
   }
-  const QSize room = available.size() - frame;
+  const QSize room = area.size() - frame;
   if (room != screenRoom_) {
     screenRoom_ = room;
     ApplyGeometry();
   }
-  KeepInside(available);
+  KeepInside(area);
+}
+
+void FormWindow::FrameKnown() {
+  // A window the person maximised, or made full screen, is the window
+  // manager's to size.
+  constexpr Qt::WindowStates kNotOurs = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+  if (!placed_ || !window_->isVisible() || (window_->windowState() & kNotOurs)) return;
+  // A window manager frames the window after it is shown, and says how
+  // large its title bar and borders are only then: the start-up position
+  // and the fit to the screen are made again with them, once, before the
+  // person can have moved the window; a position given while the frame
+  // was not known is given again.
+  const QSize frame = window_->frameGeometry().size() - window_->size();
+  if (frame.isNull()) return;
+  const std::optional<QPoint> pending = pendingFrameAt_;
+  pendingFrameAt_.reset();
+  if (!pending && frame == frame_) return;
+  frame_ = frame;
+  if (pending && window_->frameGeometry().topLeft() != *pending) window_->move(*pending);
+  if (!placedFramed_) {
+    placedFramed_ = true;
+    Place(modal_);
+  } else {
+    FitScreen();
+  }
+}
+
+void FormWindow::MoveFrame(const QPoint& at) {
+  window_->move(at);
+  // Qt moves a window whose frame it does not know (a hidden one the
+  // window manager framed before) as if it had none: its client area goes
+  // where the frame should.
+  const bool unframed = window_->frameGeometry().size() == window_->size();
+  if (unframed && form_.BorderStyle() != ui::vbBSNone) {
+    pendingFrameAt_ = at;
+  } else {
+    pendingFrameAt_.reset();
+  }
 }
 
 void FormWindow::Place(bool modal) {
+  placedIn_ = QRect();
   FitScreen();
   PlaceOnce(modal, Screen());
   FitScreen();
@@ -407,26 +470,26 @@ void FormWindow::KeepInside(const QRect& area) {
   const QRect frame = window_->frameGeometry();
   const int left = std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1));
   const int top = std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1));
-  if (left != frame.left() || top != frame.top()) window_->move(left, top);
+  if (left != frame.left() || top != frame.top()) MoveFrame({left, top});
 }
 
 void FormWindow::PlaceOnce(bool modal, QScreen* screen) {
   QSize size = window_->frameGeometry().size();
   auto centreOn = [&](const QRect& area) {
-    window_->move(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+    MoveFrame({area.center().x() - size.width() / 2, area.center().y() - size.height() / 2});
   };
   QWidget* owner = OwnerWindow();
   switch (form_.StartUpPosition()) {
-    case ui::vbStartUpManual: window_->move(Pixels(form_.Left()), Pixels(form_.Top())); break;
+    case ui::vbStartUpManual: MoveFrame({Pixels(form_.Left()), Pixels(form_.Top())}); break;
     case ui::vbStartUpOwner:
       if (owner) {
         centreOn(owner->frameGeometry());
       } else if (screen) {
-        centreOn(screen->availableGeometry());
+        centreOn(AvailableArea(screen));
       }
       break;
     case ui::vbStartUpScreen:
-      if (screen) centreOn(screen->availableGeometry());
+      if (screen) centreOn(AvailableArea(screen));
       break;
     default: {
       // Where the program moved it.  A modal form over the window it was
@@ -436,9 +499,9 @@ void FormWindow::PlaceOnce(bool modal, QScreen* screen) {
       // title bar and buttons; a window without an owner where the window
       // system puts a new one.
       const bool overOwner = modal || !form_.ControlBox() || (form_.Owner() && !form_.Owner()->Enabled());
-      const QRect area = screen ? screen->availableGeometry() : QRect();
+      const QRect area = AvailableArea(screen);
       if (moved_) {
-        window_->move(Pixels(form_.Left()), Pixels(form_.Top()));
+        MoveFrame({Pixels(form_.Left()), Pixels(form_.Top())});
       } else if (owner && overOwner) {
         centreOn(owner->frameGeometry());
         // A window the person works in beside its owner (modeless, the
@@ -450,7 +513,7 @@ void FormWindow::PlaceOnce(bool modal, QScreen* screen) {
       } else if (owner) {
         PlaceBeside(owner->frameGeometry(), area, OwnerHeadBottom(*owner));
       } else if (overOwner && screen) {
-        centreOn(screen->availableGeometry());
+        centreOn(AvailableArea(screen));
       }
       break;
     }
@@ -493,28 +556,35 @@ void FormWindow::PlaceBeside(const QRect& owner, const QRect& area, int head) {
   for (const QPoint& at : {QPoint(owner.right() + 1, top), QPoint(owner.left() - size.width(), top),
                            QPoint(left, owner.bottom() + 1), QPoint(left, owner.top() - size.height())}) {
     if (fits(at)) {
-      window_->move(at);
+      MoveFrame(at);
       return;
     }
   }
-  window_->move(left, head + 1);
+  // Made shorter to fit below the head where at least half of it does.
+  const int below = area.bottom() - head;
+  if (!area.isEmpty() && below < size.height() && 2 * below >= size.height()) {
+    placedIn_ = QRect(area.left(), head + 1, area.width(), below);
+  }
+  MoveFrame({left, head + 1});
 }
 
 void FormWindow::Shown(bool modal) {
+  // The window system keeps a form above the window it belongs to while it
+  // is open, modal or not: a click on the owner does not bury it.
+  QWidget* owner = OwnerWindow();
+  owned_ = owner != nullptr;
+  ApplyWindowFlags();
   window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-  const bool first = !placed_;
-  if (first) {
+  modal_ = modal;
+  if (!placed_) {
     Place(modal);
     placed_ = true;
   }
-  // The window system keeps a modal form above the window it belongs to.
-  if (QWidget* owner = modal ? OwnerWindow() : nullptr) {
-    window_->winId();
-    owner->winId();
-    window_->windowHandle()->setTransientParent(owner->windowHandle());
-  }
+  window_->winId();
+  if (owner) owner->winId();
+  window_->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
   window_->show();
-  if (first) FitScreen();  // its title bar and borders are known now
+  FrameKnown();  // where the window system frames it at once
   window_->raise();
   window_->activateWindow();
 }
@@ -759,6 +829,10 @@ bool FormWindow::Input(QObject* watched, QEvent* event) {
       event->ignore();
       host_.Deliver([this] { form_.UserClose(); });  // the model unloads the form, or not
       return true;
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (watched == window_.data()) FrameKnown();
+      return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: return Mouse(watched, static_cast<QMouseEvent*>(event));
@@ -1045,11 +1119,7 @@ bool FormWindow::RefusedCharacters(ui::Control& control, const QString& text) {
   // European text: a character outside it cannot be typed, pasted or
   // composed into a box at all, so it is refused where it comes in.
   auto alive = alive_;
-  host_.Deliver([&] {
-    form_.host().MsgBox("This character cannot be used: the program's texts and files hold only the characters of the "
-                        "Western European character set.",
-                        ui::vbExclamation, "Character not available");
-  });
+  host_.Deliver([&] { form_.host().TellCharacterNotAvailable(); });
   if (!*alive) return true;
   if (QWidget* w = WidgetOf(control)) host_.Showing([&] { UpdateControlWidget(control, *w, ui::Property::Text); });
   return true;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,13 @@ class FormWindow {
   /// window's title bar on the screen: a window that fits the screen's
   /// available area lies inside it, a larger one is made to fit it.
   void Place(bool modal);
+  /// Once the window system has framed the shown window (its title bar
+  /// and borders known, or changed): the start-up position made again the
+  /// first time, and the fit to the screen.
+  void FrameKnown();
+  /// Moves the window's frame (title bar and borders) to `at`, screen
+  /// pixels; again once it is framed where the frame is not known now.
+  void MoveFrame(const QPoint& at);
   void PlaceOnce(bool modal, QScreen* screen);
   QScreen* Screen() const;
   /// Bounds the window by the screen's available area and keeps it inside.
@@ -111,7 +119,8 @@ class FormWindow {
   void KeepInside(const QRect& area);
   /// Moves the window beside `owner` (frame geometry) within `area` (the
   /// screen's; empty: no bounds): to its right, left, below or above it,
-  /// else over the owner just below `head` (screen pixels).
+  /// else over the owner just below `head` (screen pixels), shorter to
+  /// fit there when at least half of it does.
   void PlaceBeside(const QRect& owner, const QRect& area, int head);
   /// The bottom, in screen pixels, of the controls the owner's window
   /// shows above its largest control; the top of its client area without.
@@ -157,9 +166,15 @@ class FormWindow {
   QMenuBar* menuBar_ = nullptr;   // nullptr: the form has no menus
   InputFilter* filter_ = nullptr;
   bool placed_ = false;           // the start-up position was applied
+  bool owned_ = false;            // shown last with its owner's window shown
+  bool modal_ = false;            // shown last as a modal form
+  bool placedFramed_ = false;     // the start-up position was made with the window's frame
+  QSize frame_;                   // the title bar and borders the window was fitted with last
+  std::optional<QPoint> pendingFrameAt_;  // a frame position given before the frame was known
   QPoint placedAt_{-1, -1};       // the form's Left and Top (twips) shown last
   QSize applied_;                 // the window size the form's geometry gave last
   QSize screenRoom_;              // the largest window the screen holds; empty: unbounded
+  QRect placedIn_;                // where the start-up position keeps the window; empty: the whole screen
   bool moved_ = false;            // the program set Left or Top after the design
   std::map<ui::Control*, QWidget*, std::less<>> widgets_;
   std::map<QObject*, ui::Control*> owners_;  // widget or part of one -> its control

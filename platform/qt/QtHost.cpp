@@ -279,7 +279,7 @@ ui::MsgBoxResult QtHost::AskPrintNotice(const ui::MessageRequest& request) {
 }
 
 std::string QtHost::AskInput(const ui::InputRequest& request) {
-  return Modal([&] { return RunInputBox(request, DialogParent()); });
+  return Modal([&] { return RunInputBox(request, DialogParent(), [this] { TellCharacterNotAvailable(); }); });
 }
 
 ui::FileDialogResult QtHost::AskFile(ui::FileDialogKind kind, const ui::FileDialogRequest& request) {

@@ -137,6 +137,9 @@ class Form {
                        std::string_view defaultText = {}) {
     return host_.InputBox(prompt, title, defaultText);
   }
+  std::string InputName(std::string_view prompt, std::string_view title = {}, std::string_view defaultText = {}) {
+    return host_.InputName(prompt, title, defaultText);
+  }
   void DoEvents() { host_.DoEvents(); }
   [[noreturn]] void End() { host_.End(); }
 

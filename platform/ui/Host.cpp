@@ -35,6 +35,24 @@ std::string Host::InputBox(std::string_view prompt, std::string_view title,
                                xPos, yPos});
 }
 
+std::string Host::InputName(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+  std::string offered(defaultText);
+  for (;;) {
+    std::string answer = InputBox(prompt, title, offered);
+    if (files::StorableName(answer)) return answer;
+    RefuseUnstorableName(answer);
+    offered = answer;
+  }
+}
+
+void Host::TellCharacterNotAvailable() {
+  // The program's texts and the files it writes are single-byte Western
+  // European text.
+  MsgBox("This character cannot be used: the program's texts and files hold only the characters of the Western "
+         "European character set.",
+         vbExclamation, "Character not available");
+}
+
 FileDialogResult Host::ShowOpen(const FileDialogRequest& request) {
   return AskStorableName([&] { return AskFile(FileDialogKind::Open, request); });
 }
@@ -56,9 +74,12 @@ FileDialogResult Host::AskStorableName(const std::function<FileDialogResult()>& 
     screen_.NoteModalRequest();
     FileDialogResult result = ask();
     if (result.cancelled || (!result.unstorable && files::StorableName(result.fileName))) return result;
-    MsgBox(files::UnstorableNameMessage(result.fileName) + "  Please choose another name.", vbExclamation,
-           "File Name");
+    RefuseUnstorableName(result.fileName);
   }
+}
+
+void Host::RefuseUnstorableName(const std::string& name) {
+  MsgBox(files::UnstorableNameMessage(name) + "  Please choose another name.", vbExclamation, "File Name");
 }
 
 void Host::RunModal(Form& form) {

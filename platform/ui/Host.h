@@ -130,6 +130,15 @@ class Host {
   std::string InputBox(std::string_view prompt, std::string_view title = {},
                        std::string_view defaultText = {}, std::optional<int32_t> xPos = {},
                        std::optional<int32_t> yPos = {});
+  /// An input box whose answer is a file or folder name: a name the
+  /// program's files cannot store (files::StorableName) is refused as the
+  /// file dialogs refuse it, and the box asks again, the answer in it,
+  /// until the person gives another or cancels ("").
+  std::string InputName(std::string_view prompt, std::string_view title = {}, std::string_view defaultText = {});
+  /// Tells the person that what they typed, pasted or answered holds a
+  /// character the program's text cannot hold: every box that takes text
+  /// refuses it so.
+  void TellCharacterNotAvailable();
   /// A name the program's files cannot store (files::StorableName, or a
   /// character the model's text lacks) is refused with a message, and the
   /// dialog is shown again until the person chooses another or cancels.
@@ -204,6 +213,8 @@ class Host {
   void ShowPrintNotice(const MessageRequest& request);
   /// Asks until the answer is cancelled or a name the files can store.
   FileDialogResult AskStorableName(const std::function<FileDialogResult()>& ask);
+  /// The box that refuses a name the files cannot store.
+  void RefuseUnstorableName(const std::string& name);
 
   Screen screen_;
   Printer printer_;

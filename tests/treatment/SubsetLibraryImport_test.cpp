@@ -143,6 +143,27 @@ TEST(SubsetLibraryImportTest, AMissingFolderIsAskedFor) {
                 .substr(0, 120));
 }
 
+// The path typed is kept in the treatment file, whose texts cannot hold a
+// double quote: such a path is refused and asked for again.
+TEST(SubsetLibraryImportTest, ATypedPathWithADoubleQuoteIsRefused) {
+  VarnelScript run("");
+  run.folder().Write("work/sub/A.SCN", "CONTACTSUBSET\r\n" + Record(1));
+  const std::string typed = run.Work().substr(1) + "sub";
+  VarnelScript asked("answer Yes\ninput \"" + typed + "\"\"\"\nanswer OK\ninput \"" + typed + "\"\n");
+  asked.folder().Write("work/sub/A.SCN", "CONTACTSUBSET\r\n" + Record(1));
+  std::string name = "c:\\gone\\A.SCN";
+  EXPECT_EQ(ImportLibrary(*asked.cx, kContactKind, name, true), 0);
+  EXPECT_EQ(asked.state().g_LastLibraryPath, "/" + typed + "/");
+  const std::string transcript = asked.host->Transcript();
+  EXPECT_NE(transcript.find("input \"" + typed + "\"\"\"\nbox \"File Name\" exclamation [OK]: The name " + typed +
+                            "\" cannot be used"),
+            std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("answer OK\ninputbox \"Enter Contact Library File Path\" default \"" + typed + "\"\"\": "),
+            std::string::npos)
+      << transcript;
+}
+
 TEST(SubsetLibraryImportTest, TheResidueReaderTriesTheFolderTypedLast) {
   VarnelScript run("");
   run.folder().Write("kept/R.SRS", "RESIDUESUBSET\r\n" + Record(4));

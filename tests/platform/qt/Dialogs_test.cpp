@@ -173,6 +173,31 @@ TEST_F(DialogsTest, AnInputBoxGivesTheTextOrNothingForCancel) {
   EXPECT_EQ(host.InputBox("Your name:", "Name", "Ann"), "");
 }
 
+// The program's text is single-byte Western European: an answer with a
+// character outside it is refused as a text box refuses it, and the box
+// asks again with the person's answer in it.
+TEST_F(DialogsTest, AnInputBoxRefusesACharacterTheProgramsTextLacksAndAsksAgain) {
+  std::vector<std::string> asked;
+  std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      asked.push_back("box " + box->windowTitle().toStdString());
+      WhenModal(answer);
+      box->button(QMessageBox::Ok)->click();
+      return;
+    }
+    auto* dialog = qobject_cast<QInputDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    asked.push_back("input " + dialog->textValue().toStdString());
+    const bool first = dialog->textValue() == "Ann";
+    dialog->setTextValue(first ? QString::fromUtf8("Zo\u0107") : QStringLiteral("Zoe"));
+    if (first) WhenModal(answer);
+    dialog->accept();
+  };
+  WhenModal(answer);
+  EXPECT_EQ(host.InputBox("Your name:", "Name", "Ann"), "Zoe");
+  EXPECT_EQ(asked, std::vector<std::string>({"input Ann", "box Character not available", "input Zo\u0107"}));
+}
+
 TEST_F(DialogsTest, AMessageBoxWithCancelAnswersCancelToEscape) {
   WhenModal([](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);

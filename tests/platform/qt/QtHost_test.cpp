@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
@@ -481,6 +482,41 @@ TEST_F(QtHostTest, ACharacterTheProgramsTextLacksIsRefusedWhereItComesIn) {
   EXPECT_EQ(form.txtName.Text(), "Ann\xe9");
 }
 
+// A click on what takes no focus (the window's background, a frame, a
+// label, a line) leaves it where it was: the next keys reach the same box,
+// and a click into the box again keeps it there.
+TEST_F(QtHostTest, AClickOnTheBackgroundOrAControlWithoutFocusLeavesTheFocusInTheBox) {
+  auto* text = Widget<QLineEdit>("txtName");
+  QWidget* window = host.WindowOf(form);
+  auto* scroll = qobject_cast<QScrollArea*>(Client());
+  ASSERT_NE(scroll, nullptr);
+  QWidget* background = scroll->widget();
+  form.txtName.SetFocus();
+  form.txtName.SetSelStart(3);
+  const std::vector<std::pair<const char*, std::function<void()>>> clicks = {
+      {"the background", [&] { Click(background, QPoint(background->width() - 5, background->height() - 5)); }},
+      {"a frame", [&] { Click(Widget<QGroupBox>("fraSize"), QPoint(60, 55)); }},
+      {"a label", [&] { Click(Widget<QLabel>("lblCell(0)")); }},
+      {"a line", [&] { Click(background, Widget<QWidget>("linRule")->geometry().center()); }},
+      {"the box again", [&] { Click(text, QPoint(text->width() - 3, text->height() / 2)); }},
+  };
+  QString typed = "Ann";
+  for (const auto& [what, click] : clicks) {
+    SCOPED_TRACE(what);
+    click();
+    EXPECT_TRUE(form.txtName.HasFocus());
+    ASSERT_EQ(window->focusWidget(), text);
+    qt_test::Type(window->focusWidget(), "x");
+    typed += "x";
+    EXPECT_EQ(form.txtName.Text(), typed.toStdString());
+    EXPECT_EQ(text->text(), typed);
+  }
+  // Tab still moves it on.
+  Key(window->focusWidget(), Qt::Key_Tab, "\t");
+  EXPECT_TRUE(form.cmdGreet.HasFocus());
+  EXPECT_EQ(window->focusWidget(), Widget<QPushButton>("cmdGreet"));
+}
+
 TEST_F(QtHostTest, EditKeysAndLineMovesWorkAsInThePlatformsTextBoxes) {
   auto* text = Widget<QLineEdit>("txtName");
   form.txtName.SetMaxLength(6);
@@ -917,6 +953,28 @@ TEST_F(QtHostTest, AProgressWindowOpensOverItsOwnerAndAModelessWindowBesideIt) {
   EXPECT_FALSE(beside->frameGeometry().intersects(gridWindow->frameGeometry()));
   EXPECT_EQ(beside->frameGeometry().left(), gridWindow->frameGeometry().right() + 1);
   EXPECT_EQ(beside->frameGeometry().top(), 0);
+  list.Unload();
+  grid.Unload();
+}
+
+// The window system keeps a window shown with an owner above that owner
+// while it is open, modeless or not; shown again without one, it stands
+// on its own.
+TEST_F(QtHostTest, AWindowShownWithAnOwnerStaysAboveItsOwner) {
+  frmPlaced grid(host);
+  grid.Show();
+  frmAsk list(host, log);
+  list.Show(ui::vbModeless, &grid);
+  ASSERT_NE(host.WindowOf(list)->windowHandle(), nullptr);
+  // The window system passes the owner on for a dialog only (a window of
+  // the X11 window system is transient for it only then).
+  EXPECT_EQ(host.WindowOf(list)->windowHandle()->transientParent(), host.WindowOf(grid)->windowHandle());
+  EXPECT_EQ(host.WindowOf(list)->windowType(), Qt::Dialog);
+  EXPECT_TRUE(host.WindowOf(list)->windowFlags() & Qt::WindowCloseButtonHint);
+  list.Hide();
+  list.Show();
+  EXPECT_EQ(host.WindowOf(list)->windowHandle()->transientParent(), nullptr);
+  EXPECT_EQ(host.WindowOf(list)->windowType(), Qt::Window);
   list.Unload();
   grid.Unload();
 }

@@ -18,14 +18,19 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace qt_test {
 
+/// A mouse event as the window system delivers it: Qt gives the focus to
+/// the widget under the press, or the nearest above it that takes clicks,
+/// before the widgets see the event.
 inline void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
   Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(w, &event);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QApplication::instance()->notify(w, &event);
 }
 
 /// A press and release of `button` at `at` (the middle when not given).

@@ -92,6 +92,26 @@ TEST(ScriptedHost, InputBoxes) {
             "input \"\"\n");
 }
 
+// A folder or file name typed into an input box is refused as the file
+// dialogs refuse it when the program's files could not store it, and the
+// box asks again with the answer in it; any other answer keeps its quotes.
+TEST(ScriptedHost, AnInputBoxForANameRefusesOneTheFilesCannotStore) {
+  ui::ScriptedHost host("input \"/lib \"\"new\"\"\"\nanswer OK\ninput \"/lib new\"\ninput \"a \"\"b\"\"\"\n");
+  EXPECT_EQ(host.InputName("Path?", "Library Path", "/lib"), "/lib new");
+  EXPECT_EQ(host.InputBox("Documentation:"), "a \"b\"");
+  EXPECT_EQ(host.Transcript(),
+            "inputbox \"Library Path\" default \"/lib\": Path?\n"
+            "input \"/lib \"\"new\"\"\"\n"
+            "box \"File Name\" exclamation [OK]: The name /lib \"new\" cannot be used: the program's files cannot "
+            "store a name that holds a double quote (\") or a character outside the Western European character set.  "
+            "Please choose another name.\n"
+            "answer OK\n"
+            "inputbox \"Library Path\" default \"/lib \"\"new\"\"\": Path?\n"
+            "input \"/lib new\"\n"
+            "inputbox \"\" default \"\": Documentation:\n"
+            "input \"a \"\"b\"\"\"\n");
+}
+
 TEST(ScriptedHost, FileAndFolderDialogs) {
   ui::ScriptedHost host(
       "file \"sub\\x.R08\"\n"

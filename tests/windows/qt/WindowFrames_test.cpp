@@ -1,0 +1,158 @@
+// Every window of the nine programs as a window manager frames it on a
+// real X server (.ci/window-tests starts it at several screen sizes and
+// scales; elsewhere these tests skip): each whole frame, title bar, borders
+// and scroll bars, inside the screen's available area, and a window shown
+// with an owner kept above it when the person clicks the owner.  Pictures
+// of the screen go to $SUITE_WINDOW_SHOTS/PROGRAM_FORM.png.
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "acute/AcuteContext.h"
+#include "calendar/SorvContext.h"
+#include "calendar/shell/AnalysisSide.h"
+#include "chronic/ChronicContext.h"
+#include "convert/ConvertContext.h"
+#include "dietary/PelqContext.h"
+#include "distdoc/DistviewContext.h"
+#include "library/ShelvoContext.h"
+#include "matching/MatchContext.h"
+#include "tests/dietary/LoadedInstallation.h"
+#include "tests/platform/qt/QtTestApp.h"
+#include "tests/platform/qt/QtTestHelpers.h"
+#include "tests/platform/qt/WindowFrames.h"
+#include "tests/treatment/VarnelScript.h"
+#include "treatment/VarnelContext.h"
+
+namespace {
+
+using qt_test::FrameCheck;
+
+#define SKIP_WITHOUT_A_WINDOW_MANAGER() \
+  if (!qt_test::OnAWindowManagersScreen()) GTEST_SKIP() << qt_test::kNoWindowManager
+
+void NothingToPrepare(const testing_support::TempInstallation&) {}
+
+/// The dietary program's residue grid of an open file, as opening one
+/// shows it.
+void ShowResidueGrid(dietary::PelqContext& c) {
+  EXPECT_TRUE(dietary::LoadInstallation(c.support, c.catalogue, c.data).ok());
+  EXPECT_TRUE(dietary::InitResidueArrays(c.support, c.data).ok());
+  c.Editor().Load();
+  c.data.g_NPointerColumns = 3;
+  c.data.g_NPointerColumnsShown = 3;
+  c.data.g_FileOpen = 1;
+  c.data.g_ResidueFileName = "chem.R08";
+  c.gridForm.Show();
+}
+
+TEST(WindowManagerQtTest, Kavrin31) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  for (int set : {1, 2}) qt_test::ExpectEveryFrameInsideTheScreen<acute::AcuteContext>("kavrin31", set);
+}
+
+TEST(WindowManagerQtTest, Tarro31) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  for (int set : {1, 2}) qt_test::ExpectEveryFrameInsideTheScreen<chronic::ChronicContext>("tarro31", set);
+}
+
+TEST(WindowManagerQtTest, Pelqmain31) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  for (int set : {1, 2}) {
+    qt_test::ExpectEveryFrameInsideTheScreen<dietary::PelqContext>(
+        "pelqmain31", set, NothingToPrepare, [](dietary::PelqContext& c, FrameCheck& check) {
+          // The distribution list as Show RDL opens it beside or over the grid.
+          ShowResidueGrid(c);
+          check.Check(c.gridForm, "_of_a_file");
+          qt_test::Click(check.host().WidgetOf(c.gridForm.cmdShowDist));
+          check.Check(c.rdlForm, "_from_the_grid");
+        });
+  }
+}
+
+TEST(WindowManagerQtTest, Shelvo9) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  for (int set : {1, 2}) qt_test::ExpectEveryFrameInsideTheScreen<library::ShelvoContext>("shelvo9", set);
+}
+
+TEST(WindowManagerQtTest, Varnel9) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  for (int set : {1, 2}) {
+    qt_test::ExpectEveryFrameInsideTheScreen<treatment::VarnelContext>(
+        "varnel9", set,
+        [](const testing_support::TempInstallation& folder) { treatment::WriteCalendarProgram(folder.folder()); },
+        [](treatment::VarnelContext&, FrameCheck&) {});
+  }
+}
+
+TEST(WindowManagerQtTest, Menumatch2) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  qt_test::ExpectEveryFrameInsideTheScreen<matching::MatchContext>("menumatch2", 2);
+}
+
+TEST(WindowManagerQtTest, Sorv914) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  for (int set : {1, 2}) {
+    qt_test::ExpectEveryFrameInsideTheScreen<calendar::SorvContext>(
+        "sorv914", set, NothingToPrepare, [](calendar::SorvContext& c, FrameCheck& check) {
+          // The settings window as Analysis > Sorvane Analysis opens it.
+          calendar::ShowAnalysisSettings(c);
+          check.Check(c.analysis.zaziForm, "_as_opened");
+        });
+  }
+}
+
+TEST(WindowManagerQtTest, Distview3) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  for (int set : {1, 2}) qt_test::ExpectEveryFrameInsideTheScreen<distdoc::DistviewContext>("distview3", set);
+}
+
+TEST(WindowManagerQtTest, Tovex08) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  qt_test::ExpectEveryFrameInsideTheScreen<convert::ConvertContext>("tovex08", 2);
+}
+
+// Show RDL, then a click on the grid's quick-find box, which the list
+// leaves in sight, as a person clicks with the window manager between: the
+// list is the grid's transient and stays above it.
+TEST(WindowManagerQtTest, TheDistributionListStaysAboveTheGridWhenThePersonClicksTheGrid) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  testing_support::TempInstallation folder(2);
+  qtui::QtHost host;
+  auto context = std::make_unique<dietary::PelqContext>(host);
+  dietary::PelqContext& c = *context;
+  FrameCheck check(host, "pelqmain31");
+  ShowResidueGrid(c);
+  check.Check(c.gridForm);
+  qt_test::Click(host.WidgetOf(c.gridForm.cmdShowDist));
+  check.Check(c.rdlForm, "_before_the_click");
+  QWidget* grid = host.WindowOf(c.gridForm);
+  QWidget* list = host.WindowOf(c.rdlForm);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(qt_test::TransientFor(*list), grid->winId());
+  // The list leaves the grid's buttons and find boxes in sight.
+  QWidget* find = host.WidgetOf(c.gridForm.txtQuickFind);
+  const QRect box(find->mapToGlobal(QPoint(0, 0)), find->size());
+  EXPECT_FALSE(list->frameGeometry().intersects(box));
+  ASSERT_TRUE(qt_test::PersonsClick(*find));
+  EXPECT_TRUE(c.gridForm.txtQuickFind.HasFocus());
+  const std::vector<unsigned long> stack = qt_test::StackingOrder();
+  const auto gridAt = std::find(stack.begin(), stack.end(), grid->winId());
+  const auto listAt = std::find(stack.begin(), stack.end(), list->winId());
+  ASSERT_NE(gridAt, stack.end());
+  ASSERT_NE(listAt, stack.end());
+  EXPECT_GT(listAt - stack.begin(), gridAt - stack.begin()) << "the list is below the grid";
+  if (const char* shots = std::getenv("SUITE_WINDOW_SHOTS")) {
+    grid->screen()->grabWindow(0).save(QString(shots) + "/pelqmain31_frmRDL_after_the_grid_was_clicked.png");
+  }
+  for (ui::Form* form : host.screen().forms()) form->SetVisible(false);
+  context.reset();  // the windows go before the host
+}
+
+}  // namespace
