@@ -154,7 +154,7 @@ TEST_F(HouseholdsTest, AWalkThatLosesItsPlaceNamesTheFileAndTheByte) {
   const std::string shown = Run(Total(), PassFileForm::kShort, 1, status, "answer OK\n");
   EXPECT_EQ(status, 1);
   // The file as the support file names it, found without case.
-  EXPECT_NE(shown.find("The survey intake data file " + install.folder().path() + "/consumption/exp4n1.ran is damaged: "
+  EXPECT_NE(shown.find("The survey intake file " + install.folder().path() + "/consumption/exp4n1.ran is damaged: "
                        "a person entry has the flag " + std::to_string(static_cast<int16_t>(flag)) + " at byte " +
                        std::to_string(next + 1) + ". Can't continue."),
             std::string::npos)
