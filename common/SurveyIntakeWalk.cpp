@@ -24,8 +24,10 @@ SurveyIntakeWalk::SurveyIntakeWalk(bool eatingOccasion, StatedSurveySize stated)
 
 bool SurveyIntakeWalk::BeginFile(const files::ByteReader& file) {
   previousFile_ = fileName_;
-  file_ = &file;
   fileName_ = file.name();
+  // The records are cut from the bytes of the file, read whole when it was
+  // opened: one test of the length a record, nothing copied.
+  bytes_ = file.View(1, static_cast<size_t>(file.Size())).value.bytes();
   position_ = 1;
   jumped_ = false;
   householdId_ = 0;
@@ -44,16 +46,22 @@ IntakeRead SurveyIntakeWalk::CutOff(int64_t at) {
   return Damaged(at, "the entries of household " + Number(householdId_) + " are cut off");
 }
 
+bool SurveyIntakeWalk::At(int64_t position, size_t length, files::RecordView& record) const {
+  if (position < 1 || static_cast<uint64_t>(position - 1) + length > bytes_.size()) return false;
+  record = files::RecordView(bytes_.subspan(static_cast<size_t>(position - 1), length));
+  return true;
+}
+
 IntakeRead SurveyIntakeWalk::NextHousehold(IntakeHouseholdHeader& header) {
+  files::RecordView record;
   for (;;) {
     // The file ends after a whole household group, or not at all here.
-    if (position_ == file_->Size() + 1 && !jumped_) return IntakeRead::kEnd;
+    if (position_ == End() && !jumped_) return IntakeRead::kEnd;
     jumped_ = false;
     const int64_t at = position_;
-    const files::Result<files::RecordView> record = file_->View(at, kHouseholdHeaderLength);
-    if (!record.ok()) return Damaged(at, "a household record is cut off");
+    if (!At(at, kHouseholdHeaderLength, record)) return Damaged(at, "a household record is cut off");
     position_ += static_cast<int64_t>(kHouseholdHeaderLength);
-    header = DecodeHouseholdHeader(record.value);
+    header = DecodeHouseholdHeader(record);
     if (header.HouseholdId == 0) continue;  // a filler: nothing follows it
     if (header.RecordType != 'H' || header.PersonCount < 0) return Damaged(at, "no household record");
     householdId_ = header.HouseholdId;
@@ -64,34 +72,35 @@ IntakeRead SurveyIntakeWalk::NextHousehold(IntakeHouseholdHeader& header) {
 IntakeRead SurveyIntakeWalk::NextEntry(IntakeParticipant& participant) {
   jumped_ = false;
   const int64_t flagAt = position_;
-  const files::Result<int16_t> flag = file_->ReadInteger(flagAt);
-  if (!flag.ok()) return CutOff(flagAt);
+  files::RecordView record;
+  if (!At(flagAt, kPersonFlagLength, record)) return CutOff(flagAt);
+  const int16_t flag = record.Integer(0);
   position_ += static_cast<int64_t>(kPersonFlagLength);
-  if (flag.value == 0) return IntakeRead::kNoIntake;
-  if (flag.value != 1) return Damaged(flagAt, "a person entry has the flag " + Number(flag.value));
+  if (flag == 0) return IntakeRead::kNoIntake;
+  if (flag != 1) return Damaged(flagAt, "a person entry has the flag " + Number(flag));
 
+  // The person block and the day counts that follow it, in one piece.
   const int64_t personAt = position_;
-  const files::Result<files::RecordView> person = file_->View(personAt, kPersonBlockLength);
-  if (!person.ok()) return CutOff(personAt);
-  participant.person = DecodePersonBlock(person.value);
-  if (participant.person.RecordType != 'A') return Damaged(personAt, "no person record");
-
   const int64_t countsAt = personAt + static_cast<int64_t>(kPersonBlockLength);
-  const files::Result<files::RecordView> counts = file_->View(countsAt, kDayCountsLength);
-  if (!counts.ok()) return CutOff(countsAt);
-  participant.days = DecodeDayCounts(counts.value);
+  if (!At(personAt, kPersonBlockLength + kDayCountsLength, record)) {
+    return CutOff(At(personAt, kPersonBlockLength, record) ? countsAt : personAt);
+  }
+  const std::span<const uint8_t> bytes = record.bytes();
+  participant.person = DecodePersonBlock(files::RecordView(bytes.first(kPersonBlockLength)));
+  if (participant.person.RecordType != 'A') return Damaged(personAt, "no person record");
+  participant.days = DecodeDayCounts(files::RecordView(bytes.subspan(kPersonBlockLength)));
   if (participant.days.RecordType != 'B') return Damaged(countsAt, "no record of body measures and food counts");
-  const int64_t items = int64_t{participant.days.Day1ItemCount} + participant.days.Day2ItemCount;
   if (participant.days.Day1ItemCount < 0 || participant.days.Day2ItemCount < 0) {
     return Damaged(countsAt, "a negative number of food items");
   }
 
   const int64_t length = static_cast<int64_t>(IntakeItemLength(eatingOccasion_));
+  const int64_t items = int64_t{participant.days.Day1ItemCount} + participant.days.Day2ItemCount;
   participant.itemsPosition = countsAt + static_cast<int64_t>(kDayCountsLength);
   position_ = participant.itemsPosition + items * length;
   // The byte after the last item may be one past the end of the file.
-  if (position_ > file_->Size() + 1) {
-    const int64_t whole = (file_->Size() + 1 - participant.itemsPosition) / length;
+  if (position_ > End()) {
+    const int64_t whole = (End() - participant.itemsPosition) / length;
     return CutOff(participant.itemsPosition + whole * length);
   }
   if (!FollowsOn(participant.person)) return IntakeRead::kFailed;

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "common/SurveyIntakeFile.h"
@@ -92,13 +93,18 @@ class SurveyIntakeWalk {
   const std::string& failure() const { return failure_; }
 
  private:
+  /// The record of `length` bytes at `position`; false when the file ends
+  /// before its last byte.
+  bool At(int64_t position, size_t length, files::RecordView& record) const;
+  /// The position one past the last byte of the file.
+  int64_t End() const { return static_cast<int64_t>(bytes_.size()) + 1; }
   IntakeRead Damaged(int64_t at, const std::string& what);
   IntakeRead CutOff(int64_t at);
   bool FollowsOn(const IntakePersonBlock& person);
 
   bool eatingOccasion_;
   StatedSurveySize stated_;
-  const files::ByteReader* file_ = nullptr;
+  std::span<const uint8_t> bytes_;  ///< of the file being walked
   std::string fileName_;      ///< of the file being walked
   std::string previousFile_;  ///< of the file walked before it
   int64_t position_ = 1;
