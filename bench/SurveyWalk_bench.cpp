@@ -63,8 +63,8 @@ void BM_AcuteSurveyWalk(benchmark::State& state) {
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["participants/s"] = benchmark::Counter(static_cast<double>(participants), benchmark::Counter::kIsRate);
-  state.counters["bytes/s"] =
-      benchmark::Counter(FileBytes(folder, installation::kDailyIntakeFiles.data(), 2) * runs, benchmark::Counter::kIsRate);
+  const double bytes = FileBytes(folder, installation::kDailyIntakeFiles.data(), 2);
+  state.counters["bytes/s"] = benchmark::Counter(bytes * runs, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AcuteSurveyWalk)->Unit(benchmark::kMillisecond);
 

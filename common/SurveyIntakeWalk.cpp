@@ -1,6 +1,7 @@
 #include "common/SurveyIntakeWalk.h"
 
 #include "common/SorvSupportFile.h"
+#include "platform/files/Paths.h"
 
 namespace common {
 namespace {
@@ -9,6 +10,10 @@ constexpr const char* kStop = " Can't continue.";
 
 std::string Number(int64_t n) { return std::to_string(n); }
 
+/// A file as a message names it: as it lies on the disk when it is found
+/// without case ("exp4n2.ran" of the support file is "Exp4N2.ran").
+std::string Shown(const std::string& name) { return files::FindExisting(name).value_or(name); }
+
 }  // namespace
 
 StatedSurveySize SurveySizeOfSupportFile(int32_t lastPid) {
@@ -16,7 +21,7 @@ StatedSurveySize SurveySizeOfSupportFile(int32_t lastPid) {
 }
 
 std::string UnreadableIntakeFile(const std::string& path) {
-  return "The survey intake file " + path + " cannot be read." + kStop;
+  return "The survey intake file " + Shown(path) + " cannot be read." + kStop;
 }
 
 SurveyIntakeWalk::SurveyIntakeWalk(bool eatingOccasion, StatedSurveySize stated)
@@ -33,12 +38,13 @@ bool SurveyIntakeWalk::BeginFile(const files::ByteReader& file) {
   householdId_ = 0;
   fileParticipants_ = 0;
   if (file.Size() > 0) return true;
-  failure_ = "The survey intake file " + fileName_ + " is empty." + kStop;
+  failure_ = "The survey intake file " + Shown(fileName_) + " is empty." + kStop;
   return false;
 }
 
 IntakeRead SurveyIntakeWalk::Damaged(int64_t at, const std::string& what) {
-  failure_ = "The survey intake file " + fileName_ + " is damaged: " + what + " at byte " + Number(at) + "." + kStop;
+  failure_ =
+      "The survey intake file " + Shown(fileName_) + " is damaged: " + what + " at byte " + Number(at) + "." + kStop;
   return IntakeRead::kFailed;
 }
 
@@ -118,17 +124,18 @@ bool SurveyIntakeWalk::FollowsOn(const IntakePersonBlock& person) {
     return true;
   }
   const std::string ends = "ends after participant " + Number(participants_) + " of the survey, but the next file, " +
-                           fileName_ + ", begins with participant " + Number(person.Pid) + ".";
-  failure_ = person.Pid > participants_ + 1 ? "The survey intake file " + previousFile_ + " is cut short: it " + ends
-                                            : "The survey intake files are not in the survey's order: " +
-                                                  previousFile_ + " " + ends;
-  failure_ += kStop;
+                           Shown(fileName_) + ", begins with participant " + Number(person.Pid) + ".";
+  if (person.Pid > participants_ + 1) {
+    failure_ = "The survey intake file " + Shown(previousFile_) + " is cut short: it " + ends + kStop;
+  } else {
+    failure_ = "The survey intake files are not in the survey's order: " + Shown(previousFile_) + " " + ends + kStop;
+  }
   return false;
 }
 
 bool SurveyIntakeWalk::Finish() {
   if (fileName_.empty() || stated_.participants <= 0 || participants_ >= stated_.participants) return true;
-  failure_ = "The survey intake file " + fileName_ + " is cut short: it ends after participant " +
+  failure_ = "The survey intake file " + Shown(fileName_) + " is cut short: it ends after participant " +
              Number(participants_) + " of the survey, which has " + Number(stated_.participants) + " (" +
              stated_.statedBy + ")." + kStop;
   return false;

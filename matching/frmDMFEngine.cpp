@@ -102,7 +102,8 @@ bool frmDMF::Cancelled() {
 void frmDMF::StopAtError(const std::string& text, int16_t& status) {
   // The survey walk's messages say themselves that the run cannot go on.
   const std::string_view ending = "Can't continue.";
-  const bool said = text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+  const bool said =
+      text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
   MsgBox(said ? text : text + " The run stops here.", ui::vbExclamation, kProgramTitle);
   status = 2;
 }

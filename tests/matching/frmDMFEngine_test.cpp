@@ -94,8 +94,10 @@ std::vector<common::PidIndexRecord> ReadIndex() {
 TEST(frmDMFEngineTest, ASurveyFileEmptyCutShortOrDamagedStopsTheCalculationAndNothingIsGenerated) {
   MatchFixture fixture(20);
   const std::string name = "consumption/Exp4N2.ran";
-  const std::string path = fixture.folder().path() + "/consumption/exp4n2.ran";  // as the support file names it
-  const std::string next = fixture.folder().path() + "/consumption/exp4n3.ran";
+  // As they lie on the disk, found without case from the support file's
+  // names.
+  const std::string path = fixture.folder().path() + "/consumption/Exp4N2.ran";
+  const std::string next = fixture.folder().path() + "/consumption/Exp4N3.ran";
   const std::string whole = fixture.folder().Read(name);
   const std::vector<common::PidIndexRecord> index = ReadIndex();
   std::vector<int32_t> second;

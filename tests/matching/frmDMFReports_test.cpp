@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/SurveyIntakeWalk.h"
+#include "common/SurveyIntakeFile.h"
 #include "matching/IntakeRecordReport.h"
 #include "matching/MatchRecordReport.h"
 #include "platform/files/Paths.h"
@@ -179,7 +179,7 @@ TEST(frmDMFReportsTest, AnIntakeFileCutShortIsNamedNotTheIndex) {
   // The byte positions the file ends before (none: the file is gone), and
   // the message: where the record that is cut off begins.
   const auto cutOff = [&](int64_t at) {
-    return "The survey intake file " + name + " is damaged: the entries of household " + std::to_string(entry.Seqn) +
+    return "The survey intake file " + file + " is damaged: the entries of household " + std::to_string(entry.Seqn) +
            " are cut off at byte " + std::to_string(at) + ". Can't continue.";
   };
   const struct {
@@ -188,7 +188,7 @@ TEST(frmDMFReportsTest, AnIntakeFileCutShortIsNamedNotTheIndex) {
   } cases[] = {
       {person + 9, cutOff(person)},
       {item + 2, cutOff(item)},
-      {0, common::UnreadableIntakeFile(name)},
+      {0, "The survey intake file " + name + " cannot be read. Can't continue."},
   };
   std::string transcript;
   for (const auto& c : cases) {

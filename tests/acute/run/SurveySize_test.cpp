@@ -41,7 +41,8 @@ std::string RunWith(size_t file, Spoil spoil, int boxes = 2) {
   p.context->acuteForm.chkStandard(0).UserClick();
   const size_t mark = p.Transcript().size();
   p.context->acuteForm.mnuStart.UserClick();
-  EXPECT_EQ(std::filesystem::exists(kAcuteReportFileName), p.Transcript().find("Analysis Completed") != std::string::npos);
+  const bool completed = p.Transcript().find("Analysis Completed") != std::string::npos;
+  EXPECT_EQ(std::filesystem::exists(kAcuteReportFileName), completed);
   return p.Transcript().substr(mark);
 }
 
@@ -104,8 +105,8 @@ TEST(SurveySizeTest, AFileCutInsideARecordOrFullOfGarbageStopsTheRunAsDamaged) {
       if (how != person) return testing_support::GarbageBytes();
       return bytes.substr(0, static_cast<size_t>(at[1].person + 10));
     });
-    EXPECT_EQ(shown.rfind(R"(box "PELQ-VIVU Acute" critical [OK]: The survey intake file )" + path + " is damaged: ", 0),
-              0u)
+    const std::string damaged = "The survey intake file " + path + " is damaged: ";
+    EXPECT_EQ(shown.rfind(R"(box "PELQ-VIVU Acute" critical [OK]: )" + damaged, 0), 0u)
         << how << "\n"
         << shown;
   }

@@ -32,7 +32,8 @@ std::vector<common::PidIndexRecord> ReadIndex() {
 /// Spoils "Exp4N2.ran" of the installation in `folder` (the current
 /// folder) and gives the message of a walk over it.
 std::string Spoil(const testing_support::TempFolder& folder, Spoilt how) {
-  const std::string path = folder.path() + "/consumption/exp4n2.ran";  // as the support file names it
+  // As it lies on the disk, found without case from the support file's name.
+  const std::string path = folder.path() + "/consumption/Exp4N2.ran";
   const std::string name = "consumption/Exp4N2.ran";
   const std::string bytes = folder.Read(name);
   // The participants of the second and third sets, by their index records.
@@ -54,7 +55,7 @@ std::string Spoil(const testing_support::TempFolder& folder, Spoilt how) {
       folder.Write(name, bytes.substr(0, static_cast<size_t>(middle.HouseholdPosition - 1)));
       return "The survey intake file " + path + " is cut short: it ends after participant " +
              std::to_string(second[second.size() / 2] - 1) + " of the survey, but the next file, " + folder.path() +
-             "/consumption/exp4n3.ran, begins with participant " + std::to_string(third) + ". Can't continue.";
+             "/consumption/Exp4N3.ran, begins with participant " + std::to_string(third) + ". Can't continue.";
     case Spoilt::kCutInsideARecord:
       folder.Write(name, bytes.substr(0, static_cast<size_t>(middle.PersonPosition + 10)));
       return "The survey intake file " + path + " is damaged: the entries of household " +
