@@ -10,7 +10,6 @@
 #include "common/SurveyIntakeFile.h"
 #include "matching/PidDemogFile.h"
 #include "platform/files/Paths.h"
-#include "platform/files/RecordFile.h"
 #include "tests/support/IntakeFixture.h"
 #include "tests/matching/MatchScript.h"
 
@@ -75,18 +74,6 @@ TEST(frmDMFEngineTest, MoreParticipantsThanTheSurveysAreReportedButTheRunComplet
                             "answer OK\nfrmDMF.cmdGenerate: Generate and Save 365-Day Chronic Matching File\n");
 }
 
-/// The participant index's records of the installation in the current
-/// folder.
-std::vector<common::PidIndexRecord> ReadIndex() {
-  files::RecordFile index;
-  std::vector<common::PidIndexRecord> records;
-  if (!index.Open("PidIndex.ran", common::kPidIndexRecordLength, files::RecordMode::kRead).ok()) return records;
-  for (int32_t p = 1; p <= index.RecordCount(); ++p) {
-    records.push_back(common::DecodePidIndexRecord(files::RecordView(index.Read(p).value)));
-  }
-  return records;
-}
-
 // The second intake file empty, cut cleanly after a household, cut inside
 // a record or full of garbage: the calculation stops with the file named,
 // writes nothing, and Generate stays off, after a calculation over the
@@ -99,14 +86,12 @@ TEST(frmDMFEngineTest, ASurveyFileEmptyCutShortOrDamagedStopsTheCalculationAndNo
   const std::string path = fixture.folder().path() + "/consumption/Exp4N2.ran";
   const std::string next = fixture.folder().path() + "/consumption/Exp4N3.ran";
   const std::string whole = fixture.folder().Read(name);
-  const std::vector<common::PidIndexRecord> index = ReadIndex();
-  std::vector<int32_t> second;
-  int32_t third = 0;
-  for (size_t k = 0; k < index.size(); ++k) {
-    if (index[k].IntakeFileNumber == 2) second.push_back(static_cast<int32_t>(k + 1));
-    if (index[k].IntakeFileNumber == 3 && third == 0) third = static_cast<int32_t>(k + 1);
-  }
+  const std::vector<common::PidIndexRecord> index = testing_support::ReadParticipantIndex();
+  const std::vector<int32_t> second = testing_support::ParticipantsOfSet(index, 2);
+  const std::vector<int32_t> thirds = testing_support::ParticipantsOfSet(index, 3);
   ASSERT_GT(second.size(), 2u);
+  ASSERT_FALSE(thirds.empty());
+  const int32_t third = thirds.front();
   const int32_t cut = second[second.size() / 2];
   const common::PidIndexRecord& at = index[static_cast<size_t>(cut - 1)];
   const struct {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/SurveyIntakeFile.h"
+#include "platform/files/RecordFile.h"
 #include "platform/rng/PlatformRandom.h"
 
 namespace testing_support {
@@ -87,6 +88,27 @@ class IntakeFileBuilder {
   bool occasion_;
   std::string bytes_;
 };
+
+/// The records of the participant index "PidIndex.ran" of the installation
+/// in the current folder, participant p at [p - 1].
+inline std::vector<common::PidIndexRecord> ReadParticipantIndex() {
+  files::RecordFile index;
+  std::vector<common::PidIndexRecord> records;
+  if (!index.Open("PidIndex.ran", common::kPidIndexRecordLength, files::RecordMode::kRead).ok()) return records;
+  for (int32_t p = 1; p <= index.RecordCount(); ++p) {
+    records.push_back(common::DecodePidIndexRecord(files::RecordView(index.Read(p).value)));
+  }
+  return records;
+}
+
+/// The participants (PIDs) that the index places in intake data set `set`.
+inline std::vector<int32_t> ParticipantsOfSet(const std::vector<common::PidIndexRecord>& index, int16_t set) {
+  std::vector<int32_t> pids;
+  for (size_t k = 0; k < index.size(); ++k) {
+    if (index[k].IntakeFileNumber == set) pids.push_back(static_cast<int32_t>(k + 1));
+  }
+  return pids;
+}
 
 /// 4,096 bytes of the platform generator seeded with `seed`: a file full of
 /// garbage, the same for every call.

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/SurveyIntakeFile.h"
-#include "platform/files/RecordFile.h"
 #include "tests/calendar/driver/WholeRunFixture.h"
 #include "tests/calendar/setup/SetUpFixture.h"
 #include "tests/support/IntakeFixture.h"
@@ -18,17 +17,6 @@ namespace {
 /// How the second intake data set is spoilt.
 enum class Spoilt { kEmpty, kCutAfterAHousehold, kCutInsideARecord, kGarbage };
 
-/// The participant index of the installation in the current folder.
-std::vector<common::PidIndexRecord> ReadIndex() {
-  files::RecordFile index;
-  std::vector<common::PidIndexRecord> records;
-  if (!index.Open("PidIndex.ran", common::kPidIndexRecordLength, files::RecordMode::kRead).ok()) return records;
-  for (int32_t p = 1; p <= index.RecordCount(); ++p) {
-    records.push_back(common::DecodePidIndexRecord(files::RecordView(index.Read(p).value)));
-  }
-  return records;
-}
-
 /// Spoils "Exp4N2.ran" of the installation in `folder` (the current
 /// folder) and gives the message of a walk over it.
 std::string Spoil(const testing_support::TempFolder& folder, Spoilt how) {
@@ -37,15 +25,11 @@ std::string Spoil(const testing_support::TempFolder& folder, Spoilt how) {
   const std::string name = "consumption/Exp4N2.ran";
   const std::string bytes = folder.Read(name);
   // The participants of the second and third sets, by their index records.
-  const std::vector<common::PidIndexRecord> index = ReadIndex();
-  std::vector<int32_t> second;
-  int32_t third = 0;
-  for (size_t k = 0; k < index.size(); ++k) {
-    const int32_t pid = static_cast<int32_t>(k + 1);
-    if (index[k].IntakeFileNumber == 2) second.push_back(pid);
-    if (index[k].IntakeFileNumber == 3 && third == 0) third = pid;
-  }
+  const std::vector<common::PidIndexRecord> index = testing_support::ReadParticipantIndex();
+  const std::vector<int32_t> second = testing_support::ParticipantsOfSet(index, 2);
+  const std::vector<int32_t> thirds = testing_support::ParticipantsOfSet(index, 3);
   EXPECT_GT(second.size(), 2u);
+  const int32_t third = thirds.empty() ? 0 : thirds.front();
   const common::PidIndexRecord& middle = index[static_cast<size_t>(second[second.size() / 2] - 1)];
   switch (how) {
     case Spoilt::kEmpty:
