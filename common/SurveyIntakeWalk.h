@@ -15,11 +15,13 @@
 //  - where the survey's size is stated: a file whose first participant does
 //    not follow on from the files before it (they end early), and a walk
 //    that ends with fewer participants than stated.
-// Each message ends with "Can't continue.".
+// Each message names the file as it lies on the disk (found without case)
+// and ends with "Can't continue.".
 //
 // The participants are numbered 1, 2, 3 ... in the order of the walk
-// (flag-1 entries only): the survey's participant number (PID).  Where the
-// survey's size is stated, each person block's Pid is that number.
+// (flag-1 entries only): the survey's participant number (PID), which each
+// person block's Pid holds.  Where the survey's size is stated, the walk
+// compares the two at the first participant of every file after the first.
 #pragma once
 
 #include <cstdint>
