@@ -5,9 +5,9 @@
 // route alone; and the residential run of the sample master list
 // (Sample.AGM: Lawn, PetSpot, Indoor) that the settings window sets up as
 // a user's run does (analysis type 10, ages 0 to 100) and then runs again
-// from the pass file it wrote.  Reported: person-days per second and the
-// heap allocations per person-day (counted by the replaced global operator
-// new).
+// from the pass file it wrote; and the population count, the walk of the
+// survey alone.  Reported: person-days per second and the heap allocations
+// per person-day (counted by the replaced global operator new).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -142,21 +142,32 @@ void Report(benchmark::State& state, int persons, int iterations, int64_t alloca
 }
 
 /// The timed loop: the run driver on the pass file written, the boxes it
-/// shows answered by `answers`.
+/// shows answered by `answers`, in run mode `mode` (1: the population count).
 void TimeRuns(benchmark::State& state, calendar::SorvData& data, const std::string& answers, int persons,
-              int iterations) {
+              int iterations, int16_t runMode = 0) {
   int64_t allocations = 0;
   for (auto _ : state) {
     if (state.error_occurred()) break;
     ui::ScriptedHost host(answers);
     int32_t person = 0;
-    int16_t target = 0, mode = 0, status = 0;
+    int16_t target = 0, mode = runMode, status = 0;
     const int64_t before = g_allocations.load();
     calendar::RunExposureAnalysis(host, data, calendar::RunWindows{}, person, target, mode, status);
     allocations += g_allocations.load() - before;
     if (status != 0) state.SkipWithError(host.Transcript().c_str());
   }
-  Report(state, persons, iterations, allocations);
+  if (runMode == 0) return Report(state, persons, iterations, allocations);
+  const double counted = static_cast<double>(persons) * static_cast<double>(state.iterations());
+  state.counters["persons"] = benchmark::Counter(counted, benchmark::Counter::kIsRate);
+}
+
+/// The run driver's data for the installation in `folder`: its folders and
+/// the body-height table.
+void SetUpRunData(calendar::SorvData& data, const std::string& folder) {
+  data.setup.g_WorkingFolder = folder + "/";
+  data.setup.g_ConsumptionFolder = folder + "/consumption/";
+  float unused = 0;
+  calendar::EstimateBodyHeight(data.heights, 0, 0, 0, 0, 0, unused, 1);
 }
 
 void LeaveInstallation(const std::filesystem::path& previous, const std::string& folder) {
@@ -171,10 +182,7 @@ void RunQuarterly(benchmark::State& state, bool residential) {
   const std::filesystem::path previous = std::filesystem::current_path();
   const std::string folder = MakeInstallation(persons);
   calendar::SorvData data;
-  data.setup.g_WorkingFolder = folder + "/";
-  data.setup.g_ConsumptionFolder = folder + "/consumption/";
-  float unused = 0;
-  calendar::EstimateBodyHeight(data.heights, 0, 0, 0, 0, 0, unused, 1);
+  SetUpRunData(data, folder);
   calendar::AnalysisPass pass = QuarterlyDietaryPass(folder, iterations);
   if ((residential && !MakeResidential(folder, data, pass)) ||
       !calendar::WriteAnalysisPassFile(pass, calendar::PassFileForm::kFull).ok()) {
@@ -207,6 +215,23 @@ void BM_SampleMasterListRun(benchmark::State& state) {
   LeaveInstallation(previous, folder);
 }
 
+/// The population count of the settings window's Compute Current Pop Size
+/// (every age, both sexes): the walk of the intake data sets alone, each
+/// person tested against the population.
+void BM_PopulationCount(benchmark::State& state) {
+  const int persons = static_cast<int>(state.range(0));
+  const std::filesystem::path previous = std::filesystem::current_path();
+  const std::string folder = MakeInstallation(persons);
+  calendar::SorvData data;
+  SetUpRunData(data, folder);
+  if (!calendar::WriteAnalysisPassFile(QuarterlyDietaryPass(folder, 1), calendar::PassFileForm::kShort).ok()) {
+    state.SkipWithError("the count could not be set up");
+    return;
+  }
+  TimeRuns(state, data, "", persons, 1, 1);
+  LeaveInstallation(previous, folder);
+}
+
 void BM_QuarterlyDietaryRun(benchmark::State& state) { RunQuarterly(state, false); }
 void BM_QuarterlyResidentialRun(benchmark::State& state) { RunQuarterly(state, true); }
 
@@ -221,5 +246,6 @@ BENCHMARK(BM_QuarterlyDietaryRun)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuarterlyResidentialRun)->Args({2000, 1})->Args({2000, 10})->Args({kFullSize, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SampleMasterListRun)->Args({2000, 1})->Args({kFullSize, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopulationCount)->Arg(kFullSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace

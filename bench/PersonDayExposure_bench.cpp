@@ -1,7 +1,8 @@
 // Person-day exposure, the acute engine's inner loop: one day of 17 food
 // items under Monte Carlo iterations, and a main pass over a generated
 // full-size survey (24,621 two-day participants) where every food form
-// draws from a distribution file of 30,000 values held in memory.
+// draws from a distribution file of 30,000 values held in memory; and the
+// survey walk of a pass alone, over the same files.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include "acute/engine/AnalysisPasses.h"
 #include "acute/engine/ExposureBins.h"
 #include "acute/engine/RdlMeans.h"
+#include "acute/engine/SurveyWalk.h"
+#include "common/SurveyIntakeWalk.h"
 #include "tools/make-installation/Installation.h"
 #include "tools/make-installation/SurveyFiles.h"
 
@@ -90,19 +93,36 @@ void BM_PersonDayIterations(benchmark::State& state) {
 }
 BENCHMARK(BM_PersonDayIterations)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+/// The full-size installation of the acute benchmarks, written once.
+const installation::Options& FullSize() {
+  static const installation::Options options = [] {
+    installation::Options o;
+    o.folder = (std::filesystem::temp_directory_path() / "acute-bench-installation").string();
+    o.persons = 24621;
+    if (!std::filesystem::exists(o.folder + "/consumption/Acut2.1")) installation::WriteInstallation(o);
+    return o;
+  }();
+  return options;
+}
+
+/// The walk of its two daily-total files, as the run driver sets it up.
+SurveyWalkSettings FullSizeWalk() {
+  SurveyWalkSettings walk;
+  walk.g_DataSetFlag = 2;
+  walk.g_ConsumptionFirst = 1;
+  walk.g_ConsumptionLast = 2;
+  walk.IntakeFileName = {"", installation::kDailyIntakeFiles[0], installation::kDailyIntakeFiles[1], "", ""};
+  walk.ConsumptionFolder = FullSize().folder + "/consumption/";
+  walk.HouseholdsTotal = 27638;
+  walk.SurveySize = common::SurveySizeOfSupportFile(FullSize().persons);
+  return walk;
+}
+
 void BM_MainPassFullSize(benchmark::State& state) {
-  installation::Options options;
-  options.folder = (std::filesystem::temp_directory_path() / "acute-bench-installation").string();
-  options.persons = 24621;
-  if (!std::filesystem::exists(options.folder + "/consumption/Acut2.1")) installation::WriteInstallation(options);
+  const installation::Options& options = FullSize();
   EveryFoodformDraws run(installation::MakeCatalogue(options));
   AcuteAnalysis& a = run.a;
-  a.walk.g_DataSetFlag = 2;
-  a.walk.g_ConsumptionFirst = 1;
-  a.walk.g_ConsumptionLast = 2;
-  a.walk.IntakeFileName = {"", installation::kDailyIntakeFiles[0], installation::kDailyIntakeFiles[1], "", ""};
-  a.walk.ConsumptionFolder = options.folder + "/consumption/";
-  a.walk.HouseholdsTotal = 27638;
+  a.walk = FullSizeWalk();
   a.BinScale = {0, 0.05f};
   a.g_IterationsThisPass = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
@@ -121,5 +141,32 @@ void BM_MainPassFullSize(benchmark::State& state) {
   state.counters["items/s"] = benchmark::Counter(items * a.g_IterationsThisPass * runs, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MainPassFullSize)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// The survey walk alone: every participant handed on, nothing computed.
+/// Counted: participants and intake bytes a second.
+void BM_SurveyWalkFullSize(benchmark::State& state) {
+  const SurveyWalkSettings walk = FullSizeWalk();
+  int64_t participants = 0;
+  SurveyWalkHandlers handlers;
+  handlers.participant = [&](const SurveyParticipant&) {
+    ++participants;
+    return EngineOutcome::Done();
+  };
+  handlers.cancelRequested = [] { return false; };
+  handlers.showProgress = [](const std::string&) {};
+  for (auto _ : state) {
+    SurveyWalkTotals totals;
+    if (!RunSurveyWalk(walk, handlers, totals).ok()) state.SkipWithError("the walk stopped");
+    benchmark::DoNotOptimize(totals.PersonsRead);
+  }
+  double bytes = 0;
+  for (const char* name : installation::kDailyIntakeFiles) {
+    bytes += static_cast<double>(std::filesystem::file_size(walk.ConsumptionFolder + name));
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["participants/s"] = benchmark::Counter(static_cast<double>(participants), benchmark::Counter::kIsRate);
+  state.counters["bytes/s"] = benchmark::Counter(bytes * runs, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SurveyWalkFullSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace

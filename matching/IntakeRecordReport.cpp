@@ -1,6 +1,7 @@
 #include "matching/IntakeRecordReport.h"
 
 #include "common/AlignNumberText.h"
+#include "common/SurveyIntakeWalk.h"
 #include "matching/Cohorts.h"
 #include "matching/ParticipantTexts.h"
 #include "matching/SurveyWalk.h"
@@ -132,37 +133,39 @@ bool ReadIntakeRecord(const MatchData& data, int16_t pid, IntakeRecord& r, std::
   const std::string path = data.folders.g_ConsumptionFolder + s.g_Exp4Fl[static_cast<size_t>(entry.IntakeFileNumber)];
   files::ByteReader in;
   if (!in.Open(path).ok()) {
-    problem = UnreadableIntakeFile(path);
+    problem = common::UnreadableIntakeFile(path);
     return false;
   }
-  auto damaged = [&](int64_t position) {
-    problem = DamagedIntakeFile(path, position);
+  common::SurveyIntakeWalk walk;
+  common::IntakeHouseholdHeader household;
+  common::IntakeParticipant participant;
+  if (!walk.BeginFile(in)) {
+    problem = walk.failure();
     return false;
-  };
-  const int64_t personAt = entry.PersonPosition;
-  const files::Result<files::RecordView> header = in.View(entry.HouseholdPosition, common::kHouseholdHeaderLength);
-  if (!header.ok()) return damaged(entry.HouseholdPosition);
-  const files::Result<int16_t> flag = in.ReadInteger(personAt - 2);
-  if (!flag.ok()) return damaged(personAt - 2);
+  }
+  walk.MoveTo(entry.HouseholdPosition);
+  common::IntakeRead read = walk.NextHousehold(household);
+  if (read == common::IntakeRead::kHousehold) {
+    walk.MoveTo(int64_t{entry.PersonPosition} - static_cast<int64_t>(common::kPersonFlagLength));
+    read = walk.NextEntry(participant);
+  }
+  if (read == common::IntakeRead::kFailed) {
+    problem = walk.failure();
+    return false;
+  }
   // A household or person other than the index says is the index's fault.
-  if (common::DecodeHouseholdHeader(header.value).HouseholdId != entry.Seqn || flag.value == 0) return false;
-  const files::Result<files::RecordView> person = in.View(personAt, common::kPersonBlockLength);
-  const int64_t daysAt = personAt + static_cast<int64_t>(common::kPersonBlockLength);
-  const files::Result<files::RecordView> days = in.View(daysAt, common::kDayCountsLength);
-  if (!person.ok() || !days.ok()) return damaged(personAt);
+  if (read != common::IntakeRead::kParticipant || household.HouseholdId != entry.Seqn) return false;
   r.pid = pid;
   r.seqn = entry.Seqn;
-  r.person = common::DecodePersonBlock(person.value);
-  r.days = common::DecodeDayCounts(days.value);
-  int64_t at = daysAt + static_cast<int64_t>(common::kDayCountsLength);
+  r.person = participant.person;
+  r.days = participant.days;
+  // The walk found every item inside the file.
+  int64_t at = participant.itemsPosition;
   for (size_t day = 0; day < 2; ++day) {
     const int16_t count = day == 0 ? r.days.Day1ItemCount : r.days.Day2ItemCount;
-    if (count < 0) return damaged(personAt);
     r.items[day].clear();
     for (int16_t k = 0; k < count; ++k, at += static_cast<int64_t>(common::kDailyItemLength)) {
-      const files::Result<files::RecordView> item = in.View(at, common::kDailyItemLength);
-      if (!item.ok()) return damaged(at);
-      r.items[day].push_back(common::DecodeFoodItem(item.value, false));
+      r.items[day].push_back(common::DecodeFoodItem(in.View(at, common::kDailyItemLength).value, false));
     }
   }
   problem.clear();

@@ -11,14 +11,6 @@ constexpr float kHighestBmi = 80.0f;
 
 }  // namespace
 
-std::string UnreadableIntakeFile(const std::string& path) {
-  return "The survey intake file " + path + " cannot be read.";
-}
-
-std::string DamagedIntakeFile(const std::string& path, int64_t position) {
-  return "The survey intake file " + path + " is damaged at byte position " + std::to_string(position) + ".";
-}
-
 float BodyMassIndexOf(const common::IntakeDayCounts& days) {
   if (days.BodyMassIndex != 0) return days.BodyMassIndex;
   if (days.BodyWeightKg > 0 && days.HeightCm > 0) {
@@ -75,50 +67,40 @@ PidDemogLine DescribeParticipant(const common::IntakeHouseholdHeader& household,
   return l;
 }
 
-bool WalkIntakeFile(const std::string& path, const CriteriaTable& criteria, int16_t& lastPid,
+bool WalkIntakeFile(const std::string& path, common::SurveyIntakeWalk& walk, const CriteriaTable& criteria,
                     std::vector<PidDemogLine>& lines, std::string& problem) {
   files::ByteReader in;
   if (!in.Open(path).ok()) {
-    problem = UnreadableIntakeFile(path);
+    problem = common::UnreadableIntakeFile(path);
     return false;
   }
-  int64_t position = 1;
+  if (!walk.BeginFile(in)) {
+    problem = walk.failure();
+    return false;
+  }
+  common::IntakeHouseholdHeader household;
+  common::IntakeParticipant entry;
   for (;;) {
-    const files::Result<files::RecordView> header = in.View(position, common::kHouseholdHeaderLength);
-    if (!header.ok()) return true;  // the end of the file
-    const common::IntakeHouseholdHeader household = common::DecodeHouseholdHeader(header.value);
-    position += static_cast<int64_t>(common::kHouseholdHeaderLength);
-    if (household.HouseholdId == 0) continue;
+    const common::IntakeRead read = walk.NextHousehold(household);
+    if (read == common::IntakeRead::kEnd) return true;
+    if (read == common::IntakeRead::kFailed) {
+      problem = walk.failure();
+      return false;
+    }
     for (int16_t k = 0; k < household.PersonCount; ++k) {
-      const files::Result<int16_t> flag = in.ReadInteger(position);
-      if (!flag.ok()) {
-        problem = DamagedIntakeFile(path, position);
+      const common::IntakeRead person = walk.NextEntry(entry);
+      if (person == common::IntakeRead::kNoIntake) continue;
+      if (person == common::IntakeRead::kFailed) {
+        problem = walk.failure();
         return false;
       }
-      position += static_cast<int64_t>(common::kPersonFlagLength);
-      if (flag.value == 0) continue;
-      const files::Result<files::RecordView> person = in.View(position, common::kPersonBlockLength);
-      const files::Result<files::RecordView> days =
-          in.View(position + static_cast<int64_t>(common::kPersonBlockLength), common::kDayCountsLength);
-      if (!person.ok() || !days.ok()) {
-        problem = DamagedIntakeFile(path, position);
-        return false;
-      }
-      const common::IntakeDayCounts counts = common::DecodeDayCounts(days.value);
-      if (counts.Day1ItemCount < 0 || counts.Day2ItemCount < 0) {
-        problem = DamagedIntakeFile(path, position);
-        return false;
-      }
-      if (lastPid == std::numeric_limits<int16_t>::max()) {
+      if (entry.number > std::numeric_limits<int16_t>::max()) {
         problem = "The survey intake files hold more participants than a PID can number.";
         return false;
       }
-      ++lastPid;
-      lines.push_back(
-          DescribeParticipant(household, common::DecodePersonBlock(person.value), counts, lastPid, criteria, problem));
+      lines.push_back(DescribeParticipant(household, entry.person, entry.days, static_cast<int16_t>(entry.number),
+                                          criteria, problem));
       if (!problem.empty()) return false;
-      position += static_cast<int64_t>(common::kPersonBlockLength + common::kDayCountsLength) +
-                  static_cast<int64_t>(common::kDailyItemLength) * (counts.Day1ItemCount + counts.Day2ItemCount);
     }
   }
 }

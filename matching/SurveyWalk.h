@@ -1,6 +1,6 @@
-// The size calculation's walk over a survey intake file (layouts:
-// common/SurveyIntakeFile.h): each two-day participant gets the next PID,
-// its classes and its cohort code, as one line of "piddemog.tmp".
+// The size calculation's walk over a survey intake file (the walk and its
+// checks: common/SurveyIntakeWalk.h): each two-day participant gets the
+// next PID, its classes and its cohort code, as one line of "piddemog.tmp".
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/SurveyIntakeFile.h"
+#include "common/SurveyIntakeWalk.h"
 #include "matching/Cohorts.h"
 #include "matching/PidDemogFile.h"
 
@@ -25,18 +26,13 @@ PidDemogLine DescribeParticipant(const common::IntakeHouseholdHeader& household,
                                  const common::IntakePersonBlock& person, const common::IntakeDayCounts& days,
                                  int16_t pid, const CriteriaTable& criteria, std::string& problem);
 
-/// What a survey intake file that cannot be opened, or that is cut short or
-/// damaged at byte `position` (counted from 1), says about itself.
-std::string UnreadableIntakeFile(const std::string& path);
-std::string DamagedIntakeFile(const std::string& path, int64_t position);
-
-/// Walks the intake file at `path` from its first byte to its end and
-/// appends a line per participant, numbering on from `lastPid` (which ends
-/// as the last PID given).  False when the file cannot be read, is damaged
-/// (a record cut short, a negative item count), holds data outside the
-/// survey's or more participants than a PID can number; `problem` then
-/// says what and where.
-bool WalkIntakeFile(const std::string& path, const CriteriaTable& criteria, int16_t& lastPid,
+/// Walks the intake file at `path` with `walk` (which goes on from the
+/// files before it) from its first byte to its end and appends a line per
+/// participant, its PID the walk's number.  False when the file cannot be
+/// read, is empty, damaged or cut short (the walk's failure() says so),
+/// holds data outside the survey's or more participants than a PID can
+/// number; `problem` then says what and where.
+bool WalkIntakeFile(const std::string& path, common::SurveyIntakeWalk& walk, const CriteriaTable& criteria,
                     std::vector<PidDemogLine>& lines, std::string& problem);
 
 }  // namespace matching

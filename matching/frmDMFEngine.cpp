@@ -1,6 +1,7 @@
 // The engine buttons of the main window and the cohort engine's two runs:
 // the cohort sizes and the generation of the matching file.
 #include <cmath>
+#include <string_view>
 
 #include "common/DietaryMatchFile.h"
 #include "matching/MatchContext.h"
@@ -99,7 +100,11 @@ bool frmDMF::Cancelled() {
 }
 
 void frmDMF::StopAtError(const std::string& text, int16_t& status) {
-  MsgBox(text + " The run stops here.", ui::vbExclamation, kProgramTitle);
+  // The survey walk's messages say themselves that the run cannot go on.
+  const std::string_view ending = "Can't continue.";
+  const bool said =
+      text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+  MsgBox(said ? text : text + " The run stops here.", ui::vbExclamation, kProgramTitle);
   status = 2;
 }
 
@@ -131,17 +136,23 @@ bool frmDMF::CalculateCohortSizes(const CriteriaTable& criteria, const std::vect
   lblProgress2.SetCaption(std::string("Calculating demographic cohort sizes for entire NHANES 2003-2008.") + kCrLf +
                           "Number of cohorts =" + Count(list.size()));
   std::vector<PidDemogLine> lines;
-  int16_t lastPid = 0;
+  // Nothing is written unless the walk holds the whole survey: a file cut
+  // short or empty stops the run before the sizes are counted.
+  common::SurveyIntakeWalk walk(false, common::SurveySizeOfSupportFile(c.support.g_LastPIDNHANES));
   for (size_t f = 1; f <= 3; ++f) {
     if (Cancelled()) {
       status = 1;
       return false;
     }
     std::string problem;
-    if (!WalkIntakeFile(c.folders.g_ConsumptionFolder + c.support.g_Exp4Fl[f], criteria, lastPid, lines, problem)) {
+    if (!WalkIntakeFile(c.folders.g_ConsumptionFolder + c.support.g_Exp4Fl[f], walk, criteria, lines, problem)) {
       StopAtError(problem, status);
       return false;
     }
+  }
+  if (!walk.Finish()) {
+    StopAtError(walk.failure(), status);
+    return false;
   }
   files::ItemWriter demographics;
   demographics.Open(files::ResolveForWrite(kPidDemogFile));
@@ -215,6 +226,15 @@ bool frmDMF::GenerateMatchingFile(bool useWeights, const std::vector<std::string
       StopAtError(problem, status);
       return false;
     }
+  }
+  // A participant without its record would be written with no cohort and
+  // no days: the work file is not that of the whole survey.
+  for (size_t k = 0; k < records.size(); ++k) {
+    if (records[k].RecordFlag == 1) continue;
+    StopAtError(std::string("The work file ") + kPidDemogFile + " of the cohort size calculation has no line for PID " +
+                    Count(k + 1) + ". Calculate the cohort sizes again.",
+                status);
+    return false;
   }
   const std::string& name = c.doc.g_MatchFileName;
   if (!common::WriteDietaryMatchFile(files::ResolveForWrite(name), records).ok()) {

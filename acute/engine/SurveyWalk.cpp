@@ -8,34 +8,10 @@
 namespace acute {
 namespace {
 
-/// A record at a byte position; bytes beyond the end of the file are 0, as
-/// a read past the end leaves them.
-template <size_t kLength>
-struct RecordAt {
-  RecordAt(const files::ByteReader& file, int64_t position) { short_ = !file.ReadBytes(position, bytes).ok(); }
-  files::RecordView view() const { return files::RecordView(bytes); }
-  bool cameUpShort() const { return short_; }
-
-  std::array<uint8_t, kLength> bytes{};
-  bool short_ = false;
-};
-
 bool WaterRecordMissing(int16_t dataSetFlag, const common::IntakeDayCounts& d) {
   if (dataSetFlag == 0) return d.Day1WaterCode >= 998 || d.Day2WaterCode >= 998;
   if (dataSetFlag == 1) return d.Day1WaterCode < 0;
   return d.Day1WaterCode < 0 || d.Day2WaterCode < 0;
-}
-
-EngineOutcome Damaged(const std::string& path, int64_t position, const std::string& what) {
-  return EngineOutcome::Failed("The food consumption file " + path + " is damaged: " + what + " at byte " +
-                               std::to_string(position) + ". Can't continue.");
-}
-
-/// A household whose entries run past the end of the file.
-EngineOutcome EndsEarly(const std::string& path, int32_t householdId, int64_t position) {
-  return EngineOutcome::Failed("The food consumption file " + path + " ends early or is damaged: the entries of household " +
-                               std::to_string(householdId) + " are cut off at byte " + std::to_string(position) +
-                               ". Can't continue.");
 }
 
 /// Shows the percentage of households read when it reaches a new whole
@@ -60,19 +36,19 @@ class Progress {
   std::array<bool, 101> shown_{};
 };
 
+/// The households and participants of one intake file.
 class FileWalk {
  public:
   FileWalk(const SurveyWalkSettings& s, const SurveyWalkHandlers& h, const files::ByteReader& file,
-           SurveyWalkTotals& totals, Progress& progress)
-      : settings_(s), handlers_(h), file_(file), totals_(totals), progress_(progress) {}
+           common::SurveyIntakeWalk& walk, SurveyWalkTotals& totals, Progress& progress)
+      : settings_(s), handlers_(h), file_(file), walk_(walk), totals_(totals), progress_(progress) {}
 
   EngineOutcome Run() {
+    common::IntakeHouseholdHeader header;
     for (;;) {
-      const RecordAt<common::kHouseholdHeaderLength> record(file_, position_);
-      position_ += static_cast<int64_t>(common::kHouseholdHeaderLength);
-      if (record.cameUpShort()) return EngineOutcome::Done();
-      const common::IntakeHouseholdHeader header = common::DecodeHouseholdHeader(record.view());
-      if (header.HouseholdId == 0) continue;  // a filler
+      const common::IntakeRead read = walk_.NextHousehold(header);
+      if (read == common::IntakeRead::kEnd) return EngineOutcome::Done();
+      if (read == common::IntakeRead::kFailed) return EngineOutcome::Failed(walk_.failure());
       if (handlers_.cancelRequested && handlers_.cancelRequested()) return EngineOutcome::Cancelled();
       ++totals_.HouseholdsRead;
       SetHouseholdCodes(settings_.g_DataSetFlag, header, codes_);
@@ -86,39 +62,18 @@ class FileWalk {
 
  private:
   EngineOutcome PersonEntry(const common::IntakeHouseholdHeader& header) {
-    // Every part of an entry the household header announces must be in the
-    // file: a file cut short is named, not read as zeros.
-    const int64_t flagPosition = position_;
-    const RecordAt<common::kPersonFlagLength> flagRecord(file_, position_);
-    if (flagRecord.cameUpShort()) return EndsEarly(file_.name(), header.HouseholdId, flagPosition);
-    const int16_t flag = flagRecord.view().Integer(0);
-    position_ += static_cast<int64_t>(common::kPersonFlagLength);
-    if (flag == 0) return EngineOutcome::Done();
-    if (flag != 1) return Damaged(file_.name(), flagPosition, "a person entry has the flag " + std::to_string(flag));
-    ++totals_.PersonsRead;
-    const RecordAt<common::kPersonBlockLength> personRecord(file_, position_);
-    if (personRecord.cameUpShort()) return EndsEarly(file_.name(), header.HouseholdId, position_);
-    const common::IntakePersonBlock person = common::DecodePersonBlock(personRecord.view());
-    position_ += static_cast<int64_t>(common::kPersonBlockLength);
-    const int64_t countsPosition = position_;
-    const RecordAt<common::kDayCountsLength> countsRecord(file_, position_);
-    if (countsRecord.cameUpShort()) return EndsEarly(file_.name(), header.HouseholdId, countsPosition);
-    const common::IntakeDayCounts days = common::DecodeDayCounts(countsRecord.view());
-    position_ += static_cast<int64_t>(common::kDayCountsLength);
-    if (days.Day1ItemCount < 0 || days.Day2ItemCount < 0) {
-      return Damaged(file_.name(), countsPosition, "a participant has a negative number of food items");
-    }
-    const bool occasion = settings_.g_EatingOccasion != 0;
-    const int64_t firstItem = position_;
-    position_ += (int64_t{days.Day1ItemCount} + days.Day2ItemCount) *
-                 static_cast<int64_t>(common::IntakeItemLength(occasion));
-    // The byte after the participant's last item may be one past the end.
-    if (position_ > file_.Size() + 1) return EndsEarly(file_.name(), header.HouseholdId, file_.Size() + 1);
+    common::IntakeParticipant entry;
+    const common::IntakeRead read = walk_.NextEntry(entry);
+    if (read == common::IntakeRead::kNoIntake) return EngineOutcome::Done();
+    if (read != common::IntakeRead::kParticipant) return EngineOutcome::Failed(walk_.failure());
+    totals_.PersonsRead = entry.number;
+    const common::IntakeDayCounts& days = entry.days;
     if (settings_.g_WaterResidues == 1 && WaterRecordMissing(settings_.g_DataSetFlag, days)) {
       return EngineOutcome::Done();
     }
+    const common::IntakePersonBlock& person = entry.person;
     SetPersonCodes(settings_.g_DataSetFlag, person, days, codes_);
-    const SurveyParticipant participant{totals_.PersonsRead,
+    const SurveyParticipant participant{entry.number,
                                         header.HouseholdId,
                                         person.PersonNumber,
                                         person.AgeCode,
@@ -128,16 +83,16 @@ class FileWalk {
                                         days.Day1ItemCount,
                                         days.Day2ItemCount,
                                         codes_,
-                                        IntakeItemReader(file_, firstItem, occasion)};
+                                        IntakeItemReader(file_, entry.itemsPosition, settings_.g_EatingOccasion != 0)};
     return handlers_.participant ? handlers_.participant(participant) : EngineOutcome::Done();
   }
 
   const SurveyWalkSettings& settings_;
   const SurveyWalkHandlers& handlers_;
   const files::ByteReader& file_;
+  common::SurveyIntakeWalk& walk_;
   SurveyWalkTotals& totals_;
   Progress& progress_;
-  int64_t position_ = 1;
   PersonCodes codes_{};
 };
 
@@ -159,19 +114,20 @@ EngineOutcome RunSurveyWalk(const SurveyWalkSettings& settings, const SurveyWalk
                             SurveyWalkTotals& totals) {
   totals = {};
   Progress progress(settings, handlers);
+  common::SurveyIntakeWalk walk(settings.g_EatingOccasion != 0, settings.SurveySize);
   for (int f = settings.g_ConsumptionFirst; f <= settings.g_ConsumptionLast; ++f) {
     if (f < 1 || f > 4) continue;
     const std::string path = settings.ConsumptionFolder + settings.IntakeFileName[static_cast<size_t>(f)];
     files::ByteReader file;
-    if (!file.Open(path).ok()) {
-      return EngineOutcome::Failed("Can't read food consumption file " + path + ". Can't continue.");
-    }
+    if (!file.Open(path).ok()) return EngineOutcome::Failed(common::UnreadableIntakeFile(path));
+    if (!walk.BeginFile(file)) return EngineOutcome::Failed(walk.failure());
     if (handlers.beginFile) handlers.beginFile();
-    EngineOutcome outcome = FileWalk(settings, handlers, file, totals, progress).Run();
+    EngineOutcome outcome = FileWalk(settings, handlers, file, walk, totals, progress).Run();
     if (!outcome.ok()) return outcome;
     if (handlers.endFile) handlers.endFile();
   }
-  return EngineOutcome::Done();
+  // The survey's size is checked before the pass's sums are used.
+  return walk.Finish() ? EngineOutcome::Done() : EngineOutcome::Failed(walk.failure());
 }
 
 }  // namespace acute

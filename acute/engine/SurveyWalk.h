@@ -17,6 +17,7 @@
 #include "common/EngineOutcome.h"
 #include "acute/engine/PersonCodes.h"
 #include "common/SurveyIntakeFile.h"
+#include "common/SurveyIntakeWalk.h"
 #include "platform/files/ByteReader.h"
 
 namespace acute {
@@ -33,6 +34,7 @@ struct SurveyWalkSettings {
   std::array<std::string, 5> IntakeFileName;  ///< [1..4]: names within ConsumptionFolder
   std::string ConsumptionFolder;              ///< put directly before each name
   int32_t HouseholdsTotal = 0;                ///< the divisor of the progress percentage
+  common::StatedSurveySize SurveySize;        ///< where the installation states it
   std::string ProgressHeadText;
   std::string ProgressStepText;
 };
@@ -91,9 +93,9 @@ struct SurveyWalkTotals {
 
 /// Walks the files g_ConsumptionFirst..g_ConsumptionLast.  Returns done,
 /// cancelled, the participant handler's stop, or a failure naming the file
-/// when a file cannot be read or holds a person flag other than 0 and 1 or
-/// a negative item count, or ends (as it does after its last household)
-/// inside the entries a household header announces.
+/// when a file cannot be read, is empty, damaged or cut short, or the walk
+/// ends with fewer participants than SurveySize states (the checks of
+/// common::SurveyIntakeWalk).
 EngineOutcome RunSurveyWalk(const SurveyWalkSettings& settings, const SurveyWalkHandlers& handlers,
                             SurveyWalkTotals& totals);
 

@@ -11,6 +11,7 @@
 #include "acute/inputs/TemporaryFile.h"
 #include "common/DataSet.h"
 #include "common/ShowOutcome.h"
+#include "common/SorvSupportFile.h"
 #include "platform/files/Paths.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
@@ -47,6 +48,20 @@ int64_t TotalRdfValues(const PassDistributionList& list) {
     if (line->type == kRdlValues) return int64_t{line->g_RdfFirstRecord} + line->g_RdfNValueRecords - 1;
   }
   return 0;
+}
+
+/// The two-day survey's participants as the support file of the calendar
+/// program and the matching-file generator, in the same program folder,
+/// states them: the acute files hold the same survey in the same order.
+/// Nothing is stated for the other surveys, or without that file.
+common::StatedSurveySize TwoDaySurveySize(int16_t dataSetFlag) {
+  common::SorvSupportValues values;
+  if (common::DataSetOf(dataSetFlag) != common::DataSet::kNhanesTwoDay ||
+      !files::FileExists(common::kSorvSupportFileName) ||
+      !common::ReadSorvSupportFile(common::kSorvSupportFileName, false, values).ok()) {
+    return {};
+  }
+  return common::SurveySizeOfSupportFile(values.g_LastPIDNHANES);
 }
 
 /// A base name of a batch entry without "\" and ":" is taken in the
@@ -141,6 +156,7 @@ EngineOutcome RunDriver::Start(PassFileHead& head) {
                                  " is none of 0, 1 and 2. Can't continue." + common::kReportProblemSentence);
   }
   run_.HouseholdsTotal = common::FactsOf(dataSet).householdsTotal;
+  run_.SurveySize = TwoDaySurveySize(dataSet);
   if (EngineOutcome found = CheckSupportFiles(c_.support, c_.options.g_EatingOccasion, run_.files); !found.ok()) {
     return found;
   }
@@ -241,6 +257,7 @@ void RunDriver::TakeSettings() {
   a.walk.IntakeFileName = run_.files.intakeFiles;
   a.walk.ConsumptionFolder = run_.setup.g_ConsumptionFolder;
   a.walk.HouseholdsTotal = run_.HouseholdsTotal;
+  a.walk.SurveySize = run_.SurveySize;
   a.personDay.g_TwoDayAverage = memory.g_TwoDayAverage;
   a.personDay.g_DivideByBodyWeight = pass.g_DivideByBodyWeight;
   a.personDay.g_EatingOccasion = pass.g_EatingOccasion;

@@ -18,6 +18,7 @@
 #include "acute/engine/CecCapture.h"
 #include "acute/engine/RunResidueTables.h"
 #include "common/SetupFile.h"
+#include "common/SurveyIntakeWalk.h"
 
 namespace acute {
 
@@ -29,6 +30,7 @@ struct AcuteCecMemory {
 
 struct AcuteRunContext {
   int32_t HouseholdsTotal = 0;  ///< the divisor of the progress percentage
+  common::StatedSurveySize SurveySize;  ///< the survey's participants, where stated
   int16_t CurrentEntry = 0;     ///< the batch entry being run; 0 for a single run
   std::string ProgressHeadText;
   int16_t PercentileBelow = 1;  ///< 0 when the set-up's percentile order is "D"

@@ -62,10 +62,13 @@ void PopulationCount(RunState& run) {
   run.windows.SetPopSizeEnabled(false);
   run.period.ProgressLabel = "Computing Exposures";
   run.period.HouseholdsRead = 0;
-  if (!WalkIntakeData(run, true)) return;
-  if (run.windows.progress != nullptr) run.windows.progress->SetCaption("Sorvane Analysis Progress Report");
+  const bool walked = WalkIntakeData(run, true);
+  // A count that stopped on a damaged or short intake file leaves the
+  // window as a cancelled one does: no count, the button there to try again.
+  if (walked && run.windows.progress != nullptr) run.windows.progress->SetCaption("Sorvane Analysis Progress Report");
   run.windows.UnloadProgress();
   run.windows.SetPopSizeEnabled(true);
+  if (!walked) return;
   files::PrintWriter out;
   (void)out.Open(kPopulationSizeFileName);
   int16_t lineCount = 0;

@@ -10,6 +10,7 @@
 #include "calendar/driver/RunSteps.h"
 #include "calendar/run/TraceRecords.h"
 #include "common/SurveyIntakeFile.h"
+#include "common/SurveyIntakeWalk.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/files/WholeFile.h"
@@ -173,7 +174,7 @@ bool OpenIntakeSets(RunState& run) {
   for (int i = 1; i <= std::min<int>(s.g_NSetsIntakeData, 4); ++i) {
     const std::string name = run.data.setup.g_ConsumptionFolder + s.g_Exp4Fl[static_cast<size_t>(i)];
     if (!run.intake[static_cast<size_t>(i)].Open(name).ok()) {
-      return run.Fail("Can't read the survey intake data file " + name + ". Can't continue.", ui::vbOKOnly | ui::vbCritical);
+      return run.Fail(common::UnreadableIntakeFile(name), ui::vbOKOnly | ui::vbCritical);
     }
   }
   if (run.settings.DMFInUse != 0 || run.SinglePerson()) {
@@ -193,83 +194,59 @@ void CloseIntakeSets(RunState& run) {
   run.matchFile.Close();
 }
 
-/// Stops the run: the walk of an intake file lost its place at byte `at`.
-PersonOutcome LostPlace(RunState& run, const files::ByteReader& set, int64_t at, const std::string& what) {
-  run.Fail("The survey intake data file " + set.name() + " is damaged: " + what + " at byte " + std::to_string(at) +
-               ". Can't continue.",
-           ui::vbOKOnly | ui::vbCritical);
-  return PersonOutcome::kStop;
+/// Stops the run with the walk's message.
+bool WalkFailed(RunState& run, const common::SurveyIntakeWalk& walk) {
+  return run.Fail(walk.failure(), ui::vbOKOnly | ui::vbCritical);
 }
 
-/// The person at position p of set `set` (the person flag read, not 0).
-PersonOutcome TakePerson(RunState& run, const files::ByteReader& set, int64_t& p, bool countOnly) {
-  const files::Result<files::RecordView> block = set.View(p, common::kPersonBlockLength);
-  const files::Result<files::RecordView> counts = set.View(p + common::kPersonBlockLength, common::kDayCountsLength);
-  if (!block.ok() || !counts.ok()) {
-    run.Fail("Error reading the survey intake data file " + set.name() + ". Can't continue.", ui::vbOKOnly | ui::vbCritical);
-    return PersonOutcome::kStop;
-  }
-  const common::IntakePersonBlock person = common::DecodePersonBlock(block.value);
-  const common::IntakeDayCounts days = common::DecodeDayCounts(counts.value);
-  if (person.RecordType != 'A') return LostPlace(run, set, p, "no person record");
-  const int64_t countsAt = p + static_cast<int64_t>(common::kPersonBlockLength);
-  if (days.RecordType != 'B') return LostPlace(run, set, countsAt, "no record of body measures and food counts");
-  if (days.Day1ItemCount < 0 || days.Day2ItemCount < 0) {
-    return LostPlace(run, set, countsAt, "a negative number of food items");
-  }
-  p += static_cast<int64_t>(common::kPersonBlockLength + common::kDayCountsLength);
-  run.person.itemsPosition = p;
-  run.person.dayItems = {0, days.Day1ItemCount, days.Day2ItemCount};
-  p += static_cast<int64_t>(common::kDailyItemLength) * (days.Day1ItemCount + days.Day2ItemCount);
-  const PersonOutcome outcome = SetUpPerson(run, person, days);
+/// The person of an entry just read: the set-up, and for a selected person
+/// the iterations.
+PersonOutcome TakePerson(RunState& run, const common::IntakeParticipant& entry, bool countOnly) {
+  run.person.itemsPosition = entry.itemsPosition;
+  run.person.dayItems = {0, entry.days.Day1ItemCount, entry.days.Day2ItemCount};
+  const PersonOutcome outcome = SetUpPerson(run, entry.person, entry.days);
   if (outcome != PersonOutcome::kSelected || countOnly) return outcome;
   return RunPersonIterations(run) ? outcome : PersonOutcome::kStop;
 }
 
-/// One intake set from byte `start`: every household header and then the
-/// person entries it announces.  False when the run stops.
-bool WalkSet(RunState& run, int16_t setNumber, int64_t householdAt, int64_t personAt, bool countOnly,
-             int32_t& personCount) {
+/// One intake set: every household header and then the person entries it
+/// announces; in a single-person run the person's household and entry
+/// alone.  False when the run stops.
+bool WalkSet(RunState& run, common::SurveyIntakeWalk& walk, int16_t setNumber, int64_t householdAt, int64_t personAt,
+             bool countOnly) {
   const files::ByteReader& set = run.intake[static_cast<size_t>(setNumber)];
-  int64_t p = run.SinglePerson() ? householdAt : 1;
   run.person.intakeSet = setNumber;
-  while (p <= set.Size()) {
-    const files::Result<files::RecordView> header = set.View(p, common::kHouseholdHeaderLength);
-    if (!header.ok()) break;
-    const int64_t headerAt = p;
-    p += static_cast<int64_t>(common::kHouseholdHeaderLength);
-    const common::IntakeHouseholdHeader household = common::DecodeHouseholdHeader(header.value);
-    if (household.HouseholdId == 0) continue;
-    if (household.RecordType != 'H' || household.PersonCount < 0) {
-      LostPlace(run, set, headerAt, "no household record");
-      return false;
-    }
+  if (!walk.BeginFile(set)) return WalkFailed(run, walk);
+  if (run.SinglePerson()) walk.MoveTo(householdAt);
+  common::IntakeHouseholdHeader household;
+  common::IntakeParticipant entry;
+  for (;;) {
+    const common::IntakeRead read = walk.NextHousehold(household);
+    if (read == common::IntakeRead::kEnd) return true;
+    if (read == common::IntakeRead::kFailed) return WalkFailed(run, walk);
     ++run.period.HouseholdsRead;
     if (!ProgressStep(run)) return false;
     // A single-person run takes its person's entry alone.
     const int16_t entries = run.SinglePerson() ? int16_t{1} : household.PersonCount;
-    if (run.SinglePerson()) p = personAt - 2;
-    for (int16_t entry = 0; entry < entries; ++entry) {
+    if (run.SinglePerson()) walk.MoveTo(personAt - 2);
+    for (int16_t k = 0; k < entries; ++k) {
       if (Cancelled(run)) return false;
-      const int64_t flagAt = p;
-      const files::Result<int16_t> flag = set.ReadInteger(p);
-      if (!flag.ok()) {
-        LostPlace(run, set, flagAt, "the entries of household " + std::to_string(household.HouseholdId) + " are cut off");
-        return false;
-      }
-      p += static_cast<int64_t>(common::kPersonFlagLength);
-      if (flag.value == 0) continue;
-      if (flag.value != 1) {
-        LostPlace(run, set, flagAt, "a person entry has the flag " + std::to_string(flag.value));
-        return false;
-      }
-      run.person.PersonPID = run.SinglePerson() ? run.PersonId : ++personCount;
+      const common::IntakeRead person = walk.NextEntry(entry);
+      if (person == common::IntakeRead::kNoIntake) continue;
+      if (person == common::IntakeRead::kFailed) return WalkFailed(run, walk);
+      run.person.PersonPID = run.SinglePerson() ? run.PersonId : entry.number;
       run.person.HouseholdId = household.HouseholdId;
-      if (TakePerson(run, set, p, countOnly) == PersonOutcome::kStop) return false;
+      if (TakePerson(run, entry, countOnly) == PersonOutcome::kStop) return false;
     }
-    if (run.SinglePerson()) break;
+    if (run.SinglePerson()) return true;
   }
-  return true;
+}
+
+/// The survey's size as the support file states it; a single-person run
+/// walks one participant and checks none.
+common::StatedSurveySize StatedSize(const RunState& run) {
+  if (run.SinglePerson()) return {};
+  return common::SurveySizeOfSupportFile(run.data.support.g_LastPIDNHANES);
 }
 
 }  // namespace
@@ -307,7 +284,6 @@ bool PrepareTreatmentsAndStores(RunState& run) {
 bool WalkIntakeData(RunState& run, bool countOnly) {
   run.period.ShownPercent.fill(0);
   if (!OpenIntakeSets(run)) return false;
-  int32_t personCount = 0;
   int16_t first = run.data.support.g_FirstIntakeSet, last = run.data.support.g_LastIntakeSet;
   int64_t householdAt = 1, personAt = 1;
   if (run.SinglePerson()) {
@@ -326,13 +302,15 @@ bool WalkIntakeData(RunState& run, bool countOnly) {
     // it writes none, so the file holds one complete computation.
     if (!run.calibrating && !run.trace.open) StartTrace(run, index.Seqn);
   }
+  common::SurveyIntakeWalk walk(false, StatedSize(run));
   for (int16_t set = first; set <= last; ++set) {
-    if (!WalkSet(run, set, householdAt, personAt, countOnly, personCount)) {
+    if (!WalkSet(run, walk, set, householdAt, personAt, countOnly)) {
       CloseIntakeSets(run);
       return false;
     }
   }
   CloseIntakeSets(run);
+  if (!walk.Finish()) return WalkFailed(run, walk);
   if (!run.SinglePerson()) {
     run.windows.SetProgressText(ProgressText(run.period.ProgressLabel, 100));
     if (Cancelled(run)) return false;

@@ -120,38 +120,45 @@ void AddHousehold(std::string& bytes, int32_t seqn, const std::vector<const Pers
   }
 }
 
-TEST(IntakeWalkTest, TheWalkNumbersTheParticipantsOfAFile) {
+TEST(IntakeWalkTest, TheWalkNumbersTheParticipantsOfItsFiles) {
   testing_support::TempFolder folder;
   const Person a = Adult(40), b = Adult(5);
-  std::string bytes;
-  AddHousehold(bytes, 21005, {&a, nullptr, &b});
-  AddHousehold(bytes, 0, {});          // a filler
-  AddHousehold(bytes, 21006, {});      // no persons
-  AddHousehold(bytes, 21007, {&b}, 0);  // no items on day 1
-  const std::string path = folder.Write("exp4n1.ran", bytes);
+  std::string one, two;
+  AddHousehold(one, 21005, {&a, nullptr, &b});
+  AddHousehold(one, 0, {});          // a filler
+  AddHousehold(one, 21006, {});      // no persons
+  AddHousehold(two, 21007, {&b}, 0);  // no items on day 1
   std::vector<PidDemogLine> lines;
-  int16_t lastPid = 10;
   std::string problem;
-  ASSERT_TRUE(WalkIntakeFile(path, CriteriaTable(), lastPid, lines, problem)) << problem;
+  common::SurveyIntakeWalk walk;
+  ASSERT_TRUE(WalkIntakeFile(folder.Write("exp4n1.ran", one), walk, CriteriaTable(), lines, problem)) << problem;
+  ASSERT_TRUE(WalkIntakeFile(folder.Write("exp4n2.ran", two), walk, CriteriaTable(), lines, problem)) << problem;
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lastPid, 13);
-  EXPECT_EQ(lines[0].pid, 11);
+  EXPECT_EQ(lines[0].pid, 1);
   EXPECT_EQ(lines[0].seqn, 21005);
   EXPECT_EQ(lines[0].code, "8000000");
-  EXPECT_EQ(lines[1].pid, 12);
+  EXPECT_EQ(lines[1].pid, 2);
   EXPECT_EQ(lines[1].code, "4000000");
+  EXPECT_EQ(lines[2].pid, 3);
   EXPECT_EQ(lines[2].seqn, 21007);
+}
 
-  // A person block cut short is a damaged file; so is a negative count.
-  ASSERT_FALSE(WalkIntakeFile(folder.Write("short.ran", bytes.substr(0, 33 + 2 + 20)), CriteriaTable(), lastPid,
-                              lines, problem));
-  EXPECT_EQ(problem, "The survey intake file " + folder.File("short.ran") + " is damaged at byte position 36.");
-  Person negative = Adult();
-  std::string bad;
-  AddHousehold(bad, 21005, {&negative}, -3);
-  EXPECT_FALSE(WalkIntakeFile(folder.Write("bad.ran", bad), CriteriaTable(), lastPid, lines, problem));
-  EXPECT_FALSE(WalkIntakeFile(folder.File("none.ran"), CriteriaTable(), lastPid, lines, problem));
-  EXPECT_EQ(problem, "The survey intake file " + folder.File("none.ran") + " cannot be read.");
+TEST(IntakeWalkTest, AFileTheWalkRefusesOrCannotReadStopsItWithTheWalksMessage) {
+  testing_support::TempFolder folder;
+  const Person a = Adult();
+  std::string bytes;
+  AddHousehold(bytes, 21005, {&a});
+  std::vector<PidDemogLine> lines;
+  std::string problem;
+  common::SurveyIntakeWalk walk;
+  EXPECT_FALSE(WalkIntakeFile(folder.Write("short.ran", bytes.substr(0, 33 + 2 + 20)), walk, CriteriaTable(), lines,
+                              problem));
+  EXPECT_EQ(problem, walk.failure());
+  EXPECT_EQ(problem, "The survey intake file " + folder.File("short.ran") +
+                         " is damaged: the entries of household 21005 are cut off at byte 36. Can't continue.");
+  EXPECT_FALSE(WalkIntakeFile(folder.File("none.ran"), walk, CriteriaTable(), lines, problem));
+  EXPECT_EQ(problem, common::UnreadableIntakeFile(folder.File("none.ran")));
+  EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "common/DietaryMatchFile.h"
+#include "common/SurveyIntakeFile.h"
 #include "matching/PidDemogFile.h"
 #include "platform/files/Paths.h"
+#include "tests/support/IntakeFixture.h"
 #include "tests/matching/MatchScript.h"
 
 namespace matching {
@@ -60,14 +62,78 @@ TEST(frmDMFEngineTest, TheSizeCalculationWritesItsWorkFileAndReport) {
   EXPECT_EQ(run.context->reportForm.Caption(), "Cohort Size Report generated " + files::FileGeneralDateTime("NCohorts.tmp"));
 }
 
-TEST(frmDMFEngineTest, AnotherNumberOfParticipantsThanTheSurveysIsReportedButTheRunCompletes) {
+// More participants than the support file's last PID: the size report's
+// own message, and the run completes.
+TEST(frmDMFEngineTest, MoreParticipantsThanTheSurveysAreReportedButTheRunCompletes) {
   MatchFixture fixture(20);
-  fixture.EditSupport("g_LastPIDNHANES& = 20", "g_LastPIDNHANES& = 21");
+  fixture.EditSupport("g_LastPIDNHANES& = 20", "g_LastPIDNHANES& = 19");
   MatchScript run("click frmDMF.cmdCalcCohorts\nanswer OK\nshow frmDMF.cmdGenerate\n");
   EXPECT_EQ(run.Play(), Box("Menumatch", "none [OK]",
                             "Total number of participants in DMF file <> total number of participants in NHANES. This "
                             "is an unexpected error, please report this problem to developer.") +
                             "answer OK\nfrmDMF.cmdGenerate: Generate and Save 365-Day Chronic Matching File\n");
+}
+
+// The second intake file empty, cut cleanly after a household, cut inside
+// a record or full of garbage: the calculation stops with the file named,
+// writes nothing, and Generate stays off, after a calculation over the
+// whole survey as before any.
+TEST(frmDMFEngineTest, ASurveyFileEmptyCutShortOrDamagedStopsTheCalculationAndNothingIsGenerated) {
+  MatchFixture fixture(20);
+  const std::string name = "consumption/Exp4N2.ran";
+  // As they lie on the disk, found without case from the support file's
+  // names.
+  const std::string path = fixture.folder().path() + "/consumption/Exp4N2.ran";
+  const std::string next = fixture.folder().path() + "/consumption/Exp4N3.ran";
+  const std::string whole = fixture.folder().Read(name);
+  const std::vector<common::PidIndexRecord> index = testing_support::ReadParticipantIndex();
+  const std::vector<int32_t> second = testing_support::ParticipantsOfSet(index, 2);
+  const std::vector<int32_t> thirds = testing_support::ParticipantsOfSet(index, 3);
+  ASSERT_GT(second.size(), 2u);
+  ASSERT_FALSE(thirds.empty());
+  const int32_t third = thirds.front();
+  const int32_t cut = second[second.size() / 2];
+  const common::PidIndexRecord& at = index[static_cast<size_t>(cut - 1)];
+  const struct {
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"", "The survey intake file " + path + " is empty. Can't continue."},
+      {whole.substr(0, static_cast<size_t>(at.HouseholdPosition - 1)),
+       "The survey intake file " + path + " is cut short: it ends after participant " + std::to_string(cut - 1) +
+           " of the survey, but the next file, " + next + ", begins with participant " + std::to_string(third) +
+           ". Can't continue."},
+      {whole.substr(0, static_cast<size_t>(at.PersonPosition + 10)),
+       "The survey intake file " + path + " is damaged: the entries of household " + std::to_string(at.Seqn) +
+           " are cut off at byte " + std::to_string(at.PersonPosition) + ". Can't continue."},
+      {testing_support::GarbageBytes(), "The survey intake file " + path + " is damaged: "},
+  };
+  for (bool calculatedBefore : {false, true}) {
+    for (const auto& c : cases) {
+      std::filesystem::remove("piddemog.tmp");
+      std::filesystem::remove("NCohorts.tmp");
+      fixture.folder().Write(name, whole);
+      MatchScript run("answer OK\n");
+      if (calculatedBefore) {
+        run.form().cmdCalcCohorts.UserClick();
+        ASSERT_TRUE(run.form().cmdGenerate.Enabled());
+        std::filesystem::remove("piddemog.tmp");
+        std::filesystem::remove("NCohorts.tmp");
+      }
+      fixture.folder().Write(name, c.bytes);
+      const size_t mark = run.host->Transcript().size();
+      run.form().cmdCalcCohorts.UserClick();
+      const std::string shown = run.host->Transcript().substr(mark);
+      // The garbage's message goes on with where it first fails.
+      EXPECT_EQ(shown.rfind("box \"Menumatch\" exclamation [OK]: " + c.message, 0), 0u) << shown;
+      EXPECT_EQ(shown.find("answer OK\n") + 10, shown.size()) << "one box: " << shown;
+      EXPECT_FALSE(Contains(shown, "The run stops here.")) << shown;
+      EXPECT_FALSE(run.form().cmdGenerate.Enabled());
+      EXPECT_FALSE(std::filesystem::exists("piddemog.tmp"));
+      EXPECT_FALSE(std::filesystem::exists("NCohorts.tmp"));
+      EXPECT_EQ(run.form().lblProgress2.Caption(), "");
+    }
+  }
 }
 
 TEST(frmDMFEngineTest, TheCancelWindowStopsTheSizeCalculation) {
@@ -96,6 +162,29 @@ TEST(frmDMFEngineTest, DataOutsideTheSurveysStopTheCalculationWithAMessage) {
   EXPECT_TRUE(Contains(out, "is older than 90 years. The run stops here.\nanswer OK\n")) << out;
   EXPECT_FALSE(Contains(out, "terminated"));
   EXPECT_FALSE(std::filesystem::exists("piddemog.tmp"));
+}
+
+// A work file that lacks a participant's line (an earlier calculation's, or
+// one cut short) gives no matching file with a record of no cohort.
+TEST(frmDMFEngineTest, AWorkFileWithoutEveryParticipantGeneratesNothing) {
+  MatchFixture fixture(20);
+  MatchScript run("answer OK\n");
+  run.context->doc.g_DocFileName = fixture.Work("Run.DMXN");
+  run.form().cmdCalcCohorts.UserClick();
+  std::string text = fixture.folder().Read("piddemog.tmp");
+  size_t seventh = 0;
+  for (int k = 0; k < 6; ++k) seventh = text.find("\r\n", seventh) + 2;
+  text.erase(seventh, text.find("\r\n", seventh) + 2 - seventh);  // PID 7's line
+  fixture.folder().Write("piddemog.tmp", text);
+  const size_t mark = run.host->Transcript().size();
+  run.form().cmdGenerate.UserClick();
+  EXPECT_EQ(run.host->Transcript().substr(mark),
+            Box("Menumatch", "exclamation [OK]",
+                "The work file piddemog.tmp of the cohort size calculation has no line for PID 7. Calculate the "
+                "cohort sizes again. The run stops here.") +
+                "answer OK\n");
+  EXPECT_FALSE(std::filesystem::exists(fixture.Work("Run.DMFN")));
+  EXPECT_EQ(run.context->doc.g_MatchFileGenerated, 0);
 }
 
 TEST(frmDMFEngineTest, TheGenerationWritesARecordForEveryParticipantAndResavesTheDocumentation) {

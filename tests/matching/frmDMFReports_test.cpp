@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/SurveyIntakeFile.h"
 #include "matching/IntakeRecordReport.h"
 #include "matching/MatchRecordReport.h"
-#include "matching/SurveyWalk.h"
 #include "platform/files/Paths.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
@@ -177,14 +177,18 @@ TEST(frmDMFReportsTest, AnIntakeFileCutShortIsNamedNotTheIndex) {
   const int64_t person = entry.PersonPosition;
   const int64_t item = person + static_cast<int64_t>(common::kPersonBlockLength + common::kDayCountsLength);
   // The byte positions the file ends before (none: the file is gone), and
-  // the message.
+  // the message: where the record that is cut off begins.
+  const auto cutOff = [&](int64_t at) {
+    return "The survey intake file " + file + " is damaged: the entries of household " + std::to_string(entry.Seqn) +
+           " are cut off at byte " + std::to_string(at) + ". Can't continue.";
+  };
   const struct {
     int64_t end;
     std::string message;
   } cases[] = {
-      {person + 9, DamagedIntakeFile(name, person)},
-      {item + 2, DamagedIntakeFile(name, item)},
-      {0, UnreadableIntakeFile(name)},
+      {person + 9, cutOff(person)},
+      {item + 2, cutOff(item)},
+      {0, "The survey intake file " + name + " cannot be read. Can't continue."},
   };
   std::string transcript;
   for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/SurveyIntakeFile.h"
+#include "common/SurveyIntakeWalk.h"
 #include "matching/SurveyWalk.h"
 #include "platform/files/ByteReader.h"
 #include "platform/files/RecordFile.h"
@@ -35,14 +36,18 @@ TEST(CalendarIntakeFilesTest, TheThreeFilesHoldTheSurveysParticipantsInPidOrder)
   const Survey survey = MakeSurvey(options, folder.catalogue());
   const std::vector<const SurveyPerson*> expected = Participants(survey);
   std::vector<matching::PidDemogLine> lines;
-  int16_t lastPid = 0;
+  // The support file's size, which each file's first participant's number
+  // follows on to.
+  common::SurveyIntakeWalk walk(false, common::SurveySizeOfSupportFile(30));
   for (const char* name : kCalendarIntakeFiles) {
     std::string problem;
-    ASSERT_TRUE(matching::WalkIntakeFile(std::string("consumption/") + name, matching::CriteriaTable(), lastPid,
-                                         lines, problem))
+    const size_t before = lines.size();
+    ASSERT_TRUE(matching::WalkIntakeFile(std::string("consumption/") + name, walk, matching::CriteriaTable(), lines,
+                                         problem))
         << problem;
-    EXPECT_GT(lines.size(), 0u) << name;  // every file holds some
+    EXPECT_GT(lines.size(), before) << name;  // every file holds some
   }
+  EXPECT_TRUE(walk.Finish()) << walk.failure();
   ASSERT_EQ(lines.size(), expected.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].pid, static_cast<int16_t>(i + 1));

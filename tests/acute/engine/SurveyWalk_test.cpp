@@ -150,33 +150,35 @@ TEST_F(SurveyWalkTest, DamagedEntriesStopTheWalkWithTheFileNamed) {
   }
 }
 
-TEST_F(SurveyWalkTest, AFileCutShortInsideAHouseholdIsNamedAsEndingEarly) {
+TEST_F(SurveyWalkTest, AFileCutShortInsideARecordStopsTheWalkWithTheSharedMessage) {
   const common::IntakeFoodItem item{};
-  const std::string whole =
-      IntakeFileBuilder(false).Household(7, 2).Participant(Person(30, '1', 5, 70, {item, item})).bytes();
-  const size_t items = 2 * common::IntakeItemLength(false);
-  // Cut in the second entry's flag (the header announced two), in the
-  // items, in the day counts and in the person block.
-  for (size_t cut : {size_t{0}, size_t{1} + items / 2, items + 2, items + common::kDayCountsLength + 3}) {
-    participants.clear();
-    const std::string bytes = whole.substr(0, whole.size() - cut);
-    const EngineOutcome outcome = Walk({bytes});
-    EXPECT_EQ(outcome.status, 1) << cut;
-    EXPECT_EQ(outcome.message.text.rfind("The food consumption file " + settings.ConsumptionFolder +
-                                             "Intake1 ends early or is damaged: the entries of household 7 are cut "
-                                             "off at byte ",
-                                         0),
-              0u)
-        << outcome.message.text;
-  }
+  std::string bytes =
+      IntakeFileBuilder(false).Household(7, 1).Participant(Person(30, '1', 5, 70, {item, item})).Household(8, 0).bytes();
+  bytes.resize(bytes.size() - 5);  // the second header cut short
+  const EngineOutcome outcome = Walk({bytes});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.message.text, "The survey intake file " + settings.ConsumptionFolder +
+                                      "Intake1 is damaged: a household record is cut off at byte " +
+                                      std::to_string(bytes.size() - 27) + ". Can't continue.");
 }
 
-TEST_F(SurveyWalkTest, ATruncatedFileEndsAtItsLastWholeHeader) {
-  std::string bytes = IntakeFileBuilder(false).Household(1, 1).Participant(Person(30, '1', 5, 70)).Household(2, 1).bytes();
-  bytes.resize(bytes.size() - 5);  // the second header cut short
-  ASSERT_TRUE(Walk({bytes}).ok());
-  EXPECT_EQ(participants.size(), 1u);
-  EXPECT_EQ(totals.HouseholdsRead, 1);
+TEST_F(SurveyWalkTest, AWalkWithFewerParticipantsThanTheSurveyStatesFailsAtItsEnd) {
+  FixturePerson first = Person(30, '1', 5, 70), second = Person(31, '2', 5, 70);
+  first.person.Pid = 1;
+  second.person.Pid = 2;
+  const std::string file =
+      IntakeFileBuilder(false).Household(1, 1).Participant(first).Household(2, 1).Participant(second).bytes();
+  settings.SurveySize = common::SurveySizeOfSupportFile(3);
+  const EngineOutcome outcome = Walk({file});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_FALSE(outcome.cancelled);
+  EXPECT_EQ(outcome.message.text, "The survey intake file " + settings.ConsumptionFolder +
+                                      "Intake1 is cut short: it ends after participant 2 of the survey, which has 3 "
+                                      "(g_LastPIDNHANES& in SorvSupport.txt). Can't continue.");
+  EXPECT_EQ(participants.size(), 2u);
+  participants.clear();
+  settings.SurveySize = common::SurveySizeOfSupportFile(2);
+  EXPECT_TRUE(Walk({file}).ok());
 }
 
 TEST_F(SurveyWalkTest, ProgressShowsEachWholePercentOnceAndNothingBeyondTheTotal) {

@@ -153,8 +153,9 @@ TEST_F(HouseholdsTest, AWalkThatLosesItsPlaceNamesTheFileAndTheByte) {
   int16_t status = 0;
   const std::string shown = Run(Total(), PassFileForm::kShort, 1, status, "answer OK\n");
   EXPECT_EQ(status, 1);
-  // The file as the support file names it, found without case.
-  EXPECT_NE(shown.find("The survey intake data file " + install.folder().path() + "/consumption/exp4n1.ran is damaged: "
+  // The file as it lies on the disk, found without case from the support
+  // file's "exp4n1.ran".
+  EXPECT_NE(shown.find("The survey intake file " + install.folder().path() + "/consumption/Exp4N1.ran is damaged: "
                        "a person entry has the flag " + std::to_string(static_cast<int16_t>(flag)) + " at byte " +
                        std::to_string(next + 1) + ". Can't continue."),
             std::string::npos)

@@ -6,6 +6,7 @@
 #include "calendar/loading/TreatmentScenarioFile.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "tests/calendar/setup/SetUpFixture.h"
+#include "tools/make-installation/SurveyFiles.h"
 
 namespace calendar {
 namespace {
@@ -213,12 +214,31 @@ TEST(RunCheckerTest, ASecondRunSkipsTheDistributionSetUp) {
 namespace calendar {
 namespace {
 
-// The run driver counts the population (of the stand-in intake files, which
-// hold no one) and shows the count in the viewer through the window.
+// The run driver counts the population (the window's first choice: infants
+// under one year) and shows the count in the viewer through the window.
 TEST(RunCheckerTest, ThePopulationCountThroughTheRunDriver) {
   SetUpScript run("click frmZaZi.cmdPopSize\n");
+  // The infants of the installation's survey, as it was generated.
+  installation::Options options;
+  options.persons = 20;
+  int infants = 0;
+  double weights = 0;
+  for (const auto& file : installation::MakeSurvey(options, run.installation.catalogue()).files) {
+    for (const installation::SurveyHousehold& h : file) {
+      for (const installation::SurveyPerson& p : h.persons) {
+        if (!p.hasIntake || p.person.AgeCode >= 1) continue;
+        ++infants;
+        weights += p.person.SampleWeight;
+      }
+    }
+  }
+  ASSERT_GT(infants, 0);
   EXPECT_EQ(run.PlayAll(), "");
-  EXPECT_NE(run.ProgramFile("PopSize.tmp").find("Unweighted population size =  0 "), std::string::npos);
+  const std::string size = run.ProgramFile("PopSize.tmp");
+  EXPECT_NE(size.find("Unweighted population size =  " + std::to_string(infants) + " "), std::string::npos) << size;
+  EXPECT_NE(size.find("Weighted population size  =  " + std::to_string(static_cast<int64_t>(weights)) + " "),
+            std::string::npos)
+      << size;
   EXPECT_TRUE(run.cx->report3.Visible());
   EXPECT_EQ(run.cx->report3.Caption(), "Population Size Calculation");
   EXPECT_TRUE(run.cx->analysis.zaziForm.cmdPopSize.Enabled());
@@ -232,8 +252,7 @@ namespace calendar {
 namespace {
 
 // Start Analysis on the installation's master list, through the parse and
-// the run driver (over the stand-in intake files, which hold no one): the
-// report comes to the screen and the window back.
+// the run driver: the report comes to the screen and the window back.
 const char* const kSampleRun =
     "type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
     "answer OK\nclick frmZaZi.cmdRun\nanswer Cancel\nanswer OK\n";

@@ -1,8 +1,6 @@
 // The calendar program on a generated installation, driven by a UI script.
-// The installation's intake data files, which another family writes, are
-// stood in for by empty files; treatment files are scanned by a stand-in
-// whose results each test sets (the scanner of the program has its own
-// tests).
+// Treatment files are scanned by a stand-in whose results each test sets
+// (the scanner of the program has its own tests).
 #pragma once
 
 #include <array>
@@ -79,11 +77,6 @@ struct FakeScans {
   }
 };
 
-/// Stand-ins for the survey intake data files the support file names.
-inline void WriteIntakeStandIns(const testing_support::TempFolder& folder) {
-  for (const char* name : installation::kCalendarIntakeFiles) folder.Write(std::string("consumption/") + name, "");
-}
-
 /// A stand-in program file of the suite in the folder.
 inline void WriteProgramFile(const testing_support::TempFolder& folder, const std::string& name) {
   const std::string path = folder.Write(name, "#!/bin/sh\n");
@@ -91,12 +84,10 @@ inline void WriteProgramFile(const testing_support::TempFolder& folder, const st
 }
 
 struct SorvScript {
-  /// Writes the installation with its intake stand-ins, makes it current
-  /// and, unless `start` is false, runs the start-up; the script's actions
-  /// are not taken yet.
+  /// Writes the installation, makes it current and, unless `start` is
+  /// false, runs the start-up; the script's actions are not taken yet.
   explicit SorvScript(const std::string& script, bool start = true)
       : host(std::make_unique<ui::ScriptedHost>(script)), cx(std::make_unique<SorvContext>(*host)) {
-    WriteIntakeStandIns(installation.folder());
     cx->scanTreatmentFile = scans.Scanner();
     if (start) StartSorv(*cx);
   }

@@ -1,0 +1,121 @@
+// A run launched from the main window over survey intake files that are
+// empty, cut short or damaged: the run stops before any report with the
+// message that names the file; over the whole survey it completes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "acute/frmAcute.h"
+#include "acute/inputs/ReportSpecs.h"
+#include "acute/reports/AcuteReport.h"
+#include "tests/acute/AcuteProgram.h"
+#include "tests/support/IntakeFixture.h"
+#include "tools/make-installation/SurveyFiles.h"
+
+namespace acute {
+namespace {
+
+constexpr int kPersons = 20;
+
+/// The total population's deterministic run of Sample.R08 on an
+/// installation of `kPersons` participants whose intake file `file` (0 or
+/// 1: Acut1.1, Acut2.1) `spoil` rewrites; the transcript of the launch.
+/// The run's boxes are answered OK: a stop's and then the window's.
+template <typename Spoil>
+std::string RunWith(size_t file, Spoil spoil, int boxes = 2) {
+  std::string script = "file \"Sample.R08\"\n";
+  for (int k = 0; k < boxes; ++k) script += "answer OK\n";
+  AcuteProgram p(script);
+  EXPECT_TRUE(WriteReportSpecs(AcuteReportSpecs{1, 1, 1, 1, 3, 6, 0}).ok());
+  installation::Options options;
+  options.persons = kPersons;
+  const installation::Survey survey = installation::MakeSurvey(options, p.installation.catalogue());
+  const std::string name = std::string("consumption/") + installation::kDailyIntakeFiles[file];
+  std::vector<installation::ParticipantPosition> positions;
+  const std::string bytes = installation::IntakeFileBytes(survey.files[file], false, &positions);
+  EXPECT_EQ(bytes, p.installation.folder().Read(name));  // the file as the installation wrote it
+  p.installation.folder().Write(name, spoil(bytes, positions));
+  p.context->acuteForm.mnuOpenRes.UserClick();
+  p.context->acuteForm.chkStandard(0).UserClick();
+  const size_t mark = p.Transcript().size();
+  p.context->acuteForm.mnuStart.UserClick();
+  const bool completed = p.Transcript().find("Analysis Completed") != std::string::npos;
+  EXPECT_EQ(std::filesystem::exists(kAcuteReportFileName), completed);
+  return p.Transcript().substr(mark);
+}
+
+/// The run's stop with `text`, and the window's word after it.
+std::string Stopped(const std::string& text) {
+  return Box("PELQ-VIVU Acute", "critical [OK]", text) + "answer OK\n" +
+         InfoBox("PELQ-VIVU Acute", "Acute Analysis was not completed.");
+}
+
+std::string IntakeFile(size_t file) {
+  return std::filesystem::current_path().string() + "/consumption/" + installation::kDailyIntakeFiles[file];
+}
+
+using Positions = std::vector<installation::ParticipantPosition>;
+
+TEST(SurveySizeTest, AnEmptyIntakeFileStopsTheRunAndIsNamed) {
+  for (size_t file : {0u, 1u}) {
+    std::string path;
+    const std::string shown = RunWith(file, [&](const std::string&, const Positions&) {
+      path = IntakeFile(file);
+      return std::string();
+    });
+    EXPECT_EQ(shown, Stopped("The survey intake file " + path + " is empty. Can't continue.")) << file;
+  }
+}
+
+TEST(SurveySizeTest, AFileCutCleanlyAfterAHouseholdStopsTheRunAndIsNamed) {
+  // The first file without its last participants' households: the second
+  // file's first participant does not follow on.
+  std::string path, next;
+  int32_t kept = 0, nextFirst = 0;
+  std::string shown = RunWith(0, [&](const std::string& bytes, const Positions& at) {
+    const installation::ParticipantPosition& cut = at[at.size() / 2];
+    kept = cut.pid - 1;
+    nextFirst = at.back().pid + 1;
+    path = IntakeFile(0);
+    next = IntakeFile(1);
+    return bytes.substr(0, static_cast<size_t>(cut.household - 1));
+  });
+  EXPECT_EQ(shown, Stopped("The survey intake file " + path + " is cut short: it ends after participant " +
+                           std::to_string(kept) + " of the survey, but the next file, " + next +
+                           ", begins with participant " + std::to_string(nextFirst) + ". Can't continue."));
+  // The last file so: the survey has more participants than the walk.
+  shown = RunWith(1, [&](const std::string& bytes, const Positions& at) {
+    kept = at.back().pid - 1;
+    path = IntakeFile(1);
+    return bytes.substr(0, static_cast<size_t>(at.back().household - 1));
+  });
+  EXPECT_EQ(shown, Stopped("The survey intake file " + path + " is cut short: it ends after participant " +
+                           std::to_string(kept) + " of the survey, which has " + std::to_string(kPersons) +
+                           " (g_LastPIDNHANES& in SorvSupport.txt). Can't continue."));
+}
+
+TEST(SurveySizeTest, AFileCutInsideARecordOrFullOfGarbageStopsTheRunAsDamaged) {
+  const std::string person = "in a person block";
+  for (const std::string& how : {person, std::string("garbage")}) {
+    std::string path;
+    const std::string shown = RunWith(0, [&](const std::string& bytes, const Positions& at) {
+      path = IntakeFile(0);
+      if (how != person) return testing_support::GarbageBytes();
+      return bytes.substr(0, static_cast<size_t>(at[1].person + 10));
+    });
+    const std::string damaged = "The survey intake file " + path + " is damaged: ";
+    EXPECT_EQ(shown.rfind(R"(box "PELQ-VIVU Acute" critical [OK]: )" + damaged, 0), 0u)
+        << how << "\n"
+        << shown;
+  }
+}
+
+TEST(SurveySizeTest, TheWholeSurveyCompletes) {
+  const std::string shown = RunWith(1, [](const std::string& bytes, const Positions&) { return bytes; }, 1);
+  EXPECT_NE(shown.find("Analysis Completed"), std::string::npos) << shown;
+}
+
+}  // namespace
+}  // namespace acute
