@@ -23,6 +23,8 @@
 #include "platform/ui/ScriptedHost.h"
 #include "tests/calendar/driver/WholeRunFixture.h"
 #include "tests/calendar/residential/EngineFixture.h"
+#include "common/SurveyIntakeFile.h"
+#include "tools/make-installation/CalendarSupportFiles.h"
 #include "tools/make-installation/CalendarTreatmentFiles.h"
 #include "tools/make-installation/TreatmentScenarios.h"
 
@@ -471,6 +473,57 @@ TEST_F(WholeRunTest, TheDataDumpOfADermalFileWithHandToMouthHoldsItsOralExposure
   ASSERT_NE(oralPart, std::string::npos) << report;
   EXPECT_NEAR(After(report.substr(dermalPart), "Mean"), dermalTotal / records, 1e-6 + dermalTotal / records * 1e-5);
   EXPECT_NEAR(After(report.substr(oralPart), "Mean"), oralTotal / records, 1e-6 + oralTotal / records * 1e-5);
+}
+
+/// A residue file that gives drinking water a residue leaves out the
+/// participants whose survey days report no water.  Alone in a single-
+/// person run such a participant (PID 1 here: its first day's water code
+/// made negative) is refused with the reason, and no trace is left for a
+/// report; a participant with water reported runs as before.
+TEST_F(WholeRunTest, ASinglePersonRunOfAParticipantWithoutDrinkingWaterSaysWhy) {
+  const std::string intake = std::string("consumption/") + installation::kCalendarIntakeFiles[0];
+  std::string bytes = install.folder().Read(intake);
+  const size_t flagAt = common::kHouseholdHeaderLength;
+  const size_t countsAt = flagAt + common::kPersonFlagLength + common::kPersonBlockLength;
+  ASSERT_GE(bytes.size(), countsAt + common::kDayCountsLength);
+  const auto view = [&](size_t at, size_t length) {
+    return files::RecordView(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()) + at, length));
+  };
+  ASSERT_EQ(view(flagAt, 2).Integer(0), 1);  // PID 1 has intake data
+  common::IntakeDayCounts days = common::DecodeDayCounts(view(countsAt, common::kDayCountsLength));
+  days.Day1WaterCode = -1;
+  const std::vector<uint8_t> encoded = common::EncodeDayCounts(days);
+  bytes.replace(countsAt, encoded.size(), reinterpret_cast<const char*>(encoded.data()), encoded.size());
+  install.folder().Write(intake, bytes);
+  const std::string residues = install.folder().path() + "/residues/Water.R08";
+  install.folder().Write("residues/Water.R08",
+                         install.folder().Read("residues/Sample.R08") +
+                             " 532 \"8601000000\",\"O\", .01  1  1  0 \"WATER, DIRECT, ALL SOURCES\", \"\"\r\n");
+  AnalysisPass pass = Total();
+  pass.g_ResidueFile = residues;
+  pass.g_AnalysisType = 2;
+  pass.g_FirstDayWeek = 70;
+  pass.g_Seed = 1;
+  ASSERT_TRUE(WriteAnalysisPassFile(pass, PassFileForm::kFull).ok());
+  const auto single = [&](int32_t pid, const std::string& script, int16_t& status) {
+    ui::ScriptedHost host(script);
+    int32_t person = pid;
+    int16_t iteration = 1, mode = 0;
+    status = 0;
+    std::filesystem::remove(install.folder() / kTraceFileName);
+    RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
+    return host.Transcript();
+  };
+  int16_t status = 0;
+  EXPECT_EQ(single(1, "answer OK\n", status),
+            "box \"Sorvane Individual Record\" exclamation [OK]: PID 1 cannot be analysed with residue file " +
+                residues +
+                ": no drinking water is reported on the survey days of this participant, while the residue file "
+                "gives drinking water a residue.\nanswer OK\n");
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(single(2, "", status), "");
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(install.folder().Read(kTraceFileName).find("\r\nFOODS\r\n"), std::string::npos);
 }
 
 TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {
