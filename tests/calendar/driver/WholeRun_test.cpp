@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -524,6 +526,48 @@ TEST_F(WholeRunTest, ASinglePersonRunOfAParticipantWithoutDrinkingWaterSaysWhy) 
   EXPECT_EQ(single(2, "", status), "");
   EXPECT_EQ(status, 0);
   EXPECT_NE(install.folder().Read(kTraceFileName).find("\r\nFOODS\r\n"), std::string::npos);
+}
+
+/// A drinking-water value file of the sample's series (2004 to 2006) that
+/// holds a value no residue can be stops the run before any result, naming
+/// the file and the day; the file as written runs.
+TEST_F(WholeRunTest, ADamagedDrinkingWaterValueStopsTheRunNamingTheFileAndTheDay) {
+  const std::string values = install.folder() / "Przm1.PE2";
+  const std::string good = install.folder().Read("Przm1.PE2");
+  install.folder().Write("residues/Water.R08",
+                         install.folder().Read("residues/Sample.R08") +
+                             " 532 \"8601000000\",\"O\", .01  1  1  0 \"WATER, DIRECT, ALL SOURCES\", \"\"\r\n");
+  AnalysisPass pass = Total();
+  pass.g_ResidueFile = install.folder() / "residues/Water.R08";
+  pass.g_NWaterYears = 3;
+  pass.g_PE1File = install.folder() / "Przm1.PE1";
+  pass.g_PE2File = values;
+  const std::string note =
+      "box \"Note:\" information [OK]: PRZM-EXAMS residue data will be used for all water other than bottled water "
+      "(direct and/or indirect, if any) specifically itemized  in the current dietary residue file.\nanswer OK\n";
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"), note);
+  EXPECT_EQ(status, 0);
+  const struct {
+    size_t record;  // from 1
+    float value;
+    std::string fault;
+  } cases[] = {
+      {5, -0.1f, "residue amounts cannot be negative (found -.1 on 1/5/2004)"},
+      {365 + 40, std::nanf(""), "its residue of 2/9/2005 is not a number"},
+      {3 * 365, std::numeric_limits<float>::infinity(), "its residue of 12/31/2006 is not a number"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = good;
+    std::memcpy(&bytes[4 * (c.record - 1)], &c.value, 4);
+    install.folder().Write("Przm1.PE2", bytes);
+    std::filesystem::remove(install.folder() / kMainReportFileName);
+    EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\nanswer OK\n"),
+              note + "box \"\" critical [OK]: The drinking-water file " + values + " cannot be used: " + c.fault +
+                  ". Can't continue.\nanswer OK\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(std::filesystem::exists(install.folder() / kMainReportFileName));
+  }
 }
 
 TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {
