@@ -4,6 +4,7 @@
 
 #include "common/MissingFilePrompt.h"
 #include "common/SetupFile.h"
+#include "common/SetupFileText.h"
 #include "distdoc/DistributionFileNames.h"
 #include "distdoc/DistviewContext.h"
 #include "distdoc/DocumentFiles.h"
@@ -182,10 +183,18 @@ void frmDistview::Form_Load() {
            ui::vbInformation, "Sorry!");
     End();
   }
-  // A set-up file that holds no first item (or cannot be read) leaves the
+  // A set-up file whose first line cannot be read is named; it leaves the
   // program folder as the default folder, as a blank item does.
   files::ItemReader in;
-  s.g_DefaultPath = in.Open(setupFile).ok() ? strings::Trim(in.ReadItem()) : std::string();
+  s.g_DefaultPath.clear();
+  const std::string named = files::FindExisting(setupFile).value_or(setupFile);  // as the folder spells it
+  if (files::Status checked = common::CheckSetupFile(named, {1, {1}}); !checked.ok()) {
+    MsgBox("The set-up file " + named + " cannot be read: " + checked.message() +
+               ". The default folder is the program folder.",
+           ui::vbExclamation, "Sorry!");
+  } else if (in.Open(setupFile).ok()) {
+    s.g_DefaultPath = strings::Trim(in.ReadItem());
+  }
   if (s.g_DefaultPath.empty()) s.g_DefaultPath = cx_.source.g_ProgramFolder;
   SourceOption_Click(kSingleRDF);
   Destination_Click();
