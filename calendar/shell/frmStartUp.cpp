@@ -221,17 +221,16 @@ void frmStartUp::mnuAboutSorvane_Click() {
 
 void frmStartUp::ExitProgram() {
   if (exiting_) return;
-  exiting_ = true;
-  for (ui::Form* form : cx_.ExitOrder()) {
-    form->Unload();
-    // The editor refuses to close while a list is open; with changes not
-    // saved yet the program stays, so that they can be saved through the
-    // editor's own Exit.
-    if (form == &cx_.agmForm && cx_.agmForm.Loaded() && cx_.agmForm.HasUnsavedList()) {
-      exiting_ = false;
-      return;
-    }
+  // The editor refuses to close while a list is open; with changes not saved
+  // yet the program stays, so that they can be saved through the editor's
+  // own Exit.  That is asked before any window closes, so an exit called
+  // off leaves every window as it was.
+  if (cx_.agmForm.Loaded() && cx_.agmForm.HasUnsavedList()) {
+    cx_.agmForm.Unload();  // says why it stays
+    if (cx_.agmForm.Loaded()) return;
   }
+  exiting_ = true;
+  for (ui::Form* form : cx_.ExitOrder()) form->Unload();
   End();
 }
 

@@ -202,6 +202,20 @@ TEST(frmStartUpTest, AnOpenListWithChangesKeepsTheProgramRunning) {
       Answer("OK");
   EXPECT_NE(run.Transcript().find(refusal), std::string::npos);
 
+  // Called off before any window has closed: the settings window keeps
+  // what was typed into it, the conversion window stays open.
+  SorvScript settings("click frmStartUp.mnuCompute\ntype frmZaZi.txtAnalysis \"Kept\"\n"
+                      "type frmZaZi.txtComment \"kept too\"\nclick frmStartUp.mnuTier5\nclick frmStartUp.mnuAGM\n"
+                      "click frmAGM.mnuNew\nfile \"X.AGM\"\nclick frmStartUp.mnuExit\nanswer OK\n");
+  settings.Play();
+  const frmZaZi& zazi = settings.cx->analysis.zaziForm;
+  EXPECT_TRUE(zazi.Loaded() && zazi.Visible());
+  EXPECT_EQ(zazi.txtAnalysis.Text(), "Kept");
+  EXPECT_EQ(zazi.txtComment.Text(), "kept too");
+  EXPECT_TRUE(settings.cx->tier5WaterForm.Loaded() && settings.cx->tier5WaterForm.Visible());
+  EXPECT_TRUE(settings.cx->agmForm.Visible());
+  EXPECT_NE(settings.Transcript().find(refusal), std::string::npos) << settings.Transcript();
+
   SorvScript water("click frmStartUp.mnuTier5\nclick frmTier5Water.mnuOpen\nfile \"../Przm1.CSV\"\n"
                    "click frmStartUp.mnuExit\nanswer OK\n");
   EXPECT_THROW(water.Play(), ui::ProgramEnded);
