@@ -274,7 +274,6 @@ class frmAcute : public ui::Form {
   std::string WithWantedExtension(const ui::TextBox& box, std::string name) const;
 
   // File and Help menus, Clear Form (frmAcuteFiles.cpp).
-  void mnuFile_Click();
   void mnuOpenRes_Click();
   void mnuOpenBatch_Click();
   void mnuClose_Click();

@@ -193,11 +193,19 @@ void frmAcute::WireOptions() {
 }
 
 void frmAcute::WireFiles() {
-  mnuFile.Click = [this] { mnuFile_Click(); };
-  mnuOpenRes.Click = [this] { mnuOpenRes_Click(); };
-  mnuOpenBatch.Click = [this] { mnuOpenBatch_Click(); };
-  mnuClose.Click = [this] { mnuClose_Click(); };
-  mnuBatchEdit.Click = [this] { mnuBatchEdit_Click(); };
+  // A File command that works on the window first leaves the box being
+  // edited, so that the box's leaving check runs before it; Exit closes the
+  // window without checking its boxes again.
+  const auto leavingTheBox = [this](void (frmAcute::*command)()) {
+    return [this, command] {
+      LeaveEditedBox();
+      (this->*command)();
+    };
+  };
+  mnuOpenRes.Click = leavingTheBox(&frmAcute::mnuOpenRes_Click);
+  mnuOpenBatch.Click = leavingTheBox(&frmAcute::mnuOpenBatch_Click);
+  mnuClose.Click = leavingTheBox(&frmAcute::mnuClose_Click);
+  mnuBatchEdit.Click = leavingTheBox(&frmAcute::mnuBatchEdit_Click);
   mnuExit.Click = [this] { mnuExit_Click(); };
   cmdClear.Click = [this] { cmdClear_Click(); };
   mnuHelp.Click = [this] { mnuHelp_Click(); };

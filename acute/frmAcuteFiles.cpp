@@ -28,8 +28,6 @@ void frmAcute::LeaveEditedBox() {
   DoEvents();
 }
 
-void frmAcute::mnuFile_Click() { LeaveEditedBox(); }
-
 bool frmAcute::MayOpen(const char* kind) {
   const AcuteRunOptions& o = context_.options;
   if (o.g_RunInProgress != 0) return false;

@@ -21,7 +21,7 @@ common::ReportFileChoice ChoiceOf(int16_t kind) {
 }  // namespace
 
 void ChronicDiskFile(ChronicData& data, common::frmSPD& chooser) {
-  if (data.setup.g_ResidueFolder.empty()) ReadChronicSetupFile(data);
+  if (data.setup.g_ResidueFolder.empty()) (void)ReadChronicSetupFile(data);
   common::ChooseReportFile(chooser, ChoiceOf(data.output.g_ReportKind), data.setup.g_ResidueFolder,
                            [&data] { data.RestoreProgramFolder(); });
 }

@@ -41,11 +41,13 @@ std::optional<StartUpMessage> ReadChronicSupportFile(ChronicData& data) {
     return StartUpMessage{std::string("Can't find file ") + common::kSetupFileName +
                               "in ZEVURUDU folder. Run ZEVURUDU and use File|Setup feature to create this file.",
                           ui::vbInformation, "Missing Set Up File"};
-  ReadChronicSetupFile(data);
+  if (files::Status read = ReadChronicSetupFile(data); !read.ok())
+    return Fatal(std::string("The set-up file ") + common::kSetupFileName + " cannot be used: " + read.message() +
+                 ".   Can't continue.");
   return std::nullopt;
 }
 
-void ReadChronicSetupFile(ChronicData& data) { common::ReadSetupFile(data.setup); }
+files::Status ReadChronicSetupFile(ChronicData& data) { return common::ReadSetupFile(data.setup); }
 
 files::Status ReadCodeTables(ChronicData& data) { return common::ReadCropGroupNames(data.support, data.catalogue); }
 

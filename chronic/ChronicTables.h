@@ -26,11 +26,12 @@ struct StartUpMessage {
 /// well; otherwise the message to show before the program ends: the
 /// support file missing or damaged (also when it names more populations
 /// than a mean-consumption record holds), data files missing, the set-up
-/// file missing.
+/// file missing or damaged.
 std::optional<StartUpMessage> ReadChronicSupportFile(ChronicData& data);
 
-/// Reads "SetupPELQNH.txt" of the current folder into data.setup.
-void ReadChronicSetupFile(ChronicData& data);
+/// Reads "SetupPELQNH.txt" of the current folder into data.setup; a file
+/// that cannot be read or is damaged leaves it as it was and says why.
+files::Status ReadChronicSetupFile(ChronicData& data);
 
 /// Reads the names file: the three word tables of food-form codes and the
 /// crop groups with their total flags. A damaged file gives a status that

@@ -247,7 +247,7 @@ void frmChronic::Form_Load() {
   LocateProgramFolder();
   c.startUp.g_ProgramFolder = files::CurrentFolder();
   StartUp();
-  ReadChronicSetupFile(c);
+  (void)ReadChronicSetupFile(c);  // read and checked at start-up
   lblDefault.SetCaption(c.setup.g_ResidueFolder);
   common::SetPadRows(c.support.g_DataSetFlag, c.pad);
   c.pad.g_PadValue.assign(static_cast<size_t>(c.support.g_NStdPopulations) + 1, 0.0f);

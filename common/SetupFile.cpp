@@ -1,18 +1,23 @@
 #include "common/SetupFile.h"
 
+#include "common/SetupFileText.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
+#include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
 
 namespace common {
 
 bool SetupFileExists() { return files::FileExists(kSetupFileName); }
 
-files::Status ReadSetupFile(SetupFileSettings& s) {
+files::Status ReadSetupFile(SetupFileSettings& settings) {
   if (!SetupFileExists()) return files::Status::Ok();
-  files::ItemReader reader;
-  if (files::Status opened = reader.Open(kSetupFileName); !opened.ok()) return opened;
+  std::string text;
+  if (files::Status opened = files::ReadWholeFile(kSetupFileName, text); !opened.ok()) return opened;
+  if (files::Status checked = CheckSetupText(kSetupFileName, text, {9, {1, 5}}); !checked.ok()) return checked;
+  files::ItemReader reader = files::ItemReader::FromText(std::move(text), kSetupFileName);
+  SetupFileSettings s = settings;
   s.g_ResidueFolder = reader.ReadLine();
   s.g_LinesPerPage = numtext::ToInt16(reader.ReadNumber()).value_or(0);
   // A damaged line 2 must not stop the other settings from being read.
@@ -28,6 +33,7 @@ files::Status ReadSetupFile(SetupFileSettings& s) {
     return files::Status::Error(reader.status().kind(), std::string(kSetupFileName) + " ends before its line 9");
   // Older set-up files have nine lines; they keep the print-comments setting.
   if (!reader.AtEnd()) s.g_PrintCommentsYN = reader.ReadLine();
+  settings = s;
   return files::Status::Ok();
 }
 

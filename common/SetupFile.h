@@ -31,8 +31,11 @@ bool SetupFileExists();
 /// Reads the set-up file when it exists (nothing happens otherwise): lines
 /// 1 and 3 to 9 whole, line 2 as a number item, line 10 only when the file
 /// goes on after line 9. A line-2 value outside the 16-bit range reads 0.
-/// A file that ends before line 9 fills what it holds (the rest empty) and
-/// returns kPastEnd, for the programs that cannot go on without it.
+/// A file that cannot be read, or whose nine lines are damaged (the file
+/// ends before line 9, one holds a character that is not text, or line 1
+/// or 5 holds no folder name: common/SetupFileText.h), changes nothing and
+/// returns why, naming the file, for the programs that cannot go on
+/// without it.
 files::Status ReadSetupFile(SetupFileSettings& settings);
 
 /// The ten lines of the file, each ended by CR LF.

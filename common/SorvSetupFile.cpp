@@ -1,11 +1,14 @@
 #include "common/SorvSetupFile.h"
 
+#include <algorithm>
 #include <array>
 
+#include "common/SetupFileText.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/ItemWriter.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
+#include "platform/files/WholeFile.h"
 #include "platform/text/Strings.h"
 
 namespace common {
@@ -27,15 +30,20 @@ std::string LineOf(const std::string& value) {
 
 bool SorvSetupFileExists() { return files::FileExists(kSorvSetupFileName); }
 
-files::Status ReadSorvSetupFile(SorvSetupValues& values, const std::string& path) {
-  files::ItemReader in;
-  if (files::Status opened = in.Open(path); !opened.ok()) return opened;
-  SorvSetupValues read;
-  for (std::string* value : Lines(read)) *value = strings::Trim(in.ReadItem());
+files::Status ReadSorvSetupFile(SorvSetupValues& values, const std::string& path, int lines) {
+  std::string text;
+  if (files::Status opened = files::ReadWholeFile(path, text); !opened.ok()) return opened;
+  lines = std::clamp(lines, 1, 6);
+  if (files::Status checked = CheckSetupText(path, text, {lines, {1, 2}}); !checked.ok()) return checked;
+  files::ItemReader in = files::ItemReader::FromText(std::move(text), path);
+  SorvSetupValues read = values;
+  const std::array<std::string*, 6> fields = Lines(read);
+  for (int k = 0; k < lines; ++k) *fields[static_cast<size_t>(k)] = strings::Trim(in.ReadItem());
   read.g_PrintSourcesYN = strings::UpperCase(read.g_PrintSourcesYN);
   read.g_PercentileOrder = strings::UpperCase(read.g_PercentileOrder);
+  if (!in.ok()) return in.status();
   values = read;
-  return in.status();
+  return files::Status::Ok();
 }
 
 std::string ComposeSorvSetupFile(const SorvSetupValues& values) {

@@ -36,10 +36,14 @@ struct SorvSetupValues {
 /// True when the set-up file is in the current folder (any case).
 bool SorvSetupFileExists();
 
-/// Reads the six items of `path` in order, the two answers upper-cased.  A
-/// file that ends early leaves the later values empty and returns kPastEnd;
-/// a file that cannot be opened changes nothing and returns why.
-files::Status ReadSorvSetupFile(SorvSetupValues& values, const std::string& path = kSorvSetupFileName);
+/// Reads the first `lines` (1 to 6) items of `path` in order into `values`,
+/// the two answers upper-cased; the later values stay as they were.  A file
+/// that cannot be opened, or whose first `lines` lines are damaged (the
+/// file ends before them, one holds a character that is not text, or line 1
+/// or 2 holds no folder name: common/SetupFileText.h), changes nothing and
+/// returns why, naming the file.
+files::Status ReadSorvSetupFile(SorvSetupValues& values, const std::string& path = kSorvSetupFileName,
+                                int lines = 6);
 
 /// The six lines, each ended by CR LF.
 std::string ComposeSorvSetupFile(const SorvSetupValues& values);

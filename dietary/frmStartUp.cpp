@@ -173,7 +173,11 @@ void frmStartUp::ReadSupportFile() {
                ".   Can't continue.");
   }
   if (common::SetupFileExists()) {
-    common::ReadSetupFile(context_.setup);
+    if (files::Status read = common::ReadSetupFile(context_.setup); !read.ok()) {
+      MsgBox(std::string("The set-up file ") + common::kSetupFileName + " cannot be read: " + read.message() +
+                 ". Use the 'File|Setup' tab in the main menu to write it anew.",
+             ui::vbExclamation, "PELQ VIVU");
+    }
   } else {
     MsgBox("There is no setup file (SetupNH.fil) available in the current PELQ-VIVU folder. The first thing "
            "you should do is create this file by using the 'File|Setup' tab in the main menu.",

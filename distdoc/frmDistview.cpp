@@ -4,6 +4,7 @@
 
 #include "common/MissingFilePrompt.h"
 #include "common/SetupFile.h"
+#include "common/SetupFileText.h"
 #include "common/SorvSetupFile.h"
 #include "distdoc/DistributionFileNames.h"
 #include "distdoc/DistviewContext.h"
@@ -172,12 +173,11 @@ namespace {
 // calendar file holds it as an item, quoted when it has a comma.
 std::string SetupFolder(const std::string& setupFile) {
   if (setupFile == common::kSetupFileName) {
-    common::SetupFileSettings dietary;
-    common::ReadSetupFile(dietary);
-    return strings::Trim(dietary.g_ResidueFolder);
+    files::ItemReader in;
+    return in.Open(setupFile).ok() ? strings::Trim(in.ReadLine()) : std::string();
   }
   common::SorvSetupValues calendar;
-  common::ReadSorvSetupFile(calendar, setupFile);
+  common::ReadSorvSetupFile(calendar, setupFile, 1);
   return calendar.g_WorkingFolder;
 }
 
@@ -196,9 +196,17 @@ void frmDistview::Form_Load() {
            ui::vbInformation, "Sorry!");
     End();
   }
-  // A set-up file that holds no first item (or cannot be read) leaves the
+  // A set-up file whose first line cannot be read is named; it leaves the
   // program folder as the default folder, as a blank item does.
-  s.g_DefaultPath = SetupFolder(setupFile);
+  s.g_DefaultPath.clear();
+  const std::string named = files::FindExisting(setupFile).value_or(setupFile);  // as the folder spells it
+  if (files::Status checked = common::CheckSetupFile(named, {1, {1}}); !checked.ok()) {
+    MsgBox("The set-up file " + named + " cannot be read: " + checked.message() +
+               ". The default folder is the program folder.",
+           ui::vbExclamation, "Sorry!");
+  } else {
+    s.g_DefaultPath = SetupFolder(setupFile);
+  }
   if (s.g_DefaultPath.empty()) s.g_DefaultPath = cx_.source.g_ProgramFolder;
   SourceOption_Click(kSingleRDF);
   Destination_Click();

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/files/ItemReader.h"
+#include "common/SorvSetupFile.h"
 #include "platform/files/Paths.h"
 
 namespace matching {
@@ -54,20 +54,18 @@ void ReadGeneratorSupportFile(ui::Host& host, const std::string& path, Generator
 }
 
 void ReadGeneratorSetupFile(ui::Host& host, GeneratorFolders& folders) {
-  files::ItemReader in;
-  if (in.Open(kGeneratorSetupFile).ok()) {
-    const std::string working = in.ReadItem();
-    const std::string consumption = in.ReadItem();
-    if (in.ok()) {
-      (void)in.ReadItem();  // the company name, not used
-      folders.g_WorkingFolder = working;
-      folders.g_ConsumptionFolder = consumption;
-      return;
-    }
+  common::SorvSetupValues setup;
+  const files::Status read = common::ReadSorvSetupFile(setup, kGeneratorSetupFile, 2);
+  if (read.ok()) {
+    folders.g_WorkingFolder = setup.g_WorkingFolder;
+    folders.g_ConsumptionFolder = setup.g_ConsumptionFolder;
+    return;
   }
+  // A file that is there but damaged gets its reason.
+  const std::string why = read.kind() == files::ErrorKind::kNotFound ? "" : " (" + read.message() + ")";
   Show(host,
-       "Can't read the set-up file setupsorv.txt in the Sorvane folder. Run Sorvane and complete its set-up form "
-       "first. Can't continue.",
+       "Can't read the set-up file setupsorv.txt in the Sorvane folder" + why +
+           ". Run Sorvane and complete its set-up form first. Can't continue.",
        ui::vbInformation, kGeneratorTitle);
   host.End();
 }

@@ -25,8 +25,8 @@ void ReadGeneratorSupportFile(ui::Host& host, const std::string& path, Generator
 
 /// Reads items 1 (working folder) and 2 (consumption folder) of the set-up
 /// file in the current folder; item 3, the company name, is not used.  A
-/// set-up file that is missing or cannot be read ends the program after
-/// its message.
+/// set-up file that is missing, cannot be read or is damaged in those lines
+/// (common/SorvSetupFile.h) ends the program after its message.
 void ReadGeneratorSetupFile(ui::Host& host, GeneratorFolders& folders);
 
 /// Lookup files 1 to 4 must be in the current folder, else the program

@@ -1,7 +1,7 @@
 #include "treatment/frmAGXmain.h"
 
+#include "common/SorvSetupFile.h"
 #include "library/LibraryTables.h"
-#include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
 #include "platform/process/Process.h"
 #include "platform/ui/Placement.h"
@@ -69,9 +69,16 @@ void frmAGXmain::FindCalendarFolder() {
 // The working folder is the set-up file's first item; without it the
 // editor has no folder to work in.
 void frmAGXmain::ReadCalendarSetupFile() {
-  std::string folder;
-  files::ItemReader in;
-  if (files::FileExists(kCalendarSetupFile) && in.Open(kCalendarSetupFile).ok()) folder = in.ReadItem();
+  common::SorvSetupValues setup;
+  if (files::FileExists(kCalendarSetupFile)) {
+    if (files::Status read = common::ReadSorvSetupFile(setup, kCalendarSetupFile, 1); !read.ok()) {
+      MsgBox(std::string("The set-up file ") + kCalendarSetupFile + " in the SORV9 folder cannot be read: " +
+                 read.message() + ".  Can't continue without this file.",
+             ui::vbOKOnly, "VARNEL9");
+      End();
+    }
+  }
+  const std::string& folder = setup.g_WorkingFolder;
   if (folder.empty()) {
     MsgBox("The SetUpSorv.txt setup file is not located in the the SORV9 folder.  This file is created and used by "
            "the SORV9 program.  Can't continue without this file.",

@@ -203,7 +203,15 @@ PersonOutcome SetUpPerson(RunState& run, const common::IntakePersonBlock& block,
     p.ApplicatorAgeReached = p.PersonAge >= run.data.run.g_MinApplicatorAge ? 1 : 0;
   }
   if (run.settings.WaterResidueGiven == 1 && (days.Day1WaterCode < 0 || days.Day2WaterCode < 0)) {
-    return PersonOutcome::kSkipped;
+    // A population run leaves such a person out; a run of this person alone
+    // has nothing to report and says why.
+    if (!run.SinglePerson()) return PersonOutcome::kSkipped;
+    run.Fail("PID " + numtext::ShortText(p.PersonPID) + " cannot be analysed with residue file " +
+                 run.data.run.g_ResidueFile +
+                 ": no drinking water is reported on the survey days of this participant, while the residue file "
+                 "gives drinking water a residue.",
+             ui::vbOKOnly | ui::vbExclamation, "Sorvane Individual Record");
+    return PersonOutcome::kStop;
   }
   p.PersonKeys.fill(0);
   p.PersonKeys[3] = p.PersonAge <= 0 ? static_cast<int16_t>(-p.PersonAge) : int16_t{0};

@@ -102,6 +102,10 @@ bool OpenWaterSeries(RunState& run) {
     const files::RecordView view(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()) + 4 * k, 4));
     run.waterValues[k] = view.Single(0);
   }
+  if (const std::optional<InputMessage> damaged =
+          DamagedWaterValue(r.g_PE2File, run.waterValues, r.g_PEFirstYear, r.g_PELastYear)) {
+    return run.Fail(damaged->text, damaged->style, damaged->title);
+  }
   return true;
 }
 

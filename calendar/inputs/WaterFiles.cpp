@@ -1,5 +1,6 @@
 #include "calendar/inputs/WaterFiles.h"
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -188,6 +189,26 @@ EngineOutcome ConvertDailyWaterResidues(const std::string& seriesPath, const std
   return RefusalOutcome(mode == 1 ? series.Check(leapFlag) : series.Convert(valuePath, leapFlag));
 }
 
+std::optional<InputMessage> DamagedWaterValue(const std::string& valuePath, const std::vector<float>& values,
+                                              int16_t firstYear, int16_t lastYear) {
+  const int64_t days = 365 * (int64_t{lastYear} - firstYear + 1);
+  for (int64_t k = 0; k < days && k < static_cast<int64_t>(values.size()); ++k) {
+    const float value = values[static_cast<size_t>(k)];
+    if (std::isfinite(value) && value >= 0) continue;
+    int64_t day = k % 365 + 1;
+    int month = 1;
+    while (day > kMonthDays[month]) day -= kMonthDays[month++];
+    const std::string date = Plain(month) + "/" + Plain(day) + "/" + Plain(firstYear + k / 365);
+    const std::string fault = std::isnan(value) || std::isinf(value)
+                                  ? "its residue of " + date + " is not a number"
+                                  : "residue amounts cannot be negative (found " + numtext::LeadingBlankText(value) +
+                                        " on " + date + ")";
+    return InputMessage{"The drinking-water file " + valuePath + " cannot be used: " + fault + ". Can't continue.",
+                        ui::vbOKOnly | ui::vbCritical, ""};
+  }
+  return std::nullopt;
+}
+
 EngineOutcome ConvertWaterResidueFile(const std::string& seriesPath, const std::string& headerPath,
                                       const std::string& valuePath, const std::string& documentation,
                                       const std::string& savedAt, WaterYears years) {
@@ -195,8 +216,11 @@ EngineOutcome ConvertWaterResidueFile(const std::string& seriesPath, const std::
   files::Status written = header.Open(headerPath);
   header.Text(ComposeWaterHeader(seriesPath, years.g_PEFirstYear, years.g_PELastYear, savedAt, documentation));
   if (written.ok()) written = header.Commit();
-  // A header that cannot be written stops the conversion without a message.
-  if (!written.ok()) return EngineOutcome::Cancelled();
+  if (!written.ok()) {
+    return EngineOutcome::Failed("The header file " + headerPath + " could not be written (" + written.message() +
+                                     "). The series was not converted.",
+                                 ui::vbExclamation, kConversion);
+  }
   int16_t leap = 0;
   return ConvertDailyWaterResidues(seriesPath, valuePath, 2, leap, years);
 }

@@ -19,7 +19,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/inputs/InputMessage.h"
 #include "platform/files/ItemReader.h"
@@ -46,10 +48,19 @@ struct WaterYears {
 /// "MM-DD-YYYY/HH:MM:SS" text; replacing any file of that name; the
 /// documentation text trimmed, a double quote in it written as an
 /// apostrophe) and then converts the series into `valuePath`.  A header that
-/// cannot be written stops the outcome without a message (as a cancel).
+/// cannot be written fails the outcome, naming it and the reason, before
+/// any value is written.
 [[nodiscard]] EngineOutcome ConvertWaterResidueFile(const std::string& seriesPath, const std::string& headerPath,
                                                     const std::string& valuePath, const std::string& documentation,
                                                     const std::string& savedAt, WaterYears years);
+
+/// A daily value of a value file read into `values` (record 1 at 0) that no
+/// residue can be, among the days of the years firstYear..lastYear that the
+/// file holds: a negative one or one that is not a number (NaN, infinite).
+/// The first such names the file and its day; none: no message.
+[[nodiscard]] std::optional<InputMessage> DamagedWaterValue(const std::string& valuePath,
+                                                            const std::vector<float>& values, int16_t firstYear,
+                                                            int16_t lastYear);
 
 /// The header's four lines for a series converted at `savedAt` (the
 /// "MM-DD-YYYY/HH:MM:SS" text), lines ended by CR LF.

@@ -281,7 +281,10 @@ void PersonDayCall::PreviousYear(int16_t kind) {
       int16_t& carried = CarryOverDays[static_cast<size_t>(k)];
       if (readBack_) carried = Saved2(k);
       trace_(121, k, carried);
-      if (carried + PersistenceDays - 1 - 365 < DayOfYear) {
+      // A day after 365 is not of the year before: a row that takes its
+      // first day from the row above, at a shorter interval, counts back to
+      // days of this year before its first application, which never came.
+      if (carried > 365 || carried + PersistenceDays - 1 - 365 < DayOfYear) {
         trace_(120);
         continue;
       }

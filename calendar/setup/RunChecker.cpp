@@ -3,7 +3,9 @@
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/RunCheck.h"
+#include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace calendar {
 
@@ -49,8 +51,13 @@ std::string RunCheck::InWorkingFolder(const std::string& name) const {
 
 bool RunCheck::AnalysisName() {
   run_.g_AnalysisName = w_.txtAnalysis.Text();
-  if (!run_.g_AnalysisName.empty()) return true;
-  return Refuse("You must name the analysis to be conducted.", ui::vbExclamation, kCheckerTitle, &w_.txtAnalysis);
+  // A name of blanks is no name, and the files that keep the name (run
+  // parameters, pass file) cannot give back one with a double quote.
+  if (strings::Trim(run_.g_AnalysisName).empty()) {
+    return Refuse("You must name the analysis to be conducted.", ui::vbExclamation, kCheckerTitle, &w_.txtAnalysis);
+  }
+  if (!files::StorableName(run_.g_AnalysisName)) return RefuseUnstorable(run_.g_AnalysisName, w_.txtAnalysis);
+  return true;
 }
 
 bool RunCheck::IndividualSeed() {

@@ -73,6 +73,7 @@ bool ReadItems(Reader& r, RunParameters& run, std::string& workingFolder, Recall
   run.g_UseSecondAdjustment = r.Int();
   run.g_DietaryPotency = r.Single();
   run.g_AnalysisType = r.Int();
+  if (run.g_AnalysisType < 1 || run.g_AnalysisType > 10) return false;  // no analysis of the window
   run.g_FirstDayWeek = r.Int();
   run.g_LastDayWeek = r.Int();
   run.g_WeeksCombined = r.Int();
@@ -194,7 +195,7 @@ void Refill(AnalysisSetUp& s, const Recalled& kept) {
   if (run.g_DietaryYN == "Y") {
     check(w.chkDietary, true);
     w.txtResFile.SetText(run.g_ResidueFile);
-    check(w.chkUseSecond, true);
+    check(w.chkUseSecond, run.g_UseSecondAdjustment != 0);
     if (kept.matchingFile != 0) {
       check(w.chkDMF, true);
       w.txtDMF.SetText(run.g_DMFFile);
@@ -236,7 +237,9 @@ void Refill(AnalysisSetUp& s, const Recalled& kept) {
   } else if (run.g_OutputDevice == "D") {
     w.cmbSPD.SetText("Disk");
     w.txtSPD.SetVisible(true);
-    w.txtSPD.SetText(kept.reportFile);
+    // The check stored the name with its folder; the box holds the bare
+    // name it was given (its own rule refuses a path).
+    w.txtSPD.SetText(files::FilePart(kept.reportFile));
   }
   if (!Trimmed(kept.plotFileName).empty()) {
     check(w.chkSavePlot, true);
@@ -464,17 +467,20 @@ void LoadRunParameterFile(AnalysisSetUp& s, int16_t& status) {
                   ui::vbInformation, "Load Run Parameters");
     return;
   }
+  // Read aside and taken whole: a file that fails part-way leaves the run
+  // as the cleared window shows it, not half of the file's.
   Reader reader(in);
   Recalled kept;
+  RunParameters read = run;
   std::string workingFolder = s.data.setup.g_WorkingFolder;
-  const bool read = ReadItems(reader, run, workingFolder, kept);
-  s.data.setup.g_WorkingFolder = workingFolder;
-  if (!read) {
+  if (!ReadItems(reader, read, workingFolder, kept)) {
     s.host.MsgBox("Indeterminate error reading the existing Run Parameter File " + *name, ui::vbExclamation,
                   "Reading Existing Run Parameter file");
     status = 1;
     return;
   }
+  run = std::move(read);
+  s.data.setup.g_WorkingFolder = workingFolder;
   s.state.g_RecallingRunParameters = 1;
   Refill(s, kept);
   s.state.g_RecallingRunParameters = 0;

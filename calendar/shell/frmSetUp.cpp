@@ -9,12 +9,11 @@
 
 namespace calendar {
 
-bool ReadSetUpFile(SetUpSettings& settings) {
-  if (!common::SorvSetupFileExists()) return false;
-  // A file that holds fewer than six values gives the rest empty.
-  (void)common::ReadSorvSetupFile(settings);
-  settings.g_PercentilesAscending = settings.g_PercentileOrder == "A" ? -1 : 0;
-  return true;
+files::Status ReadSetUpFile(SetUpSettings& settings) {
+  if (!common::SorvSetupFileExists()) return files::Status::Error(files::ErrorKind::kNotFound, common::kSorvSetupFileName);
+  const files::Status read = common::ReadSorvSetupFile(settings);
+  if (read.ok()) settings.g_PercentilesAscending = settings.g_PercentileOrder == "A" ? -1 : 0;
+  return read;
 }
 
 frmSetUp::frmSetUp(SorvContext& context) : ui::Form(context.host, "frmSetUp"), cx_(context) {
@@ -72,7 +71,9 @@ void frmSetUp::Design() {
 
 void frmSetUp::ShowSetUpForm() {
   SetUpSettings& s = cx_.setup;
-  ReadSetUpFile(s);
+  // A damaged file was named at start-up; the window shows the values in
+  // memory, and OK writes the file anew.
+  (void)ReadSetUpFile(s);
   Load();
   txtResFiles.SetText(s.g_WorkingFolder);
   txtConsumptionFiles.SetText(s.g_ConsumptionFolder);

@@ -14,8 +14,10 @@ class SorvContext;
 
 /// Reads "setupsorv.txt" from the current folder, when it is there, into
 /// the settings: its six values replace those in memory and the order flag
-/// follows the percentile order.  False when there is no such file.
-bool ReadSetUpFile(SetUpSettings& settings);
+/// follows the percentile order.  kNotFound when there is no such file; any
+/// other failure is a file that cannot be read or is damaged (its message
+/// says why, naming the file), and the settings stay as they were.
+files::Status ReadSetUpFile(SetUpSettings& settings);
 
 class frmSetUp : public ui::Form {
  public:

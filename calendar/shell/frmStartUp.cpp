@@ -113,17 +113,28 @@ void frmStartUp::ReadSupportFile() {
     End();
   }
   SetUpSettings setup;
-  const bool haveSetUp = ReadSetUpFile(setup);
-  const bool read = ShowOutcome(host(), ReadCalendarSupportFile(name, cx_.support, setup.g_ConsumptionFolder));
-  if (!read && haveSetUp) End();
+  const files::Status setUp = ReadSetUpFile(setup);
+  const EngineOutcome read = ReadCalendarSupportFile(name, cx_.support, setup.g_ConsumptionFolder);
+  // A damaged set-up file names no intake folder to look in: the set-up
+  // warning that follows says why, and the set-up window names the folder.
+  if (!setUp.ok() && setUp.kind() != files::ErrorKind::kNotFound && !read.endProgram) return;
+  if (!ShowOutcome(host(), read) && setUp.ok()) End();
 }
 
 void frmStartUp::ReadSetUpFileAtStart() {
-  if (ReadSetUpFile(cx_.setup)) return;
-  MsgBox(std::string("File ") + common::kSorvSetupFileName +
-             " is missing.  You should immediately go to Files|SetUp and complete the setup form before proceeding "
-             "to a Sorvane analysis.",
-         ui::vbOKOnly, "SetUp File needed");
+  const files::Status read = ReadSetUpFile(cx_.setup);
+  if (read.ok()) return;
+  const std::string tail =
+      "  You should immediately go to Files|SetUp and complete the setup form before proceeding to a Sorvane "
+      "analysis.";
+  if (read.kind() == files::ErrorKind::kNotFound) {
+    MsgBox(std::string("File ") + common::kSorvSetupFileName + " is missing." + tail, ui::vbOKOnly,
+           "SetUp File needed");
+    return;
+  }
+  MsgBox(std::string("The set-up file ") + common::kSorvSetupFileName + " cannot be read: " + read.message() + "." +
+             tail,
+         ui::vbOKOnly | ui::vbExclamation, "SetUp File needed");
 }
 
 // ------------------------------------------------------------ menu
@@ -210,17 +221,16 @@ void frmStartUp::mnuAboutSorvane_Click() {
 
 void frmStartUp::ExitProgram() {
   if (exiting_) return;
-  exiting_ = true;
-  for (ui::Form* form : cx_.ExitOrder()) {
-    form->Unload();
-    // The editor refuses to close while a list is open; with changes not
-    // saved yet the program stays, so that they can be saved through the
-    // editor's own Exit.
-    if (form == &cx_.agmForm && cx_.agmForm.Loaded() && cx_.agmForm.HasUnsavedList()) {
-      exiting_ = false;
-      return;
-    }
+  // The editor refuses to close while a list is open; with changes not saved
+  // yet the program stays, so that they can be saved through the editor's
+  // own Exit.  That is asked before any window closes, so an exit called
+  // off leaves every window as it was.
+  if (cx_.agmForm.Loaded() && cx_.agmForm.HasUnsavedList()) {
+    cx_.agmForm.Unload();  // says why it stays
+    if (cx_.agmForm.Loaded()) return;
   }
+  exiting_ = true;
+  for (ui::Form* form : cx_.ExitOrder()) form->Unload();
   End();
 }
 

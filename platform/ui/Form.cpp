@@ -85,7 +85,7 @@ void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
   if (Observer* o = host_.screen().observer()) o->FormHidden(*this);
-  host_.screen().FormGoingAway(*this, false);
+  host_.screen().FormGoingAway(*this);
 }
 
 void Form::Unload() { UnloadAs(vbFormCode); }
@@ -113,7 +113,7 @@ void Form::UnloadAs(int16_t mode) {
   state_ = State::Unloaded;
   Control* focusHere = host_.screen().ActiveControl();
   if (wasVisible || (focusHere && &focusHere->form() == this) || host_.screen().ActiveForm() == this) {
-    host_.screen().FormGoingAway(*this, true);
+    host_.screen().FormGoingAway(*this);
   }
   activeControl_ = nullptr;
   if (Observer* o = host_.screen().observer()) o->FormUnloaded(*this);

@@ -128,10 +128,12 @@ Form* Screen::NextForm(const Form& leaving) const {
   return nullptr;
 }
 
-void Screen::FormGoingAway(Form& form, bool unloading) {
+void Screen::FormGoingAway(Form& form) {
   bool focusHere = focused_ && &focused_->form() == &form;
   if (!focusHere && activeForm_ != &form) return;
-  if (unloading && focusHere) SetFocused(nullptr, false);  // no LostFocus while unloading
+  // A window going away, hidden or unloaded, does not check the box that
+  // had its focus: the box's leaving check belongs to work in the window.
+  if (focusHere) SetFocused(nullptr, false);
   if (activeForm_ == &form) activeForm_ = nullptr;
   if (Form* next = NextForm(form)) {
     ActivateForm(*next);

@@ -15,7 +15,9 @@
 //    with no events, until something moves it;
 //  - focus moves between forms run the same LostFocus/GotFocus pair; the
 //    form that receives the focus runs Activate first;
-//  - an unloading form's controls get no LostFocus.
+//  - a form going away, hidden or unloaded, runs no LostFocus of its own
+//    focused control: a window being closed does not check its boxes
+//    again.
 #pragma once
 
 #include <cstdint>
@@ -89,7 +91,7 @@ class Screen {
   void ActivateForm(Form& form);
   /// The form is being hidden or unloaded: when it held the focus, the
   /// focus moves on to the next form (modal front, owner, last active).
-  void FormGoingAway(Form& form, bool unloading);
+  void FormGoingAway(Form& form);
   /// Tab or Shift+Tab pressed on `from`.
   void Tab(Control& from, bool backwards);
   Form* NextForm(const Form& leaving) const;

@@ -362,6 +362,35 @@ TEST(LaunchTest, ExistingOutputFilesAreNamedInOneQuestion) {
   EXPECT_EQ(f.txtRptFile.SelStart(), 0);
 }
 
+// A report name refused at the launch, the focus back in its box: File >
+// Exit ends the program without checking the box again.  A File command
+// that works on the window (Close) still leaves the box first, so its check
+// runs before the command.
+TEST(LaunchTest, ARefusalAtTheLaunchIsNotRepeatedAtExit) {
+  const std::string refused =
+      InfoBox("Illegal filename", "Illegal character in filename a|b  Do not use the following characters: ?*/<>|\"");
+  {
+    Launcher l("file \"SampleMC.R08\"\nanswer OK\n");
+    l.OpenResidue();
+    l.f.chkStandard(0).UserClick();
+    l.f.chkSaveRpt.UserClick();
+    l.f.txtRptFile.UserType("a|b");
+    l.Launch();
+    EXPECT_EQ(l.Shown(), refused);
+    ASSERT_TRUE(l.f.txtRptFile.HasFocus());
+    l.mark = l.Transcript().size();
+    EXPECT_THROW(l.f.mnuExit.UserClick(), ui::ProgramEnded);
+    EXPECT_EQ(l.Shown(), "");
+  }
+  Launcher l("file \"SampleMC.R08\"\nanswer OK\n");
+  l.OpenResidue();
+  l.f.chkSaveRpt.UserClick();
+  l.f.txtRptFile.UserType("a|b");
+  l.mark = l.Transcript().size();
+  l.f.mnuClose.UserClick();
+  EXPECT_EQ(l.Shown(), refused);
+}
+
 TEST(LaunchTest, ASecondLaunchWhileOneRunsDoesNothing) {
   Launcher l("");
   l.context->options.g_RunInProgress = 1;

@@ -137,6 +137,22 @@ TEST(frmChronicReportsTest, ARunFromTheMenuRefusesAnIllegalReportNameOnce) {
   EXPECT_EQ(run.form().ActiveControl(), &run.form().txtRptFile);
 }
 
+// The name refused at the start, the focus back in its box: File > Exit and
+// the close box end the program without checking the box again.
+TEST(frmChronicReportsTest, ARefusedReportNameIsNotRefusedAgainOnTheWayOut) {
+  for (const char* leave : {"click frmChronic.mnuExit\n", "close frmChronic\n"}) {
+    Reports fixture;
+    ChronicScript run(kChooseChronic + "click frmSPD.cmdCancel\nclick frmChronic.chkSaveRpt\n"
+                      "type frmChronic.txtRptFile \"a|b\"\nclick frmChronic.mnuStart\nanswer OK\n" + leave);
+    EXPECT_THROW(run.Play(), ui::ProgramEnded);
+    const std::string& transcript = run.host->Transcript();
+    const std::string box = "box \"Illegal filename\"";
+    ASSERT_NE(transcript.find(box), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find(box, transcript.find(box) + 1), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("error:"), std::string::npos) << transcript;
+  }
+}
+
 TEST(frmChronicReportsTest, AReportFileThatCannotBeWrittenIsNamed) {
   Reports fixture;
   ChronicScript run(kChooseChronic + "click frmSPD.cmdCancel\nclick frmChronic.chkSaveRpt\n"

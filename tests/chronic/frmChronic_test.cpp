@@ -84,6 +84,18 @@ TEST(frmChronicTest, StartUpEndsOnMissingOrDamagedInstallationFiles) {
        Box("Missing Set Up File", "information [OK]",
            "Can't find file SetupPELQNH.txtin ZEVURUDU folder. Run ZEVURUDU and use File|Setup feature to create "
            "this file.")},
+      {"garbled set-up file",
+       [](ChronicFixture& f) { f.installation.folder().Write("SetupPELQNH.txt", "<html>\r\n<body>\r\n"); },
+       Box("Fatal error!", "critical [OK]",
+           "The set-up file SetupPELQNH.txt cannot be used: SetupPELQNH.txt ends before its line 9.   Can't "
+           "continue.")},
+      {"set-up file of garbage folders",
+       [](ChronicFixture& f) {
+         f.installation.folder().Write("SetupPELQNH.txt", "qwe rty\r\n60\r\nD\r\nCo\r\nc\\\r\n\r\nN\r\n\r\n\r\n");
+       },
+       Box("Fatal error!", "critical [OK]",
+           "The set-up file SetupPELQNH.txt cannot be used: line 1 of SetupPELQNH.txt holds no folder name "
+           "ending in \\ or /.   Can't continue.")},
       {"too many populations",
        [](ChronicFixture& f) {
          f.support.g_NStdPopulations = 25;

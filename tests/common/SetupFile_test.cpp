@@ -55,9 +55,32 @@ TEST(SetupFileTest, AFileThatEndsBeforeLineNineSaysSo) {
   SetupFileSettings s;
   const files::Status status = ReadSetupFile(s);
   EXPECT_EQ(status.kind(), files::ErrorKind::kPastEnd);
-  EXPECT_NE(status.message().find("SetupPELQNH.txt"), std::string::npos);
-  EXPECT_EQ(s.g_CompanyName, "Acme, Inc.");
-  EXPECT_EQ(s.g_SetupItem9, "");
+  EXPECT_EQ(status.message(), "SetupPELQNH.txt ends before its line 9");
+  EXPECT_EQ(s.g_CompanyName, "");  // nothing is taken from a damaged file
+}
+
+// Garbage in the file, or where its folders stand: the read names the file
+// and the line, and changes nothing.
+TEST(SetupFileTest, AGarbledFileIsNamedAndChangesNothing) {
+  TempInstallation folder(2);
+  const std::string rest = "60\r\nD\r\nAcme\r\nc\\\r\n\r\nN\r\n\r\n\r\n";
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"", "SetupPELQNH.txt is empty"},
+      {std::string("\x89PNG\x1a\r\n") + rest, "line 1 of SetupPELQNH.txt holds characters that are not text"},
+      {"sdfkj qwe\r\n" + rest, "line 1 of SetupPELQNH.txt holds no folder name ending in \\ or /"},
+      {"r\\\r\n60\r\nD\r\nAcme\r\nfood\r\n\r\nN\r\n\r\n\r\n",
+       "line 5 of SetupPELQNH.txt holds no folder name ending in \\ or /"},
+  };
+  for (const auto& c : cases) {
+    folder.folder().Write("SetupPELQNH.txt", c.text);
+    SetupFileSettings s;
+    s.g_CompanyName = "before";
+    EXPECT_EQ(ReadSetupFile(s).message(), c.message);
+    EXPECT_EQ(s.g_CompanyName, "before");
+  }
 }
 
 }  // namespace

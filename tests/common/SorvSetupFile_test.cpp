@@ -71,18 +71,48 @@ TEST(SorvSetupFileTest, AValueWithACommaIsQuotedAndKeepsTheLinesInPlace) {
   EXPECT_EQ(back.g_DefaultDMF, v.g_DefaultDMF);
 }
 
-TEST(SorvSetupFileTest, AShortFileFillsWhatItHolds) {
+// A file that ends before the lines asked for is damaged: nothing is taken
+// from it.  A reader of fewer lines reads those only.
+TEST(SorvSetupFileTest, AShortFileIsDamagedForTheLinesItLacks) {
   TempFolder folder;
   folder.Write("s.txt", "w\\\r\nc\\\r\n");
   SorvSetupValues v = Sample();
-  EXPECT_EQ(ReadSorvSetupFile(v, folder / "s.txt").kind(), files::ErrorKind::kPastEnd);
+  const files::Status status = ReadSorvSetupFile(v, folder / "s.txt");
+  EXPECT_EQ(status.kind(), files::ErrorKind::kPastEnd);
+  EXPECT_EQ(status.message(), folder / "s.txt" + " ends before its line 6");
+  EXPECT_EQ(ComposeSorvSetupFile(v), ComposeSorvSetupFile(Sample()));
+  ASSERT_TRUE(ReadSorvSetupFile(v, folder / "s.txt", 2).ok());
   EXPECT_EQ(v.g_WorkingFolder, "w\\");
   EXPECT_EQ(v.g_ConsumptionFolder, "c\\");
-  EXPECT_EQ(v.g_CompanyName, "");
-  EXPECT_EQ(v.g_DefaultDMF, "");
+  EXPECT_EQ(v.g_CompanyName, "Acme");  // not read
   SorvSetupValues untouched = Sample();
   EXPECT_FALSE(ReadSorvSetupFile(untouched, folder / "none.txt").ok());
   EXPECT_EQ(untouched.g_CompanyName, "Acme");
+}
+
+// Garbage where the folders stand: the read names the file and the line,
+// and keeps the values it had.
+TEST(SorvSetupFileTest, AGarbledFileIsNamedAndChangesNothing) {
+  TempFolder folder;
+  const std::string six = "\r\n\r\nAcme\r\nY\r\nA\r\n\r\n";
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"", "FILE is empty"},
+      {std::string("w\\\r\nc\\\r\nA\x01cme\r\nY\r\nA\r\n\r\n"), "line 3 of FILE holds characters that are not text"},
+      {"qwerty" + six, "line 1 of FILE holds no folder name ending in \\ or /"},
+      {"w/\r\nnhanes data" + six.substr(2), "line 2 of FILE holds no folder name ending in \\ or /"},
+  };
+  for (const auto& c : cases) {
+    folder.Write("s.txt", c.text);
+    SorvSetupValues v = Sample();
+    const files::Status status = ReadSorvSetupFile(v, folder / "s.txt");
+    std::string message = c.message;
+    message.replace(message.find("FILE"), 4, folder / "s.txt");
+    EXPECT_EQ(status.message(), message) << c.text;
+    EXPECT_EQ(ComposeSorvSetupFile(v), ComposeSorvSetupFile(Sample()));
+  }
 }
 
 }  // namespace

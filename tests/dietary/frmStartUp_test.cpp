@@ -110,6 +110,22 @@ TEST(frmStartUpTest, DamagedMasterListIsFatalAndNamesTheFile) {
   EXPECT_NE(run.transcript.find("answer OK\nend\n"), std::string::npos);
 }
 
+// A set-up file that is there but cannot be read is named with the reason;
+// the program goes on with no value of it, so that its set-up panel can
+// write it anew.
+TEST(frmStartUpTest, ADamagedSetUpFileIsNamedAndTheProgramGoesOn) {
+  TempInstallation folder(2);
+  folder.folder().Write("SetupPELQNH.txt", std::string("\x8b\x02\xff\x00\x13 garbage", 11));
+  const ui::ScriptedRun run = RunPelqScript("answer OK\nshow frmStartUp.Label12\n");
+  EXPECT_EQ(run.transcript,
+            "box \"PELQ VIVU\" exclamation [OK]: The set-up file SetupPELQNH.txt cannot be read: line 1 of "
+            "SetupPELQNH.txt holds characters that are not text. Use the 'File|Setup' tab in the main menu to write "
+            "it anew.\n"
+            "answer OK\n"
+            "frmStartUp.Label12:  Ver. 3.16, 05-10-a\n"
+            "end of script\n");
+}
+
 TEST(frmStartUpTest, WithoutSetUpFileItSaysSoAndGoesOn) {
   TempInstallation folder(2);
   std::filesystem::remove("SetupPELQNH.txt");

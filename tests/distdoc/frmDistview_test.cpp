@@ -97,7 +97,6 @@ TEST(frmDistviewStartUpTest, TheDefaultFolderFromEitherSetUpFile) {
       {"c:\\pelq\\res\\\r\n 60 \r\n", "/work/\r\n", "c:\\pelq\\res\\"},
       {nullptr, "\"/calendar/work/\",\"x\"\r\n", "/calendar/work/"},
       {"   \r\n", nullptr, ""},
-      {"", nullptr, ""},
       // Each file's first line as its own writer writes a folder with a comma.
       {kCommaFolderDietary.c_str(), nullptr, kCommaFolder},
       {nullptr, kCommaFolderCalendar.c_str(), kCommaFolder},
@@ -112,6 +111,31 @@ TEST(frmDistviewStartUpTest, TheDefaultFolderFromEitherSetUpFile) {
     const std::string expected = c.expected.empty() ? folder.folder.path() : c.expected;
     EXPECT_EQ(cx.settings.g_DefaultPath, expected);
     EXPECT_EQ(cx.main.lblDefaultPath.Caption(), expected);
+  }
+}
+
+// A set-up file whose first line cannot be read is named with the reason;
+// the program folder is the default folder.
+TEST(frmDistviewStartUpTest, ADamagedSetUpFileIsNamedAndTheProgramFolderTaken) {
+  const struct {
+    const char* file;
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"setuppelqnh.txt", "", "setuppelqnh.txt is empty"},
+      {"setupsorv.txt", std::string("\x89PNG\x1a\x00", 6), "line 1 of setupsorv.txt holds characters that are not text"},
+      {"setupsorv.txt", "just words\r\n", "line 1 of setupsorv.txt holds no folder name ending in \\ or /"},
+  };
+  for (const auto& c : cases) {
+    DistviewFolder folder(false);
+    folder.folder.Write(c.file, c.text);
+    ui::ScriptedHost host("answer OK\n");
+    DistviewContext cx(host);
+    cx.main.Show();
+    EXPECT_EQ(host.Transcript(), "box \"Sorry!\" exclamation [OK]: The set-up file " + std::string(c.file) +
+                                     " cannot be read: " + c.reason +
+                                     ". The default folder is the program folder.\nanswer OK\n");
+    EXPECT_EQ(cx.main.lblDefaultPath.Caption(), folder.folder.path());
   }
 }
 

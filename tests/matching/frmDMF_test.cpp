@@ -110,6 +110,16 @@ TEST(frmDMFTest, StartUpEndsOnAFaultySupportFileOrMissingFiles) {
        Box("Dietary Matching File Generator", "information [OK]",
            "Can't read the set-up file setupsorv.txt in the Sorvane folder. Run Sorvane and complete its set-up form "
            "first. Can't continue.")},
+      {"garbled set-up file",
+       [](MatchFixture& f) { f.folder().Write("setupsorv.txt", "/work/\r\n\x8b\x02\xff garbage\r\n"); },
+       Box("Dietary Matching File Generator", "information [OK]",
+           "Can't read the set-up file setupsorv.txt in the Sorvane folder (line 2 of setupsorv.txt holds characters "
+           "that are not text). Run Sorvane and complete its set-up form first. Can't continue.")},
+      {"set-up file naming no intake folder",
+       [](MatchFixture& f) { f.folder().Write("setupsorv.txt", "/work/\r\nSynthetic Installation Inc.\r\n"); },
+       Box("Dietary Matching File Generator", "information [OK]",
+           "Can't read the set-up file setupsorv.txt in the Sorvane folder (line 2 of setupsorv.txt holds no folder "
+           "name ending in \\ or /). Run Sorvane and complete its set-up form first. Can't continue.")},
   };
   for (const Case& c : cases) {
     MatchFixture fixture;

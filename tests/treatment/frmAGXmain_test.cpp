@@ -40,6 +40,28 @@ TEST(frmAGXmainTest, ASetUpFileWithoutItsFirstItemEndsTheProgram) {
   }
 }
 
+// A set-up file whose first line is garbage, or holds no text, is named
+// with the reason, and the program ends.
+TEST(frmAGXmainTest, ADamagedSetUpFileIsNamedAndEndsTheProgram) {
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"garbage in place of a folder\r\n", "line 1 of setupsorv.txt holds no folder name ending in \\ or /"},
+      {std::string("\x7f\x45\x4c\x46\x02\x01", 6), "line 1 of setupsorv.txt holds characters that are not text"},
+      {"", "setupsorv.txt is empty"},
+  };
+  for (const auto& c : cases) {
+    VarnelScript run("answer OK\n", false);
+    run.folder().Write(installation::kCalendarSetupFile, c.text);
+    EXPECT_THROW(run.main().Show(), ui::ProgramEnded);
+    EXPECT_EQ(run.host->Transcript(), Box("VARNEL9", "none [OK]",
+                                          "The set-up file setupsorv.txt in the SORV9 folder cannot be read: " +
+                                              c.reason + ".  Can't continue without this file.") +
+                                          "answer OK\n");
+  }
+}
+
 TEST(frmAGXmainTest, FieldsRefuseUntilAFileIsNamed) {
   VarnelScript run("click frmAGXmain.txtChemName\nanswer OK\nclick frmAGXmain.chkPop(2)\nanswer OK\n"
                    "click frmAGXmain.mnuScheds\nanswer OK\nclick frmAGXmain.txtRegionProb(3)\nanswer OK\n"

@@ -75,6 +75,18 @@ TEST(AcuteStartUpTest, DamagedSupportAndSetUpFilesEndTheProgramNamingTheFile) {
               std::string::npos)
         << run.transcript;
   }
+  {
+    // Garbage where the residue folder stands names the set-up file, not a
+    // residue file in a garbled folder.
+    TempInstallation folder(2);
+    folder.folder().Write("SetupPELQNH.txt", "Dkfj3 zzq\r\n60\r\nD\r\nCo\r\nc\\\r\n\r\nN\r\n\r\n\r\n");
+    const ui::ScriptedRun run = RunAcuteScript("answer OK\n");
+    EXPECT_NE(run.transcript.find("box \"Fatal error!\" critical [OK]: The set-up file setupPELQNH.txt cannot be "
+                                  "used: line 1 of SetupPELQNH.txt holds no folder name ending in \\ or /.   Can't "
+                                  "continue.\n"),
+              std::string::npos)
+        << run.transcript;
+  }
 }
 
 TEST(AcuteStartUpTest, ANineLineSetUpFileLeavesPrintCommentsEmpty) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -22,6 +24,9 @@
 #include "tests/calendar/RunRows.h"
 #include "platform/ui/ScriptedHost.h"
 #include "tests/calendar/driver/WholeRunFixture.h"
+#include "tests/calendar/residential/EngineFixture.h"
+#include "common/SurveyIntakeFile.h"
+#include "tools/make-installation/CalendarSupportFiles.h"
 #include "tools/make-installation/CalendarTreatmentFiles.h"
 #include "tools/make-installation/TreatmentScenarios.h"
 
@@ -319,6 +324,102 @@ TEST_F(WholeRunTest, TheIndividualReportReadsALinkCodeThreeRowsProfessionalAppli
   }
 }
 
+/// The person-iteration records of a data dump: each the lines of numbers
+/// after its person line (the line of 7 numbers that opens it).
+std::vector<std::vector<std::vector<double>>> DumpRecords(const std::string& dump) {
+  std::vector<std::vector<std::vector<double>>> records;
+  std::istringstream lines(dump);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream items(line);
+    std::vector<double> values;
+    for (double v = 0; items >> v;) values.push_back(v);
+    if (values.empty() || !items.eof()) continue;
+    if (values.size() == 7) {
+      records.emplace_back();
+    } else if (!records.empty()) {
+      records.back().push_back(values);
+    }
+  }
+  return records;
+}
+
+/// The linked row of the engine's test through a whole run of weeks 1 to
+/// 13: the row above (inhalation) every 13 weeks with 7 days' persistence,
+/// first applied on day A (a Sunday of weeks 1 to 13, drawn per person-
+/// iteration); the linked row (dermal, link code 3 at 100 percent) weekly
+/// from day A, 60 days' persistence, half-life 7 days, contact 2 times
+/// residue 1.  Of the year before the linked row keeps the row above's day
+/// A - 91 + 365 and, when that one reaches into this year, its own weekly
+/// days A - 7k + 365 that lie in the year before (365 at most) and reach
+/// into this year.  Each day of the dump is worked from those rules.
+TEST_F(WholeRunTest, ALinkedRowsApplicationsOfTheYearBeforeLieInThatYear) {
+  const std::string where = install.folder().path() + "/";
+  // Every population group, each with contact record 1.
+  testing::Rud above;
+  above.groups = " 1  1  1  1  1  1";
+  above.contact = " 0\n 1  52\n 1  1\n 2  1\n 3  1\n 4  1\n 5  1\n 6  1\n 3\n";
+  testing::Rud weekly = above;
+  weekly.route = 2;
+  weekly.oral = " 1  0  0\n 2  0  0\n 3  0  0\n 4  0  0\n 5  0  0\n 6  0  0\n";
+  weekly.sa = " 1\n 1  2  0\n 1\n 1  1  1  0\n";
+  weekly.scenarios = " 1\nASSIGN.1\n 4\n 1 -1\n 1 -1\n 60\n 2\n 1  1  1  7\n";
+  install.folder().Write("C.SCN", "Contacts\nCONTACTSUBSET\n1,0,2,\"Point 2\",\"\",\"\",0\n3,0,.5,\"A\",\"\",\"\",0\n");
+  install.folder().Write("R.SRS", "Residues\nRESIDUESUBSET\n1,0,1,\"Point 1\",\"\",\"\",0\n2,0,4,\"A\",\"\",\"\",0\n");
+  const std::string aboveFile = install.folder().Write("Above.RUD", above.Text());
+  const std::string weeklyFile = install.folder().Write("Weekly.RUD", weekly.Text());
+  AnalysisPass pass = TreatmentPass(data, {{aboveFile, 1}, {weeklyFile, 2}},
+                                    {{aboveFile, 1, 1, {0, 1, 1, 1}, "", 0}, {weeklyFile, 2, 1, {0, 1, 1, 1}, "3", 100}},
+                                    Total());
+  ASSERT_FALSE(HasFailure());
+  pass.g_AGMFileRun = where + "Sample.AGM";
+  pass.g_AnalysisType = 4;
+  pass.g_FirstDayWeek = 1;
+  pass.g_LastDayWeek = 13;
+  pass.g_WeeksCombined = 13;
+  pass.g_MinApplicatorAge = 121;  // no applicator series in the dump
+  pass.IncludeInhalation = 1;
+  pass.g_RfDInhalation = 1;
+  pass.g_MaxExpInhalation = 10;
+  pass.g_Iterations = 5;
+  pass.g_Seed = 3;
+  pass.DataDumpOn = 1;
+  pass.DataDumpPath = "Dump.txt";
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  ASSERT_EQ(status, 0);
+  const auto records = DumpRecords(install.folder().Read("Dump.txt"));
+  ASSERT_EQ(records.size(), 100u);  // 20 persons, 5 iterations each
+  int carriedOver = 0;
+  for (const auto& record : records) {
+    ASSERT_EQ(record.size(), 2u);
+    const std::vector<double>& inhaled = record[0];
+    const std::vector<double>& dermal = record[1];
+    ASSERT_EQ(dermal.size(), 91u);
+    const auto first = std::find_if(inhaled.begin(), inhaled.end(), [](double v) { return v != 0; });
+    ASSERT_NE(first, inhaled.end());
+    const int A = static_cast<int>(first - inhaled.begin()) + 1;
+    std::vector<int> before;  // the linked row's applications of the year before
+    if (A - 91 + 365 + 59 >= 366) {
+      before.push_back(A - 91 + 365);
+      for (int day = A - 14 + 365; day + 59 >= 366; day -= 7) {
+        if (day <= 365) before.push_back(day);
+      }
+    }
+    carriedOver += before.empty() ? 0 : 1;
+    for (int d = 1; d <= 91; ++d) {
+      double expected = 0;
+      for (int a = A; a <= d; a += 7) {
+        if (d < a + 60) expected += 2 * std::pow(0.5, (d - a) / 7.0);
+      }
+      for (int c : before) {
+        if (d <= c + 59 - 365) expected += 2 * std::pow(0.5, (d + 365 - c) / 7.0);
+      }
+      ASSERT_NEAR(dermal[static_cast<size_t>(d - 1)], expected, 1e-5 * (1 + expected)) << "A " << A << ", day " << d;
+    }
+  }
+  EXPECT_GT(carriedOver, 0);
+}
+
 /// The pet file is dermal only with hand-to-mouth values, so part of its
 /// exposure goes to the oral route: the data dump has oral rows beside the
 /// dermal ones, whose per-capita means are the report's occupant means.
@@ -374,6 +475,99 @@ TEST_F(WholeRunTest, TheDataDumpOfADermalFileWithHandToMouthHoldsItsOralExposure
   ASSERT_NE(oralPart, std::string::npos) << report;
   EXPECT_NEAR(After(report.substr(dermalPart), "Mean"), dermalTotal / records, 1e-6 + dermalTotal / records * 1e-5);
   EXPECT_NEAR(After(report.substr(oralPart), "Mean"), oralTotal / records, 1e-6 + oralTotal / records * 1e-5);
+}
+
+/// A residue file that gives drinking water a residue leaves out the
+/// participants whose survey days report no water.  Alone in a single-
+/// person run such a participant (PID 1 here: its first day's water code
+/// made negative) is refused with the reason, and no trace is left for a
+/// report; a participant with water reported runs as before.
+TEST_F(WholeRunTest, ASinglePersonRunOfAParticipantWithoutDrinkingWaterSaysWhy) {
+  const std::string intake = std::string("consumption/") + installation::kCalendarIntakeFiles[0];
+  std::string bytes = install.folder().Read(intake);
+  const size_t flagAt = common::kHouseholdHeaderLength;
+  const size_t countsAt = flagAt + common::kPersonFlagLength + common::kPersonBlockLength;
+  ASSERT_GE(bytes.size(), countsAt + common::kDayCountsLength);
+  const auto view = [&](size_t at, size_t length) {
+    return files::RecordView(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()) + at, length));
+  };
+  ASSERT_EQ(view(flagAt, 2).Integer(0), 1);  // PID 1 has intake data
+  common::IntakeDayCounts days = common::DecodeDayCounts(view(countsAt, common::kDayCountsLength));
+  days.Day1WaterCode = -1;
+  const std::vector<uint8_t> encoded = common::EncodeDayCounts(days);
+  bytes.replace(countsAt, encoded.size(), reinterpret_cast<const char*>(encoded.data()), encoded.size());
+  install.folder().Write(intake, bytes);
+  const std::string residues = install.folder().path() + "/residues/Water.R08";
+  install.folder().Write("residues/Water.R08",
+                         install.folder().Read("residues/Sample.R08") +
+                             " 532 \"8601000000\",\"O\", .01  1  1  0 \"WATER, DIRECT, ALL SOURCES\", \"\"\r\n");
+  AnalysisPass pass = Total();
+  pass.g_ResidueFile = residues;
+  pass.g_AnalysisType = 2;
+  pass.g_FirstDayWeek = 70;
+  pass.g_Seed = 1;
+  ASSERT_TRUE(WriteAnalysisPassFile(pass, PassFileForm::kFull).ok());
+  const auto single = [&](int32_t pid, const std::string& script, int16_t& status) {
+    ui::ScriptedHost host(script);
+    int32_t person = pid;
+    int16_t iteration = 1, mode = 0;
+    status = 0;
+    std::filesystem::remove(install.folder() / kTraceFileName);
+    RunExposureAnalysis(host, data, RunWindows{}, person, iteration, mode, status);
+    return host.Transcript();
+  };
+  int16_t status = 0;
+  EXPECT_EQ(single(1, "answer OK\n", status),
+            "box \"Sorvane Individual Record\" exclamation [OK]: PID 1 cannot be analysed with residue file " +
+                residues +
+                ": no drinking water is reported on the survey days of this participant, while the residue file "
+                "gives drinking water a residue.\nanswer OK\n");
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(single(2, "", status), "");
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(install.folder().Read(kTraceFileName).find("\r\nFOODS\r\n"), std::string::npos);
+}
+
+/// A drinking-water value file of the sample's series (2004 to 2006) that
+/// holds a value no residue can be stops the run before any result, naming
+/// the file and the day; the file as written runs.
+TEST_F(WholeRunTest, ADamagedDrinkingWaterValueStopsTheRunNamingTheFileAndTheDay) {
+  const std::string values = install.folder() / "Przm1.PE2";
+  const std::string good = install.folder().Read("Przm1.PE2");
+  install.folder().Write("residues/Water.R08",
+                         install.folder().Read("residues/Sample.R08") +
+                             " 532 \"8601000000\",\"O\", .01  1  1  0 \"WATER, DIRECT, ALL SOURCES\", \"\"\r\n");
+  AnalysisPass pass = Total();
+  pass.g_ResidueFile = install.folder() / "residues/Water.R08";
+  pass.g_NWaterYears = 3;
+  pass.g_PE1File = install.folder() / "Przm1.PE1";
+  pass.g_PE2File = values;
+  const std::string note =
+      "box \"Note:\" information [OK]: PRZM-EXAMS residue data will be used for all water other than bottled water "
+      "(direct and/or indirect, if any) specifically itemized  in the current dietary residue file.\nanswer OK\n";
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"), note);
+  EXPECT_EQ(status, 0);
+  const struct {
+    size_t record;  // from 1
+    float value;
+    std::string fault;
+  } cases[] = {
+      {5, -0.1f, "residue amounts cannot be negative (found -.1 on 1/5/2004)"},
+      {365 + 40, std::nanf(""), "its residue of 2/9/2005 is not a number"},
+      {3 * 365, std::numeric_limits<float>::infinity(), "its residue of 12/31/2006 is not a number"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = good;
+    std::memcpy(&bytes[4 * (c.record - 1)], &c.value, 4);
+    install.folder().Write("Przm1.PE2", bytes);
+    std::filesystem::remove(install.folder() / kMainReportFileName);
+    EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\nanswer OK\n"),
+              note + "box \"\" critical [OK]: The drinking-water file " + values + " cannot be used: " + c.fault +
+                  ". Can't continue.\nanswer OK\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(std::filesystem::exists(install.folder() / kMainReportFileName));
+  }
 }
 
 TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {

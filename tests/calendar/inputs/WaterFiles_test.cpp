@@ -136,13 +136,25 @@ TEST_F(WaterTest, TheSequenceScanFindsAMissingDayAndANegativeResidue) {
   EXPECT_EQ(Values()[2], 0.0f);
 }
 
-TEST_F(WaterTest, AHeaderThatCannotBeWrittenStopsWithoutAMessage) {
+// A header in a folder that does not exist, or whose folder is a file:
+// the conversion stops, naming the header and the reason, and writes no
+// values.
+TEST_F(WaterTest, AHeaderThatCannotBeWrittenIsNamedWithItsReason) {
   ASSERT_EQ(Check(Series(1990, 1990)), 0);
-  Host();
-  EXPECT_FALSE(Show(ConvertWaterResidueFile("series.csv", "no/such/water.PE1", "water.PE2", "", kSavedAt,
-                                            {first, last})));
-  EXPECT_EQ(Transcript(), "");
-  EXPECT_FALSE(std::filesystem::exists(folder / "water.PE2"));
+  folder.Write("plain", "a file");
+  for (const char* header : {"no/such/water.PE1", "plain/water.PE1"}) {
+    Host("answer OK\n");
+    EXPECT_FALSE(Show(ConvertWaterResidueFile("series.csv", header, "water.PE2", "", kSavedAt, {first, last})));
+    const std::string shown = Transcript();
+    const std::string start = "box \"Tier 5 Conversion\" exclamation [OK]: The header file " + std::string(header) +
+                              " could not be written (";
+    EXPECT_EQ(shown.substr(0, start.size()), start) << shown;
+    EXPECT_TRUE(shown.find(": Not a directory") != std::string::npos ||
+                shown.find(": No such file or directory") != std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("). The series was not converted.\nanswer OK\n"), std::string::npos) << shown;
+    EXPECT_FALSE(std::filesystem::exists(folder / "water.PE2"));
+  }
 }
 
 }  // namespace

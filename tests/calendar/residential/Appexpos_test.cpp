@@ -186,6 +186,44 @@ TEST_F(EngineTest, LinkedRowsFollowTheRowAbove) {
   EXPECT_TRUE(DaysWith(rows.at(2), 1, 1.0f).empty());
 }
 
+// A row linked by date ("3") below a row applied every 13 weeks from day 64,
+// whose application 13 weeks before fell on day 338 of the year before.
+// The linked row applies weekly from day 64, with 60 days of persistence and
+// a half-life of 7 days from a day-0 residue 1 at contact 2.  Its weekly
+// applications before day 64 would lie in this year: they never happened.
+// Of the year before it keeps the row above's day 338 and its own weekly
+// days 359, 352, ... 310 (303's window ends on day 361).  Worked by hand:
+// on day 1 their ages are 28 (day 338, taken over) and 7, 14, ... 56 days,
+// so 2 * (1/16 + 1/2 + 1/4 + ... + 1/256); on day 8 the window of day 310
+// has ended; on day 50 only day 359's (56 days on) is left; after day 53
+// none, until this year's first application on day 64.
+TEST_F(EngineTest, ALinkedRowsApplicationsOfTheYearBeforeLieInThatYear) {
+  Rud weekly;
+  weekly.route = 2;
+  weekly.sa = " 1\n 1  2  0\n 1\n 1  1  1  0\n";
+  weekly.scenarios = " 1\nASSIGN.1\n 4\n 1 -1\n 1 -1\n 60\n 2\n 1  1  1  7\n";
+  residues = "1,0,1,\"Point 1\",\"\",\"\",0\n2,0,4,\"Applicator\",\"\",\"\",0\n";
+  entries = {{2}};
+  Load({Rud(), weekly}, {"", "3"}, {0, 100});
+  // The row above as its first day left it (in use, its day lists saved).
+  args.TreatKind = 1;
+  args.SavedAppDays.assign(53, 0);
+  args.SavedAppDays2.assign(53, 0);
+  args.SavedAppDays[1] = 64;
+  args.SavedAppDays2[1] = 338;
+  const auto rows = Person();
+  EXPECT_EQ(Transcript(), "");
+  EXPECT_EQ(args.Abort, 0);
+  const auto& linked = rows.at(2);
+  const struct {
+    int16_t day;
+    float dermal;
+  } days[] = {{1, 2 * (16 + 255) / 256.0f}, {8, 2 * (8 + 127) / 256.0f}, {50, 2 / 256.0f}, {64, 2.0f}, {71, 3.0f}};
+  for (const auto& d : days) EXPECT_EQ(linked[static_cast<size_t>(d.day)].res[2], d.dermal) << "day " << d.day;
+  EXPECT_GT(linked[53].res[2], 0.0f);  // day 359's last day
+  for (int16_t d = 54; d <= 63; ++d) EXPECT_EQ(linked[static_cast<size_t>(d)].res[2], 0.0f) << d;
+}
+
 // Rows of one mutually exclusive group: 30 and 70 percent of households.
 // Each person-iteration uses exactly one of them.
 TEST_F(EngineTest, AMutuallyExclusiveGroupUsesExactlyOneOfItsRows) {

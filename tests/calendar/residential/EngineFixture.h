@@ -39,6 +39,7 @@ struct Rud {
   /// applicator's residue record 2, one row through day 6 of record 1.
   std::string scenarios = " 1\nASSIGN.1\n 3\n 1 -1\n 1 -1\n 7\n 2\n 1  6\n 1  1\n";
   std::string oral = " 1  0  0\n";  ///< the dermal route's group line
+  std::string groups = " 1  0  0  0  0  0";  ///< the population groups included
 
   std::string Text() const {
     static const char* const kNames[] = {"", "Inhalation", "Dermal", "Oral"};
@@ -49,7 +50,7 @@ struct Rud {
       normalisation += r == route && normalised != 0 ? " 1 " : " 0 ";
     }
     std::string text = "Engine test\nSTART\nVersion 9.02\n01-02-2024/03:04:05\nTest treatment\n" + treated +
-                       "\n 0  0  0  0  0  0  0  0  0\n" + flags + "\n" + normalisation + "\n 1  0  0  0  0  0\n";
+                       "\n 0  0  0  0  0  0  0  0  0\n" + flags + "\n" + normalisation + "\n" + groups + "\n";
     text += "SA\n" + sa + "PA\n" + pa + "DAYS\n" + days + "WEEKS.SA\n" + weeksSA + "WEEKS.PA\n" + weeksPA;
     text += "OCCEXPOS\nROUTE: " + std::string(kNames[route]) + "\n\"C.SCN\"\n\"R.SRS\"\nCONTACT\n" + contact + scenarios;
     if (route == 2) text += "ORAL\n" + oral;

@@ -127,6 +127,106 @@ TEST(RunParameterFileTest, WithoutSelfCalibrationTheEstimatesSelectTheirEntries)
   EXPECT_EQ(w.cmbMaxExpInhal.Text(), "1000");
 }
 
+/// `text` with its first `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// A dietary file brings "Use 2nd Dietary Adj Factor?" back as it stored it,
+// and a saved file stores it as recalled.
+TEST(RunParameterFileTest, TheSecondDietaryAdjustmentComesBackAsStored) {
+  for (const char* second : {" 0 ", " 1 "}) {
+    SetUpScript run(std::string(kRecall) + "click frmZaZi.cmdCheck\nanswer No\nclick frmZaZi.cmdSaveRun\n"
+                    "file \"Again.RP\"\nanswer OK\n");
+    const std::string residues = run.folder() / "residues/Sample.R08";
+    std::string text = Replaced(HandFile("SORVANE RUN PARAMETERS", run.Work()), "\r\nHand\r\nN\r\nY\r\n\r\n",
+                                "\r\nHand\r\nY\r\nY\r\n" + residues + "\r\n");
+    run.WorkFile("Hand.RP", Replaced(text, "\r\nN\r\n 0             1 \r\n",
+                                     "\r\nN\r\n" + std::string(second) + "            1 \r\n"));
+    run.PlayAll();
+    const frmZaZi& w = run.cx->analysis.zaziForm;
+    EXPECT_EQ(w.chkDietary.Value(), ui::vbChecked);
+    EXPECT_EQ(w.chkUseSecond.Value(), std::string(second) == " 1 " ? ui::vbChecked : ui::vbUnchecked) << second;
+    EXPECT_NE(run.ProgramFile(run.Work() + "Again.RP").find("\r\nN\r\n" + std::string(second)), std::string::npos);
+  }
+}
+
+// A report name saved for "Disk" comes back as it was typed, without the
+// folder the check gave it; the box's path rule then has nothing to refuse.
+TEST(RunParameterFileTest, ADiskReportNameComesBackWithoutItsFolder) {
+  SetUpScript run(std::string(kSettings) +
+                  "select frmZaZi.cmbSPD \"Disk\"\ntype frmZaZi.txtSPD \"rep9\"\nclick frmZaZi.cmdSaveRun\n"
+                  "file \"Mine.RP\"\nanswer OK\nclick frmZaZi.cmdClearForm\nclick frmZaZi.cmdRecallRun\nanswer Yes\n"
+                  "file \"Mine.RP\"\nfocus frmZaZi.txtSPD\nclick frmZaZi.chkbw\n");
+  const std::string transcript = run.PlayAll();
+  EXPECT_NE(run.ProgramFile(run.Work() + "Mine.RP").find("\r\n" + run.Work() + "rep9.TXT\r\n"), std::string::npos);
+  const frmZaZi& w = run.cx->analysis.zaziForm;
+  EXPECT_EQ(w.cmbSPD.Text(), "Disk");
+  EXPECT_EQ(w.txtSPD.Text(), "rep9.TXT");
+  EXPECT_EQ(transcript.find("Do not include a path"), std::string::npos) << transcript;
+  EXPECT_EQ(w.chkbw.Value(), ui::vbUnchecked);  // the click was not lost to a refusal
+}
+
+// A recall that fails part-way (a file of the quarterly type 10 that ends
+// inside the region flags), or a file of a type no analysis has, leaves
+// the run as the cleared window shows it: type 1, the working folder as
+// it was.
+TEST(RunParameterFileTest, AFailedRecallLeavesTheRunTheWindowShows) {
+  const struct {
+    const char* what;
+    const char* type;
+    int cut;
+  } cases[] = {{"type 10, cut short", " 10  0  0  0 ", 10}, {"type 11", " 11  0  0  0 ", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUpScript run("select frmZaZi.cmbType #3\n" + std::string(kRecall) + "answer OK\n");
+    const std::string other = run.folder() / "elsewhere/";
+    run.WorkFile("Hand.RP", Replaced(HandFile("SORVANE RUN PARAMETERS", other, 1, " 100  100  100 ", 1, c.cut),
+                                     " 1  0  0  0 ", c.type));
+    const std::string transcript = run.PlayAll();
+    EXPECT_TRUE(HasBox(transcript, "Reading Existing Run Parameter file",
+                       "Indeterminate error reading the existing Run Parameter File " + run.Work() + "Hand.RP"))
+        << transcript;
+    const frmZaZi& w = run.cx->analysis.zaziForm;
+    EXPECT_EQ(w.cmbType.Text(), "1. Single Day Exposure (Random Days)");
+    EXPECT_EQ(run.cx->run.g_AnalysisType, 1);
+    EXPECT_EQ(run.cx->setup.g_WorkingFolder, run.Work());
+    EXPECT_EQ(w.txtAnalysis.Text(), "");
+  }
+}
+
+// The analysis name goes through the file as typed: a name of blanks, or
+// one with a double quote that the file cannot give back, is refused where
+// it is checked; a comma is kept.
+TEST(RunParameterFileTest, TheAnalysisNameComesBackAsTypedOrIsRefused) {
+  SetUpScript run("type frmZaZi.txtAnalysis \"Lawn, spring\"\nclick frmZaZi.chkNonDietary\nfile \"List.AGM\"\n"
+                  "answer OK\nclick frmZaZi.cmdSaveRun\nfile \"Mine.RP\"\nanswer OK\nclick frmZaZi.cmdClearForm\n"
+                  "click frmZaZi.cmdRecallRun\nanswer Yes\nfile \"Mine.RP\"\n");
+  run.PlayAll();
+  EXPECT_EQ(run.cx->analysis.zaziForm.txtAnalysis.Text(), "Lawn, spring");
+  const struct {
+    const char* typed;  // as the script spells it
+    const char* title;
+    std::string text;
+  } refused[] = {
+      {"   ", "Checking status of run parameters", "You must name the analysis to be conducted."},
+      {"\"\"quoted\"\" name", "Checking status of run parameters",
+       "The name \"quoted\" name cannot be used: the program's files cannot store a name that holds a double quote "
+       "(\") or a character outside the Western European character set."},
+  };
+  for (const auto& c : refused) {
+    SetUpScript bad("type frmZaZi.txtAnalysis \"" + std::string(c.typed) +
+                    "\"\nclick frmZaZi.chkNonDietary\nfile \"List.AGM\"\nanswer OK\nclick frmZaZi.cmdSaveRun\n"
+                    "answer OK\n");
+    const std::string transcript = bad.PlayAll();
+    EXPECT_TRUE(HasBox(transcript, c.title, c.text)) << transcript;
+    EXPECT_EQ(transcript.find("save \""), std::string::npos) << transcript;  // no file is offered
+  }
+}
+
 TEST(RunParameterFileTest, NoToTheOverwriteQuestionOffersTheDialogAgain) {
   SetUpScript run(std::string(kSettings) +
                   "click frmZaZi.cmdSaveRun\nfile \"Old.RP\"\nanswer No\nfile \"New\"\nanswer OK\n");

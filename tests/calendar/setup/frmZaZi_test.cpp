@@ -138,6 +138,41 @@ TEST(frmZaZiTest, ExitKeepsTheSettingsAndTheCloseBoxDropsThem) {
   EXPECT_EQ(closeRun.cx->analysis.zaziForm.txtAnalysis.Text(), "");
 }
 
+// A name box whose text its own check refused when Start Analysis took the
+// focus from it: Exit to Main Menu and the close box close the window
+// without checking the box again (no second box, no focus sent into the
+// window being closed).
+TEST(frmZaZiTest, ARefusalIsNotRepeatedOnTheWayOut) {
+  const struct {
+    const char* setUp;  // the lines that show the box and type into it
+    const char* title;
+    const char* text;
+  } cases[] = {
+      {"click frmZaZi.chkSavePlot\ntype frmZaZi.txtPlotFN \"a\"\"b\"\n", "Illegal filename",
+       "Illegal character in filename a\"b  Do not use the following characters: ?*/<>|\""},
+      {"click frmZaZi.chkDataDump\ntype frmZaZi.txtDataDump \"d\"\"d\"\n", "Illegal filename",
+       "Illegal character in filename d\"d  Do not use the following characters: ?*/<>|\""},
+      {"select frmZaZi.cmbType #7\nclick frmZaZi.chkMaxFile\ntype frmZaZi.txtMaxFileName \"m\"\"x\"\n",
+       "Illegal filename", "Illegal character in filename m\"x  Do not use the following characters: ?*/<>|\""},
+      {"click frmZaZi.chkDietary\nfile \"../residues/Sample.R08\"\nclick frmZaZi.chkDMF\n"
+       "type frmZaZi.txtDMF \"none.DMFN\"\n",
+       "Dietary Matching File Specification", "Can't find Dietary Matching File (none.DMFN)."},
+  };
+  for (const auto& c : cases) {
+    for (const char* leave : {"click frmZaZi.mnuExit\n", "close frmZaZi\n"}) {
+      SetUpScript run(std::string(c.setUp) + "click frmZaZi.cmdRun\nanswer OK\n" + leave);
+      const std::string transcript = run.PlayAll();
+      const std::string box = std::string("box \"") + c.title + "\"";
+      EXPECT_NE(transcript.find(box), std::string::npos) << transcript;
+      EXPECT_EQ(transcript.find(box, transcript.find(box) + 1), std::string::npos) << transcript;
+      EXPECT_EQ(transcript.find("error:"), std::string::npos) << transcript;
+      EXPECT_TRUE(HasBox(transcript, c.title, c.text)) << transcript;
+      const ui::Form& window = run.cx->analysis.zaziForm;
+      EXPECT_FALSE(window.Loaded() && window.Visible()) << leave;
+    }
+  }
+}
+
 TEST(frmZaZiTest, AfterClearFormTheOralAmountMustBeTyped) {
   SetUpScript run("click frmZaZi.cmdClearForm\ntype frmZaZi.txtAnalysis \"Cleared\"\nclick frmZaZi.chkNonDietary\n"
                   "file \"List.AGM\"\nanswer OK\nclick frmZaZi.cmdCheck\nanswer OK\n");

@@ -79,6 +79,35 @@ TEST(frmStartUpTest, WithoutTheSetUpFileTheMenuComesUpAndWarns) {
   EXPECT_EQ(run.cx->program.g_PrintFontName, "Courier New");
 }
 
+// A set-up file that is there but cannot be read is named with the reason,
+// in place of the missing-file warning; no intake folder is looked in, no
+// value of it is taken, and the menu comes up for the set-up window.
+TEST(frmStartUpTest, ADamagedSetUpFileIsNamedAndTheMenuComesUp) {
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"", "setupsorv.txt is empty"},
+      {std::string("\x8b\x02\xff\x00\x13 garbage", 11), "line 1 of setupsorv.txt holds characters that are not text"},
+      {"/work/\r\nrandom words\r\nCo\r\nY\r\nD\r\n\r\n",
+       "line 2 of setupsorv.txt holds no folder name ending in \\ or /"},
+  };
+  for (const auto& c : cases) {
+    SorvScript run("answer OK\n", false);
+    run.folder().Write("setupsorv.txt", c.text);
+    StartSorv(*run.cx);
+    EXPECT_EQ(run.Transcript(),
+              Box("SetUp File needed", "exclamation [OK]",
+                  "The set-up file setupsorv.txt cannot be read: " + c.reason +
+                      ".  You should immediately go to Files|SetUp and complete the setup form before proceeding "
+                      "to a Sorvane analysis.") +
+                  Answer("OK"));
+    EXPECT_TRUE(run.cx->startUpForm.Visible());
+    EXPECT_EQ(run.cx->setup.g_WorkingFolder, "");
+    EXPECT_EQ(run.cx->setup.g_ConsumptionFolder, "");
+  }
+}
+
 TEST(frmStartUpTest, TheSuitesProgramsStartOnlyWhenTheirFilesAreThere) {
   const std::string script =
       "click frmStartUp.mnuRUD\nclick frmStartUp.mnuShelvo\nclick frmStartUp.mnuMenumatch\n";
@@ -172,6 +201,20 @@ TEST(frmStartUpTest, AnOpenListWithChangesKeepsTheProgramRunning) {
           "When a AGM file is open you can only exit this form by clicking on 'File|Exit to Main Menu'") +
       Answer("OK");
   EXPECT_NE(run.Transcript().find(refusal), std::string::npos);
+
+  // Called off before any window has closed: the settings window keeps
+  // what was typed into it, the conversion window stays open.
+  SorvScript settings("click frmStartUp.mnuCompute\ntype frmZaZi.txtAnalysis \"Kept\"\n"
+                      "type frmZaZi.txtComment \"kept too\"\nclick frmStartUp.mnuTier5\nclick frmStartUp.mnuAGM\n"
+                      "click frmAGM.mnuNew\nfile \"X.AGM\"\nclick frmStartUp.mnuExit\nanswer OK\n");
+  settings.Play();
+  const frmZaZi& zazi = settings.cx->analysis.zaziForm;
+  EXPECT_TRUE(zazi.Loaded() && zazi.Visible());
+  EXPECT_EQ(zazi.txtAnalysis.Text(), "Kept");
+  EXPECT_EQ(zazi.txtComment.Text(), "kept too");
+  EXPECT_TRUE(settings.cx->tier5WaterForm.Loaded() && settings.cx->tier5WaterForm.Visible());
+  EXPECT_TRUE(settings.cx->agmForm.Visible());
+  EXPECT_NE(settings.Transcript().find(refusal), std::string::npos) << settings.Transcript();
 
   SorvScript water("click frmStartUp.mnuTier5\nclick frmTier5Water.mnuOpen\nfile \"../Przm1.CSV\"\n"
                    "click frmStartUp.mnuExit\nanswer OK\n");
