@@ -311,6 +311,17 @@ Survey MakeSurvey(const Options& options, const Catalogue& catalogue) {
   return survey;
 }
 
+int32_t LastParticipantSeqn(const Survey& survey) {
+  int32_t last = 0;
+  for (const std::vector<SurveyHousehold>& file : survey.files) {
+    for (const SurveyHousehold& h : file) {
+      const bool participant = std::any_of(h.persons.begin(), h.persons.end(), [](const SurveyPerson& p) { return p.hasIntake; });
+      if (participant) last = std::max(last, h.header.HouseholdId);
+    }
+  }
+  return last;
+}
+
 void WriteSurveyFiles(Output& out, const Options& options, const Catalogue& catalogue) {
   const Survey survey = MakeSurvey(options, catalogue);
   for (size_t f = 0; f < survey.files.size(); ++f) {
