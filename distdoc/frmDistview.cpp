@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/MissingFilePrompt.h"
+#include "common/ProgramFolder.h"
 #include "common/SetupFile.h"
 #include "distdoc/DistributionFileNames.h"
 #include "distdoc/DistviewContext.h"
@@ -174,7 +175,7 @@ void frmDistview::Form_Load() {
   const ui::ProgramVersion v = host().Version();
   s.g_VersionText = std::to_string(v.Major) + "." + std::to_string(v.Minor) + std::to_string(v.Revision);
   SetCaption("Distview  Residue Distribution File Documentation Utility, Version " + s.g_VersionText);
-  cx_.source.g_ProgramFolder = files::CurrentFolder();
+  cx_.source.g_ProgramFolder = common::CurrentProgramFolder(host());
   std::string setupFile = common::kSetupFileName;
   if (!files::FileExists(setupFile)) setupFile = kCalendarSetupFile;
   if (!files::FileExists(setupFile)) {
