@@ -396,9 +396,7 @@ void WriteSummaryBlock(files::PrintWriter& out, DistributionKind kind, const std
 }  // namespace
 
 std::string DistributionShortName(const std::string& listed) {
-  if (!files::HasExtension(listed)) return listed;
-  const size_t at = listed.find_last_of(listed.find_first_of("\\/") != std::string::npos ? "\\/" : ":");
-  return at == std::string::npos ? listed : listed.substr(at + 1);
+  return files::HasExtension(listed) ? files::FilePart(listed) : listed;
 }
 
 EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKind kind, int32_t& recordCounter,
