@@ -237,7 +237,7 @@ void frmDistview::OpenSourceDialog(int16_t kind) {
   const std::string& programFolder = cx_.source.g_ProgramFolder;
   if (single) cmdGenReport.SetVisible(false);
   for (;;) {
-    if (!strings::EndsWithUpper(remembered, info.ending)) remembered.clear();
+    if (!files::HasExtension(remembered, info.ending)) remembered.clear();
     CommonDialog1.SetDialogTitle(info.dialogTitle);
     CommonDialog1.SetFilter(info.filter);
     CommonDialog1.SetFilterIndex(1);
@@ -317,9 +317,8 @@ int16_t frmDistview::SetReportDestination() {
     return 1;
   }
   std::string file = name;
-  const size_t dot = file.find('.');
-  if (dot == std::string::npos) file += ".TXT";
-  else if (dot + 1 == file.size()) file += "TXT";
+  if (!files::HasExtension(file)) file += ".TXT";
+  else if (files::HasExtension(file, "")) file += "TXT";
   // The name must lie in a folder that exists and must not name a folder.
   const std::string folder = files::FolderPart(file);
   if (!(folder.empty() || files::FolderExists(folder)) || files::FolderExists(file)) {
