@@ -45,7 +45,7 @@ bool frmConvert::ChooseOldFile() {
   for (;;) {
     CommonDialog1.SetFilter("Residue files (*.R98)|*.R98;*.r98");
     CommonDialog1.SetFilterIndex(1);
-    if (!strings::EndsWithUpper(context_.g_LastPath, ".R98")) context_.g_LastPath.clear();
+    if (!files::HasExtension(context_.g_LastPath, "R98")) context_.g_LastPath.clear();
     CommonDialog1.SetFileName(context_.g_LastPath);
     CommonDialog1.SetCancelError(true);
     const bool chosen = CommonDialog1.ShowOpen();
