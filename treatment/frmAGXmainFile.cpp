@@ -119,7 +119,7 @@ std::string frmAGXmain::ChooseExistingFile(const std::string& title) {
   while (true) {
     if (!ShowDialog(false)) return "";
     const std::string name = CommonDialog1.FileName();
-    if (!Contains(name, ".RUD")) {
+    if (!files::HasExtension(name, "RUD")) {
       MsgBox("File " + name + " is not an RUD file. Can't use this file.", ui::vbExclamation, "Reading RUD file");
       return "";
     }
