@@ -43,8 +43,9 @@ struct Foods {
 Foods FoodsOf(const Catalogue& c) {
   Foods foods;
   foods.nFoodforms = c.nFoodforms();
-  for (int index : {kDirectWater, kFirstDirectWaterSource, kFirstDirectWaterSource + 1, kFirstDirectWaterSource + 2,
-                    kFirstDirectWaterSource + 3}) {
+  // The survey's days drink water of all sources, tap, other and unstated
+  // water; bottled water's food form is eaten as any other food form is.
+  for (int index : {kDirectWater, kFirstDirectWaterSource, kFirstDirectWaterSource + 2, kFirstDirectWaterSource + 3}) {
     const Commodity& m = c.commodities[static_cast<size_t>(index - 1)];
     if (m.nFoodforms > 0) foods.water.push_back(m.firstFoodform);
   }
