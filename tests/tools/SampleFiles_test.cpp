@@ -15,6 +15,7 @@
 #include "platform/files/WholeFile.h"
 #include "tests/calendar/RunRows.h"
 #include "tests/calendar/shell/SorvScript.h"
+#include "tests/treatment/VarnelScript.h"
 #include "tools/make-installation/CalendarSetupFile.h"
 #include "tools/make-installation/TreatmentFiles.h"
 #include "tools/make-installation/TreatmentListFiles.h"
@@ -38,17 +39,43 @@ TEST(SampleFilesTest, EachMasterListSavesUnchangedInTheListEditor) {
   }
 }
 
-// Every route of the sample treatment file, checked and set up as a run
-// does: its libraries name records of other libraries beside them.
-TEST(SampleFilesTest, TheSampleTreatmentFileSetsUpForARunOnEveryRoute) {
+// The treatment editor loads each treatment file with its libraries and
+// saves it as it was.
+TEST(SampleFilesTest, EachTreatmentFileSavesUnchangedInTheTreatmentEditor) {
+  for (const std::string name : {"../Lawn.RUD", "../PetSpot.RUD", "../Indoor.RUD", "Sample.RUD"}) {
+    SCOPED_TRACE(name);
+    treatment::VarnelScript run("click frmAGXmain.mnuOpen\nfile \"" + name + "\"\nclick frmAGXmain.mnuSave\nanswer OK\n");
+    const std::string file = run.Work() + name;
+    std::string before, after;
+    ASSERT_TRUE(files::ReadWholeFile(file, before).ok());
+    const std::string transcript = run.Play();
+    EXPECT_EQ(transcript.find("box "), transcript.find("box \"Confirmation\" none [OK]: File " + file + " has been saved."))
+        << transcript;
+    ASSERT_TRUE(files::ReadWholeFile(file, after).ok());
+    EXPECT_EQ(after, before);
+  }
+}
+
+// The sample treatment files, checked and set up as a run's rows: the
+// working folder's file on each of its routes (its libraries name records
+// of other libraries beside them), and the master list's files as the run
+// checker lays them out.
+TEST(SampleFilesTest, TheSampleTreatmentFilesSetUpForARun) {
   testing_support::TempInstallation folder;
-  const std::string file = folder.folder().path() + "/" + kWorkingFolder + "/" + kSampleTreatmentFile;
-  for (int16_t route : {int16_t{1}, int16_t{2}, int16_t{3}}) {
-    SCOPED_TRACE(route);
+  const std::string top = folder.folder().path() + "/", work = top + kWorkingFolder + "/";
+  const std::vector<std::vector<calendar::testing::RunRow>> runs = {
+      {{work + kSampleTreatmentFile, 1}},
+      {{work + kSampleTreatmentFile, 2}},
+      {{work + kSampleTreatmentFile, 3}},
+      {{top + "Lawn.RUD", 1}, {top + "Lawn.RUD", 2}, {top + "PetSpot.RUD", 2}, {top + "Indoor.RUD", 1},
+       {top + "Indoor.RUD", 3}},
+  };
+  for (const std::vector<calendar::testing::RunRow>& rows : runs) {
+    SCOPED_TRACE(rows.front().file + " " + std::to_string(rows.front().route));
     calendar::SorvData data;
-    data.setup.g_WorkingFolder = folder.folder().path() + "/" + kWorkingFolder + "/";
+    data.setup.g_WorkingFolder = work;
     ui::ScriptedHost host("");
-    ASSERT_EQ(calendar::testing::CheckRows(host, data, {{file, route}}), 0) << host.Transcript();
+    ASSERT_EQ(calendar::testing::CheckRows(host, data, rows), 0) << host.Transcript();
     data.run.g_NonDietaryYN = "Y";
     int16_t status = 0;
     calendar::ShowOutcomes(host, calendar::SetUpDistributionFiles(data, calendar::HostReadingWindow(host), status));
