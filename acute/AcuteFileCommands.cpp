@@ -42,7 +42,7 @@ void OpenAcuteResidueFile(AcuteContext& context, int16_t ConsumptionSlot, int16_
   context.options.g_FileOpen = 0;
   const int16_t flag = context.support.g_DataSetFlag;
   if (flag >= 0 && flag <= 2) dialog.SetFilter(kResidueFilters[flag]);
-  dialog.SetFileName(strings::EndsWithUpper(names.g_ResFl, "." + names.g_ResidueExt) ? names.g_ResFl : "");
+  dialog.SetFileName(files::HasExtension(names.g_ResFl, names.g_ResidueExt) ? names.g_ResFl : "");
   for (;;) {
     dialog.SetDialogTitle("Open Residue File");
     dialog.SetInitDir(context.setup.g_ResidueFolder);
@@ -103,7 +103,7 @@ void OpenBatchFile(AcuteContext& context, int16_t ConsumptionSlot, std::string& 
     form.cmdBatch.SetVisible(false);
     dialog.SetDialogTitle("Open New Batch File");
     dialog.SetFilter("Batch files (" + pattern + ")|" + pattern);
-    dialog.SetFileName(strings::EndsWithUpper(batch.g_BatchFileName, context.names.g_BatchExt) ? batch.g_BatchFileName
+    dialog.SetFileName(files::HasExtension(batch.g_BatchFileName, context.names.g_BatchExt) ? batch.g_BatchFileName
                                                                                               : "");
     dialog.SetInitDir(context.setup.g_ResidueFolder);
     dialog.SetFilterIndex(1);

@@ -16,8 +16,8 @@ std::string BareNameRefusal(const std::string& name, const std::string& kind) {
 }
 
 std::string WithExtension(const std::string& name, const std::string& wanted, const std::string& other) {
-  if (strings::EndsWithUpper(name, wanted)) return name;
-  if (!other.empty() && strings::EndsWithUpper(name, other)) return name.substr(0, name.size() - other.size()) + wanted;
+  if (files::HasExtension(name, wanted)) return name;
+  if (!other.empty() && files::HasExtension(name, other)) return files::ReplaceExtension(name, wanted);
   return name + wanted;
 }
 

@@ -17,9 +17,9 @@ inline constexpr const char* kCecRecordsMessage = "Number of printed CEC records
 /// the double quote; empty when it can.
 std::string BareNameRefusal(const std::string& name, const std::string& kind);
 
-/// `name` with the extension `wanted` (".AC8"): kept when its last four
-/// characters are that extension in any case, replaced when they are
-/// `other` (when not empty), else appended.
+/// `name` with the extension `wanted` (".AC8"): kept when its extension is
+/// that one in any case, replaced when it is `other` (when not empty), else
+/// appended.
 std::string WithExtension(const std::string& name, const std::string& wanted, const std::string& other);
 /// The CEC file's name with ".CSV" (Excel format) or ".CEC".
 std::string WithCecExtension(const std::string& name, bool excel);

@@ -58,7 +58,7 @@ void frmAcute::Form_Load() {
   const ui::ProgramVersion v = host().Version();
   names.g_VersionText = std::to_string(v.Major) + "." + std::to_string(v.Minor) + std::to_string(v.Revision);
   LocateProgramFolder();
-  names.g_ProgramFolder = files::CurrentFolder();
+  names.g_ProgramFolder = common::CurrentProgramFolder(host());
   ReadAcuteSupportFile(context_);
   const int16_t flag = context_.support.g_DataSetFlag;
   const bool known = flag >= 0 && flag <= 2;

@@ -22,12 +22,6 @@ const char* const kNoFileOpen = "No batch file is currently open.";
 
 bool HoldsPath(const std::string& name) { return name.find_first_of(":\\/") != std::string::npos; }
 
-// The text after the first "." of a name (the whole name without one).
-std::string AfterFirstPoint(const std::string& name) {
-  const size_t point = name.find('.');
-  return point == std::string::npos ? name : name.substr(point + 1);
-}
-
 }  // namespace
 
 std::vector<std::string> SplitBoxLines(const std::string& text, size_t lastAtLeast) {
@@ -43,15 +37,7 @@ std::vector<std::string> SplitBoxLines(const std::string& text, size_t lastAtLea
 }
 
 std::string WithBatchExtension(const std::string& name, const std::string& ext) {
-  const size_t fileStart = name.find_last_of("\\/") == std::string::npos ? 0 : name.find_last_of("\\/") + 1;
-  std::string result = name;
-  const size_t point = result.find('.', fileStart);
-  if (point == std::string::npos) {
-    result += ".";
-  } else if (point + 1 < result.size()) {
-    result.resize(point + 1);
-  }
-  return result + ext;
+  return files::ReplaceExtension(name, ext);
 }
 
 frmBatchEdit::frmBatchEdit(AcuteContext& context) : ui::Form(context.host, "frmBatchEdit"), context_(context) {
@@ -133,7 +119,7 @@ std::string frmBatchEdit::BatchFilter(bool named) const {
 }
 
 void frmBatchEdit::OfferFileNameOfKind() {
-  if (!strings::EndsWithUpper(m_FileName, context_.names.g_BatchExt)) m_FileName.clear();
+  if (!files::HasExtension(m_FileName, context_.names.g_BatchExt)) m_FileName.clear();
   CommonDialog1.SetFileName(m_FileName);
 }
 
@@ -219,7 +205,7 @@ bool frmBatchEdit::ReadExisting(const std::string& name) {
     if (residue.empty() && in.AtEnd()) break;
     std::string report = in.ReadItem();
     if (report.empty()) report = in.ReadItem();
-    if (strings::UpperCase(AfterFirstPoint(report)) == "MCL" && report.find('.') != std::string::npos) {
+    if (files::HasExtension(report, "MCL")) {
       report = in.ReadItem();
       if (!noticeShown) {
         MsgBox("This is an old-style PELQ batch file with MCL file names. The MCL filenames will be dropped. Use "
@@ -228,7 +214,7 @@ bool frmBatchEdit::ReadExisting(const std::string& name) {
                ui::vbExclamation, "Warning");
         noticeShown = true;
       }
-    } else if (report.find('.') != std::string::npos && !noticeShown) {
+    } else if (files::HasExtension(report) && !noticeShown) {
       MsgBox("This Batch file is not in proper format. The common output filename appearing after the residue "
              "file name should not have an extension. Please fix this problem before making additional changes to "
              "this file.",
@@ -270,13 +256,13 @@ void frmBatchEdit::checkbatchfl(int16_t& failure) {
       failure = 1;
       return;
     }
-    if (!strings::EndsWithUpper(residue, ext)) {
+    if (!files::HasExtension(residue, ext)) {
       MsgBox("All residue filenames in the current batch file must include the extension " + ext + ".",
              ui::vbInformation, "Warning");
       failure = 1;
       return;
     }
-    if (report.find('.') != std::string::npos) {
+    if (files::HasExtension(report)) {
       MsgBox("The common report file name cannot have an extension (or a '.').", ui::vbInformation, "Warning");
       failure = 1;
       return;

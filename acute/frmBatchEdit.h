@@ -93,9 +93,9 @@ class frmBatchEdit : public ui::Form {
 /// counts only when longer than `lastAtLeast` - 1 characters.
 std::vector<std::string> SplitBoxLines(const std::string& text, size_t lastAtLeast);
 
-/// The name the batch editor saves under: the file part's text after its
-/// first "." replaced by the batch extension `ext` ("." added when it has
-/// none); the folder is kept as chosen.
+/// The name the batch editor saves under: its extension replaced by the
+/// batch extension `ext` (added when it has none); the folder is kept as
+/// chosen.
 std::string WithBatchExtension(const std::string& name, const std::string& ext);
 
 }  // namespace acute

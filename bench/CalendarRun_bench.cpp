@@ -86,7 +86,6 @@ calendar::AnalysisPass QuarterlyDietaryPass(const std::string& folder, int16_t i
 /// The residential form of the pass: the sample treatment file checked and
 /// its distribution files set up as the run checker does.
 bool MakeResidential(const std::string& folder, calendar::SorvData& data, calendar::AnalysisPass& p) {
-  std::filesystem::copy_file(folder + "/Sample.MRS", folder + "/work/Sample.MRS");
   const std::vector<calendar::testing::RunRow> rows = {{folder + "/work/Sample.RUD", 2}};
   ui::ScriptedHost host("");
   if (calendar::testing::CheckRows(host, data, rows) != 0) return false;

@@ -245,7 +245,7 @@ void frmChronic::Form_Load() {
   const ui::ProgramVersion v = host().Version();
   c.startUp.g_VersionText = std::to_string(v.Major) + "." + std::to_string(v.Minor) + std::to_string(v.Revision);
   LocateProgramFolder();
-  c.startUp.g_ProgramFolder = files::CurrentFolder();
+  c.startUp.g_ProgramFolder = common::CurrentProgramFolder(host());
   StartUp();
   (void)ReadChronicSetupFile(c);  // read and checked at start-up
   lblDefault.SetCaption(c.setup.g_ResidueFolder);

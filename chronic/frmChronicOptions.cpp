@@ -27,8 +27,8 @@ bool ContainsAny(const std::string& text, const char* characters) {
 std::string WithReportExtension(std::string path, int16_t reportKind) {
   const char* own = reportKind == 1 ? ".CH8" : ".CC8";
   const char* other = reportKind == 1 ? ".CC8" : ".CH8";
-  if (strings::EndsWithUpper(path, own)) return path;
-  if (strings::EndsWithUpper(path, other)) path.resize(path.size() - 4);
+  if (files::HasExtension(path, own)) return path;
+  if (files::HasExtension(path, other)) return files::ReplaceExtension(path, own);
   return path + own;
 }
 

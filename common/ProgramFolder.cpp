@@ -5,6 +5,19 @@
 
 namespace common {
 
+std::string CurrentProgramFolder(ui::Host& host) {
+  std::string folder = files::CurrentFolder();
+  if (folder.empty()) {
+    host.MsgBox("The program cannot run in the folder " + files::CurrentFolderShown() +
+                    ": its name holds a character outside the Western European character set, so the program could "
+                    "not name its own files there. Copy the program folder to a folder whose name holds none, and "
+                    "start the program there.",
+                ui::vbCritical, "Program folder");
+    host.End();
+  }
+  return folder;
+}
+
 void LocateProgramFolder(ui::Form& form, const ProgramFolderQuestion& question) {
   while (!files::FileExists(kSupportFileName)) {
     const std::string answer = form.InputName(question.prompt, "Directory problem", question.defaultAnswer);

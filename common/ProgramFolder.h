@@ -1,12 +1,20 @@
-// The dietary programs' search for their program folder at start: the
-// folder that holds the support file.
+// The program folder at start: the current folder, which every program
+// takes as its own, and the dietary programs' search for the folder that
+// holds the support file.
 #pragma once
 
 #include <string>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
 
 namespace common {
+
+/// The current folder, which the program takes as its program folder.
+/// When the programs' text cannot spell it (a character outside
+/// Windows-1252), the program could not name its own files there: the
+/// person is told so, the folder named, and the program ends.
+std::string CurrentProgramFolder(ui::Host& host);
 
 /// What a program asks with, and says to an answer without a drive.
 struct ProgramFolderQuestion {

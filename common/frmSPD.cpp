@@ -50,7 +50,7 @@ void ChooseReportFile(frmSPD& chooser, const ReportFileChoice& choice, const std
   dialog.SetDialogTitle(choice.title);
   for (;;) {
     if (!choice.filter.empty()) dialog.SetFilter(choice.filter);
-    if (!choice.extension.empty() && !strings::EndsWithUpper(out.g_ReportFileName, choice.extension))
+    if (!choice.extension.empty() && !files::HasExtension(out.g_ReportFileName, choice.extension))
       out.g_ReportFileName.clear();
     dialog.SetFileName(out.g_ReportFileName);
     dialog.SetFilterIndex(1);

@@ -1,6 +1,7 @@
 #include "convert/R98File.h"
 
 #include "convert/R08File.h"
+#include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -240,10 +241,10 @@ int16_t ConvertR98File(ui::Host& host, ConverterData& d) {
   d.oldPath = d.g_LastPath;
   // The new files take the old one's place with their own extensions; a
   // path that does not end in the extension names no place for them.
-  if (!strings::EndsWithUpper(d.oldPath, ".R98")) return kNotAnR98File;
+  if (!files::HasExtension(d.oldPath, "R98")) return kNotAnR98File;
   files::ItemReader in;
   if (!in.Open(d.oldPath).ok()) return kNotAnR98File;
-  const std::string base = d.oldPath.substr(0, d.oldPath.size() - 4);
+  const std::string base = files::WithoutExtension(d.oldPath);
   d.newPath = base + ".R08";
   d.notesPath = base + ".txt";
 

@@ -1,6 +1,7 @@
 #include "convert/frmConvert.h"
 
 #include "common/MissingFilePrompt.h"
+#include "common/ProgramFolder.h"
 #include "convert/ConvertContext.h"
 #include "convert/R98File.h"
 #include "convert/ReferenceTables.h"
@@ -30,6 +31,7 @@ void frmConvert::Design() {
 }
 
 void frmConvert::Form_Load() {
+  (void)common::CurrentProgramFolder(host());  // ends the program in a folder it cannot name
   ReadConverterSupportFile(host(), context_);
   const ui::ProgramVersion v = host().Version();
   const std::string version = std::to_string(v.Major) + "." + std::to_string(v.Minor) + std::to_string(v.Revision);
@@ -43,7 +45,7 @@ bool frmConvert::ChooseOldFile() {
   for (;;) {
     CommonDialog1.SetFilter("Residue files (*.R98)|*.R98;*.r98");
     CommonDialog1.SetFilterIndex(1);
-    if (!strings::EndsWithUpper(context_.g_LastPath, ".R98")) context_.g_LastPath.clear();
+    if (!files::HasExtension(context_.g_LastPath, "R98")) context_.g_LastPath.clear();
     CommonDialog1.SetFileName(context_.g_LastPath);
     CommonDialog1.SetCancelError(true);
     const bool chosen = CommonDialog1.ShowOpen();

@@ -141,7 +141,7 @@ bool Computation::FileRows() {
   // The name keeps the case it was typed in; only its extension is compared
   // without case.
   std::string name = strings::Trim(grid_.TextMatrix(row_, kRdlColParam1));
-  if (!strings::EndsWithUpper(name, ".RDF")) {
+  if (!files::HasExtension(name, "RDF")) {
     name += ".RDF";
     grid_.SetTextMatrix(row_, kRdlColParam1, name);
   }

@@ -12,8 +12,6 @@
 namespace dietary {
 namespace {
 
-bool EndsInRdf(const std::string& name) { return name.size() >= 4 && strings::UpperCase(name.substr(name.size() - 4)) == ".RDF"; }
-
 class RowCheck {
  public:
   RowCheck(int n, RdlRowCells& cells, RdlSlot& slot) : n_(std::to_string(n)), cells_(cells), slot_(slot) {}
@@ -68,7 +66,7 @@ RdlRowFailure RowCheck::FileName(const std::string& folder) {
   if (name.empty()) return Fail(2, kRdlColParam1, Index() + ", Param #1, a valid RDF filename must be provided.");
   if (numtext::IsNumeric(name))
     return Fail(2, kRdlColParam1, Index() + ", a valid filename (with extension .RDF) must be provided.");
-  if (!EndsInRdf(name)) name += ".RDF";
+  if (!files::HasExtension(name, "RDF")) name += ".RDF";
   const std::string path = RdfPathInFolder(folder, name);
   if (!files::FileExists(path))
     return Fail(2, kRdlColParam1,

@@ -13,11 +13,6 @@
 #include "platform/text/Strings.h"
 
 namespace dietary {
-namespace {
-
-bool EndsInRdl(const std::string& name) { return name.size() >= 4 && strings::UpperCase(name.substr(name.size() - 4)) == ".RDL"; }
-
-}  // namespace
 
 // ------------------------------------------------------------ export and import
 
@@ -29,7 +24,7 @@ void frmRDL::cmdSaveLib_Click() {
     grdExposLib.SetFocus();
     return;
   }
-  std::string name = EndsInRdl(rdlFileName_) ? rdlFileName_ : "";
+  std::string name = files::HasExtension(rdlFileName_, "RDL") ? rdlFileName_ : "";
   int16_t cancelled = 0;
   AskSaveFileName(context_, name, 2, cancelled);
   BringForward();

@@ -311,7 +311,7 @@ void frmResidue::mnuOpen_Click() {
   data.g_FileOpen = 0;
   for (;;) {
     CommonDialog1.SetFilter(kOpenFilter[DataSetSlot(context_.support.g_DataSetFlag)]);
-    if (!strings::EndsWithUpper(data.g_ResidueFileName, Extension())) data.g_ResidueFileName.clear();
+    if (!files::HasExtension(data.g_ResidueFileName, Extension())) data.g_ResidueFileName.clear();
     CommonDialog1.SetDialogTitle("Open residue file");
     if (!ShowFileDialog(context_, CommonDialog1, false, data.g_ResidueFileName)) return;
     if (files::FileExists(data.g_ResidueFileName)) break;
@@ -461,17 +461,15 @@ void frmResidue::SaveAs(std::string& FileName, int16_t FileType, int16_t& Bu) {
   for (;;) {
     Bu = 0;
     CommonDialog1.SetFilter(residueFile ? kSaveAsFilter[DataSetSlot(context_.support.g_DataSetFlag)] : kReportFilter);
-    if (!strings::EndsWithUpper(FileName, "." + wanted)) FileName.clear();
+    if (!files::HasExtension(FileName, wanted)) FileName.clear();
     CommonDialog1.SetDialogTitle(titles[type]);
     if (!ShowFileDialog(context_, CommonDialog1, true, FileName)) {
       Bu = 1;
       return;
     }
-    std::string bare = files::FilePart(FileName);
-    if (const size_t colon = bare.find(':'); colon != std::string::npos) bare = bare.substr(colon + 1);
-    if (const size_t dot = bare.find('.'); dot == std::string::npos) {
+    if (!files::HasExtension(FileName)) {
       if (FileType != kSaveDistributionListing) FileName += "." + wanted;
-    } else if (strings::UpperCase(bare.substr(dot + 1)) != wanted) {
+    } else if (!files::HasExtension(FileName, wanted)) {
       MsgBox("File name extension must be ." + wanted, ui::vbOKOnly, "Warning");
       continue;
     }
@@ -528,12 +526,12 @@ void AskSaveFileName(PelqContext& context, std::string& name, int16_t mode, int1
   if (mode == 2) {
     dialog.SetDialogTitle("Residue distribution list (RDL) file name");
     dialog.SetFilter("RDL files (*.RDL)|*.RDL");
-    if (!strings::EndsWithUpper(name, ".RDL")) name.clear();
+    if (!files::HasExtension(name, "RDL")) name.clear();
   } else {
     const int16_t flag = context.support.g_DataSetFlag;
     dialog.SetDialogTitle("New residue file name");
     dialog.SetFilter(kNewFilter[DataSetSlot(flag)]);
-    if (!strings::EndsWithUpper(name, ResidueExtension(flag))) name.clear();
+    if (!files::HasExtension(name, ResidueExtension(flag))) name.clear();
   }
   for (;;) {
     if (!ShowFileDialog(context, dialog, true, name)) {

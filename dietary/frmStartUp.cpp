@@ -134,7 +134,7 @@ void frmStartUp::Design() {
 
 void frmStartUp::Form_Load() {
   LocateProgramFolder();
-  context_.startUp.g_ProgramFolder = files::CurrentFolder();
+  context_.startUp.g_ProgramFolder = common::CurrentProgramFolder(host());
   ReadSupportFile();
   ShowVersionAndDataSet();
   DecideProgramMenus();

@@ -55,7 +55,7 @@ int16_t ReadLibraryFileNames(ui::Host& host, int16_t sourceKind, const std::stri
 
 /// Splits a file name at its last separator ("\" or "/"; else at its first
 /// ":"): the folder up to and including it, in the case the name gives it
-/// (empty without one); then the rest at its first ".": the base name and
+/// (empty without one); then the rest at its last ".": the base name and
 /// the extension.
 void SplitPathName(std::string_view name, std::string& folder, std::string& base, std::string& extension);
 

@@ -156,9 +156,8 @@ void SplitPathName(std::string_view name, std::string& folder, std::string& base
     folder = std::string(name.substr(0, split + 1));
     rest = name.substr(split + 1);
   }
-  const size_t dot = rest.find('.');
-  base = std::string(rest.substr(0, dot));
-  extension = dot == std::string_view::npos ? std::string() : std::string(rest.substr(dot + 1));
+  base = files::WithoutExtension(rest);
+  extension = files::Extension(rest);
 }
 
 }  // namespace distdoc

@@ -29,12 +29,12 @@ std::string Head(std::string_view line, size_t n) {
   return strings::UpperCase(line.substr(0, std::min(n, line.size())));
 }
 
-/// Of the wanted type (its last three characters, in any case) and not yet
+/// Of the wanted type (its extension, in any case) and not yet
 /// listed (names compare without case): the name goes to the next position
 /// as it is written, so that it names the file as the file system has it.
 /// False when the list would exceed its room (nothing is added then).
 bool CollectName(DocumentSource& source, const std::string& name, const std::string& type) {
-  if (!strings::EndsWithUpper(name, type)) return true;
+  if (!files::HasExtension(name, type)) return true;
   const auto begin = source.g_FileList.begin() + 1;
   const auto end = begin + source.g_FileCount;
   const auto same = [&name](const std::string& listed) { return strings::SameWithoutCase(listed, name); };
@@ -529,7 +529,7 @@ bool LibraryNames::Record(int state) {
 // name says where it is.
 bool LibraryNames::Name(const std::string& name) {
   if (!in_.ok()) return false;
-  if (!strings::EndsWithUpper(name, fileType_)) return true;
+  if (!files::HasExtension(name, fileType_)) return true;
   const std::string full = files::IsFullPath(name) ? name : files::FolderPart(library_) + name;
   if (CollectName(source_, full, fileType_)) return true;
   full_ = true;

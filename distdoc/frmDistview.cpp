@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/MissingFilePrompt.h"
+#include "common/ProgramFolder.h"
 #include "common/SetupFile.h"
 #include "common/SetupFileText.h"
 #include "common/SorvSetupFile.h"
@@ -188,7 +189,7 @@ void frmDistview::Form_Load() {
   const ui::ProgramVersion v = host().Version();
   s.g_VersionText = std::to_string(v.Major) + "." + std::to_string(v.Minor) + std::to_string(v.Revision);
   SetCaption("Distview  Residue Distribution File Documentation Utility, Version " + s.g_VersionText);
-  cx_.source.g_ProgramFolder = files::CurrentFolder();
+  cx_.source.g_ProgramFolder = common::CurrentProgramFolder(host());
   std::string setupFile = common::kSetupFileName;
   if (!files::FileExists(setupFile)) setupFile = common::kSorvSetupFileName;
   if (!files::FileExists(setupFile)) {
@@ -257,7 +258,7 @@ void frmDistview::OpenSourceDialog(int16_t kind) {
   const std::string& programFolder = cx_.source.g_ProgramFolder;
   if (single) cmdGenReport.SetVisible(false);
   for (;;) {
-    if (!strings::EndsWithUpper(remembered, info.ending)) remembered.clear();
+    if (!files::HasExtension(remembered, info.ending)) remembered.clear();
     CommonDialog1.SetDialogTitle(info.dialogTitle);
     CommonDialog1.SetFilter(info.filter);
     CommonDialog1.SetFilterIndex(1);
@@ -337,9 +338,8 @@ int16_t frmDistview::SetReportDestination() {
     return 1;
   }
   std::string file = name;
-  const size_t dot = file.find('.');
-  if (dot == std::string::npos) file += ".TXT";
-  else if (dot + 1 == file.size()) file += "TXT";
+  if (!files::HasExtension(file)) file += ".TXT";
+  else if (files::HasExtension(file, "")) file += "TXT";
   // The name must lie in a folder that exists and must not name a folder.
   const std::string folder = files::FolderPart(file);
   if (!(folder.empty() || files::FolderExists(folder)) || files::FolderExists(file)) {

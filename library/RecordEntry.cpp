@@ -86,7 +86,7 @@ std::optional<EntryRefusal> CheckIndividualConstant(const LibraryTables& t, int 
                                                    const CheckedRecord& c) {
   const std::string n = strings::UpperCase(strings::Trim(e.param[1]));
   bool named = false;
-  for (const char* ext : {".SCN", ".SRS", ".MCN", ".MRS"}) named = named || n.find(ext) != std::string::npos;
+  for (const char* ext : {"SCN", "SRS", "MCN", "MRS"}) named = named || files::HasExtension(n, ext);
   if (!named)
     return Refuse("Parameter #1 must be a valid *.SRS/*.SCN/*.MRS/*.MCN filename, with path if not in current default "
                   "path.",

@@ -1,6 +1,7 @@
 #include "library/frmShelvo.h"
 
 #include "common/GridEdit.h"
+#include "common/ProgramFolder.h"
 #include "library/ShelvoContext.h"
 #include "platform/files/Paths.h"
 #include "platform/ui/Placement.h"
@@ -221,7 +222,7 @@ void frmShelvo::Form_Load() {
   SetCaption("Sorvane Library Manager (ver. " + lib_.g_VersionText + ") - Contact Functions");
   lblCFName.SetCaption("No File Open");
   m_RefsMarked = 0;
-  lib_.g_ProgramFolder = files::CurrentFolder();
+  lib_.g_ProgramFolder = common::CurrentProgramFolder(host());
   DesignLibraryGrid();
   fraDataEntry.SetVisible(false);
   cmbDistType.Clear();

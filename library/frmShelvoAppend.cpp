@@ -37,7 +37,7 @@ std::string frmShelvo::ChooseAppendFile(const std::string& title, const std::str
     CommonDialog1.SetFilter(filter);
     CommonDialog1.SetFilterIndex(1);
     CommonDialog1.SetInitDir(lib_.g_ProgramFolder);
-    CommonDialog1.SetFileName(strings::EndsWithUpper(previous, extension) ? previous : "");
+    CommonDialog1.SetFileName(files::HasExtension(previous, extension) ? previous : "");
     const bool chosen = CommonDialog1.ShowOpen();
     cx_.RestoreProgramFolder();
     if (!chosen) return "";

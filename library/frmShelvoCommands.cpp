@@ -139,7 +139,7 @@ void frmShelvo::SelectLibraryFile(std::string& path, int16_t mode) {
   } else {
     initial = lib_.g_ProjectFolder;
   }
-  if (!strings::EndsWithUpper(path, ext)) path.clear();
+  if (!files::HasExtension(path, ext)) path.clear();
   const std::string what = state == kSubset ? " Subset Library File" : " Master Library File";
   while (true) {
     CommonDialog1.SetFilter(kind + " Library Files (*" + ext + ")|*" + ext);
@@ -255,7 +255,7 @@ bool frmShelvo::SaveLibraryAs() {
                              " File (*" + ext + ")|*" + ext;
   std::string proposal = lib_.g_LibraryFileName;
   while (true) {
-    if (!strings::EndsWithUpper(proposal, ext)) proposal.clear();
+    if (!files::HasExtension(proposal, ext)) proposal.clear();
     CommonDialog1.SetDialogTitle("Save As");
     CommonDialog1.SetFilter(filter);
     CommonDialog1.SetInitDir(initial);
@@ -270,18 +270,14 @@ bool frmShelvo::SaveLibraryAs() {
     if (RefuseTemporaryName(name)) return false;
     if (HasSeparator(name)) lib_.g_LibraryFolder = FolderWithoutSeparator(name);
     if (strings::Trim(name).empty()) return false;
-    std::string bare = files::FilePart(name);
-    if (const size_t colon = bare.find(':'); colon != std::string::npos) bare.erase(0, colon + 1);
-    const size_t point = bare.find('.');
-    if (point == std::string::npos) {
+    if (!files::HasExtension(name)) {
       // A name typed without an extension is saved with the expected one.
       name += ext;
-      bare += ext;
-    } else if (strings::UpperCase(bare.substr(point)) != ext) {
+    } else if (!files::HasExtension(name, ext)) {
       MsgBox("File name extension must be " + ext, ui::vbOKOnly, "Warning");
       continue;
     }
-    if (bare.find('.') == 0) {
+    if (files::FilePart(files::WithoutExtension(name)).empty()) {
       MsgBox("No valid file name has been entered for the residue file name.", ui::vbOKOnly, "Warning");
       continue;
     }

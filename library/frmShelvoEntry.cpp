@@ -398,7 +398,7 @@ void frmShelvo::PickDistributionFile() {
   const std::string ending = contact ? ".CDF" : ".RDF";
   while (true) {
     std::string proposal = txtParam1.Text();
-    if (!strings::EndsWithUpper(proposal, ending)) proposal.clear();
+    if (!files::HasExtension(proposal, ending)) proposal.clear();
     CommonDialog1.SetDialogTitle(contact ? "Available CDF files" : "Available RDF files");
     CommonDialog1.SetFilter(contact ? "Available CDF Files (*.CDF)|*.CDF" : "Available RDF Files (*.RDF)|*.RDF");
     CommonDialog1.SetFilterIndex(1);

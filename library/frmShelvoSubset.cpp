@@ -134,7 +134,7 @@ void frmShelvo::GetSubsetFileName(std::string& name) {
     CommonDialog1.SetFilter(contact ? "Contact Library Files (*.SCN)|*.SCN" : "Residue Library Files (*.SRS)|*.SRS");
     CommonDialog1.SetFilterIndex(1);
     CommonDialog1.SetInitDir(lib_.g_LibraryFolder);
-    CommonDialog1.SetFileName(strings::EndsWithUpper(name, ext) ? name : "");
+    CommonDialog1.SetFileName(files::HasExtension(name, ext) ? name : "");
     const bool chosen = CommonDialog1.ShowSave();
     cx_.RestoreProgramFolder();
     if (!chosen) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/text/DateText.h"
 
@@ -45,7 +46,7 @@ std::vector<int16_t> CountCohortMembers(const std::vector<std::string>& list,
 }
 
 std::string MatchFileNameFor(const std::string& docFileName) {
-  return docFileName.substr(0, docFileName.size() >= 4 ? docFileName.size() - 4 : 0) + "DMFN";
+  return files::ReplaceExtension(docFileName, "DMFN");
 }
 
 std::string ComposeSizeReport(const SizeReportInput& in) {

@@ -19,8 +19,8 @@ inline constexpr const char* kSizeReportFile = "NCohorts.tmp";
 /// The members of each code of `list` among the lines.
 std::vector<int16_t> CountCohortMembers(const std::vector<std::string>& list, const std::vector<PidDemogLine>& lines);
 
-/// The matching file a documentation file name gives: the name without its
-/// last four characters, followed by "DMFN".
+/// The matching file a documentation file name gives: its extension
+/// replaced by "DMFN".
 std::string MatchFileNameFor(const std::string& docFileName);
 
 struct SizeReportInput {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ProgramFolder.h"
 #include "common/SurveyIntakeFile.h"
 #include "matching/GeneratorStartUp.h"
 #include "matching/MatchContext.h"
@@ -182,7 +183,7 @@ void frmDMF::Form_Load() {
   c.folders.g_VersionText = std::to_string(v.Major) + "." + std::to_string(v.Minor) + std::to_string(v.Revision);
   SetCaption("Menumatch: Sorvane Dietary Matching File Generator (version " + c.folders.g_VersionText + ", " +
              c.support.g_MakeCode + ") for " + c.support.g_SurveyName);
-  c.folders.g_ProgramFolder = files::CurrentFolder();
+  c.folders.g_ProgramFolder = common::CurrentProgramFolder(host());
   c.folders.g_WorkingFolder = c.folders.g_ProgramFolder;
   ReadGeneratorSetupFile(host(), c.folders);
   CheckGeneratorRequiredFiles(host(), c, status);

@@ -21,7 +21,7 @@ const char* DialogTitle(int16_t mode) {
   }
 }
 
-bool IsDocumentationName(const std::string& name) { return strings::EndsWithUpper(name, ".DMXN"); }
+bool IsDocumentationName(const std::string& name) { return files::HasExtension(name, "DMXN"); }
 
 // A value a check box takes: unchecked, checked or grayed.
 bool IsBoxValue(int16_t v) { return v >= ui::vbUnchecked && v <= ui::vbGrayed; }

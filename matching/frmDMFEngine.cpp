@@ -28,7 +28,7 @@ std::string Count(size_t n) { return std::to_string(n); }
 // The matching file is named after the documentation file, whose name
 // must end in ".DMXN" (in capitals); else the generation is refused.
 bool NamesMatchFile(ui::Form& form, const std::string& docFileName) {
-  if (docFileName.size() >= 5 && docFileName.compare(docFileName.size() - 5, 5, ".DMXN") == 0) return true;
+  if (files::HasExtension(docFileName) && files::Extension(docFileName) == "DMXN") return true;
   form.MsgBox("Can't generate this file until documentation file has a filename (*.DMXN). Use 'File|Save' from main "
               "menu.",
               ui::vbInformation, kGenerateTitle);

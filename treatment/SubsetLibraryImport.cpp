@@ -211,7 +211,7 @@ void ReadLibraryFileInto(VarnelContext& cx, int16_t kind, LibraryTable& t, std::
   std::string& project = cx.lib().g_ProjectFolder;
   cx.model.g_LastLibRecordRead = 0;
   cx.lib().g_NumCumDists = 0;
-  if (!strings::EndsWithUpper(name, x.extension)) {
+  if (!files::HasExtension(name, x.extension)) {
     cx.host.MsgBox(std::string("The ") + x.lower + " library file '" + name +
                        "' referenced in the current RUD file does not have the extension '" + x.extension +
                        "' and is therefore invalid.",

@@ -1,5 +1,6 @@
 #include "treatment/frmAGXmain.h"
 
+#include "common/ProgramFolder.h"
 #include "common/SorvSetupFile.h"
 #include "library/LibraryTables.h"
 #include "platform/files/Paths.h"
@@ -43,7 +44,7 @@ void frmAGXmain::Form_Load() {
   SetCaption("RUD File Editor (version " + cx_.lib().g_VersionText + ")");
   FillNameTables(st);
   FindCalendarFolder();
-  cx_.lib().g_ProgramFolder = files::CurrentFolder();
+  cx_.lib().g_ProgramFolder = common::CurrentProgramFolder(host());
   ReadCalendarSetupFile();
   st.g_NewFileMode = 0;
   st.g_TreatmentFileNamed = 0;
@@ -53,7 +54,7 @@ void frmAGXmain::Form_Load() {
 // The editor runs in the calendar program's folder: it asks for it until
 // the program is there, or the user gives up.
 void frmAGXmain::FindCalendarFolder() {
-  while (!process::ProgramFileExists(files::CurrentFolder(), kCalendarProgram)) {
+  while (!process::ProgramFileExists(common::CurrentProgramFolder(host()), kCalendarProgram)) {
     const std::string answer =
         InputName("Can't find SORV9.EXE.  Enter directory location of this progam or press cancel to end.",
                   "Searching for Sorvane Program", "c:\\SorV\\");

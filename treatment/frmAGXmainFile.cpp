@@ -60,7 +60,7 @@ void frmAGXmain::GetFileName(std::string& name, int16_t kind, int16_t& status) {
   const std::string extension = kind == 1 ? ".RUD" : ".TXT";
   CommonDialog1.SetDialogTitle(kind == 1 ? "New RUD file name" : "Annotated RUD file name");
   CommonDialog1.SetFilter(kind == 1 ? kRudFilter : "Annotated RUD files (*.TXT)|*.TXT");
-  CommonDialog1.SetFileName(strings::EndsWithUpper(name, extension) ? name : "");
+  CommonDialog1.SetFileName(files::HasExtension(name, extension) ? name : "");
   while (true) {
     if (!ShowDialog(true)) {
       status = 1;
@@ -81,7 +81,7 @@ void frmAGXmain::GetFileName(std::string& name, int16_t kind, int16_t& status) {
 void frmAGXmain::SaveAs2(std::string& name, int16_t& status) {
   status = 0;
   CommonDialog1.SetFilter(kRudFilter);
-  CommonDialog1.SetFileName(strings::EndsWithUpper(name, ".RUD") ? name : "");
+  CommonDialog1.SetFileName(files::HasExtension(name, "RUD") ? name : "");
   while (true) {
     if (!ShowDialog(true)) {
       status = 1;
@@ -129,7 +129,7 @@ std::string frmAGXmain::ChooseExistingFile(const std::string& title) {
   while (true) {
     if (!ShowDialog(false)) return "";
     const std::string name = CommonDialog1.FileName();
-    if (!Contains(name, ".RUD")) {
+    if (!files::HasExtension(name, "RUD")) {
       MsgBox("File " + name + " is not an RUD file. Can't use this file.", ui::vbExclamation, "Reading RUD file");
       return "";
     }
@@ -137,7 +137,7 @@ std::string frmAGXmain::ChooseExistingFile(const std::string& title) {
     const ui::MsgBoxResult answer =
         MsgBox(common::MissingFilePrompt(name), ui::vbOKCancel, "Path Error");
     if (answer != ui::vbOK) return "";
-    CommonDialog1.SetFileName(strings::EndsWithUpper(name, ".RUD") ? name : "");
+    CommonDialog1.SetFileName(files::HasExtension(name, "RUD") ? name : "");
   }
 }
 

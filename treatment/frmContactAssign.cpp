@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text/NumberText.h"
+#include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
 #include "treatment/EntryNumbers.h"
 #include "treatment/VarnelContext.h"
@@ -157,13 +158,12 @@ bool frmContact::ContactIndexAt(int32_t row, int32_t col, bool applicator, const
                          "Warning", ui::vbOKOnly, error);
   const int pos = t.RowOfRec[static_cast<int>(i)];
   const int16_t type = pos < static_cast<int>(t.Type.size()) ? t.Type[pos] : -1;
-  const std::string file = pos < static_cast<int>(t.FileName.size()) ? strings::UpperCase(t.FileName[pos]) : "";
-  const std::string tail = file.size() >= 4 ? file.substr(file.size() - 4) : file;
-  if (type == 6 && tail != ".CDF")
+  const std::string file = pos < static_cast<int>(t.FileName.size()) ? t.FileName[pos] : "";
+  if (type == 6 && !files::HasExtension(file, "CDF"))
     return RefuseContact(lead + ", the CDF file referenced by index must have the extension 'CDF' in the Residue "
                                 "Function Library. ",
                          "Warning", ui::vbInformation, error);
-  if (type == 13 && tail != ".SRS" && tail != ".SCN")
+  if (type == 13 && !files::HasExtension(file, "SRS") && !files::HasExtension(file, "SCN"))
     return RefuseContact(lead + ", the CDF file referenced by index must have the extension 'SRS' or 'SCN' in the "
                                 "Residue Function Library. ",
                          "Warning", ui::vbInformation, error);

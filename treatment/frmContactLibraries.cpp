@@ -74,7 +74,7 @@ void frmContact::LoadExistingLibrary(int16_t kind) {
   std::string& chosen = cx_.state.g_LibraryFileToEdit;
   while (true) {
     CommonDialog1.SetFilter(side.loadFilter);
-    if (!strings::EndsWithUpper(route, side.extension)) route.clear();
+    if (!files::HasExtension(route, side.extension)) route.clear();
     CommonDialog1.SetFileName(route);
     const int16_t pointer = screen.MousePointer();
     CommonDialog1.SetInitDir(cx_.lib().g_ProjectFolder);

@@ -78,7 +78,7 @@ class BatchReader {
     std::string residue = in_.ReadItem();
     std::string report = in_.ReadItem();
     if (!in_.ok()) return ReadError(n + 1);
-    if (strings::UpperCase(AfterFirstPoint(residue)) != ext_)
+    if (!files::HasExtension(residue, ext_))
       return Fail("All residue files in the batchfile must have the extension " + ext_ +
                   ". Can't use this batch file.");
     if (HoldsPath(residue))
@@ -91,7 +91,7 @@ class BatchReader {
       if (!in_.ok()) return ReadError(n + 1);
       if (report.empty()) return Fail("Batch file: " + name_ + kCommonReportName);
     }
-    if (report.find('.') != std::string::npos) return Fail("Batch file: " + name_ + ReportExtensionText(report));
+    if (files::HasExtension(report)) return Fail("Batch file: " + name_ + ReportExtensionText(report));
     if (HoldsPath(report))
       return Fail("Report filename " + report + " contains path; paths not allowed in batch file.",
                   "Batch file error");
@@ -100,14 +100,9 @@ class BatchReader {
     return true;
   }
 
-  static std::string AfterFirstPoint(const std::string& name) {
-    const size_t point = name.find('.');
-    return point == std::string::npos ? name : name.substr(point + 1);
-  }
-
   std::string ReportExtensionText(const std::string& report) const {
-    if (strings::EndsWithUpper(report, "MCL")) return " PELQ-VIVU Acute cannot use batch files with MCL files.";
-    if (slot_ > 0 && strings::EndsWithUpper(report, ext_)) return kCommonReportName;
+    if (files::HasExtension(report, "MCL")) return " PELQ-VIVU Acute cannot use batch files with MCL files.";
+    if (slot_ > 0 && files::HasExtension(report, ext_)) return kCommonReportName;
     return "  The output file name for reports cannot have a file extension. It will be assigned an extention "
            "during the analysis.";
   }

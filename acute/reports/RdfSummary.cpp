@@ -3,20 +3,13 @@
 #include "acute/inputs/AcuteRdfFiles.h"
 #include "acute/inputs/AcuteResidueFile.h"
 #include "acute/inputs/CumulativeChemicals.h"
+#include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
 
 namespace acute {
 
 std::string RdfSummaryFileName(const std::string& name) {
-  const size_t point = name.find('.');
-  if (point == std::string::npos || point == 0) return name;
-  // A "." in a folder's name stops the search there, as it always has.
-  for (const char* marks : {"\\/", ":"}) {
-    if (name.find_first_of(marks) == std::string::npos) continue;
-    const size_t mark = name.find_last_of(marks, point - 1);
-    return mark == std::string::npos ? name : name.substr(mark + 1);
-  }
-  return name;
+  return files::HasExtension(name) ? files::FilePart(name) : name;
 }
 
 std::string ComposeRdfSummary(const RdfSummaryInputs& in) {

@@ -24,9 +24,8 @@ struct RdfSummaryInputs {
   bool cumulative = false;  ///< with the chemicals' column and section
 };
 
-/// The name of a distribution file as the summary shows it: what follows
-/// the last separator before the name's first ".", a name without "."
-/// whole.
+/// The name of a distribution file as the summary shows it: without its
+/// folder, a name without an extension whole.
 std::string RdfSummaryFileName(const std::string& name);
 
 /// The summary's text, lines ended by CR LF.

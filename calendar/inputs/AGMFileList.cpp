@@ -103,11 +103,12 @@ class ListReader {
     for (int route = 1; route <= 3; ++route) agm_.g_AGMPotency(e, route) = entry.potency[route - 1];
   }
 
-  // The treatment file of a name: the part before its first "." with ".RUD",
-  // the list's folder in front of a bare name.  True when the file exists.
+  // The treatment file of a name: its extension replaced by ".RUD" (added
+  // to a name without one), the list's folder in front of a bare name.
+  // True when the file exists.
   bool Resolve(const std::string& name, std::string& stored) const {
     if (name.size() < 2) return false;
-    stored = name.substr(0, name.find('.')) + ".RUD";
+    stored = files::ReplaceExtension(name, "RUD");
     if (!files::IsFullPath(stored) && !folder_.empty()) stored = folder_ + stored;
     return files::FileExists(stored);
   }

@@ -30,12 +30,11 @@ constexpr LibraryKind kKinds[] = {
     {".MCN", "Contact", common::kContactMasterLine},
 };
 
-// The kind's text is looked for without case: the name keeps the case it
-// was written in.
+// The kind is the name's extension, compared without case: the name keeps
+// the case it was written in.
 const LibraryKind* KindOf(const std::string& file) {
-  const std::string upper = strings::UpperCase(file);
   for (const LibraryKind& kind : kKinds) {
-    if (upper.find(kind.text) != std::string::npos) return &kind;
+    if (files::HasExtension(file, kind.text)) return &kind;
   }
   return nullptr;
 }

@@ -396,13 +396,7 @@ void WriteSummaryBlock(files::PrintWriter& out, DistributionKind kind, const std
 }  // namespace
 
 std::string DistributionShortName(const std::string& listed) {
-  const bool colon = listed.find(':') != std::string::npos;
-  const bool separator = listed.find_first_of("\\/") != std::string::npos;
-  if (!colon && !separator) return listed;
-  const size_t dot = listed.find('.');
-  if (dot == std::string::npos) return listed;
-  const size_t at = separator ? listed.find_last_of("\\/", dot) : listed.find_last_of(':', dot);
-  return at == std::string::npos ? listed : listed.substr(at + 1);
+  return files::HasExtension(listed) ? files::FilePart(listed) : listed;
 }
 
 EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKind kind, int32_t& recordCounter,

@@ -108,9 +108,8 @@ struct DistributionReading {
                                                   std::vector<DistributionFileStats>& stats,
                                                   const std::string& sourceName, int16_t& status);
 
-/// The name a summary row shows for a listed name: the name as listed when
-/// it is bare, else the file name after the folder that holds its first
-/// "." (the whole name when it has no ".").
+/// The name a summary row shows for a listed name: without its folder (the
+/// whole name when it has no extension).
 std::string DistributionShortName(const std::string& listed);
 
 }  // namespace calendar

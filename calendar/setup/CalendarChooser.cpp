@@ -24,9 +24,8 @@ void NameRule(AnalysisSetUp& s) {
     box.SetFocus();
     return;
   }
-  const size_t dot = name.find('.');
-  if (dot != std::string::npos) {
-    if (strings::UpperCase(name.substr(dot)) != ".TXT") {
+  if (files::HasExtension(name)) {
+    if (!files::HasExtension(name, "TXT")) {
       chooser.MsgBox("Sorvane" + s.data.support.g_TitleSuffix +
                          " Exposure Analysis file names can only have extension .TXT",
                      ui::vbInformation, "Warning");

@@ -17,22 +17,13 @@ std::string IllegalFileNameMessage(const std::string& name) {
 }
 
 std::string CompleteBoxExtension(const std::string& name, const std::string& extension) {
-  if (name.size() >= 4 && strings::UpperCase(name.substr(name.size() - 4)) == strings::UpperCase(extension))
-    return name;
-  if (!name.empty() && name.back() == '.') return name + extension.substr(1);
+  if (files::HasExtension(name, extension)) return name;
+  if (files::HasExtension(name, "")) return files::ReplaceExtension(name, extension);
   return name + extension;
 }
 
 std::string ApplyExtension(const std::string& name, const std::string& extension) {
-  for (size_t i = name.size(); i-- > 0;) {
-    const char c = name[i];
-    if (c == '.') {
-      if (strings::UpperCase(name.substr(i + 1)) == extension) return name;
-      return name.substr(0, i + 1) + extension;
-    }
-    if (files::IsSeparator(c) || c == ':') break;
-  }
-  return name + "." + extension;
+  return files::HasExtension(name, extension) ? name : files::ReplaceExtension(name, extension);
 }
 
 std::string BareFileName(const std::string& name) {
@@ -42,11 +33,6 @@ std::string BareFileName(const std::string& name) {
   for (size_t at = bare.find_first_of("\\/"); at != std::string::npos; at = bare.find_first_of("\\/"))
     bare.erase(0, at + 1);
   return bare;
-}
-
-std::string ReplaceExtensionFromFirstDot(const std::string& name, const std::string& extension) {
-  const size_t dot = name.find('.');
-  return dot == std::string::npos ? name : name.substr(0, dot) + extension;
 }
 
 }  // namespace calendar

@@ -20,23 +20,18 @@ char IllegalFileNameCharacter(const std::string& name);
 std::string IllegalFileNameMessage(const std::string& name);
 
 /// A name box's completion when it loses the focus: `extension` (".TXT")
-/// appended unless the last four characters already are it in any case; a
-/// name that ends in "." gets it without its point.
+/// appended unless the name's extension already is it in any case; a name
+/// that ends in "." gets it without its point.
 std::string CompleteBoxExtension(const std::string& name, const std::string& extension);
 
-/// The checker's rule, `extension` without its point ("TXT"): from the last
-/// character back, a "." keeps the name when the text after it is the
-/// extension in any case and otherwise has that text replaced; a folder
-/// separator, ":" or the start of the name without a "." first gets "." and
-/// the extension appended.  a.doc gives a.TXT, c:\x.y\a gives c:\x.y\a.TXT.
+/// The checker's rule, `extension` without its point ("TXT"): a name whose
+/// extension is it in any case is kept, another extension is replaced by
+/// it, a name without one gets it.  a.doc gives a.TXT, c:\x.y\a gives
+/// c:\x.y\a.TXT.
 std::string ApplyExtension(const std::string& name, const std::string& extension);
 
 /// The name without its folder: everything up to the first ":" dropped,
 /// then up to each folder separator in turn.
 std::string BareFileName(const std::string& name);
-
-/// The name with everything from its first "." replaced by `extension`
-/// (".PLT"); a name without "." unchanged.
-std::string ReplaceExtensionFromFirstDot(const std::string& name, const std::string& extension);
 
 }  // namespace calendar

@@ -1,6 +1,7 @@
 #include "calendar/setup/FilePick.h"
 
 #include "calendar/setup/AnalysisSetUp.h"
+#include "platform/files/Paths.h"
 #include "platform/text/Strings.h"
 
 namespace calendar {
@@ -12,7 +13,7 @@ std::optional<std::string> PickFileOnce(AnalysisSetUp& setUp, ui::CommonDialog& 
   dialog.SetFilterIndex(1);
   dialog.SetCancelError(true);
   dialog.SetInitDir(request.folder);
-  dialog.SetFileName(strings::EndsWithUpper(previous, request.extension) ? previous : std::string());
+  dialog.SetFileName(files::HasExtension(previous, request.extension) ? previous : std::string());
   const bool chosen = dialog.ShowOpen();
   setUp.RestoreProgramFolder();
   if (!chosen) return std::nullopt;

@@ -80,9 +80,8 @@ bool RunCheck::WaterYears() {
 
 bool RunCheck::ResidueAndMatchingFiles() {
   const std::string& name = run_.g_ResidueFileLabel;
-  const size_t dot = name.find('.');
-  if (dot != std::string::npos) {
-    const std::string extension = strings::UpperCase(name.substr(dot + 1));
+  if (files::HasExtension(name)) {
+    const std::string extension = strings::UpperCase(files::Extension(name));
     if (extension != "R08")
       return Refuse("Residue file has invalid extension (" + extension + "). Must be *.R08.", kStyle, kCheckerTitle,
                     &w_.txtResFile);

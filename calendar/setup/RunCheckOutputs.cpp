@@ -96,7 +96,7 @@ bool RunCheck::PlotFiles() {
     }
   }
   run_.g_PlotFile = path;
-  run_.g_CSVFile = summary ? InWorkingFolder(name.substr(0, name.size() - 4) + "MOE.CSV") : std::string();
+  run_.g_CSVFile = summary ? InWorkingFolder(files::WithoutExtension(name) + "MOE.CSV") : std::string();
   return true;
 }
 

@@ -216,13 +216,11 @@ bool RunCheck::RowDistributionFiles() {
       const std::string path = name.find_first_of(":\\/") != std::string::npos ? name : InWorkingFolder(name);
       // The extension is looked for in the file's own name: a folder with a
       // "." in its name does not make a valid file's extension wrong.
-      const std::string bare = files::FilePart(path);
-      const size_t dot = bare.find('.');
-      if (dot == std::string::npos)
+      if (!files::HasExtension(path))
         return Refuse("In RUD file " + row + " distribution file " + path +
                           " must have extension EDF, RDF, or CDF. Can't continue.",
                       ui::vbInformation, kCheckerTitle);
-      const std::string extension = strings::UpperCase(bare.substr(dot + 1));
+      const std::string extension = strings::UpperCase(files::Extension(path));
       if (extension != "EDF" && extension != "RDF" && extension != "CDF")
         return Refuse("In RUD file " + row + " distribution file " + path +
                           " has improper extension. Must be EDF, RDF, or CDF. Can't continue.",

@@ -190,7 +190,7 @@ void Refill(AnalysisSetUp& s, const Recalled& kept) {
     check(w.chkAdvancedWater, true);
     check(s.advWaterForm.chkPEWaterRes, true);
     const std::string& pe1 = run.g_PE1File;
-    s.advWaterForm.txtPRZMFileName.SetText(pe1.size() >= 4 ? pe1.substr(0, pe1.size() - 4) : std::string());
+    s.advWaterForm.txtPRZMFileName.SetText(files::WithoutExtension(pe1));
   }
   if (run.g_DietaryYN == "Y") {
     check(w.chkDietary, true);
@@ -325,7 +325,7 @@ void Refill(AnalysisSetUp& s, const Recalled& kept) {
 std::optional<std::string> AskFileName(AnalysisSetUp& s, const char* title, bool save) {
   ui::CommonDialog& dialog = s.zaziForm.CommonDialog2;
   std::string& name = s.state.g_RunParameterFile;
-  if (!strings::EndsWithUpper(name, ".RP")) name.clear();
+  if (!files::HasExtension(name, "RP")) name.clear();
   dialog.SetDialogTitle(title);
   dialog.SetInitDir(s.data.setup.g_WorkingFolder);
   dialog.SetFilter(kFilter);

@@ -22,14 +22,8 @@ float ValueAt(files::RecordFile& values, int64_t record) {
 }  // namespace
 
 void ShowWaterFileSummary(ui::Host& host, std::string& headerPath, common::frmReport2& viewer) {
-  const size_t dot = headerPath.rfind('.');
-  std::string valuePath;
-  if (dot == std::string::npos) {
-    valuePath = headerPath + ".PE2";
-    headerPath += ".PE1";
-  } else {
-    valuePath = headerPath.substr(0, dot) + ".PE2";
-  }
+  if (!files::HasExtension(headerPath)) headerPath += ".PE1";
+  const std::string valuePath = files::ReplaceExtension(headerPath, "PE2");
   const InputMessage missing{"File " + valuePath + " is invalid or cannot be found.", ui::vbExclamation,
                              "Advanced Water Module"};
   if (!files::FileExists(valuePath)) {

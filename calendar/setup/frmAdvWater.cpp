@@ -12,7 +12,7 @@ namespace calendar {
 constexpr const char* kTitle = "Advanced Water Analysis";
 
 std::string WaterPartnerName(const std::string& pe1) {
-  return (pe1.size() >= 3 ? pe1.substr(0, pe1.size() - 3) : std::string()) + "PE2";
+  return files::ReplaceExtension(pe1, "PE2");
 }
 
 frmAdvWater::frmAdvWater(AnalysisSetUp& setUp) : ui::Form(setUp.host, "frmAdvWater"), s_(setUp) {

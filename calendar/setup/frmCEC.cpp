@@ -2,6 +2,7 @@
 
 #include "calendar/setup/AnalysisSetUp.h"
 #include "calendar/setup/FileNameRules.h"
+#include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Placement.h"
@@ -93,10 +94,9 @@ void frmCEC::txtCECFlName_LostFocus() {
     return;
   }
   std::string completed = name;
-  const std::string last4 = name.size() >= 4 ? strings::UpperCase(name.substr(name.size() - 4)) : std::string();
-  if (last4 == ".CSV")
-    completed = name.substr(0, name.size() - 4) + ".CEC";
-  else if (last4 != ".CEC")
+  if (files::HasExtension(name, "CSV"))
+    completed = files::ReplaceExtension(name, "CEC");
+  else if (!files::HasExtension(name, "CEC"))
     completed = name + ".CEC";
   txtCECFlName.SetText(completed);
 }

@@ -185,7 +185,7 @@ void frmZaZi::ShowLast(int which) {
     }
   }
   std::string& remembered = s_.output.g_ReportFileName;
-  remembered = ReplaceExtensionFromFirstDot(remembered, r.extension);
+  if (files::HasExtension(remembered)) remembered = files::ReplaceExtension(remembered, r.extension);
   ShowCalendarChooser(s_, r.chooserCaption, r.prompt, remembered);
   switch (s_.output.g_ReportDestination) {
     case common::kDestinationScreen:

@@ -208,13 +208,13 @@ void frmZaZi::txtDMF_LostFocus() {
   // The name is shown and looked for as it was typed; only its extension
   // compares without case.
   const std::string name = strings::Trim(txtDMF.Text());
-  const bool dmfn = strings::UpperCase(name).find(".DMFN") != std::string::npos;
+  const bool dmfn = files::HasExtension(name, "DMFN");
   if (name.empty()) {
     chkDMF.SetValue(ui::vbUnchecked);
     chkDrinkingWaterShared.SetValue(ui::vbUnchecked);
     return;
   }
-  if (name.find('.') == std::string::npos) {
+  if (!files::HasExtension(name)) {
     txtDMF.SetText(txtDMF.Text() + ".DMFN");
     return;
   }
@@ -302,7 +302,7 @@ void frmZaZi::PickMasterList() {
     }
     const std::string& name = *picked;
     txtAGM.SetText(name);
-    if (strings::UpperCase(name).find(".AGM") == std::string::npos) {
+    if (!files::HasExtension(name, "AGM")) {
       MsgBox("File " + name + " is not an AGM file. Can't use this file.", ui::vbInformation, "Loading AGM file");
       continue;
     }

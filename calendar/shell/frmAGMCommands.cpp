@@ -27,7 +27,7 @@ int16_t frmAGM::AskListName(const std::string& title, int style, std::string& na
     CommonDialog1.SetCancelError(true);
     CommonDialog1.SetFilter(kFilter);
     CommonDialog1.SetFilterIndex(1);
-    CommonDialog1.SetFileName(strings::EndsWithUpper(current, ".AGM") ? current : "");
+    CommonDialog1.SetFileName(files::HasExtension(current, "AGM") ? current : "");
     CommonDialog1.SetDialogTitle(title);
     const bool chosen = CommonDialog1.ShowSave();
     cx_.RestoreProgramFolder();
@@ -99,7 +99,7 @@ void frmAGM::mnuOpen_Click() {
     CommonDialog1.SetFilter("Master AGM files (*.AGM)|*.AGM");
     CommonDialog1.SetFilterIndex(1);
     CommonDialog1.SetInitDir(AGMFolder());
-    CommonDialog1.SetFileName(strings::EndsWithUpper(name, ".AGM") ? name : "");
+    CommonDialog1.SetFileName(files::HasExtension(name, "AGM") ? name : "");
     CommonDialog1.SetCancelError(true);
     const bool chosen = CommonDialog1.ShowOpen();
     cx_.RestoreProgramFolder();
@@ -113,7 +113,7 @@ void frmAGM::mnuOpen_Click() {
   st_.g_AGMEditorDocLines.assign(kMaxAGMDocLines + 1, "");
   st_.g_AGMEditorNames.assign(kRows + 1, "");
   st_.g_AGMEditorFileName = name;
-  if (!strings::EndsWithUpper(name, ".AGM")) {
+  if (!files::HasExtension(name, "AGM")) {
     MsgBox(name + " is not an AGM file. AGM files must have the extension 'AGM'.", ui::vbExclamation, kTitle);
     return;
   }

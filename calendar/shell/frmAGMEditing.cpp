@@ -85,7 +85,7 @@ std::string frmAGM::AskRudFile(const std::string& title, const std::string& prop
     if (!chosen) return "";
     name = CommonDialog1.FileName();
     if (name.empty()) return "";
-    if (!strings::EndsWithUpper(name, ".RUD")) {
+    if (!files::HasExtension(name, "RUD")) {
       MsgBox(name + " is not a valid RUD file. RUD files must have the extension '.RUD'", ui::vbExclamation, kTitle);
       return "";
     }

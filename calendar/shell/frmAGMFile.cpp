@@ -226,7 +226,7 @@ bool frmAGM::CheckLink(const AGMFile& list, size_t i) {
 bool frmAGM::CheckLinks(AGMFile& list) {
   for (size_t i = 0; i < list.entries.size(); ++i) {
     AGMEntry& e = list.entries[i];
-    if (e.name.find('.') == std::string::npos) e.name += ".RUD";
+    if (!files::HasExtension(e.name)) e.name += ".RUD";
     st_.g_AGMEditorNames[i + 1] = e.name;
     const std::string lookUp = InFolder(AGMFolder(), e.name);
     if (!files::FileExists(lookUp)) ShowListMessage("RUD file " + lookUp + " is not available. ", kTitle);

@@ -121,14 +121,14 @@ void frmSetUp::cmdDMF_Click() {
     CommonDialog1.SetDialogTitle("Select Dietary Matching File (*.DMFN)");
     CommonDialog1.SetFilter("DMFN file (*.DMFN)|*.DMFN");
     CommonDialog1.SetFilterIndex(1);
-    CommonDialog1.SetFileName(strings::EndsWithUpper(chosen, ".DMFN") ? chosen : "");
+    CommonDialog1.SetFileName(files::HasExtension(chosen, "DMFN") ? chosen : "");
     CommonDialog1.SetInitDir(folder.empty() ? files::CurrentFolder() : folder);
     CommonDialog1.SetCancelError(true);
     const bool picked = CommonDialog1.ShowOpen();
     cx_.RestoreProgramFolder();
     if (!picked) return;
     chosen = CommonDialog1.FileName();
-    if (strings::UpperCase(chosen).find(".DMFN") == std::string::npos) {
+    if (!files::HasExtension(chosen, "DMFN")) {
       MsgBox("File " + chosen + " is not a valid Dietary Matching File (must have extension 'DMFN'). Can't use this file.",
              ui::vbInformation, "Loading DMFN file");
       continue;

@@ -5,6 +5,7 @@
 #include "calendar/inputs/LookupFiles.h"
 #include "calendar/run/ShowMessage.h"
 #include "calendar/shell/AnalysisSide.h"
+#include "common/ProgramFolder.h"
 #include "common/SorvSupportFile.h"
 #include "platform/files/Paths.h"
 #include "platform/process/Process.h"
@@ -87,7 +88,7 @@ void frmStartUp::Design() {
 void frmStartUp::Main() {
   Load();
   Label2.SetVisible(false);
-  cx_.program.g_StartFolder = files::CurrentFolder();
+  cx_.program.g_StartFolder = common::CurrentProgramFolder(host());
   ReadSupportFile();
   const ui::ProgramVersion v = host().Version();
   cx_.program.g_VersionText = std::to_string(v.Major) + "." + std::to_string(v.Minor) + std::to_string(v.Revision);

@@ -17,11 +17,10 @@ namespace {
 
 constexpr const char* kTitle = "Tier 5 Water File Conversion";
 
-// The name up to and including its last "." followed by `extension`; ""
-// when it has no ".".
+// The name with its extension replaced by `extension`; "" when it has
+// none.
 std::string WithExtension(const std::string& name, const char* extension) {
-  const size_t dot = name.rfind('.');
-  return dot == std::string::npos ? "" : name.substr(0, dot + 1) + extension;
+  return files::HasExtension(name) ? files::ReplaceExtension(name, extension) : "";
 }
 
 }  // namespace
@@ -114,7 +113,7 @@ void frmTier5Water::mnuOpen_Click() {
     CommonDialog1.SetFilter("PRZM-EXAMS Residue File (*.CSV)|*.CSV");
     CommonDialog1.SetFilterIndex(1);
     CommonDialog1.SetInitDir(cx_.program.g_WaterFolder);
-    CommonDialog1.SetFileName(strings::EndsWithUpper(tried, ".CSV") ? tried : "");
+    CommonDialog1.SetFileName(files::HasExtension(tried, "CSV") ? tried : "");
     CommonDialog1.SetCancelError(true);
     const bool chosen = CommonDialog1.ShowOpen();
     cx_.RestoreProgramFolder();

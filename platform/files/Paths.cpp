@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <cstring>
 #include <ctime>
 #include <unistd.h>
 #include <vector>
@@ -65,6 +66,17 @@ std::string Child(const std::string& folder, std::string_view component) {
   if (folder.empty()) return std::string(component);
   if (folder.back() == '/') return folder + std::string(component);
   return folder + "/" + std::string(component);
+}
+
+// The current folder as the file system spells it; "" when the host cannot
+// tell it.
+std::string SystemCurrentFolder() {
+  std::vector<char> buffer(4096);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE || buffer.size() > (1u << 20)) return "";
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
 }
 
 }  // namespace
@@ -129,6 +141,31 @@ std::string FilePart(std::string_view name) {
   return std::string(name);
 }
 
+size_t ExtensionPoint(std::string_view name) {
+  const size_t fileStart = name.size() - FilePart(name).size();
+  const size_t point = name.rfind('.');
+  return point == std::string_view::npos || point < fileStart ? std::string_view::npos : point;
+}
+
+bool HasExtension(std::string_view name) { return ExtensionPoint(name) != std::string_view::npos; }
+
+std::string Extension(std::string_view name) {
+  const size_t point = ExtensionPoint(name);
+  return point == std::string_view::npos ? std::string() : std::string(name.substr(point + 1));
+}
+
+bool HasExtension(std::string_view name, std::string_view extension) {
+  if (!extension.empty() && extension.front() == '.') extension.remove_prefix(1);
+  return HasExtension(name) && SameIgnoringCase(Extension(name), extension);
+}
+
+std::string WithoutExtension(std::string_view name) { return std::string(name.substr(0, ExtensionPoint(name))); }
+
+std::string ReplaceExtension(std::string_view name, std::string_view extension) {
+  if (!extension.empty() && extension.front() == '.') extension.remove_prefix(1);
+  return WithoutExtension(name) + "." + std::string(extension);
+}
+
 std::optional<std::string> FindExisting(std::string_view name) {
   std::string host = ToHostPath(name);
   if (host.empty()) return std::nullopt;
@@ -166,6 +203,31 @@ std::string ResolveForWrite(std::string_view name) {
   std::optional<std::string> found_folder = FindExisting(folder);
   if (!found_folder || !IsDirectory(*found_folder)) return host;
   return Child(*found_folder, std::string_view(host).substr(slash + 1));
+}
+
+Status CreateFolders(std::string_view name) {
+  const std::string host = ToHostPath(name);
+  if (host.empty()) return Status::Error(ErrorKind::kOpenFailed, "cannot create a folder without a name");
+  // Folder by folder from the top, each taken as it exists (in any case)
+  // or made under the name given.
+  std::string made = host[0] == '/' ? "/" : "";
+  for (size_t at = 0; at <= host.size();) {
+    size_t end = host.find('/', at);
+    if (end == std::string::npos) end = host.size();
+    const std::string_view component(host.data() + at, end - at);
+    at = end + 1;
+    if (component.empty()) continue;
+    const std::string next = Child(made, component);
+    if (std::optional<std::string> existing = FindExisting(next)) {
+      made = *existing;
+      if (IsDirectory(made)) continue;
+      return Status::Error(ErrorKind::kOpenFailed, "cannot create folder " + host + ": " + made + " is a file");
+    }
+    if (::mkdir(SystemName(next).c_str(), 0777) != 0 && !(errno == EEXIST && IsDirectory(next)))
+      return Status::Error(ErrorKind::kOpenFailed, "cannot create folder " + next + ": " + std::strerror(errno));
+    made = next;
+  }
+  return Status::Ok();
 }
 
 bool FileExists(std::string_view name) {
@@ -208,14 +270,9 @@ std::string FileGeneralDateTime(std::string_view name) {
   return datetext::GeneralDateTime(t->year, t->month, t->day, t->hour, t->minute, t->second);
 }
 
-std::string CurrentFolder() {
-  std::vector<char> buffer(4096);
-  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE || buffer.size() > (1u << 20)) return "";
-    buffer.resize(buffer.size() * 2);
-  }
-  return ModelName(buffer.data()).value_or("");
-}
+std::string CurrentFolder() { return ModelName(SystemCurrentFolder()).value_or(""); }
+
+std::string CurrentFolderShown() { return cp1252::FromUtf8Shown(SystemCurrentFolder()); }
 
 Status SetCurrentFolder(std::string_view name) {
   std::optional<std::string> found = FindExisting(name);

@@ -69,6 +69,25 @@ std::string FolderPart(std::string_view name);
 /// The name after its last separator and after a drive prefix.
 std::string FilePart(std::string_view name);
 
+/// Where the point of the name's extension stands: the last "." of the
+/// file's own name (after its last separator and a drive prefix); npos
+/// when that name has none.  A "." of a folder is never the extension's.
+size_t ExtensionPoint(std::string_view name);
+/// True when the file's own name holds a ".", even as its last character.
+bool HasExtension(std::string_view name);
+/// The extension without its point ("" when there is none):
+/// "Study 2.1/v1.0 run.R08" has "R08", "Study 2.1/report" none.
+std::string Extension(std::string_view name);
+/// True when the extension is `extension` (given with or without its
+/// point), without regard to case.
+bool HasExtension(std::string_view name, std::string_view extension);
+/// The name without its extension and point, folder kept.
+std::string WithoutExtension(std::string_view name);
+/// The name with its extension replaced by `extension` (given with or
+/// without its point), or with it added after a "." when it has none:
+/// "a.doc" and "a" give "a.TXT", "Study 2.1/a" gives "Study 2.1/a.TXT".
+std::string ReplaceExtension(std::string_view name, std::string_view extension);
+
 /// The host name under which the named file or folder exists: the exact
 /// name when it exists, else the name whose components each match,
 /// case-insensitively (ASCII letters), an entry of the folder before them.
@@ -81,6 +100,12 @@ std::optional<std::string> FindExisting(std::string_view name);
 /// finds it joined with the last component as given.  When the folder does
 /// not exist either, the host form of the name (creating it will fail).
 std::string ResolveForWrite(std::string_view name);
+
+/// Makes the named folder and every folder above it that is missing (each
+/// found case-insensitively where it exists).  Done when it exists as a
+/// folder already; kOpenFailed, naming the folder and the host's reason,
+/// when one cannot be made.
+Status CreateFolders(std::string_view name);
 
 /// True when a regular file of that name exists (case-insensitive fallback).
 bool FileExists(std::string_view name);
@@ -112,6 +137,10 @@ std::string FileGeneralDateTime(std::string_view name);
 /// (except for the root).  Empty when the host cannot tell it or the
 /// programs' text cannot spell it.
 std::string CurrentFolder();
+/// The current folder as the programs' text can show it, each character
+/// it lacks (or byte that is not UTF-8) as "?": to name a current folder
+/// that CurrentFolder cannot give.
+std::string CurrentFolderShown();
 /// Makes the named folder (case-insensitive fallback) the current folder.
 /// kNotFound when there is no such folder, kOpenFailed when the host refuses.
 Status SetCurrentFolder(std::string_view name);

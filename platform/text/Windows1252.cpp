@@ -91,4 +91,16 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
   return out;
 }
 
+std::string FromUtf8Shown(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t at = 0;
+  while (at < utf8.size()) {
+    const std::optional<char32_t> c = NextUtf8(utf8, at);
+    if (!c) ++at;  // a byte that starts no character stands for itself as "?"
+    out += c ? FromUnicode(*c).value_or('?') : '?';
+  }
+  return out;
+}
+
 }  // namespace cp1252

@@ -21,5 +21,8 @@ std::string ToUtf8(std::string_view text);
 /// UTF-8 text as bytes; nullopt when it is not UTF-8 or holds a character
 /// that Windows-1252 lacks.
 std::optional<std::string> FromUtf8(std::string_view utf8);
+/// UTF-8 text as bytes, each character that Windows-1252 lacks and each
+/// byte that is not UTF-8 as "?": to show a name that FromUtf8 refuses.
+std::string FromUtf8Shown(std::string_view utf8);
 
 }  // namespace cp1252

@@ -157,7 +157,8 @@ TEST(RdfSummaryTest, FileNamesLoseTheirFolders) {
   EXPECT_EQ(RdfSummaryFileName("C:\\RDF\\X1.RDF"), "X1.RDF");
   EXPECT_EQ(RdfSummaryFileName("/home/u/rdf/x1.rdf"), "x1.rdf");
   EXPECT_EQ(RdfSummaryFileName("c:x1.rdf"), "x1.rdf");
-  EXPECT_EQ(RdfSummaryFileName("C:\\RDF.OLD\\X1.RDF"), "RDF.OLD\\X1.RDF");
+  EXPECT_EQ(RdfSummaryFileName("C:\\RDF.OLD\\X1.RDF"), "X1.RDF");
+  EXPECT_EQ(RdfSummaryFileName("C:\\RDF.OLD\\X1"), "C:\\RDF.OLD\\X1");
   EXPECT_EQ(RdfSummaryFileName("C:\\RDF\\X1"), "C:\\RDF\\X1");
   EXPECT_EQ(RdfSummaryFileName("x1.rdf"), "x1.rdf");
 }

@@ -40,13 +40,13 @@ TEST(frmBatchEditTest, ANewFileIsCheckedAndSavedWithItsCount) {
   f.mnuNewFile.UserClick();
   f.txtDoc.SetText("Notes of May");
   // An empty line, a line without a comma and a short last piece are no
-  // entries; a residue name needs no point before its extension here.
-  f.txtFileList.SetText("A.R08 , a\r\n\r\nno comma here\r\nbR08,b\r\nxy,z");
+  // entries; a point in a residue name's stem is a name like any other.
+  f.txtFileList.SetText("A.R08 , a\r\n\r\nno comma here\r\nv1.0 b.R08,b\r\nxy,z");
   f.mnuSave.UserClick();
   const std::string name = e.Residues() + "Mine.B08";
   EXPECT_EQ(e.Transcript(), SaveDialog("New file name", e.Residues(), "") + "file \"Mine.B08\"\n" +
                                 Box("Confirmation", "none [OK]", "Batch file saved as " + name) + "answer OK\n");
-  EXPECT_EQ(e.Saved("Mine.B08"), "Notes of May\r\nSTART\r\n 2 \r\nA.R08, a\r\nbR08, b\r\n");
+  EXPECT_EQ(e.Saved("Mine.B08"), "Notes of May\r\nSTART\r\n 2 \r\nA.R08, a\r\nv1.0 b.R08, b\r\n");
   EXPECT_EQ(f.lblFileName2.Caption(), name);
 }
 
@@ -57,6 +57,10 @@ TEST(frmBatchEditTest, CheckMessages) {
   };
   const Case cases[] = {
       {"a.R08, a\r\nb.R98, b\r\n",
+       Box("Warning", "information [OK]", "All residue filenames in the current batch file must include the extension R08.")},
+      // The batch file's reader would refuse a name that only ends in the
+      // extension's letters.
+      {"a.R08, a\r\nbR08, b\r\n",
        Box("Warning", "information [OK]", "All residue filenames in the current batch file must include the extension R08.")},
       // A second comma on a line is the fault, whatever the names look like.
       {"a.R08, a\r\nLawn, v2.R08, Lawn\r\n",
@@ -236,7 +240,8 @@ TEST(BatchEditTextTest, LinesOfATextBoxAndTheSavedName) {
     const char* saved;
   };
   for (const Case& c : {Case{"/r/Mine.txt", "/r/Mine.B08"}, Case{"/r/Mine", "/r/Mine.B08"},
-                        Case{"/r/Mine.", "/r/Mine.B08"}, Case{"/r/a.b.c", "/r/a.B08"},
+                        Case{"/r/Mine.", "/r/Mine.B08"}, Case{"/r/a.b.c", "/r/a.b.B08"},
+                        Case{"/r/v1.0 run.B08", "/r/v1.0 run.B08"},
                         Case{"/home/u.v/Mine", "/home/u.v/Mine.B08"}, Case{"c:\\r.s\\Mine.x", "c:\\r.s\\Mine.B08"}})
     EXPECT_EQ(WithBatchExtension(c.chosen, "B08"), c.saved) << c.chosen;
 }

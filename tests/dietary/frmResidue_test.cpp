@@ -118,7 +118,7 @@ TEST(frmResidueTest, CloseAnsweredNoClosesWithoutWriting) {
 TEST(frmResidueTest, SaveAsChecksTheExtensionAndAsksBeforeReplacing) {
   EditorScript run(2,
                    "click frmResidueNH.mnuSaveAS\n"
-                   "file \"my.file.R08\"\n"
+                   "file \"my.file.R98\"\n"
                    "answer OK\n"
                    "file \"result\"\n"
                    "answer OK\n"
@@ -130,9 +130,9 @@ TEST(frmResidueTest, SaveAsChecksTheExtensionAndAsksBeforeReplacing) {
   const std::string res = run.Residues();
   const std::string result = res + "result.R08";
   EXPECT_EQ(run.Play(),
-            SaveDialog("Save residue file as", res, res + "x.R08", kNhFilterSaveAs) + "file \"my.file.R08\"\n" +
+            SaveDialog("Save residue file as", res, res + "x.R08", kNhFilterSaveAs) + "file \"my.file.R98\"\n" +
                 Box("Warning", "none [OK]", "File name extension must be .R08") + "answer OK\n" +
-                SaveDialog("Save residue file as", res, res + "my.file.R08", kNhFilterSaveAs) + "file \"result\"\n" +
+                SaveDialog("Save residue file as", res, "", kNhFilterSaveAs) + "file \"result\"\n" +
                 Saved(result) + SaveDialog("Save residue file as", res, result, kNhFilterSaveAs) +
                 "file \"result\"\n" +
                 Box("Warning", "question [Yes]/No/Cancel",
@@ -144,7 +144,23 @@ TEST(frmResidueTest, SaveAsChecksTheExtensionAndAsksBeforeReplacing) {
   EXPECT_EQ(run.data().g_FileSaved, 1);
   // The folder stays the one the file was created in.
   EXPECT_EQ(run.data().g_ResidueFileFolder, res);
-  EXPECT_FALSE(std::filesystem::exists(res + "my.file.R08"));
+  EXPECT_FALSE(std::filesystem::exists(res + "my.file.R98"));
+}
+
+// The extension is what follows the name's last point: a point in the stem
+// or in a folder is a name like any other.
+TEST(frmResidueTest, SaveAsTakesANameWithAPointInItsStemOrFolder) {
+  for (const char* name : {"v1.0 run.R08", "Study 2.1/run"}) {
+    SCOPED_TRACE(name);
+    EditorScript run(2, "click frmResidueNH.mnuSaveAS\nfile \"" + std::string(name) + "\"\nanswer OK\n");
+    run.NewFile("x.R08");
+    const std::string res = run.Residues();
+    std::filesystem::create_directories(res + "Study 2.1");
+    const std::string saved = res + (name[0] == 'v' ? name : "Study 2.1/run.R08");
+    EXPECT_EQ(run.Play(), SaveDialog("Save residue file as", res, res + "x.R08", kNhFilterSaveAs) + "file \"" + name +
+                              "\"\n" + Saved(saved));
+    EXPECT_TRUE(std::filesystem::exists(saved));
+  }
 }
 
 TEST(frmResidueTest, AFileThatCannotBeWrittenIsReportedAndNothingChanges) {

@@ -139,7 +139,8 @@ TEST(SplitPathNameTest, FolderBaseAndExtension) {
     const char* base;
     const char* extension;
   } cases[] = {
-      {"C:\\DATA\\RES.FILE.RDF", "C:\\DATA\\", "RES", "FILE.RDF"},
+      {"C:\\DATA\\RES.FILE.RDF", "C:\\DATA\\", "RES.FILE", "RDF"},
+      {"/x/Study 2.1/report", "/x/Study 2.1/", "report", ""},
       {"A:b.rdf", "A:", "b", "rdf"},
       {"NAME", "", "NAME", ""},
       {"/home/ann/res/plain.rdf", "/home/ann/res/", "plain", "rdf"},

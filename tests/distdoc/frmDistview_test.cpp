@@ -272,7 +272,9 @@ TEST(frmDistviewDestinationTest, TheReportFileNameAndItsChecks) {
       {w.Data() + "REPORT", "", "", 0, w.Data() + "REPORT.TXT"},
       {w.Data() + "REPORT.", "", "", 0, w.Data() + "REPORT.TXT"},
       {w.Data() + "REPORT.LST", "", "", 0, w.Data() + "REPORT.LST"},
-      {w.Data() + "a.b/REPORT", "", "", 0, w.Data() + "a.b/REPORT"},
+      // The extension is the file's own: a folder's dot is none.
+      {w.Data() + "a.b/REPORT", "", "", 0, w.Data() + "a.b/REPORT.TXT"},
+      {w.Data() + "a.b/v1.0 REPORT.TXT", "", "", 0, w.Data() + "a.b/v1.0 REPORT.TXT"},
       {"  ", "box \"Warning\" exclamation [OK]: You must enter a valid filename for saving this file.\n",
        "answer OK\n", 1, ""},
       {w.Data() + "There.TXT",

@@ -122,6 +122,23 @@ TEST(frmShelvoTest, SaveAsChecksTheExtension) {
   EXPECT_EQ(s.folder().Read("plain.MCN"), "CONTACTMASTER\r\n");
 }
 
+// A point in the stem leaves the name a name; only a name without a stem
+// is refused.
+TEST(frmShelvoTest, SaveAsTakesANameWithAPointInItsStem) {
+  ShelvoScript s;
+  const ui::ScriptedRun run = s.Run(
+      "click frmShelvo.mnuNew\nfile \"first.MCN\"\n"
+      "click frmShelvo.mnuSaveAs\nfile \".MCN\"\nanswer OK\nfile \"v1.0 run.mcn\"\nanswer OK\n");
+  EXPECT_EQ(run.status, ui::kScriptOk) << run.transcript;
+  EXPECT_NE(run.transcript.find("file \".MCN\"\nbox \"Warning\" none [OK]: No valid file name has been entered for the "
+                                "residue file name.\n"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("Master Contact Library file saved as @/v1.0 run.mcn\n"), std::string::npos)
+      << run.transcript;
+  EXPECT_EQ(s.folder().Read("v1.0 run.mcn"), "CONTACTMASTER\r\n");
+}
+
 TEST(frmShelvoTest, SaveAsWritesTheLibraryAsItWasRead) {
   ShelvoScript s;
   const ui::ScriptedRun run = s.Run(

@@ -6,6 +6,9 @@
 
 #include "calendar/inputs/CalendarSupportFile.h"
 #include "calendar/inputs/LookupFiles.h"
+#include "common/SurveyIntakeFile.h"
+#include "platform/files/RecordFile.h"
+#include "platform/files/RecordView.h"
 #include "tests/support/TempFolder.h"
 
 namespace installation {
@@ -37,6 +40,23 @@ TEST(CalendarSupportFilesTest, TheSupportFileAndItsLookupFilesReadBackAsTheCatal
   EXPECT_EQ(support.g_NFFWaterIndirect, c.commodities[kIndirectWater - 1].nFoodforms);
   EXPECT_EQ(support.g_WaterFFDirectBottled, c.commodities[kFirstDirectWaterSource].firstFoodform);
 
+}
+
+// The SEQN range the support file states is the SEQN index's: record n is
+// SEQN n, and the last one is a participant's, past households without
+// participants.
+TEST(CalendarSupportFilesTest, TheStatedSeqnRangeIsTheIndexs) {
+  testing_support::TempInstallation folder(2, 300);
+  calendar::SupportSettings support;
+  ASSERT_TRUE(calendar::ReadCalendarSupportFile("SorvSupport.txt", support, folder.folder().path() + "/consumption/").ok());
+  files::RecordFile seqns;
+  ASSERT_TRUE(seqns.Open(kSeqnIndexFile, common::kSeqnIndexRecordLength, files::RecordMode::kRead).ok());
+  EXPECT_EQ(support.g_FirstHHIDNHANES, kFirstSeqn);
+  EXPECT_GT(support.g_LastHHIDNHANES, kFirstSeqn + 300 - 1);
+  EXPECT_EQ(support.g_LastHHIDNHANES, seqns.RecordCount());
+  const files::Result<std::vector<uint8_t>> last = seqns.Read(support.g_LastHHIDNHANES);
+  ASSERT_TRUE(last.ok());
+  EXPECT_GT(files::RecordView(last.value).Long(0), 0);
 }
 
 TEST(CalendarSupportFilesTest, OnlyTheTwoDaySurveyHasACalendarSupportFile) {

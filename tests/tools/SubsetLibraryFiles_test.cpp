@@ -51,7 +51,7 @@ TEST(SubsetLibraryFilesTest, TheSubsetsLoadTheirRecordsConstantsAndDistributionF
   ASSERT_EQ(Parse(host, data, 0), 0) << host.Transcript();
   const calendar::LibraryTables& l = data.library;
   EXPECT_EQ(l.g_ContactDistType(1, 1), -1);
-  EXPECT_EQ(l.g_ContactDistType(1, 17), 16);
+  EXPECT_EQ(l.g_ContactDistType(1, 15), 14);
   EXPECT_EQ(l.g_ResidueDistType(1, 15), 14);
   EXPECT_EQ(l.g_ResidueParams(1, 8, 1), 2.0f);  // the residue table follows the contact table
   EXPECT_EQ(l.g_CumDistValue(1, 2, 3), 4.0f);

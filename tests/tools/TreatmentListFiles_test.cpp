@@ -19,10 +19,10 @@ TEST(TreatmentListFilesTest, EachLayoutReadsItsEntries) {
     const char* linkOfSecond;
     float percentOfSecond;
     float oralOfThird;
-  } lists[] = {{kTreatmentList, "2", 40, 1},
-               {kTreatmentList67, "2", 40, 1},
-               {kTreatmentList6, "2", 0, 1},
-               {kTreatmentListOldest, "2", 0, 1}};
+  } lists[] = {{kTreatmentList, "4", 40, 1},
+               {kTreatmentList67, "4", 40, 1},
+               {kTreatmentList6, "0", 0, 1},  // an empty integer field
+               {kTreatmentListOldest, "", 0, 1}};
   for (const auto& l : lists) {
     calendar::AGMTables agm;
     int16_t status = -1;
@@ -45,13 +45,15 @@ TEST(TreatmentListFilesTest, EachLayoutReadsItsEntries) {
 // The master list editor reads the same lists, names as they stand.
 TEST(TreatmentListFilesTest, TheEditorReadsEachLayoutToo) {
   testing_support::TempInstallation folder;
+  // Only the layouts with a link percent hold the link.
   for (const char* list : {kTreatmentList, kTreatmentList67, kTreatmentList6, kTreatmentListOldest}) {
+    const bool percent = list == kTreatmentList || list == kTreatmentList67;
     calendar::AGMFile read;
     ASSERT_TRUE(calendar::ReadAGMFile(folder.folder() / list, read)) << list;
     EXPECT_EQ(read.docLines, (std::vector<std::string>{"SAMPLE MASTER LIST OF TREATMENT FILES", "SYNTHETIC INSTALLATION"}));
     ASSERT_EQ(read.entries.size(), 3u) << list;
     EXPECT_EQ(read.entries[1].name, kListedTreatmentFiles[1]);
-    EXPECT_EQ(read.entries[1].linkCode, "2") << list;
+    EXPECT_EQ(read.entries[1].linkCode, percent ? "4" : "") << list;
     EXPECT_EQ(read.entries[0].linkCode, "") << list;
   }
 }

@@ -7,6 +7,7 @@
 #include "common/SorvSupportFile.h"
 #include "platform/files/PrintWriter.h"
 #include "platform/files/RecordFile.h"
+#include "tools/make-installation/SurveyFiles.h"
 
 namespace installation {
 namespace {
@@ -29,7 +30,9 @@ common::SorvSupportValues Values(const Options& options, const Catalogue& c) {
   v.g_Exp4Fl = {""};
   for (const char* name : kCalendarIntakeFiles) v.g_Exp4Fl.push_back(name);
   v.g_FirstHHIDNHANES = kFirstSeqn;
-  v.g_LastHHIDNHANES = kFirstSeqn + options.persons - 1;
+  // The SEQN range the index holds: households without participants
+  // lie among the others, so it is longer than the participant count.
+  v.g_LastHHIDNHANES = LastParticipantSeqn(MakeSurvey(options, c));
   v.g_FirstPIDNHANES = 1;
   v.g_LastPIDNHANES = options.persons;
   v.g_SurveyName = "NHANES 2003-2008 (synthetic)";

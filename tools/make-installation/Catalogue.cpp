@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <numeric>
 #include <random>
 
@@ -161,6 +162,32 @@ int16_t FoodformCode(std::mt19937& random) {
   return static_cast<int16_t>(first * 100 + second * 10 + third);
 }
 
+// Bottled water is the one direct-water source that the every-eleventh
+// rule leaves without food forms, yet direct water by source runs from tap
+// water's first food form to bottled water's.  The sources' food forms lie
+// in one run (tap, other, not stated), so they are shared out again in
+// commodity order with one for bottled water, given up by the first of
+// tap, other and not-stated water that has two or more (by not-stated
+// water when each has one).  No food form moves, is added or changes its
+// code: every file that names food forms by position reads as before.
+void GiveBottledWaterAFoodform(Catalogue& c) {
+  constexpr int kSources = 4;
+  Commodity* source[kSources];
+  for (int i = 0; i < kSources; ++i) source[i] = &c.commodities[static_cast<size_t>(kFirstDirectWaterSource - 1 + i)];
+  if (source[1]->nFoodforms > 0) return;
+  int16_t count[kSources];
+  for (int i = 0; i < kSources; ++i) count[i] = source[i]->nFoodforms;
+  const auto giver = std::find_if(std::begin(count), std::end(count), [](int16_t n) { return n >= 2; });
+  --(giver != std::end(count) ? *giver : count[kSources - 1]);
+  count[1] = 1;
+  int16_t next = source[0]->firstFoodform;
+  for (int i = 0; i < kSources; ++i) {
+    source[i]->nFoodforms = count[i];
+    source[i]->firstFoodform = count[i] > 0 ? next : int16_t{0};
+    next = static_cast<int16_t>(next + count[i]);
+  }
+}
+
 }  // namespace
 
 std::string Catalogue::FoodformDescription(int16_t code) const {
@@ -208,6 +235,7 @@ Catalogue MakeCatalogue(const Options& options) {
     }
     c.commodities.push_back(m);
   }
+  GiveBottledWaterAFoodform(c);
 
   auto order = [&c](auto less) {
     std::vector<int16_t> positions(c.commodities.size());

@@ -14,7 +14,7 @@ namespace installation {
 
 /// What a generated folder is made from.
 struct Options {
-  std::string folder;
+  std::string folder;  ///< in the programs' text (Windows-1252), as the file layer takes names
   int persons = 40;
   uint32_t seed = 1;
   int dataSet = 2;  ///< 0 CSFII, 1 NHANES 1-day, 2 NHANES 2-day

@@ -100,13 +100,7 @@ class LibraryWriter {
     out_.Check(status, name);
   }
 
-  void Master(int16_t kind, const char* name) {
-    const std::string doc = std::string(kind == library::kContact ? "Sample contact master library"
-                                                                  : "Sample residue master library") +
-                            "\r\nsynthetic installation\r\n";
-    const LibraryTables t = SampleLibrary(kind, library::kMaster, SampleRecords(kind), doc);
-    WriteText(name, library::EncodeLibraryFile(t, {1}, t.g_LibFileDoc));
-  }
+  void Master(int16_t kind, const char* name) { WriteMasterLibrary(out_, kind, name); }
 
   // The older contact layouts, which the manager reads and never writes:
   // a documentation line, the bare keyword, then the entries.
@@ -162,6 +156,14 @@ class LibraryWriter {
 }  // namespace
 
 void WriteLibraryFiles(Output& out) { LibraryWriter(out).Run(); }
+
+void WriteMasterLibrary(Output& out, int16_t kind, const std::string& name) {
+  const std::string doc = std::string(kind == library::kContact ? "Sample contact master library"
+                                                                : "Sample residue master library") +
+                          "\r\nsynthetic installation\r\n";
+  const LibraryTables t = SampleLibrary(kind, library::kMaster, SampleRecords(kind), doc);
+  out.WriteText(name, library::EncodeLibraryFile(t, {1}, t.g_LibFileDoc));
+}
 
 void WriteSampleDistributionFile(Output& out, const std::string& name, const std::string& title) {
   files::PrintWriter file;

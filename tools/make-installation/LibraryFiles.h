@@ -57,6 +57,10 @@ library::LibraryTables SampleLibrary(int16_t kind, int16_t state, const std::vec
 /// Writes the files above into the installation's folder.
 void WriteLibraryFiles(Output& out);
 
+/// The sample master library of the kind (library::kContact, kResidue),
+/// written as `name` ("work/Sample.MRS").
+void WriteMasterLibrary(Output& out, int16_t kind, const std::string& name);
+
 /// A sample distribution file of twelve values (5.1, 10.2, ... 60.2) under
 /// a title line and three header lines, written as `name` ("work/x.CDF").
 void WriteSampleDistributionFile(Output& out, const std::string& name, const std::string& title);

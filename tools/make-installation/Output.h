@@ -9,31 +9,43 @@
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileStatus.h"
+#include "platform/files/Paths.h"
 #include "platform/files/RecordFile.h"
 
 namespace installation {
 
 class Output {
  public:
-  explicit Output(const std::string& folder)
-      : folder_(std::filesystem::absolute(folder).lexically_normal().string()) {}
+  /// `folder` in the programs' text; a relative one lies in the current
+  /// folder, which the programs must be able to name too.
+  explicit Output(const std::string& folder) {
+    std::string absolute = folder;
+    if (!files::IsFullPath(folder)) {
+      const std::string current = files::CurrentFolder();
+      if (current.empty())
+        failure_ = "the current folder " + files::CurrentFolderShown() +
+                   " cannot be named in the programs' text: give the installation's folder in full";
+      absolute = files::JoinPath(current, folder);
+    }
+    // Separators and dots are ASCII, so the bytes normalise as they are.
+    folder_ = std::filesystem::path(files::ToHostPath(absolute)).lexically_normal().string();
+    if (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
+  }
 
   /// The folder, absolute.
   const std::string& folder() const { return folder_; }
   /// A file of the folder, or of one of its subfolders ("residues/x.RDF").
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
 
-  /// Creates the folder or a subfolder; a failure is kept.
+  /// Creates the folder or a subfolder; a failure is kept.  Nothing is
+  /// created after a failure.
   void CreateFolder(const std::string& name = "") {
-    std::error_code error;
-    const std::string path = name.empty() ? folder_ : Path(name);
-    std::filesystem::create_directories(path, error);
-    if (error && failure_.empty()) failure_ = "cannot create " + path + ": " + error.message();
+    if (failure_.empty()) Check(files::CreateFolders(name.empty() ? folder_ : Path(name)), name);
   }
 
   /// Keeps the first failure, named by `what`.
   void Check(const files::Status& status, const std::string& what) {
-    if (!status.ok() && failure_.empty()) failure_ = what + ": " + status.message();
+    if (!status.ok() && failure_.empty()) failure_ = what.empty() ? status.message() : what + ": " + status.message();
   }
 
   /// Writes a file of the folder whole; a failure is kept.

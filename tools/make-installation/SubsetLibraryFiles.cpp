@@ -9,8 +9,8 @@
 namespace installation {
 namespace {
 
-// The master's records of types 0 to 16 (0 to 14 for the residue subset,
-// whose loader takes no others); the first contact record carries a time
+// The master's records of types 0 to 14, all that the treatment editor
+// loads from a subset of either kind; the first contact record carries a time
 // keyword, and the type-13 record names a record of the other kind's
 // master: the contact subset its point value (record 1), the residue subset
 // its distribution file (record 7).

@@ -43,8 +43,9 @@ struct Foods {
 Foods FoodsOf(const Catalogue& c) {
   Foods foods;
   foods.nFoodforms = c.nFoodforms();
-  for (int index : {kDirectWater, kFirstDirectWaterSource, kFirstDirectWaterSource + 1, kFirstDirectWaterSource + 2,
-                    kFirstDirectWaterSource + 3}) {
+  // The survey's days drink water of all sources, tap, other and unstated
+  // water; bottled water's food form is eaten as any other food form is.
+  for (int index : {kDirectWater, kFirstDirectWaterSource, kFirstDirectWaterSource + 2, kFirstDirectWaterSource + 3}) {
     const Commodity& m = c.commodities[static_cast<size_t>(index - 1)];
     if (m.nFoodforms > 0) foods.water.push_back(m.firstFoodform);
   }
@@ -309,6 +310,17 @@ Survey MakeSurvey(const Options& options, const Catalogue& catalogue) {
   survey.files[1].assign(half, households.end());
   survey.files[1].insert(survey.files[1].begin() + static_cast<std::ptrdiff_t>(survey.files[1].size() / 2), Filler());
   return survey;
+}
+
+int32_t LastParticipantSeqn(const Survey& survey) {
+  int32_t last = 0;
+  for (const std::vector<SurveyHousehold>& file : survey.files) {
+    for (const SurveyHousehold& h : file) {
+      const bool participant = std::any_of(h.persons.begin(), h.persons.end(), [](const SurveyPerson& p) { return p.hasIntake; });
+      if (participant) last = std::max(last, h.header.HouseholdId);
+    }
+  }
+  return last;
 }
 
 void WriteSurveyFiles(Output& out, const Options& options, const Catalogue& catalogue) {

@@ -44,6 +44,10 @@ struct Survey {
 /// The survey of a seed, data set and participant count.
 Survey MakeSurvey(const Options& options, const Catalogue& catalogue);
 
+/// The highest SEQN of a household that holds a participant: the last
+/// record of the SEQN index.
+int32_t LastParticipantSeqn(const Survey& survey);
+
 /// Where a participant of an intake file stands: byte positions from 1.
 struct ParticipantPosition {
   int32_t seqn = 0;

@@ -4,6 +4,7 @@
 
 #include "library/LibraryFile.h"
 #include "library/LibraryTables.h"
+#include "tools/make-installation/LibraryFiles.h"
 #include "tools/make-installation/TreatmentScenarios.h"
 #include "treatment/EditorState.h"
 #include "treatment/TreatmentFile.h"
@@ -185,6 +186,9 @@ void WriteTreatmentFiles(Output& out) {
                 SubsetText(library::kContact, DermalRecords(), "Sample dermal contact subset"));
   out.WriteText(folder + kSampleResidueLibrary,
                 SubsetText(library::kResidue, ResidueRecords(), "Sample residue subset"));
+  // The residue subset's type-13 record names a record of the master, which
+  // lies beside it as the record's bare name says.
+  WriteMasterLibrary(out, library::kResidue, folder + kResidueMasterLibrary);
   out.WriteText(folder + kSampleTreatmentFile, ComposeScenarioFile(*SampleTreatment(), out.Path(folder)));
 }
 

@@ -2,8 +2,10 @@
 // synthetic program folder in the installation's file formats.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "platform/files/Paths.h"
 #include "tools/make-installation/Installation.h"
 
 namespace {
@@ -24,7 +26,18 @@ bool ParseInt(const char* text, long low, long high, long& value) {
 int main(int argc, char** argv) {
   if (argc < 2 || argv[1][0] == '-') return Usage();
   installation::Options options;
-  options.folder = argv[1];
+  // The folder is written through the file layer and stored in the
+  // installation's files in the programs' text: a name that text cannot
+  // spell, or one that those files cannot store, names no folder of theirs.
+  const std::optional<std::string> folder = files::ModelName(argv[1]);
+  if (!folder || !files::StorableName(*folder)) {
+    std::fprintf(stderr,
+                 "make-installation: %s cannot be an installation's folder: the programs cannot name a folder whose "
+                 "name holds a double quote or a character outside Windows-1252\n",
+                 argv[1]);
+    return 1;
+  }
+  options.folder = *folder;
   for (int i = 2; i < argc; i += 2) {
     const std::string flag = argv[i];
     long value = 0;
@@ -41,7 +54,7 @@ int main(int argc, char** argv) {
   }
   const std::string failure = installation::WriteInstallation(options);
   if (!failure.empty()) {
-    std::fprintf(stderr, "make-installation: %s\n", failure.c_str());
+    std::fprintf(stderr, "make-installation: %s\n", files::SystemName(failure).c_str());
     return 1;
   }
   return 0;

@@ -40,7 +40,7 @@ TEST(BatchFileTest, RefusalsAndTheirMessages) {
       {"START\r\n 3 \r\na.R08, r\r\nb.R08, s\r\n", "Warning",
        "Error reading batch file in line  4 after START keyword. Can't continue."},
       {"START\r\n 1 \r\na.r98, r\r\n", "Warning", extension},
-      {"START\r\n 1 \r\na.b.R08, r\r\n", "Warning", extension},
+      {"START\r\n 1 \r\nR08, r\r\n", "Warning", extension},
       {"START\r\n 1 \r\nsub\\a.R08, r\r\n", "Batch file error",
        "Residue file sub\\a.R08 contains path; paths not allowed in batch file."},
       {"START\r\n 1 \r\na.R08, old.Mcl\r\n", "Warning",
@@ -70,14 +70,14 @@ TEST(BatchFileTest, DocumentationEntriesAndWhatTheyMayLookLike) {
   AcuteBatchList list;
   const BatchReadOutcome read =
       ReadText("Runs of May\r\nrestarted after the review\r\n 3 \r\nfirst.r08, One\r\nSECOND.R08,\r\nTwo\r\n"
-               "third.R08 ,  Three  \r\nignored.R08, Four\r\n",
+               "v1.0 run.R08 ,  Three  \r\nignored.R08, Four\r\n",
                list);
   ASSERT_EQ(read.failure, 0) << read.message.text;
   // A line holding the letters of the keyword inside a word ends the notes.
   EXPECT_EQ(read.documentation, "\r\nRuns of May");
   EXPECT_EQ(list.g_BatchFolder, "c:\\runs\\");
   ASSERT_EQ(list.g_BatchCount, 3);
-  EXPECT_EQ(list.g_BatchResidueFile, (std::vector<std::string>{"", "first.r08", "SECOND.R08", "third.R08"}));
+  EXPECT_EQ(list.g_BatchResidueFile, (std::vector<std::string>{"", "first.r08", "SECOND.R08", "v1.0 run.R08"}));
   EXPECT_EQ(list.g_BatchReportName, (std::vector<std::string>{"", "One", "Two", "Three"}));
 
   AcuteBatchList drive;

@@ -160,7 +160,6 @@ AnalysisPass TreatmentPass(SorvData& data, const std::vector<testing::RunRow>& r
 
 /// The sample treatment file on the dermal route.
 AnalysisPass ResidentialPass(SorvData& data, const testing_support::TempFolder& folder, AnalysisPass pass) {
-  std::filesystem::copy_file(folder / "Sample.MRS", folder / "work/Sample.MRS");
   const std::string file = folder / "work/Sample.RUD";
   pass = TreatmentPass(data, {{file, 2}}, {{file, 2, 1, {0, 1, 1, 1}, "", 0}}, pass);
   pass.g_AGMFileRun = folder / "Sample.AGM";

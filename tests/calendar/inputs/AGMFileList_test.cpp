@@ -58,13 +58,20 @@ TEST_F(AgmTest, EachLayoutGivesItsLinkPercentAndPotencies) {
   EXPECT_EQ(Transcript(), "");
 }
 
-TEST_F(AgmTest, NamesAreCutAtTheirFirstDotAndGetTheFolderWhenBare) {
+// The extension is the file's own: a dot of a folder (the list editor
+// stores a file of another folder by its full path) or of the stem is none.
+TEST_F(AgmTest, NamesGetTheirExtensionReplacedAndTheFolderWhenBare) {
   Rud("xy.RUD");
-  Rud("sub/y.RUD");
-  const std::string full = folder.File("sub/y.two.rud");
-  EXPECT_EQ(Load("START7\r\n\"xy.two.rud\",\"\",0,1,1,1\r\n\"" + full + "\",\"\",0,1,1,1\r\n"), 0);
-  EXPECT_EQ(Name(1), Folder() + "xy.RUD");
-  EXPECT_EQ(Name(2), folder.File("sub/y.RUD"));
+  Rud("xy.two.RUD");
+  Rud("Study 2.1/lawn.RUD");
+  Rud("Study 2.1/y.RUD");
+  const std::string lawn = folder.File("Study 2.1/lawn.RUD"), bare = folder.File("Study 2.1/y");
+  EXPECT_EQ(Load("START7\r\n\"xy.two.rud\",\"\",0,1,1,1\r\n\"" + lawn + "\",\"\",0,2,.5,1\r\n\"" + bare +
+                 "\",\"\",0,1,1,1\r\n"),
+            0);
+  EXPECT_EQ(Name(1), Folder() + "xy.two.RUD");
+  EXPECT_EQ(Name(2), lawn);
+  EXPECT_EQ(Name(3), folder.File("Study 2.1/y.RUD"));
   // With an empty folder a bare name stays bare and is looked for here.
   folder.Write("list.agm", "START7\r\n\"xy\",\"\",0,1,1,1\r\n");
   int16_t status = -1;

@@ -64,10 +64,14 @@ TEST_F(ConstantTest, ADistributionFileGetsTheLibrarysFolderWhenBare) {
   EXPECT_EQ(data.library.g_ConstRefDistFile[1], "/elsewhere/full.rdf");
 }
 
-TEST_F(ConstantTest, TheKindComesFromTheFirstTextOfTheName) {
-  // ".SRS" in a folder name decides before ".SCN".
+TEST_F(ConstantTest, TheKindComesFromTheNamesExtension) {
+  // A folder's ".srs" is no kind: the file is a contact subset library.
   folder.Write("a.srs/Lib.SCN", Master("  residuesubset "));
-  EXPECT_EQ(Resolve("a.srs/Lib.SCN", 2), 0);
+  EXPECT_EQ(Resolve("a.srs/Lib.SCN", 2), 2);
+  EXPECT_EQ(Transcript(), OkBox("Warning", "information",
+                                folder.File("a.srs/Lib.SCN") + " is not a valid Contact Library file."));
+  folder.Write("a.srs/Lib.v2.SCN", Master("  contactsubset "));
+  EXPECT_EQ(Resolve("a.srs/Lib.v2.SCN", 2), 0);
   EXPECT_EQ(Type(), -1);
   folder.Write("Lib.TXT", Master());
   EXPECT_EQ(Resolve("Lib.TXT", 2), 2);

@@ -193,12 +193,13 @@ TEST_F(ReaderTest, ACancelWhileCheckingGivesTwoAndWhileStoringOne) {
   EXPECT_EQ(block, "");
 }
 
-TEST(DistributionShortNameTest, TheFileAfterTheFolderOfItsFirstDot) {
+TEST(DistributionShortNameTest, TheFileWithoutItsFolderWhenItHasAnExtension) {
   EXPECT_EQ(DistributionShortName("a.rdf"), "a.rdf");
   EXPECT_EQ(DistributionShortName("C:\\DIR\\SUB\\FILE.RDF"), "FILE.RDF");
-  EXPECT_EQ(DistributionShortName("/data/my.dir/file.rdf"), "my.dir/file.rdf");
+  EXPECT_EQ(DistributionShortName("/data/my.dir/file.v2.rdf"), "file.v2.rdf");
   EXPECT_EQ(DistributionShortName("C:FILE.RDF"), "FILE.RDF");
   EXPECT_EQ(DistributionShortName("C:\\DIR\\NODOT"), "C:\\DIR\\NODOT");
+  EXPECT_EQ(DistributionShortName("/data/my.dir/NODOT"), "/data/my.dir/NODOT");
 }
 
 }  // namespace

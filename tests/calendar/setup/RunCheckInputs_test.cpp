@@ -34,6 +34,34 @@ TEST(RunCheckInputsTest, ADietaryOnlyAnalysisChecks) {
   EXPECT_EQ(list.find("AGM file"), std::string::npos);
 }
 
+// The residue file's extension is its own name's: a dot of a folder or of
+// the stem is none.
+TEST(RunCheckInputsTest, AResidueFileUnderAFolderWithADotChecks) {
+  for (const char* name : {"Study 2.1/pelq/Sample.R08", "v2.0 study/v1.0 run.r08"}) {
+    SCOPED_TRACE(name);
+    SetUpScript run("type frmZaZi.txtAnalysis \"Diet\"\nclick frmZaZi.chkDietary\nfile \"" + std::string(name) +
+                    "\"\nclick frmZaZi.cmdCheck\nanswer No\n");
+    run.WorkFile(name, ResidueFile("05-10-aNH2"));
+    const std::string transcript = run.PlayAll();
+    EXPECT_EQ(transcript.find(kTitle), std::string::npos) << transcript;
+    EXPECT_EQ(run.cx->run.g_ResidueFile, run.Work() + name);
+  }
+}
+
+// A matching-file name typed without an extension gets ".DMFN", under a
+// folder with a dot as under any other.
+TEST(RunCheckInputsTest, AMatchingFileNameWithoutAnExtensionGetsItsOwn) {
+  for (const char* folder : {"Study 2.1", "plain"}) {
+    SCOPED_TRACE(folder);
+    SetUpScript run(std::string(kDietary) + "click frmZaZi.chkDMF\ntype frmZaZi.txtDMF \"" + folder +
+                    "/match\"\nfocus frmZaZi.txtAnalysis\n");
+    run.WorkFile("chem.R08", ResidueFile("05-10-aNH2"));
+    const std::string transcript = run.PlayAll();
+    EXPECT_EQ(transcript.find("Dietary Matching File"), std::string::npos) << transcript;
+    EXPECT_EQ(run.cx->analysis.zaziForm.txtDMF.Text(), std::string(folder) + "/match.DMFN");
+  }
+}
+
 TEST(RunCheckInputsTest, AResidueFileWithoutTheMakeCodeIsRefused) {
   SetUpScript run(std::string(kDietary) + "answer OK\n");
   run.WorkFile("chem.R08", ResidueFile("04-01-bNH2"));

@@ -138,8 +138,8 @@ TEST(RunCheckerTest, TheSampleListChecksThroughTheParse) {
     EXPECT_EQ(files::FilePart(pass.rows[k].g_RunRUDNames), rows[k].first) << k;
     EXPECT_EQ(pass.rows[k].g_RunRUDRoute, rows[k].second) << k;
   }
-  // PetSpot is linked to Lawn in the list (code 2, 40 percent).
-  EXPECT_EQ(pass.rows[2].g_AGMLinkCode, "2");
+  // PetSpot is linked to Lawn in the list (code 4, 40 percent).
+  EXPECT_EQ(pass.rows[2].g_AGMLinkCode, "4");
   EXPECT_EQ(pass.rows[2].g_AGMLinkPercent, 40.0f);
   EXPECT_EQ(pass.sizes.g_ResidueRowsFound, 1);
   EXPECT_EQ(pass.edf.size(), 5u);

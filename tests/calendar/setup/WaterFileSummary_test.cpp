@@ -55,6 +55,15 @@ TEST_F(WaterSummaryTest, AOneYearPairShowsTwoSamplesAndATwoYearPairFour) {
             "Jan 1, 2001: .01\r\nDec 31, 2001: 3.65\r\nJan 1, 2002: 3.66\r\nDec 31, 2002: 7.3\r\n");
 }
 
+// A name typed without an extension gets ".PE1" and its pair ".PE2" in
+// a folder with a dot too.
+TEST_F(WaterSummaryTest, ANameWithoutAnExtensionUnderAFolderWithADotNamesThePair) {
+  WritePair("Study 2.1/water", 2001, 2001, "one year");
+  const std::string text = Summary("Study 2.1/water");
+  EXPECT_EQ(headerShown, "Study 2.1/water.PE1");
+  EXPECT_NE(text.find("Converted Files: Study 2.1/water.PE1 and Study 2.1/water.PE2"), std::string::npos) << text;
+}
+
 TEST_F(WaterSummaryTest, ASeriesPathWithACommaBlanksAndAnApostropheIsReadWhole) {
   const std::string series = "/data/Smith, Jones/O'Brien data/Przm1.CSV";
   WritePair("water", 2001, 2002, "two years");

@@ -75,6 +75,49 @@ TEST(PathsTest, JoiningFoldersAndNames) {
   EXPECT_EQ(FilePart("/x/"), "");
 }
 
+// The extension is what follows the last "." of the file's own name; a dot
+// of a folder is none, a dot in the stem leaves the name a name.
+TEST(PathsTest, Extensions) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    const char* without;
+    const char* replaced;  ///< by "TXT"
+  };
+  const Case cases[] = {
+      {"a.R08", "R08", "a", "a.TXT"},
+      {"report", "", "report", "report.TXT"},
+      {"/x/Study 2.1/pelq/residues/Sample.R08", "R08", "/x/Study 2.1/pelq/residues/Sample", nullptr},
+      {"/x/Study 2.1/report", "", "/x/Study 2.1/report", "/x/Study 2.1/report.TXT"},
+      {"c:\\v2.0 study\\lawn", "", "c:\\v2.0 study\\lawn", "c:\\v2.0 study\\lawn.TXT"},
+      {"v1.0 run.R08", "R08", "v1.0 run", "v1.0 run.TXT"},
+      {"Study 2.1/lawn.RUD", "RUD", "Study 2.1/lawn", "Study 2.1/lawn.TXT"},
+      {"a.b.doc", "doc", "a.b", "a.b.TXT"},
+      {"report.", "", "report", "report.TXT"},
+      {".R08", "R08", "", ".TXT"},
+      {"c:a.R98", "R98", "c:a", "c:a.TXT"},
+      {"c:.x", "x", "c:", nullptr},
+      {"", "", "", ".TXT"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Extension(c.name), c.extension) << c.name;
+    EXPECT_EQ(WithoutExtension(c.name), c.without) << c.name;
+    if (c.replaced != nullptr) {
+      EXPECT_EQ(ReplaceExtension(c.name, "TXT"), c.replaced) << c.name;
+    }
+  }
+  EXPECT_FALSE(HasExtension("Study 2.1/report"));
+  EXPECT_TRUE(HasExtension("report."));
+  EXPECT_EQ(ReplaceExtension("Study 2.1/lawn", ".RUD"), "Study 2.1/lawn.RUD");
+  EXPECT_TRUE(HasExtension("/x/Study 2.1/v1.0 run.r08", ".R08"));
+  EXPECT_TRUE(HasExtension("a.Dmfn", "DMFN"));
+  EXPECT_FALSE(HasExtension("a.DMFN.bak", "DMFN"));
+  EXPECT_FALSE(HasExtension("x.R08/a", "R08"));
+  EXPECT_FALSE(HasExtension("aR08", "R08"));
+  EXPECT_TRUE(HasExtension("report.", ""));
+  EXPECT_FALSE(HasExtension("report", ""));
+}
+
 class PathsOnDiskTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -168,6 +211,16 @@ TEST_F(PathsOnDiskTest, CurrentFolder) {
   ASSERT_TRUE(SetCurrentFolder(before).ok());
 }
 
+TEST_F(PathsOnDiskTest, CreatesFoldersUnderTheNamesThatExist) {
+  ASSERT_TRUE(CreateFolders(dir_.path() + "/DATA/sub/new/deeper").ok());
+  EXPECT_TRUE(std::filesystem::is_directory(dir_.path() + "/Data/Sub/new/deeper"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/DATA"));
+  EXPECT_TRUE(CreateFolders(dir_.path() + "/Data/Sub/").ok());  // already there
+  const Status onFile = CreateFolders(dir_.path() + "/Data/Sub/File.TXT/x");
+  EXPECT_EQ(onFile.kind(), ErrorKind::kOpenFailed);
+  EXPECT_NE(onFile.message().find("File.TXT"), std::string::npos) << onFile.message();
+}
+
 // The programs name files in Windows-1252; the file system spells the same
 // names in UTF-8.  "\xe9" is the programs' e acute, "\xc3\xa9" the system's.
 TEST(NameEncodingTest, EveryCallSpellsTheNameInTheFileSystemsEncoding) {
@@ -204,6 +257,23 @@ TEST(NameEncodingTest, EveryCallSpellsTheNameInTheFileSystemsEncoding) {
   ASSERT_TRUE(SetCurrentFolder(root + "/caf\xe9").ok());
   EXPECT_EQ(CurrentFolder(), root + "/caf\xe9");
   ASSERT_TRUE(SetCurrentFolder(before).ok());
+  // Folders are made under it as well.
+  ASSERT_TRUE(CreateFolders(root + "/caf\xe9/jos\xe9/sample").ok());
+  EXPECT_TRUE(std::filesystem::is_directory(root + "/caf\xc3\xa9/jos\xc3\xa9/sample"));
+}
+
+// A current folder the programs' text cannot spell is none for them, and
+// is shown with "?" for what it lacks.
+TEST(NameEncodingTest, ACurrentFolderTheProgramsTextCannotSpell) {
+  testing_support::TempFolder dir;
+  const std::string lodz = dir.path() + "/\xc5\x81\xc3\xb3" "d\xc5\xba";  // "Lodz" with its Polish letters
+  std::filesystem::create_directory(lodz);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(lodz);
+  EXPECT_EQ(CurrentFolder(), "");
+  EXPECT_EQ(CurrentFolderShown(), dir.path() + "/?\xf3" "d?");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(CurrentFolderShown(), CurrentFolder());
 }
 
 TEST(NameEncodingTest, AnEntryTheProgramsTextCannotSpellIsNoFileOfTheirs) {
