@@ -93,11 +93,17 @@ function(suite_tests target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   # Every window once more on a screen smaller than the programs' largest
   # windows.
+  # Qt reads the platform's arguments from the environment as Latin-1 text,
+  # so the screen's file is named relative to the test's own folder, whatever
+  # the checkout's folder is called.
   if("${sources}" MATCHES "/EveryWindow_test.cpp")
     set(small ${target}.EveryWindowOnASmallScreen)
-    add_test(NAME ${small} COMMAND ${target} --gtest_filter=EveryWindowQtTest.EveryCaptionAndControlIsWhole)
+    configure_file(${PROJECT_SOURCE_DIR}/tests/platform/qt/small_screen.json
+                   ${CMAKE_CURRENT_BINARY_DIR}/small_screen.json COPYONLY)
+    add_test(NAME ${small} COMMAND ${target} --gtest_filter=EveryWindowQtTest.EveryCaptionAndControlIsWhole
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${small} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABEL}" ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/platform/qt/small_screen.json")
+        "QT_QPA_PLATFORM=offscreen:configfile=small_screen.json")
   endif()
 endfunction()
 

@@ -4,12 +4,15 @@
 
 #include <cfloat>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/files/ItemReader.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -824,7 +827,12 @@ TEST(RdfFileInput, MillionsOfLinesInLinearTime) {
 }
 
 TEST(RdfFileInput, ReadsAFileFromDiskWithItsNameInMessages) {
-  const std::string name = std::string(TEST_SOURCE_DIR) + "/rdf/two_chemicals.rdf";
+  // The fixture is read through a copy: the file layer takes names in the
+  // programs' text, which the checkout's own folder name need not be.
+  const testing_support::TempFolder folder;
+  std::ifstream fixture(std::string(TEST_SOURCE_DIR) + "/rdf/two_chemicals.rdf", std::ios::binary);
+  const std::string name =
+      folder.Write("two_chemicals.rdf", std::string(std::istreambuf_iterator<char>(fixture), {}));
   const RdfOptions acute{kAcute, false};
   files::ItemReader file;
   ASSERT_TRUE(file.Open(name).ok());

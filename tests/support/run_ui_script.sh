@@ -15,9 +15,10 @@
 # Windows-1252 cannot spell gets a copy of an installation made beside it,
 # as a person copies one there; a program shows such a folder with "?" for
 # each character it lacks, and that spelling stands for it too.
-# The programs named by PROGRAM_FILES (paths) are copied into the
+# The programs named by PROGRAM_FILES (paths, separated by ":" as in PATH,
+# so that a blank in a folder's name is no separator) are copied into the
 # installation, as a real one holds the suite's program files; the files
-# named by STAND_IN_FILES (paths below the installation) are created empty,
+# named by STAND_IN_FILES (paths below the installation, separated so too) are created empty,
 # for files of the installation that no family writes yet.  FILE_DATES (a
 # date for touch -d) dates every file of the installation alike, for
 # scripts whose transcripts show file dates.
@@ -46,8 +47,14 @@ else
   mkdir -p "$(dirname "$installation")"
   cp -R "$folder/made/pelq" "$installation"
 fi
-for program_file in ${PROGRAM_FILES:-}; do cp "$program_file" "$installation/"; done
-for stand_in in ${STAND_IN_FILES:-}; do : > "$installation/$stand_in"; done
+IFS=: read -r -a program_files <<<"${PROGRAM_FILES:-}"
+for program_file in "${program_files[@]}"; do
+  if [ -n "$program_file" ]; then cp "$program_file" "$installation/"; fi
+done
+IFS=: read -r -a stand_ins <<<"${STAND_IN_FILES:-}"
+for stand_in in "${stand_ins[@]}"; do
+  if [ -n "$stand_in" ]; then : > "$installation/$stand_in"; fi
+done
 if [ -n "${FILE_DATES:-}" ]; then find "$installation" -exec touch -d "$FILE_DATES" {} +; fi
 cd "$installation"
 if [ "$start" = elsewhere ]; then
