@@ -18,6 +18,7 @@ std::string IllegalFileNameMessage(const std::string& name) {
 
 std::string CompleteBoxExtension(const std::string& name, const std::string& extension) {
   if (files::HasExtension(name, extension)) return name;
+  // A name that ends in its point takes the extension after it.
   if (files::HasExtension(name, "")) return files::ReplaceExtension(name, extension);
   return name + extension;
 }

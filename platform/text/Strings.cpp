@@ -15,10 +15,6 @@ std::string UpperCase(std::string_view text) {
   return out;
 }
 
-bool EndsWithUpper(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && UpperCase(text.substr(text.size() - tail.size())) == tail;
-}
-
 bool SameWithoutCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
 }  // namespace strings

@@ -13,9 +13,6 @@ std::string Trim(std::string_view text);
 /// The text with the letters a to z in upper case; other bytes unchanged.
 std::string UpperCase(std::string_view text);
 
-/// True when the text's last `count` characters, in upper case, are `tail`.
-bool EndsWithUpper(std::string_view text, std::string_view tail);
-
 /// True when the texts are the same but for the case of the letters a to z
 /// (file names on a case-insensitive file system).
 bool SameWithoutCase(std::string_view a, std::string_view b);

@@ -11,11 +11,8 @@ TEST(StringsTest, TrimTakesBlanksOnly) {
   EXPECT_EQ(Trim("\ta\t"), "\ta\t");
 }
 
-TEST(StringsTest, UpperCaseAndTails) {
+TEST(StringsTest, UpperCaseAndComparisonWithoutCase) {
   EXPECT_EQ(UpperCase("ab.R08 \xe9"), "AB.R08 \xe9");
-  EXPECT_TRUE(EndsWithUpper("old.cgl", "CGL"));
-  EXPECT_FALSE(EndsWithUpper("gl", "CGL"));
-  EXPECT_FALSE(EndsWithUpper("a.TXT", "CGL"));
   EXPECT_TRUE(SameWithoutCase("/Data/Old.R98", "/DATA/old.r98"));
   EXPECT_FALSE(SameWithoutCase("/Data/Old.R98", "/Data/Old.R98 "));
 }
