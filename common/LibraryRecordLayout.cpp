@@ -11,4 +11,14 @@ int LibraryParamCount(int16_t type) {
   }
 }
 
+bool CumulativeProbabilitiesHold(std::span<const float> probabilities) {
+  float previous = 0.0f;
+  for (float p : probabilities) {
+    // Written so that a NaN fails every test.
+    if (!(p >= 0.0f && p <= 1.0f && p >= previous)) return false;
+    previous = p;
+  }
+  return true;
+}
+
 }  // namespace common

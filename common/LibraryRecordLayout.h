@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace common {
 
@@ -36,5 +37,11 @@ inline constexpr int kLibraryCumPairs = 20;
 /// point value) and 12; 2 for 1, 2, 10, 11, 15 and 16; 3 for 3, 4, 5, 8, 9
 /// and 14; 0 for 6, 7, 13 and any type outside 0..16.
 int LibraryParamCount(int16_t type);
+
+/// Whether the probabilities of a cumulative table's pairs, as its file
+/// stores them (0 to 1), each lie in 0..1 and never fall from one pair to
+/// the next.  A table that breaks either rule is damage: a draw from it
+/// would take a value no table can mean.
+bool CumulativeProbabilitiesHold(std::span<const float> probabilities);
 
 }  // namespace common
