@@ -41,6 +41,27 @@ TEST(frmAGXmainFileTest, RefusalsWithoutANamedFile) {
                 "answer OK\n");
 }
 
+// A probability the windows cannot hold is damage: the file is refused
+// and no file is named, so nothing can be saved from the reading.
+TEST(frmAGXmainFileTest, AProbabilityOutsideZeroToOneRefusesTheFile) {
+  VarnelScript run(std::string(kOpenSample) + "answer OK\nanswer OK\nclick frmAGXmain.mnuSaveAs\nanswer OK\n");
+  std::string text = run.folder().Read("work/Sample.RUD");
+  const std::string selfShare = "\r\nSA\r\n .75 \r\n";
+  ASSERT_NE(text.find(selfShare), std::string::npos);
+  text.replace(text.find(selfShare), selfShare.size(), "\r\nSA\r\n -1 \r\n");
+  run.folder().Write("work/Sample.RUD", text);
+  const std::string t = run.Play();
+  const std::string name = run.Work() + "Sample.RUD";
+  EXPECT_EQ(t.substr(t.find("box")),
+            Box("Warning", "none [OK]", "In file " + name + " a probability at line 13 lies outside 0 to 1.") +
+                "answer OK\n" +
+                Box("Warning", "exclamation [OK]",
+                    "File " + name + " is not a valid residue file. Try another file name.") +
+                "answer OK\n" + Box("Error", "information [OK]", "No file is currently open") + "answer OK\n");
+  EXPECT_EQ(run.state().g_TreatmentFileNamed, 0);
+  EXPECT_EQ(run.folder().Read("work/Sample.RUD"), text);
+}
+
 TEST(frmAGXmainFileTest, SaveRefusesATemporaryLibraryName) {
   VarnelScript run("file \"Sample.RUD\"\nanswer OK\nanswer OK\n");
   frmAGXmain& w = run.main();
