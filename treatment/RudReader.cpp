@@ -65,7 +65,7 @@ bool RudReader::GeneralSettings() {
   std::array<float, kRegions + 1> prob{};
   if (!Line(date) || !Line(type)) return false;
   for (float& v : prob)
-    if (!Single(v)) return false;
+    if (!Share(v, 100)) return false;
   if (append_) return true;
   m_.g_TreatmentSavedDateTime = date;
   m_.g_TreatmentType = type;
@@ -112,7 +112,7 @@ bool RudReader::Schedules(int16_t kind) {
     return Fail(InFile() + " code PA is missing or out of place.");
   }
   float p = 0;
-  if (!Single(p)) return false;
+  if (!Share(p, 1)) return false;
   if (kind == kSA) {
     p_ = p;
     if (!append_) m_.g_ProbSelfApp = p;
@@ -135,7 +135,7 @@ bool RudReader::ScheduleBlock(int16_t kind) {
   s.NumSchedules = count;
   for (int i = 1; i <= count; ++i) {
     int16_t d = 0, n = 0, named = 0;
-    if (!Int(d, 1, kMaxSchedules) || !Int(n, 0, kMaxApplications) || !Single(s.SchedProb[d]) || !Int(named))
+    if (!Int(d, 1, kMaxSchedules) || !Int(n, 0, kMaxApplications) || !Share(s.SchedProb[d], 1) || !Int(named))
       return false;
     s.AppsN[d] = n;
     if (named != 0 && !Line(s.SchedName[d])) return false;
@@ -152,7 +152,7 @@ bool RudReader::Days(float p) {
     if (kind == kSA ? p == 0 : p >= 1) continue;
     for (int day = 1; day <= kDays; ++day) {
       float v = 0;
-      if (!Single(v)) return false;
+      if (!Share(v, 1)) return false;
       if (!append_) m_.g_Schedules[kind].DayProb[day] = v;
     }
   }
@@ -166,7 +166,7 @@ bool RudReader::Weeks() {
     ApplicationSchedules& s = m_.g_Schedules[kind];
     if (!Int(s.WeekTableRows, 0, kWeeks)) return false;
     for (int i = 1; i <= s.WeekTableRows; ++i)
-      if (!Int(s.WeekTableThru[i]) || !Single(s.WeekTableCumPct[i])) return false;
+      if (!Int(s.WeekTableThru[i]) || !Share(s.WeekTableCumPct[i], 1)) return false;
   }
   if (KeywordLine(9) != "OCCEXPOS") return Fail(InFile() + " code OCCEXPOS is missing or out of place.");
   return true;
@@ -274,7 +274,7 @@ bool RudReader::HandToMouth(bool old) {
     if (!Int(code)) return false;
     if (code != p) return Fail(InFile() + " at ORAL the population code is incorrect.");
     if (!old || version_ >= 4) {
-      if (!Single(m_.g_HtMPercent[p]) || !Int(m_.g_HtMIndex[p])) return false;
+      if (!Share(m_.g_HtMPercent[p], 100) || !Int(m_.g_HtMIndex[p])) return false;
       continue;
     }
     // Older files give the transfer as a record; only a fraction (type -1)
@@ -316,6 +316,14 @@ bool RudReader::Single(float& v) {
   lastLine_ = in_.LineNumber();
   const float read = in_.ReadSingle();
   if (!in_.ok()) return FieldFailed();
+  v = read;
+  return true;
+}
+
+bool RudReader::Share(float& v, float whole) {
+  float read = 0;
+  if (!Single(read)) return false;
+  if (!(read >= 0 && read <= whole)) return ShareOutside(lastLine_, whole);
   v = read;
   return true;
 }
@@ -362,6 +370,11 @@ bool RudReader::FieldFailed() {
 bool RudReader::OutOfBounds(int line) {
   return Fail(InFile() + " a count or code at line " + std::to_string(line) +
               " lies outside the bounds that this program can hold.");
+}
+
+bool RudReader::ShareOutside(int line, float whole) {
+  return Fail(InFile() + (whole == 1 ? " a probability" : " a percentage") + " at line " + std::to_string(line) +
+              " lies outside 0 to " + (whole == 1 ? "1" : "100") + ".");
 }
 
 void RudReader::Notice(const std::string& text, int style, const std::string& title) {

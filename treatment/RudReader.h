@@ -59,6 +59,9 @@ class RudReader {
   bool Int(int16_t& v);
   bool Int(int16_t& v, int low, int high);
   bool Single(float& v);
+  /// A share of `whole` (1 for a probability, 100 for a percentage): a
+  /// value outside 0..whole is one no window of the editor can hold.
+  bool Share(float& v, float whole);
   bool Text(std::string& v);
   bool Line(std::string& v);
   /// The keyword line's first `width` characters in upper case.
@@ -70,6 +73,7 @@ class RudReader {
   bool Fail(const std::string& text, int style = 0, const std::string& title = "Warning", int16_t status = 1);
   bool FieldFailed();
   bool OutOfBounds(int line);
+  bool ShareOutside(int line, float whole);
   void Notice(const std::string& text, int style, const std::string& title);
   std::string InFile() const { return "In file " + name_; }
   std::string AtAssign(int s) const { return InFile() + " at ASSIGN." + std::to_string(s); }

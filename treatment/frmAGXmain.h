@@ -141,6 +141,10 @@ class frmAGXmain : public ui::Form {
   bool SetUpContactForm();
   /// The completed-route mark of a route (1..3).
   ui::Label& RouteMark(int16_t route);
+  /// True, after a message naming the window to close first (which is
+  /// brought forward), while the route scenario window or the library
+  /// manager opened from it is open: they act on the open file alone.
+  bool RouteWindowOpenStops();
 
  protected:
   void Design() override;

@@ -1,4 +1,6 @@
 // The main window's three listing commands, its help boxes and About.
+#include <memory>
+
 #include "treatment/TreatmentListing.h"
 #include "treatment/VarnelContext.h"
 #include "treatment/frmAGXmain.h"
@@ -93,6 +95,20 @@ void frmAGXmain::ListingCommand(int16_t destination) {
     MsgBox("Can't print RUD documentation until file is opened.", ui::vbCritical, "Warning");
     return;
   }
+  // A listing shows the window's fields as they are, but only shows: the
+  // model and the file's changed state go back to what they were, so a
+  // file opened and listed is not taken as changed.
+  const auto before = std::make_unique<TreatmentModel>(cx_.model);
+  struct Restore {
+    TreatmentModel& model;
+    const TreatmentModel& was;
+    int16_t& saved;
+    int16_t savedWas;
+    ~Restore() {
+      model = was;
+      saved = savedWas;
+    }
+  } restore{cx_.model, *before, cx_.state.g_TreatmentSaved, cx_.state.g_TreatmentSaved};
   int16_t error = 0;
   readmain(1, error);
   if (error != 0) return;

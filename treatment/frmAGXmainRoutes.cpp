@@ -10,6 +10,13 @@ namespace {
 const char* const kNormalizeCaptions[] = {"", "Contact Amt based on Ratio of average BR to resting BR",
                                           "Contact Normalized to Percent of Body Surface Area", ""};
 
+// A window that is shown already comes to the front only when it is shown
+// anew; it stays loaded with everything it holds.
+void BringForward(ui::Form& w) {
+  w.Hide();
+  w.Show();
+}
+
 }  // namespace
 
 void frmAGXmain::WireRoutes() {
@@ -26,16 +33,15 @@ void frmAGXmain::RouteMenu(int16_t route) {
   EditorState& st = cx_.state;
   frmContact& w = cx_.contact;
   if (w.ManagerOpenStops()) return;
-  const int16_t before = st.g_CurrentRoute;
-  const bool open = w.Visible();
-  st.g_CurrentRoute = route;
-  if (!SetUpContactForm()) {
-    // The window goes on with the route it shows.
-    if (open) {
-      st.g_CurrentRoute = before;
-      return;
-    }
+  if (w.Visible()) {
+    // What was typed in the open window stays: its own route comes forward
+    // as it is, another route waits until the window is closed.
+    if (route == st.g_CurrentRoute) BringForward(w);
+    else RouteWindowOpenStops();
+    return;
   }
+  st.g_CurrentRoute = route;
+  SetUpContactForm();
   w.SetCaption("Contact and Residue Index Assignments: Exposure Route = " + st.RouteName(route));
   if (route == kOral) {
     w.chkNormalize.SetVisible(false);
@@ -48,6 +54,17 @@ void frmAGXmain::RouteMenu(int16_t route) {
   w.cmdSA110.Click();
   w.cmdpa110.Click();
   w.optContactWeekend.SetValue(cx_.model.g_ContactWeekMode[route] != 0);
+}
+
+bool frmAGXmain::RouteWindowOpenStops() {
+  frmContact& w = cx_.contact;
+  if (w.ManagerOpenStops()) return true;
+  if (!w.Visible()) return false;
+  MsgBox("The route window of " + cx_.state.RouteName(cx_.state.g_CurrentRoute) +
+             " is open over this file. Close it first ('Exit to RUD Menu' or 'Cancel Changes').",
+         ui::vbInformation, "Exposure Scenarios");
+  BringForward(w);
+  return true;
 }
 
 bool frmAGXmain::SetUpContactForm() {
@@ -63,11 +80,6 @@ bool frmAGXmain::SetUpContactForm() {
            "g_Assign contact/residue schedules to those Schedules.",
            ui::vbOKOnly, "Warning");
     return false;
-  }
-  // Set up afresh over a route on screen: nothing of it is carried over.
-  if (w.Visible()) {
-    w.ClearBoxesQuietly();
-    w.clearpointerschedules();
   }
   const int16_t r = st.g_CurrentRoute;
   bool failed = false;

@@ -154,8 +154,6 @@ class frmContact : public ui::Form {
 
   /// Unticks every schedule box, each change running the boxes' rules.
   void ClearScenarioAssignments();
-  /// Unticks every schedule box without the rules (a route set up afresh).
-  void ClearBoxesQuietly();
 
  protected:
   void Design() override;

@@ -149,13 +149,6 @@ void frmContact::ClearScenarioAssignments() {
   }
 }
 
-void frmContact::ClearBoxesQuietly() {
-  const bool before = boxRulesOff_;
-  boxRulesOff_ = true;
-  ClearScenarioAssignments();
-  boxRulesOff_ = before;
-}
-
 void frmContact::ShowScheduleName(int16_t kind, int16_t i) {
   label12Caption_ = Label12.Caption();
   label12Back_ = Label12.BackColor();

@@ -22,6 +22,14 @@ struct RouteWindow : VarnelScript {
     frmAGXmain& m = main();
     (r == kInhalation ? m.mnuInhalation : r == kDermal ? m.mnuDermal : m.mnuOral).UserClick();
   }
+  /// The route's menu item for a new visit: the window open before is
+  /// left first, its grids and boxes emptied as its leaving commands do.
+  void Revisit(int16_t r) {
+    w().ClearScenarioAssignments();
+    w().clearpointerschedules();
+    w().Hide();
+    Route(r);
+  }
   /// readschedules for the route and scenario on screen; the transcript of
   /// the call.
   std::string Store(int16_t* failed = nullptr) {

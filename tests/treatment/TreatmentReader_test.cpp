@@ -168,6 +168,15 @@ TEST(TreatmentReaderTest, ContentOutsideTheLayoutOrTheBoundsIsRefused) {
       {Replaced(text, " 2 \r\nASSIGN.1", " 41 \r\nASSIGN.1"), "In file T.RUD a count or code at line 55" + bounds},
       {Replaced(text, " 2  1  3 ", " 2  1  21 "), "In file T.RUD a count or code at line 58" + bounds},
       {Replaced(text, " 1  1  0  1  0  1 ", " 1  1  0  1  0  99999 "), "In file T.RUD a count or code at line 11" + bounds},
+      // Shares that no window of the editor can hold.
+      {Replaced(text, " .75 ", " -1 "), "In file T.RUD a probability at line 13 lies outside 0 to 1."},
+      {Replaced(text, " .25 ", " -1 "), "In file T.RUD a probability at line 20 lies outside 0 to 1."},
+      {Replaced(text, " 1  4  .5  1 ", " 1  4  1.5  1 "), "In file T.RUD a probability at line 16 lies outside 0 to 1."},
+      {Replaced(text, " 0  .2  .2  .2  .2  .2  0 ", " 0  .2  .2  .2  .2  .2  -.2 "),
+       "In file T.RUD a probability at line 29 lies outside 0 to 1."},
+      {Replaced(text, " 13  .25 ", " 13  1.25 "), "In file T.RUD a probability at line 34 lies outside 0 to 1."},
+      {Replaced(text, " 12.5 ", " 100.5 "), "In file T.RUD a percentage at line 7 lies outside 0 to 100."},
+      {Replaced(text, " 2  12.5  0 ", " 2  -12.5  0 "), "In file T.RUD a percentage at line 93 lies outside 0 to 100."},
   };
   for (const auto& c : cases) {
     TreatmentData d;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "tests/treatment/RouteWindow.h"
 #include "tests/treatment/TreatmentFixture.h"
 #include "tests/treatment/VarnelScript.h"
 #include "treatment/frmAGXmain.h"
@@ -39,6 +40,54 @@ TEST(frmAGXmainFileTest, RefusalsWithoutANamedFile) {
                 "answer OK\n" +
                 Box("Warning!", "critical [OK]", "Can't open file until current file is closed. (Use 'File/Close')") +
                 "answer OK\n");
+}
+
+// A probability the windows cannot hold is damage: the file is refused
+// and no file is named, so nothing can be saved from the reading.
+TEST(frmAGXmainFileTest, AProbabilityOutsideZeroToOneRefusesTheFile) {
+  VarnelScript run(std::string(kOpenSample) + "answer OK\nanswer OK\nclick frmAGXmain.mnuSaveAs\nanswer OK\n");
+  std::string text = run.folder().Read("work/Sample.RUD");
+  const std::string selfShare = "\r\nSA\r\n .75 \r\n";
+  ASSERT_NE(text.find(selfShare), std::string::npos);
+  text.replace(text.find(selfShare), selfShare.size(), "\r\nSA\r\n -1 \r\n");
+  run.folder().Write("work/Sample.RUD", text);
+  const std::string t = run.Play();
+  const std::string name = run.Work() + "Sample.RUD";
+  EXPECT_EQ(t.substr(t.find("box")),
+            Box("Warning", "none [OK]", "In file " + name + " a probability at line 13 lies outside 0 to 1.") +
+                "answer OK\n" +
+                Box("Warning", "exclamation [OK]",
+                    "File " + name + " is not a valid residue file. Try another file name.") +
+                "answer OK\n" + Box("Error", "information [OK]", "No file is currently open") + "answer OK\n");
+  EXPECT_EQ(run.state().g_TreatmentFileNamed, 0);
+  EXPECT_EQ(run.folder().Read("work/Sample.RUD"), text);
+}
+
+// While the route scenario window or the library manager opened from it
+// is open, the commands that would put another file, or none, under it
+// wait until it is closed.
+TEST(frmAGXmainFileTest, FileCommandsWaitForTheRouteWindow) {
+  const std::string refusal =
+      Box("Exposure Scenarios", "information [OK]",
+          "The route window of Dermal is open over this file. Close it first ('Exit to RUD Menu' or 'Cancel "
+          "Changes').") +
+      "answer OK\n";
+  RouteWindow run("answer OK\nanswer OK\nanswer OK\nanswer OK\nanswer Yes\nanswer No\n");
+  run.Route(kDermal);
+  frmAGXmain& m = run.main();
+  const size_t from = run.host->Transcript().size();
+  m.mnuClose.UserClick();
+  m.mnuNew.UserClick();
+  m.mnuOpen.UserClick();
+  m.mnuAppend.Click();  // enabled only for an older file
+  EXPECT_EQ(run.host->Transcript().substr(from), refusal + refusal + refusal + refusal);
+  EXPECT_EQ(run.state().g_TreatmentFileNamed, 1);
+  EXPECT_EQ(m.lblFileName2.Caption(), "Sample.RUD");
+  EXPECT_TRUE(run.w().Visible());
+  // Closed, the window lets the file go.
+  run.w().cmdCancel.UserClick();
+  m.mnuClose.UserClick();
+  EXPECT_EQ(run.state().g_TreatmentFileNamed, 0);
 }
 
 TEST(frmAGXmainFileTest, SaveRefusesATemporaryLibraryName) {

@@ -54,6 +54,30 @@ TEST(frmAGXmainHelpTest, AListingFileAsksBeforeReplacingOne) {
   EXPECT_NE(run.folder().Read("work/New.TXT").find("File name: " + run.Work() + "N.RUD"), std::string::npos);
 }
 
+// A listing only shows: a file opened and listed is not changed, even
+// when a box takes its field in another form (a comment of blanks).
+TEST(frmAGXmainHelpTest, AListingLeavesTheFileUnchanged) {
+  VarnelScript run("click frmAGXmain.mnuOpen\nfile \"Sample.RUD\"\nclick frmAGXmain.mnuSendToFile\nfile \"L.TXT\"\n"
+                   "answer OK\nclick frmAGXmain.mnuClose\n");
+  std::string text = run.folder().Read("work/Sample.RUD");
+  const std::string comment = "For tests only\r\n";
+  ASSERT_EQ(text.substr(text.size() - comment.size()), comment);
+  text.replace(text.size() - comment.size(), comment.size(), "   \r\n");
+  run.folder().Write("work/Sample.RUD", text);
+  const std::string t = run.Play();
+  EXPECT_EQ(t.substr(t.rfind("box")),
+            Box("FYI", "information [OK]", "Annotated RUD file saved as file " + run.Work() + "L.TXT") + "answer OK\n");
+  EXPECT_EQ(run.state().g_TreatmentFileNamed, 0);
+  EXPECT_EQ(run.folder().Read("work/Sample.RUD"), text);
+  // A box edited before the listing still counts as a change.
+  VarnelScript edited("click frmAGXmain.mnuOpen\nfile \"Sample.RUD\"\ntype frmAGXmain.txtChemName \"Other\"\n"
+                      "click frmAGXmain.mnuScreen\nclick frmAGXmain.mnuClose\nanswer Cancel\n");
+  const std::string e = edited.Play();
+  EXPECT_NE(e.find(Box("Hold on a minute!", "question [Yes]/No/Cancel",
+                       "Do you want to save this file before closing it.")),
+            std::string::npos) << e;
+}
+
 TEST(frmAGXmainHelpTest, FieldHelpHasASecondPageOnlyOnYes) {
   VarnelScript run("click frmAGXmain.mnuHelpForms\nanswer No\nclick frmAGXmain.mnuHelpForms\nanswer Yes\nanswer OK\n");
   const std::string transcript = run.Play();

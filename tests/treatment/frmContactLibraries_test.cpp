@@ -158,7 +158,8 @@ TEST(frmContactLibrariesTest, TheRouteStaysWhileTheManagerIsOpen) {
       Box("Library Manager", "information [OK]",
           "The Library Manager is open for a library of this route. Exit the Library Manager first.") +
       "answer OK\n";
-  Libraries run("answer Yes\nfile \"New.SCN\"\nanswer OK\nanswer OK\nanswer OK\nanswer No\n");
+  Libraries run("answer Yes\nfile \"New.SCN\"\nanswer OK\nanswer OK\nanswer OK\nanswer OK\nanswer OK\nanswer OK\n"
+                "answer OK\nanswer No\n");
   const std::string oral = run.model().g_ContactLibFile[kOral];
   run.w().cmdNewConLib.UserClick();
   ASSERT_TRUE(run.manager().Visible());
@@ -166,8 +167,14 @@ TEST(frmContactLibrariesTest, TheRouteStaysWhileTheManagerIsOpen) {
   run.main().mnuOral.UserClick();
   run.w().cmdExit.UserClick();
   run.w().cmdCancel.UserClick();
-  EXPECT_EQ(run.Since(from), refusal + refusal + refusal);
+  // Nor do the file commands that would take the file from under them.
+  run.main().mnuClose.UserClick();
+  run.main().mnuNew.UserClick();
+  run.main().mnuOpen.UserClick();
+  run.main().mnuAppend.Click();
+  EXPECT_EQ(run.Since(from), refusal + refusal + refusal + refusal + refusal + refusal + refusal);
   EXPECT_EQ(run.state().g_CurrentRoute, kDermal);
+  EXPECT_EQ(run.state().g_TreatmentFileNamed, 1);
   run.manager().mnuExit.UserClick();  // No to saving the new library
   EXPECT_EQ(run.model().g_ContactLibFile[kDermal], "Dermal.SCN");
   EXPECT_EQ(run.model().g_ContactLibFile[kOral], oral);
@@ -231,7 +238,7 @@ TEST(frmContactLibrariesTest, AnEmptyLibrarySavedLeavesTheSideEmpty) {
 
 TEST(frmContactLibrariesTest, HelpOfTheFourAreas) {
   Libraries run("answer Yes\nanswer OK\nanswer OK\nanswer No\n");
-  run.Route(kOral);
+  run.Revisit(kOral);
   run.w().cmdHelpContactLib.UserClick();
   run.w().cmdHelpResidueLib.UserClick();
   run.w().cmdHelpResidueIndex.UserClick();

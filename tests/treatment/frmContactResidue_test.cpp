@@ -33,7 +33,7 @@ TEST(frmContactResidueTest, AThroughDayScenarioShowsItsDaysAndIndices) {
   EXPECT_FALSE(run.w().Label1.Visible());
   // Only the day of application: entry 2 is shown all the same.
   m.g_NumThroughDayRows[kDermal][1] = 1;
-  run.Route(kDermal);
+  run.Revisit(kDermal);
   EXPECT_EQ(Row(g, 2, 1, 3), "1|2||");
 }
 

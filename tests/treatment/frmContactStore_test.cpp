@@ -71,8 +71,9 @@ TEST(frmContactStoreTest, TheDegradationFunction) {
     const char* refusal;
     int16_t storedType;
     float storedParam;
-  } kCases[] = {{"1.9", "0", "", 1, 0},   {"2.5", "365", "", 2, 365}, {"2", "abc", "", 2, 0}, {"0.9", "5", kC},
-                {"3", "5", kC},           {"1", "-0.5", kD},          {"1", "365.5", kD}};
+  } kCases[] = {{"1.9", "0", "", 1, 0},      {"2.5", "365", "", 2, 365}, {"2", "abc", "", 2, 0},
+                {"0.9", "5", kC, 0, 0},      {"3", "5", kC, 0, 0},       {"1", "-0.5", kD, 0, 0},
+                {"1", "365.5", kD, 0, 0}};
   for (const auto& c : kCases) {
     const std::string refusal = c.refusal;
     Scenario run(refusal.empty() ? "" : "answer OK\n", true);

@@ -61,24 +61,36 @@ TEST(frmContactTest, ADoneRouteComesOnScreenWithItsFirstScenario) {
   EXPECT_FALSE(w.cmdHtM.Enabled());
   EXPECT_EQ(w.chkNormalize.Caption(), "Contact Amt based on Ratio of average BR to resting BR");
   // The oral route: no normalisation box.
-  run.Route(kOral);
+  run.Revisit(kOral);
   EXPECT_FALSE(w.chkNormalize.Visible());
   EXPECT_EQ(Items(w.cmbSchedule).size(), 1u);
   EXPECT_TRUE(w.optFunction.Value());
   EXPECT_EQ(w.grdResPtr.TextMatrix(2, 2), "45");
 }
 
-TEST(frmContactTest, ARefusedSetUpLeavesTheRouteOnScreen) {
+// What was typed in the open window stays: choosing its route again
+// brings it forward as it is, and another route waits until it is closed.
+TEST(frmContactTest, ChoosingARouteAgainKeepsWhatWasTyped) {
   RouteWindow run("answer OK\n");
   run.Route(kDermal);
-  run.model().g_Schedules[kSA].NumSchedules = 0;
-  run.model().g_Schedules[kPA].NumSchedules = 0;
+  run.ThruWeeks({"2"});
+  const size_t from = run.host->Transcript().size();
+  run.Route(kDermal);
+  EXPECT_EQ(run.host->Transcript().substr(from), "");
+  EXPECT_EQ(run.w().grdConPtr.TextMatrix(1, 1), "2");
   run.Route(kOral);
-  EXPECT_NE(run.host->Transcript().find(Box("Warning", "none [OK]", kNoSchedule)), std::string::npos);
+  EXPECT_EQ(run.host->Transcript().substr(from),
+            Box("Exposure Scenarios", "information [OK]",
+                "The route window of Dermal is open over this file. Close it first ('Exit to RUD Menu' or 'Cancel "
+                "Changes').") +
+                "answer OK\n");
   EXPECT_EQ(run.state().g_CurrentRoute, kDermal);
   EXPECT_EQ(run.w().Caption(), "Contact and Residue Index Assignments: Exposure Route = Dermal");
   EXPECT_TRUE(run.w().cmdHtM.Enabled());
-  // A treatment without schedules opens no window.
+  EXPECT_EQ(run.w().grdConPtr.TextMatrix(1, 1), "2");
+}
+
+TEST(frmContactTest, ATreatmentWithoutSchedulesOpensNoWindow) {
   VarnelScript fresh("answer OK\n");
   fresh.state().g_TreatmentFileNamed = 1;
   InitTreatmentModel(fresh.model(), 6);
@@ -256,7 +268,7 @@ TEST(frmContactTest, ThePageButtonsShowTheOtherTenBoxes) {
   w.cmdpa1120.UserClick();
   EXPECT_EQ(w.fraPA1120.Top(), 1600);
   // A new visit starts on pages 1-10.
-  run.Route(kDermal);
+  run.Revisit(kDermal);
   EXPECT_TRUE(w.FraSA110.Visible());
   EXPECT_TRUE(w.fraPA110.Visible());
   EXPECT_FALSE(w.fraPA1120.Visible());
