@@ -21,9 +21,10 @@ const char* const kOpenTitle = "Open existing Dietary Matching Documentation Fil
 const char* const kSaveAsTitle = "Please provide a filename to save the current documentation data (*.DMXN)";
 
 // A documentation file of the working folder with boxes 1 and 42 ticked.
-void WriteDocumentation(const MatchFixture& f, const std::string& name, int16_t flag, bool statLine = true) {
+void WriteDocumentation(const MatchFixture& f, const std::string& name, int16_t flag, bool statLine = true,
+                        const std::vector<std::string>& notes = {"first", "second"}) {
   DocumentationContent c;
-  c.notes = {"first", "second"};
+  c.notes = notes;
   c.values[1] = 1;
   c.values[42] = 1;
   c.flag = flag;
@@ -75,7 +76,7 @@ TEST(frmDMFDocumentTest, OpenExistingReadsTheFileIntoTheWindow) {
                   "show frmDMF.chkGroup(41)\nshow frmDMF.chkGroup(1)\nshow frmDMF.chkUseStatWt\n"
                   "show frmDMF.lblCMFName2\nshow frmDMF.cmdShow365\nshow frmDMF.lblCMXFileName\n");
   EXPECT_EQ(run.Play(), Dialog("open", kOpenTitle, fixture.Work()) + "file \"Old.DMXN\"\n" +
-                            "frmDMF.txtDocNotes:\n  | first\n  | second\n  | \n" + "frmDMF.chkGroup(0): [x] \n" +
+                            "frmDMF.txtDocNotes:\n  | first\n  | second\n" + "frmDMF.chkGroup(0): [x] \n" +
                             "frmDMF.chkGroup(41): [x] \nfrmDMF.chkGroup(1): [ ] \n" +
                             "frmDMF.chkUseStatWt: [ ] Use Stat Weights \n" + "frmDMF.lblCMFName2: " +
                             fixture.Work("Old.DMFN") + "\nfrmDMF.cmdShow365: Show 365-day Matching  Record for any PID\n" +
@@ -117,7 +118,7 @@ TEST(frmDMFDocumentTest, ADamagedFileIsReportedAndWhatWasReadStays) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(run.host->Transcript(), Box("Menumatch", "none [OK]", "Problem reading " + fixture.Work("Bad.DMXN")) +
                                         "answer OK\n");
-  EXPECT_EQ(run.form().txtDocNotes.Text(), "first\r\nsecond\r\n");
+  EXPECT_EQ(run.form().txtDocNotes.Text(), "first\r\nsecond");
   EXPECT_EQ(run.form().lblCMFName2.Caption(), fixture.Work("Old.DMFN"));
   EXPECT_EQ(run.form().chkGroup(0).Value(), ui::vbUnchecked);  // the boxes come last
   EXPECT_EQ(run.context->doc.g_DocFileOpen, 0);
@@ -185,6 +186,27 @@ TEST(frmDMFDocumentTest, SaveWritesTheNotesCriteriaAndWeightsAndAsksBeforeWritin
   EXPECT_EQ(run.form().lblCMXFileName.Caption(), name);
 }
 
+// Opened and saved under another name, again and again, a file stays as it
+// was: its notes gain no empty line.
+TEST(frmDMFDocumentTest, AFileOpenedAndSavedAsUnchangedKeepsItsNotes) {
+  MatchFixture fixture;
+  for (const std::vector<std::string>& notes :
+       {std::vector<std::string>{"Sex and income for adults"}, std::vector<std::string>{"typed", ""}}) {
+    WriteDocumentation(fixture, "Copy0.DMXN", 1, true, notes);
+    const std::string original = fixture.folder().Read("work/Copy0.DMXN");
+    for (int k = 1; k <= 3; ++k) {
+      const std::string from = "Copy" + std::to_string(k - 1) + ".DMXN", to = "Copy" + std::to_string(k) + ".DMXN";
+      std::filesystem::remove(fixture.Work(to));
+      MatchScript run("click frmDMF.mnuExisting\nfile \"" + from + "\"\nclick frmDMF.mnuSaveAs\nfile \"" + to +
+                      "\"\nanswer OK\n");
+      const std::string out = run.Play();
+      EXPECT_NE(out.find("Dietary Matching File Documentation resaved as " + fixture.Work(to)), std::string::npos)
+          << out;
+      EXPECT_EQ(fixture.folder().Read("work/" + to), original) << to;
+    }
+  }
+}
+
 TEST(frmDMFDocumentTest, AnEmptyNotesBoxIsOneEmptyLine) {
   MatchFixture fixture;
   MatchScript run("");
@@ -196,7 +218,7 @@ TEST(frmDMFDocumentTest, AnEmptyNotesBoxIsOneEmptyLine) {
   ASSERT_EQ(status, 0);
   EXPECT_EQ(fixture.folder().Read("work/Empty.DMXN").substr(0, 7), " 1 \r\n\r\n");
   run.form().ReadDocFile(status);
-  EXPECT_EQ(run.form().txtDocNotes.Text(), "\r\n");
+  EXPECT_EQ(run.form().txtDocNotes.Text(), "");
 
   MatchScript unwritable("answer OK\n");
   unwritable.context->doc.g_DocFileName = fixture.Work("no/such/folder/X.DMXN");
