@@ -250,5 +250,59 @@ TEST(frmDMFDocumentTest, CloseAsksToSaveAndClearsTheWindow) {
   EXPECT_EQ(doc.g_DocHasMatchFile, 0);
 }
 
+// Exit and the close box ask before notes or criteria typed since the last
+// save are lost; Cancel, or a save that does not happen, keeps the program.
+TEST(frmDMFDocumentTest, ExitAsksBeforeTypedNotesOrCriteriaAreLost) {
+  const std::string typed = "click frmDMF.mnuNew\nfile \"N.DMXN\"\ntype frmDMF.txtDocNotes \"first\"\n"
+                            "key frmDMF.txtDocNotes Enter\nkey frmDMF.txtDocNotes s\n";
+  const std::string question =
+      Box("Exit Menumatch", "question [Yes]/No/Cancel", "Do you want to save the current file before exiting?");
+  const struct {
+    const char* what;
+    std::string script;
+    std::string answers;  ///< the transcript after the script's actions, from the question on
+    bool saved;
+  } cases[] = {
+      {"cancelled, then no", typed + "click frmDMF.mnuExit\nanswer Cancel\nshow frmDMF.txtDocNotes\n"
+                                     "click frmDMF.mnuExit\nanswer No\n",
+       question + "answer Cancel\nfrmDMF.txtDocNotes:\n  | first\n  | s\n" + question + "answer No\nend\n", false},
+      {"saved to the file named", typed + "click frmDMF.mnuExit\nanswer Yes\nanswer OK\n",
+       question + "answer Yes\n" + Box("DMXN file saved", "information [OK]",
+                                        "Dietary Matching File Documentation saved as @WORK@N.DMXN") +
+           "answer OK\nend\n",
+       true},
+      {"the close box, a criterion", "click frmDMF.chkGroup(3)\nclose frmDMF\nanswer Cancel\nclose frmDMF\n"
+                                     "answer Yes\nfile cancel\nshow frmDMF.chkGroup(3)\nclose frmDMF\nanswer No\n",
+       question + "answer Cancel\n" + question + "answer Yes\n" +
+           Dialog("save", kSaveAsTitle, "@WORK@") + "file cancel\nfrmDMF.chkGroup(3): [x] \n" + question +
+           "answer No\nend\n",
+       false},
+      {"nothing typed since the save", typed + "click frmDMF.mnuSave\nanswer OK\nclick frmDMF.mnuExit\n",
+       "end\n", true},
+      {"nothing typed since the file was read", "click frmDMF.mnuExisting\nfile \"Old.DMXN\"\nclick frmDMF.mnuExit\n",
+       "end\n", false},
+  };
+  for (const auto& c : cases) {
+    MatchFixture fixture;
+    WriteDocumentation(fixture, "Old.DMXN", 1);
+    std::string answers = c.answers;
+    for (size_t at; (at = answers.find("@WORK@")) != std::string::npos;) answers.replace(at, 6, fixture.Work());
+    const std::string transcript = RunMenumatchScript(c.script).transcript;
+    // The transcript ends so, and asks nowhere before.
+    const size_t from = transcript.size() - std::min(transcript.size(), answers.size());
+    EXPECT_EQ(transcript.substr(from), answers) << c.what;
+    EXPECT_EQ(transcript.substr(0, from).find("Exit Menumatch"), std::string::npos) << c.what;
+    EXPECT_EQ(std::filesystem::exists(fixture.Work("N.DMXN")), c.saved) << c.what;
+  }
+  // What was saved on the way out.
+  MatchFixture fixture;
+  RunMenumatchScript(typed + "click frmDMF.mnuExit\nanswer Yes\nanswer OK\n");
+  const std::vector<std::string> lines = Lines(fixture.folder().Read("work/N.DMXN"));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], " 2 ");
+  EXPECT_EQ(lines[1], "first");
+  EXPECT_EQ(lines[2], "s");
+}
+
 }  // namespace
 }  // namespace matching
