@@ -43,9 +43,8 @@ bool SurveyIntakeWalk::BeginFile(const files::ByteReader& file) {
 }
 
 IntakeRead SurveyIntakeWalk::Damaged(int64_t at, const std::string& what) {
-  failure_ =
-      "The survey intake file " + Shown(fileName_) + " is damaged: " + what + " at byte " + Number(at) + "." + kStop;
-  return IntakeRead::kFailed;
+  return Failed("The survey intake file " + Shown(fileName_) + " is damaged: " + what + " at byte " + Number(at) + "." +
+                kStop);
 }
 
 IntakeRead SurveyIntakeWalk::CutOff(int64_t at) {
@@ -71,12 +70,14 @@ IntakeRead SurveyIntakeWalk::NextHousehold(IntakeHouseholdHeader& header) {
     if (header.HouseholdId == 0) continue;  // a filler: nothing follows it
     if (header.RecordType != 'H' || header.PersonCount < 0) return Damaged(at, "no household record");
     householdId_ = header.HouseholdId;
+    entriesLeft_ = header.PersonCount;
     return IntakeRead::kHousehold;
   }
 }
 
 IntakeRead SurveyIntakeWalk::NextEntry(IntakeParticipant& participant) {
   jumped_ = false;
+  --entriesLeft_;
   const int64_t flagAt = position_;
   files::RecordView record;
   if (!At(flagAt, kPersonFlagLength, record)) return CutOff(flagAt);
@@ -110,6 +111,7 @@ IntakeRead SurveyIntakeWalk::NextEntry(IntakeParticipant& participant) {
     return CutOff(participant.itemsPosition + whole * length);
   }
   if (!FollowsOn(participant.person)) return IntakeRead::kFailed;
+  if (stated_.participants > 0 && participants_ >= stated_.participants) return Beyond();
   ++fileParticipants_;
   participant.number = ++participants_;
   return IntakeRead::kParticipant;
@@ -131,6 +133,31 @@ bool SurveyIntakeWalk::FollowsOn(const IntakePersonBlock& person) {
     failure_ = "The survey intake files are not in the survey's order: " + Shown(previousFile_) + " " + ends + kStop;
   }
   return false;
+}
+
+IntakeRead SurveyIntakeWalk::Beyond() {
+  // The participant just read is one more than the survey has: it is not
+  // handed on (the tables of a run hold the stated size), and the rest of
+  // the file is counted, so that the message says how many the file holds.
+  SurveyIntakeWalk rest = *this;
+  rest.stated_ = {};
+  ++rest.participants_;
+  IntakeHouseholdHeader header;
+  IntakeParticipant entry;
+  for (IntakeRead read = IntakeRead::kHousehold; read != IntakeRead::kEnd; read = rest.NextHousehold(header)) {
+    if (read == IntakeRead::kFailed) return Failed(rest.failure_);
+    while (rest.entriesLeft_ > 0) {
+      if (rest.NextEntry(entry) == IntakeRead::kFailed) return Failed(rest.failure_);
+    }
+  }
+  return Failed("The survey intake files hold more participants than the survey has: " + Shown(fileName_) +
+                " ends with participant " + Number(rest.participants_) + ", but the survey has " +
+                Number(stated_.participants) + " (" + stated_.statedBy + ")." + kStop);
+}
+
+IntakeRead SurveyIntakeWalk::Failed(std::string failure) {
+  failure_ = std::move(failure);
+  return IntakeRead::kFailed;
 }
 
 bool SurveyIntakeWalk::Finish() {

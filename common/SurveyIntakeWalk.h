@@ -13,8 +13,9 @@
 //    and 1, a person block that is not an "A", day counts that are not a
 //    "B" or count fewer than no items;
 //  - where the survey's size is stated: a file whose first participant does
-//    not follow on from the files before it (they end early), and a walk
-//    that ends with fewer participants than stated.
+//    not follow on from the files before it (they end early), a walk
+//    that ends with fewer participants than stated, and a participant
+//    beyond the stated size (the message counts those of its file).
 // Each message names the file as it lies on the disk (found without case)
 // and ends with "Can't continue.".
 //
@@ -102,6 +103,8 @@ class SurveyIntakeWalk {
   int64_t End() const { return static_cast<int64_t>(bytes_.size()) + 1; }
   IntakeRead Damaged(int64_t at, const std::string& what);
   IntakeRead CutOff(int64_t at);
+  IntakeRead Beyond();
+  IntakeRead Failed(std::string failure);
   bool FollowsOn(const IntakePersonBlock& person);
 
   bool eatingOccasion_;
@@ -112,6 +115,7 @@ class SurveyIntakeWalk {
   int64_t position_ = 1;
   bool jumped_ = false;       ///< moved to a position where a record must stand
   int32_t householdId_ = 0;   ///< of the household last read
+  int32_t entriesLeft_ = 0;   ///< of the household last read, not yet read
   int32_t participants_ = 0;  ///< over the whole walk
   int32_t fileParticipants_ = 0;
   std::string failure_;

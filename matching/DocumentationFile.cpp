@@ -50,7 +50,10 @@ DocumentationRead ParseDocumentationFile(const std::string& text, DocumentationC
   for (int16_t i = 0; i < noteCount; ++i) {
     std::string line = in.ReadLine();
     if (!in.ok()) return DocumentationRead::kNothing;
-    notesText += line + "\r\n";
+    // Line breaks go between the lines, as the notes box holds them: a
+    // break after the last would be saved as one more, empty, line.
+    if (i > 0) notesText += "\r\n";
+    notesText += line;
     c.notes.push_back(std::move(line));
   }
   for (int k = 1; k <= kCriteriaBoxes; ++k) c.values[static_cast<size_t>(k)] = in.ReadInteger();

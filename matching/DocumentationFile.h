@@ -47,8 +47,9 @@ enum class DocumentationRead {
   kComplete,      ///< everything; a file without the last line gives 0
 };
 
-/// Reads the text.  `notesText` is the note lines joined, each followed by
-/// CR LF; `noteCount` the count as read.  Values are not checked against
+/// Reads the text.  `notesText` is the note lines joined by CR LF, as the
+/// notes box holds them (SplitNoteLines gives the lines back); `noteCount`
+/// the count as read.  Values are not checked against
 /// what a check box takes (0, 1, 2).
 DocumentationRead ParseDocumentationFile(const std::string& text, DocumentationContent& content,
                                          std::string& notesText, int16_t& noteCount);

@@ -196,6 +196,7 @@ void frmDMF::Form_Load() {
   cmdShow365.SetEnabled(false);
   cmdCountRecs.SetEnabled(false);
   CreateCriteriaBoxes();
+  MarkUnchanged();
 }
 
 // Box i: age group 1 + i div 5 (column), row i mod 5; the breast-fed boxes
@@ -308,6 +309,7 @@ void frmDMF::mnuAbout_Click() {
 }
 
 void frmDMF::ExitProgram() {
+  if (!ReadyToLeave()) return;
   exiting_ = true;
   context_.reportForm.Unload();
   context_.cancelForm.Unload();
@@ -315,9 +317,13 @@ void frmDMF::ExitProgram() {
   End();
 }
 
-void frmDMF::Form_QueryUnload(int16_t& /*Cancel*/, int16_t /*UnloadMode*/) {
+void frmDMF::Form_QueryUnload(int16_t& Cancel, int16_t /*UnloadMode*/) {
   if (exiting_) return;
-  // The close box ends the program as Exit does.
+  // The close box ends the program as Exit does, with the same question.
+  if (!ReadyToLeave()) {
+    Cancel = 1;
+    return;
+  }
   exiting_ = true;
   context_.reportForm.Unload();
   context_.cancelForm.Unload();

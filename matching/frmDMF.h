@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "matching/Cohorts.h"
+#include "matching/DocumentationFile.h"
 #include "platform/ui/Ui.h"
 
 namespace matching {
@@ -98,7 +99,9 @@ class frmDMF : public ui::Form {
   /// The values of the 42 criteria boxes.
   std::array<int16_t, kCriteriaBoxes> CriteriaValues() const;
 
-  /// Ends the program: the viewer and the window go.
+  /// Ends the program: the viewer and the window go.  Notes or criteria
+  /// changed since they were last saved, read or cleared are first offered
+  /// for saving; Cancel, or a save that did not happen, keeps the program.
   void ExitProgram();
 
  protected:
@@ -139,6 +142,14 @@ class frmDMF : public ui::Form {
   void mnuAbout_Click();
   bool RefusedWhileOpen();
   void SaveAs();
+  /// The documentation as the window holds it.
+  DocumentationContent WindowContent() const;
+  /// What the user edits of it: the notes as typed and the criteria.
+  std::string EditedText() const;
+  /// The window's documentation is now that of its file (or of none).
+  void MarkUnchanged() { unchangedText_ = EditedText(); }
+  /// True when nothing typed would be lost, after the user's answer.
+  bool ReadyToLeave();
 
   // Reports.
   void cmdShowLast_Click();
@@ -151,6 +162,7 @@ class frmDMF : public ui::Form {
 
   MatchContext& context_;
   bool exiting_ = false;
+  std::string unchangedText_;  ///< EditedText() when last saved, read or cleared
 };
 
 }  // namespace matching

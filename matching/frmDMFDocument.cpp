@@ -80,9 +80,8 @@ void frmDMF::GetDocFileName(int16_t mode, int16_t& result) {
   }
 }
 
-void frmDMF::SaveDocFile(int16_t& status) {
-  DocumentationState& doc = context_.doc;
-  status = 0;
+DocumentationContent frmDMF::WindowContent() const {
+  const DocumentationState& doc = context_.doc;
   DocumentationContent content;
   content.notes = SplitNoteLines(txtDocNotes.Text());
   const std::array<int16_t, kCriteriaBoxes> values = CriteriaValues();
@@ -90,14 +89,47 @@ void frmDMF::SaveDocFile(int16_t& status) {
   content.flag = doc.g_DocHasMatchFile != 0 ? 1 : 0;
   content.matchFileName = doc.g_MatchFileName;
   content.statWeights = chkUseStatWt.Value();
+  return content;
+}
+
+std::string frmDMF::EditedText() const {
+  // The notes as typed, lines past the tenth included: those are lost too.
+  DocumentationContent content = WindowContent();
+  content.notes = {txtDocNotes.Text()};
+  content.flag = 0;
+  content.matchFileName.clear();
+  return ComposeDocumentationFile(content);
+}
+
+bool frmDMF::ReadyToLeave() {
+  if (EditedText() == unchangedText_) return true;
+  const ui::MsgBoxResult answer = MsgBox("Do you want to save the current file before exiting?",
+                                         ui::vbYesNoCancel | ui::vbQuestion, "Exit Menumatch");
+  if (answer == ui::vbCancel) return false;
+  if (answer == ui::vbNo) return true;
+  // Saved to the file open, else under a name the user gives; a cancelled
+  // or failed save keeps what was typed on the screen.
+  if (context_.doc.g_DocFileOpen == 1 && !strings::Trim(context_.doc.g_DocFileName).empty()) {
+    int16_t status = 0;
+    SaveDocFile(status);
+  } else {
+    SaveAs();
+  }
+  return EditedText() == unchangedText_;
+}
+
+void frmDMF::SaveDocFile(int16_t& status) {
+  DocumentationState& doc = context_.doc;
+  status = 0;
   files::PrintWriter out;
   out.Open(files::ResolveForWrite(doc.g_DocFileName));
-  out.Text(ComposeDocumentationFile(content));
+  out.Text(ComposeDocumentationFile(WindowContent()));
   if (!out.Commit().ok()) {
     MsgBox("Can't open file " + doc.g_DocFileName, ui::vbOKOnly, kProgramTitle);
     status = 1;
     return;
   }
+  MarkUnchanged();
   lblCMXFileName.SetCaption(doc.g_DocFileName);
   if (doc.g_DocHasMatchFile == 1) {
     MsgBox("Dietary Matching File Documentation resaved as " + doc.g_DocFileName +
@@ -149,6 +181,8 @@ void frmDMF::ReadDocFile(int16_t& status) {
     ok = IsBoxValue(content.statWeights);
     if (ok) chkUseStatWt.SetValue(content.statWeights);
   }
+  // What the file put into the window is nothing the user typed.
+  MarkUnchanged();
   if (!ok) {
     MsgBox("Problem reading " + name, ui::vbOKOnly, kProgramTitle);
     status = 1;
@@ -169,6 +203,7 @@ void frmDMF::ClearMainForm() {
   doc.g_MatchFileGenerated = 0;
   doc.g_DocFileOpen = 0;
   doc.g_DocHasMatchFile = 0;
+  MarkUnchanged();
 }
 
 // ------------------------------------------------------------ the File menu

@@ -228,7 +228,17 @@ bool frmDMF::GenerateMatchingFile(bool useWeights, const std::vector<std::string
     }
   }
   // A participant without its record would be written with no cohort and
-  // no days: the work file is not that of the whole survey.
+  // no days, one beyond the survey's size would make a file that holds
+  // another number of participants than the survey: either way the work
+  // file is not that of the whole survey.
+  if (records.size() > static_cast<size_t>(c.support.g_NParticipants)) {
+    StopAtError(std::string("The work file ") + kPidDemogFile + " of the cohort size calculation has a line for PID " +
+                    Count(records.size()) + ", but the survey has " + std::to_string(c.support.g_NParticipants) + " (" +
+                    common::SurveySizeOfSupportFile(c.support.g_LastPIDNHANES).statedBy +
+                    "). Calculate the cohort sizes again.",
+                status);
+    return false;
+  }
   for (size_t k = 0; k < records.size(); ++k) {
     if (records[k].RecordFlag == 1) continue;
     StopAtError(std::string("The work file ") + kPidDemogFile + " of the cohort size calculation has no line for PID " +

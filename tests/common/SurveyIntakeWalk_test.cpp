@@ -108,7 +108,7 @@ TEST(SurveyIntakeWalkTest, ItemsArePassedOverByTheirLengthInEitherForm) {
   }
 }
 
-TEST(SurveyIntakeWalkTest, AFileEmptyOrCutShortAgainstTheStatedSizeIsNamed) {
+TEST(SurveyIntakeWalkTest, AFileEmptyCutShortOrBeyondTheStatedSizeIsNamed) {
   const std::string whole1 = Survey(1, 3), whole2 = Survey(4, 5);
   const struct {
     const char* what;
@@ -129,9 +129,35 @@ TEST(SurveyIntakeWalkTest, AFileEmptyOrCutShortAgainstTheStatedSizeIsNamed) {
        "The survey intake files are not in the survey's order: Exp4N1.ran ends after participant 2 of the survey, "
        "but the next file, Exp4N2.ran, begins with participant 1. Can't continue."},
       {"cut, size not stated", {Survey(1, 2), Survey(4, 4)}, 0, ""},
-      {"more than stated", {whole1, whole2}, 4, ""},
+      // Beyond the stated size: the file that goes beyond is counted to its
+      // end, through households of several entries.
+      {"more than stated", {whole1, whole2}, 4,
+       "The survey intake files hold more participants than the survey has: Exp4N2.ran ends with participant 5, "
+       "but the survey has 4 (g_LastPIDNHANES& in SorvSupport.txt). Can't continue."},
+      {"more than stated, in the first file", {Survey(1, 3), whole2}, 2,
+       "The survey intake files hold more participants than the survey has: Exp4N1.ran ends with participant 3, "
+       "but the survey has 2 (g_LastPIDNHANES& in SorvSupport.txt). Can't continue."},
+      {"more than stated, within a household",
+       {IntakeFileBuilder(false)
+            .Household(101, 4)
+            .Participant(Numbered(1))
+            .Participant(Numbered(2))
+            .NoIntake()
+            .Participant(Numbered(3))
+            .Household(102, 2)
+            .Participant(Numbered(4))
+            .Participant(Numbered(5))
+            .bytes()},
+       1,
+       "The survey intake files hold more participants than the survey has: Exp4N1.ran ends with participant 5, "
+       "but the survey has 1 (g_LastPIDNHANES& in SorvSupport.txt). Can't continue."},
+      {"more than stated, the rest damaged", {Survey(1, 3) + "H"}, 2,
+       "The survey intake file Exp4N1.ran is damaged: a household record is cut off at byte 382. Can't continue."},
+      {"as many as stated", {whole1, whole2}, 5, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Walk(c.files, c.stated).failure, c.failure) << c.what;
+  // No participant beyond the stated size is handed on.
+  EXPECT_EQ(Walk({whole1, whole2}, 4).numbers, (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
 TEST(SurveyIntakeWalkTest, AFileCutInsideARecordOrWithARecordOutOfPlaceIsDamaged) {

@@ -10,8 +10,7 @@ using Lines = std::vector<std::string>;
 TEST(DocumentationFileTest, NotesAreSplitAtTheirLineBreaksUpToTenLines) {
   EXPECT_EQ(SplitNoteLines(""), Lines{""});
   EXPECT_EQ(SplitNoteLines("one\r\ntwo"), (Lines{"one", "two"}));
-  // A text read back ends in a line break, and saving it again adds one
-  // empty line.
+  // A break typed after the last line is an empty line of its own.
   EXPECT_EQ(SplitNoteLines("one\r\ntwo\r\n"), (Lines{"one", "two", ""}));
   std::string twelve;
   for (int i = 1; i <= 12; ++i) twelve += "line " + std::to_string(i) + "\r\n";
@@ -47,7 +46,14 @@ TEST(DocumentationFileTest, TheFileAsItIsWrittenAndReadBack) {
   int16_t count = 0;
   ASSERT_EQ(ParseDocumentationFile(text, read, notes, count), DocumentationRead::kComplete);
   EXPECT_EQ(count, 2);
-  EXPECT_EQ(notes, "Cohorts by sex\r\nsecond note, with a comma\r\n");
+  EXPECT_EQ(notes, "Cohorts by sex\r\nsecond note, with a comma");
+  // The notes read back are saved as they were, an empty last line too.
+  for (const Lines& lines : {named.notes, Lines{"Sex and income for adults"}, Lines{"typed", ""}, Lines{""}}) {
+    DocumentationContent again = named;
+    again.notes = lines;
+    ASSERT_EQ(ParseDocumentationFile(ComposeDocumentationFile(again), read, notes, count), DocumentationRead::kComplete);
+    EXPECT_EQ(SplitNoteLines(notes), lines) << notes;
+  }
   EXPECT_EQ(read.values, named.values);
   EXPECT_EQ(read.matchFileName, named.matchFileName);
   EXPECT_EQ(read.statWeights, 1);

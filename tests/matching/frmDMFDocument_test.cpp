@@ -21,9 +21,10 @@ const char* const kOpenTitle = "Open existing Dietary Matching Documentation Fil
 const char* const kSaveAsTitle = "Please provide a filename to save the current documentation data (*.DMXN)";
 
 // A documentation file of the working folder with boxes 1 and 42 ticked.
-void WriteDocumentation(const MatchFixture& f, const std::string& name, int16_t flag, bool statLine = true) {
+void WriteDocumentation(const MatchFixture& f, const std::string& name, int16_t flag, bool statLine = true,
+                        const std::vector<std::string>& notes = {"first", "second"}) {
   DocumentationContent c;
-  c.notes = {"first", "second"};
+  c.notes = notes;
   c.values[1] = 1;
   c.values[42] = 1;
   c.flag = flag;
@@ -75,7 +76,7 @@ TEST(frmDMFDocumentTest, OpenExistingReadsTheFileIntoTheWindow) {
                   "show frmDMF.chkGroup(41)\nshow frmDMF.chkGroup(1)\nshow frmDMF.chkUseStatWt\n"
                   "show frmDMF.lblCMFName2\nshow frmDMF.cmdShow365\nshow frmDMF.lblCMXFileName\n");
   EXPECT_EQ(run.Play(), Dialog("open", kOpenTitle, fixture.Work()) + "file \"Old.DMXN\"\n" +
-                            "frmDMF.txtDocNotes:\n  | first\n  | second\n  | \n" + "frmDMF.chkGroup(0): [x] \n" +
+                            "frmDMF.txtDocNotes:\n  | first\n  | second\n" + "frmDMF.chkGroup(0): [x] \n" +
                             "frmDMF.chkGroup(41): [x] \nfrmDMF.chkGroup(1): [ ] \n" +
                             "frmDMF.chkUseStatWt: [ ] Use Stat Weights \n" + "frmDMF.lblCMFName2: " +
                             fixture.Work("Old.DMFN") + "\nfrmDMF.cmdShow365: Show 365-day Matching  Record for any PID\n" +
@@ -117,7 +118,7 @@ TEST(frmDMFDocumentTest, ADamagedFileIsReportedAndWhatWasReadStays) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(run.host->Transcript(), Box("Menumatch", "none [OK]", "Problem reading " + fixture.Work("Bad.DMXN")) +
                                         "answer OK\n");
-  EXPECT_EQ(run.form().txtDocNotes.Text(), "first\r\nsecond\r\n");
+  EXPECT_EQ(run.form().txtDocNotes.Text(), "first\r\nsecond");
   EXPECT_EQ(run.form().lblCMFName2.Caption(), fixture.Work("Old.DMFN"));
   EXPECT_EQ(run.form().chkGroup(0).Value(), ui::vbUnchecked);  // the boxes come last
   EXPECT_EQ(run.context->doc.g_DocFileOpen, 0);
@@ -185,6 +186,27 @@ TEST(frmDMFDocumentTest, SaveWritesTheNotesCriteriaAndWeightsAndAsksBeforeWritin
   EXPECT_EQ(run.form().lblCMXFileName.Caption(), name);
 }
 
+// Opened and saved under another name, again and again, a file stays as it
+// was: its notes gain no empty line.
+TEST(frmDMFDocumentTest, AFileOpenedAndSavedAsUnchangedKeepsItsNotes) {
+  MatchFixture fixture;
+  for (const std::vector<std::string>& notes :
+       {std::vector<std::string>{"Sex and income for adults"}, std::vector<std::string>{"typed", ""}}) {
+    WriteDocumentation(fixture, "Copy0.DMXN", 1, true, notes);
+    const std::string original = fixture.folder().Read("work/Copy0.DMXN");
+    for (int k = 1; k <= 3; ++k) {
+      const std::string from = "Copy" + std::to_string(k - 1) + ".DMXN", to = "Copy" + std::to_string(k) + ".DMXN";
+      std::filesystem::remove(fixture.Work(to));
+      MatchScript run("click frmDMF.mnuExisting\nfile \"" + from + "\"\nclick frmDMF.mnuSaveAs\nfile \"" + to +
+                      "\"\nanswer OK\n");
+      const std::string out = run.Play();
+      EXPECT_NE(out.find("Dietary Matching File Documentation resaved as " + fixture.Work(to)), std::string::npos)
+          << out;
+      EXPECT_EQ(fixture.folder().Read("work/" + to), original) << to;
+    }
+  }
+}
+
 TEST(frmDMFDocumentTest, AnEmptyNotesBoxIsOneEmptyLine) {
   MatchFixture fixture;
   MatchScript run("");
@@ -196,7 +218,7 @@ TEST(frmDMFDocumentTest, AnEmptyNotesBoxIsOneEmptyLine) {
   ASSERT_EQ(status, 0);
   EXPECT_EQ(fixture.folder().Read("work/Empty.DMXN").substr(0, 7), " 1 \r\n\r\n");
   run.form().ReadDocFile(status);
-  EXPECT_EQ(run.form().txtDocNotes.Text(), "\r\n");
+  EXPECT_EQ(run.form().txtDocNotes.Text(), "");
 
   MatchScript unwritable("answer OK\n");
   unwritable.context->doc.g_DocFileName = fixture.Work("no/such/folder/X.DMXN");
@@ -226,6 +248,60 @@ TEST(frmDMFDocumentTest, CloseAsksToSaveAndClearsTheWindow) {
   EXPECT_EQ(doc.g_MatchFileName, "");
   EXPECT_EQ(doc.g_DocFileOpen, 0);
   EXPECT_EQ(doc.g_DocHasMatchFile, 0);
+}
+
+// Exit and the close box ask before notes or criteria typed since the last
+// save are lost; Cancel, or a save that does not happen, keeps the program.
+TEST(frmDMFDocumentTest, ExitAsksBeforeTypedNotesOrCriteriaAreLost) {
+  const std::string typed = "click frmDMF.mnuNew\nfile \"N.DMXN\"\ntype frmDMF.txtDocNotes \"first\"\n"
+                            "key frmDMF.txtDocNotes Enter\nkey frmDMF.txtDocNotes s\n";
+  const std::string question =
+      Box("Exit Menumatch", "question [Yes]/No/Cancel", "Do you want to save the current file before exiting?");
+  const struct {
+    const char* what;
+    std::string script;
+    std::string answers;  ///< the transcript after the script's actions, from the question on
+    bool saved;
+  } cases[] = {
+      {"cancelled, then no", typed + "click frmDMF.mnuExit\nanswer Cancel\nshow frmDMF.txtDocNotes\n"
+                                     "click frmDMF.mnuExit\nanswer No\n",
+       question + "answer Cancel\nfrmDMF.txtDocNotes:\n  | first\n  | s\n" + question + "answer No\nend\n", false},
+      {"saved to the file named", typed + "click frmDMF.mnuExit\nanswer Yes\nanswer OK\n",
+       question + "answer Yes\n" + Box("DMXN file saved", "information [OK]",
+                                        "Dietary Matching File Documentation saved as @WORK@N.DMXN") +
+           "answer OK\nend\n",
+       true},
+      {"the close box, a criterion", "click frmDMF.chkGroup(3)\nclose frmDMF\nanswer Cancel\nclose frmDMF\n"
+                                     "answer Yes\nfile cancel\nshow frmDMF.chkGroup(3)\nclose frmDMF\nanswer No\n",
+       question + "answer Cancel\n" + question + "answer Yes\n" +
+           Dialog("save", kSaveAsTitle, "@WORK@") + "file cancel\nfrmDMF.chkGroup(3): [x] \n" + question +
+           "answer No\nend\n",
+       false},
+      {"nothing typed since the save", typed + "click frmDMF.mnuSave\nanswer OK\nclick frmDMF.mnuExit\n",
+       "end\n", true},
+      {"nothing typed since the file was read", "click frmDMF.mnuExisting\nfile \"Old.DMXN\"\nclick frmDMF.mnuExit\n",
+       "end\n", false},
+  };
+  for (const auto& c : cases) {
+    MatchFixture fixture;
+    WriteDocumentation(fixture, "Old.DMXN", 1);
+    std::string answers = c.answers;
+    for (size_t at; (at = answers.find("@WORK@")) != std::string::npos;) answers.replace(at, 6, fixture.Work());
+    const std::string transcript = RunMenumatchScript(c.script).transcript;
+    // The transcript ends so, and asks nowhere before.
+    const size_t from = transcript.size() - std::min(transcript.size(), answers.size());
+    EXPECT_EQ(transcript.substr(from), answers) << c.what;
+    EXPECT_EQ(transcript.substr(0, from).find("Exit Menumatch"), std::string::npos) << c.what;
+    EXPECT_EQ(std::filesystem::exists(fixture.Work("N.DMXN")), c.saved) << c.what;
+  }
+  // What was saved on the way out.
+  MatchFixture fixture;
+  RunMenumatchScript(typed + "click frmDMF.mnuExit\nanswer Yes\nanswer OK\n");
+  const std::vector<std::string> lines = Lines(fixture.folder().Read("work/N.DMXN"));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], " 2 ");
+  EXPECT_EQ(lines[1], "first");
+  EXPECT_EQ(lines[2], "s");
 }
 
 }  // namespace

@@ -62,16 +62,26 @@ TEST(frmDMFEngineTest, TheSizeCalculationWritesItsWorkFileAndReport) {
   EXPECT_EQ(run.context->reportForm.Caption(), "Cohort Size Report generated " + files::FileGeneralDateTime("NCohorts.tmp"));
 }
 
-// More participants than the support file's last PID: the size report's
-// own message, and the run completes.
-TEST(frmDMFEngineTest, MoreParticipantsThanTheSurveysAreReportedButTheRunCompletes) {
+// More participants than the support file's last PID: the calculation
+// stops with the file that goes beyond named and counted, writes nothing,
+// and Generate stays off.
+TEST(frmDMFEngineTest, MoreParticipantsThanTheSupportFileStatesStopTheCalculation) {
   MatchFixture fixture(20);
-  fixture.EditSupport("g_LastPIDNHANES& = 20", "g_LastPIDNHANES& = 19");
+  fixture.EditSupport("g_LastPIDNHANES& = 20", "g_LastPIDNHANES& = 15");
+  const std::vector<common::PidIndexRecord> index = testing_support::ReadParticipantIndex();
+  ASSERT_EQ(index.size(), 20u);
+  const int16_t set = index[15].IntakeFileNumber;  // of PID 16, the first beyond
+  const int32_t last = testing_support::ParticipantsOfSet(index, set).back();
+  const std::string path = fixture.folder().path() + "/consumption/Exp4N" + std::to_string(set) + ".ran";
   MatchScript run("click frmDMF.cmdCalcCohorts\nanswer OK\nshow frmDMF.cmdGenerate\n");
-  EXPECT_EQ(run.Play(), Box("Menumatch", "none [OK]",
-                            "Total number of participants in DMF file <> total number of participants in NHANES. This "
-                            "is an unexpected error, please report this problem to developer.") +
-                            "answer OK\nfrmDMF.cmdGenerate: Generate and Save 365-Day Chronic Matching File\n");
+  EXPECT_EQ(run.Play(), Box("Menumatch", "exclamation [OK]",
+                            "The survey intake files hold more participants than the survey has: " + path +
+                                " ends with participant " + std::to_string(last) +
+                                ", but the survey has 15 (g_LastPIDNHANES& in SorvSupport.txt). Can't continue.") +
+                            "answer OK\nfrmDMF.cmdGenerate: Generate and Save 365-Day Chronic Matching File "
+                            "(disabled)\n");
+  EXPECT_FALSE(std::filesystem::exists("piddemog.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("NCohorts.tmp"));
 }
 
 // The second intake file empty, cut cleanly after a household, cut inside
@@ -165,26 +175,40 @@ TEST(frmDMFEngineTest, DataOutsideTheSurveysStopTheCalculationWithAMessage) {
 }
 
 // A work file that lacks a participant's line (an earlier calculation's, or
-// one cut short) gives no matching file with a record of no cohort.
-TEST(frmDMFEngineTest, AWorkFileWithoutEveryParticipantGeneratesNothing) {
+// one cut short), or holds one beyond the survey's size, gives no matching
+// file: none with a record of no cohort, none of another number of
+// participants than the survey's.
+TEST(frmDMFEngineTest, AWorkFileWithoutEveryParticipantOrWithMoreGeneratesNothing) {
   MatchFixture fixture(20);
-  MatchScript run("answer OK\n");
+  MatchScript run("answer OK\nanswer OK\n");
   run.context->doc.g_DocFileName = fixture.Work("Run.DMXN");
   run.form().cmdCalcCohorts.UserClick();
-  std::string text = fixture.folder().Read("piddemog.tmp");
+  const std::string whole = fixture.folder().Read("piddemog.tmp");
+  std::string text = whole;
   size_t seventh = 0;
   for (int k = 0; k < 6; ++k) seventh = text.find("\r\n", seventh) + 2;
   text.erase(seventh, text.find("\r\n", seventh) + 2 - seventh);  // PID 7's line
-  fixture.folder().Write("piddemog.tmp", text);
-  const size_t mark = run.host->Transcript().size();
-  run.form().cmdGenerate.UserClick();
-  EXPECT_EQ(run.host->Transcript().substr(mark),
-            Box("Menumatch", "exclamation [OK]",
-                "The work file piddemog.tmp of the cohort size calculation has no line for PID 7. Calculate the "
-                "cohort sizes again. The run stops here.") +
-                "answer OK\n");
-  EXPECT_FALSE(std::filesystem::exists(fixture.Work("Run.DMFN")));
-  EXPECT_EQ(run.context->doc.g_MatchFileGenerated, 0);
+  // PID 20's line again as PID 21's.
+  const size_t twentieth = whole.rfind("\r\n", whole.size() - 3) + 2;
+  ASSERT_EQ(whole.substr(twentieth, 3), "20,");
+  const std::string more = whole + "21," + whole.substr(twentieth + 3);
+  const struct {
+    std::string text, message;
+  } cases[] = {
+      {text, "The work file piddemog.tmp of the cohort size calculation has no line for PID 7. Calculate the "
+             "cohort sizes again. The run stops here."},
+      {more, "The work file piddemog.tmp of the cohort size calculation has a line for PID 21, but the survey has "
+             "20 (g_LastPIDNHANES& in SorvSupport.txt). Calculate the cohort sizes again. The run stops here."},
+  };
+  for (const auto& c : cases) {
+    run.form().cmdCalcCohorts.UserClick();  // Generate comes on again
+    fixture.folder().Write("piddemog.tmp", c.text);
+    const size_t mark = run.host->Transcript().size();
+    run.form().cmdGenerate.UserClick();
+    EXPECT_EQ(run.host->Transcript().substr(mark), Box("Menumatch", "exclamation [OK]", c.message) + "answer OK\n");
+    EXPECT_FALSE(std::filesystem::exists(fixture.Work("Run.DMFN")));
+    EXPECT_EQ(run.context->doc.g_MatchFileGenerated, 0);
+  }
 }
 
 TEST(frmDMFEngineTest, TheGenerationWritesARecordForEveryParticipantAndResavesTheDocumentation) {

@@ -22,9 +22,10 @@ constexpr int kPersons = 20;
 /// The total population's deterministic run of Sample.R08 on an
 /// installation of `kPersons` participants whose intake file `file` (0 or
 /// 1: Acut1.1, Acut2.1) `spoil` rewrites; the transcript of the launch.
-/// The run's boxes are answered OK: a stop's and then the window's.
+/// The run's boxes are answered OK: a stop's and then the window's.  The
+/// calendar program's support file states `stated` participants.
 template <typename Spoil>
-std::string RunWith(size_t file, Spoil spoil, int boxes = 2) {
+std::string RunWith(size_t file, Spoil spoil, int boxes = 2, int32_t stated = kPersons) {
   std::string script = "file \"Sample.R08\"\n";
   for (int k = 0; k < boxes; ++k) script += "answer OK\n";
   AcuteProgram p(script);
@@ -37,6 +38,12 @@ std::string RunWith(size_t file, Spoil spoil, int boxes = 2) {
   const std::string bytes = installation::IntakeFileBytes(survey.files[file], false, &positions);
   EXPECT_EQ(bytes, p.installation.folder().Read(name));  // the file as the installation wrote it
   p.installation.folder().Write(name, spoil(bytes, positions));
+  const std::string support = p.installation.folder().Read("SorvSupport.txt");
+  const std::string key = "g_LastPIDNHANES& = " + std::to_string(kPersons);
+  const size_t at = support.find(key);
+  EXPECT_NE(at, std::string::npos);
+  p.installation.folder().Write("SorvSupport.txt", std::string(support).replace(
+                                                       at, key.size(), "g_LastPIDNHANES& = " + std::to_string(stated)));
   p.context->acuteForm.mnuOpenRes.UserClick();
   p.context->acuteForm.chkStandard(0).UserClick();
   const size_t mark = p.Transcript().size();
@@ -94,6 +101,24 @@ TEST(SurveySizeTest, AFileCutCleanlyAfterAHouseholdStopsTheRunAndIsNamed) {
   EXPECT_EQ(shown, Stopped("The survey intake file " + path + " is cut short: it ends after participant " +
                            std::to_string(kept) + " of the survey, which has " + std::to_string(kPersons) +
                            " (g_LastPIDNHANES& in SorvSupport.txt). Can't continue."));
+}
+
+TEST(SurveySizeTest, MoreParticipantsThanTheCalendarSupportFileStatesStopTheRunAndAreCounted) {
+  // The two-day survey's size is stated by the calendar program's support
+  // file alone: the dietary one counts no participants.
+  std::string path;
+  int32_t last = 0;
+  const std::string shown = RunWith(
+      1,
+      [&](const std::string& bytes, const Positions& at) {
+        path = IntakeFile(1);
+        last = at.back().pid;
+        return bytes;
+      },
+      2, kPersons - 1);
+  EXPECT_EQ(shown, Stopped("The survey intake files hold more participants than the survey has: " + path +
+                           " ends with participant " + std::to_string(last) + ", but the survey has " +
+                           std::to_string(kPersons - 1) + " (g_LastPIDNHANES& in SorvSupport.txt). Can't continue."));
 }
 
 TEST(SurveySizeTest, AFileCutInsideARecordOrFullOfGarbageStopsTheRunAsDamaged) {

@@ -1,4 +1,5 @@
-// Runs over survey intake data files that are empty, cut short or damaged:
+// Runs over survey intake data files that are empty, cut short, damaged or
+// hold more participants than the support file states:
 // the population count of the settings window and a quarterly analysis
 // stop before any result with the message that names the file.
 #include <gtest/gtest.h>
@@ -14,11 +15,13 @@
 namespace calendar {
 namespace {
 
-/// How the second intake data set is spoilt.
-enum class Spoilt { kEmpty, kCutAfterAHousehold, kCutInsideARecord, kGarbage };
+/// How the second intake data set is spoilt (or, the last, the support
+/// file's size of the survey lowered below what the sets hold).
+enum class Spoilt { kEmpty, kCutAfterAHousehold, kCutInsideARecord, kGarbage, kMoreThanStated };
 
 /// Spoils "Exp4N2.ran" of the installation in `folder` (the current
-/// folder) and gives the message of a walk over it.
+/// folder), or lowers the size that "SorvSupport.txt" states, and gives the
+/// message of a walk over it.
 std::string Spoil(const testing_support::TempFolder& folder, Spoilt how) {
   // As it lies on the disk, found without case from the support file's name.
   const std::string path = folder.path() + "/consumption/Exp4N2.ran";
@@ -48,12 +51,24 @@ std::string Spoil(const testing_support::TempFolder& folder, Spoilt how) {
     case Spoilt::kGarbage:
       folder.Write(name, testing_support::GarbageBytes());
       return "The survey intake file " + path + " is damaged: ";
+    case Spoilt::kMoreThanStated: {
+      // 15 of the 20: the set of PID 16 is counted to its last participant.
+      std::string support = folder.Read("SorvSupport.txt");
+      const std::string key = "g_LastPIDNHANES& = " + std::to_string(index.size());
+      EXPECT_NE(support.find(key), std::string::npos);
+      folder.Write("SorvSupport.txt", support.replace(support.find(key), key.size(), "g_LastPIDNHANES& = 15"));
+      const int16_t set = index[15].IntakeFileNumber;
+      return "The survey intake files hold more participants than the survey has: " + folder.path() +
+             "/consumption/Exp4N" + std::to_string(set) + ".ran ends with participant " +
+             std::to_string(testing_support::ParticipantsOfSet(index, set).back()) +
+             ", but the survey has 15 (g_LastPIDNHANES& in SorvSupport.txt). Can't continue.";
+    }
   }
   return "";
 }
 
 constexpr Spoilt kEveryWay[] = {Spoilt::kEmpty, Spoilt::kCutAfterAHousehold, Spoilt::kCutInsideARecord,
-                                Spoilt::kGarbage};
+                                Spoilt::kGarbage, Spoilt::kMoreThanStated};
 
 /// The transcript begins with the stop's box; garbage is named as damaged
 /// wherever it first fails.
@@ -92,8 +107,10 @@ TEST_F(SurveySizeRunTest, AQuarterlyAnalysisStopsBeforeItsReport) {
   ASSERT_EQ(status, 0);
   const std::string whole = install.folder().Read(kMainReportFileName);
   const std::string intake = install.folder().Read("consumption/Exp4N2.ran");
+  const std::string support = install.folder().Read("SorvSupport.txt");
   for (Spoilt how : kEveryWay) {
     install.folder().Write("consumption/Exp4N2.ran", intake);
+    install.folder().Write("SorvSupport.txt", support);
     const std::string message = Spoil(install.folder(), how);
     const std::string transcript = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
     EXPECT_EQ(status, 1);
