@@ -6,6 +6,9 @@
 #include "calendar/setup/FileNameRules.h"
 #include "calendar/setup/RunChecker.h"
 #include "common/ReportCopies.h"
+#include "common/SorvSupportFile.h"
+#include "common/SurveyIntakeFile.h"
+#include "common/SurveyIntakeWalk.h"
 #include "platform/files/Paths.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/RecordView.h"
@@ -18,17 +21,63 @@ namespace {
 
 constexpr const char* kTitle = "Individual Exposure Computation";
 
-/// The first 32-bit field of record `record` of a participant index; nullopt
-/// when the record cannot be read.
-std::optional<int32_t> IndexField(const std::string& file, size_t length, int32_t record) {
-  files::RecordFile index;
-  if (!index.Open(file, length, files::RecordMode::kRead).ok()) return std::nullopt;
-  const files::Result<std::vector<uint8_t>> bytes = index.Read(record);
-  if (!bytes.ok()) return std::nullopt;
-  const files::RecordView view(bytes.value);
-  const int32_t value = view.Long(0);
-  if (!view.ok()) return std::nullopt;
-  return value;
+/// A participant index of the survey: records of `length` bytes numbered
+/// 1..`last`, as the support file states the survey's range.
+struct SurveyIndex {
+  const char* kind;  ///< "participant index", "SEQN index"
+  std::string file;
+  size_t length;
+  int32_t last;
+  std::string ends;   ///< how far a short index reaches, ahead of its record count
+  std::string range;  ///< the survey's range, after the record count
+};
+
+SurveyIndex ParticipantIndex(const SupportSettings& support) {
+  return {"participant index", support.g_Flx.size() > 3 ? support.g_Flx[3] : std::string(),
+          common::kPidIndexRecordLength, support.g_LastPIDNHANES, "it ends after participant ",
+          " of the survey, which has " + numtext::ShortText(support.g_LastPIDNHANES) + " (" +
+              common::SurveySizeOfSupportFile(support.g_LastPIDNHANES).statedBy + ")"};
+}
+
+SurveyIndex SeqnIndex(const SupportSettings& support) {
+  return {"SEQN index", support.g_Flx.size() > 4 ? support.g_Flx[4] : std::string(), common::kSeqnIndexRecordLength,
+          support.g_LastHHIDNHANES, "it ends after SEQN ",
+          ", but the survey's SEQNs run to " + numtext::ShortText(support.g_LastHHIDNHANES) + " (" +
+              common::SorvKeyName(common::SorvKey::kLastHHIDNHANES) + " in " + common::kSorvSupportFileName + ")"};
+}
+
+/// What a read of an index gave.
+struct IndexRead {
+  int32_t value = 0;
+  std::string problem;  ///< empty when read
+};
+
+/// The refusal of an index, named as it lies on the disk.
+std::string Unreadable(const SurveyIndex& index, const std::string& why) {
+  return "The " + std::string(index.kind) + " " + files::FindExisting(index.file).value_or(index.file) +
+         " cannot be read: " + why + ". Can't continue.";
+}
+
+/// The first 32-bit field of record `record` (within the survey's range) of
+/// an index, or why the index cannot be read.
+IndexRead ReadIndexField(const SurveyIndex& index, int32_t record) {
+  const auto unreadable = [&](const std::string& why) { return IndexRead{0, Unreadable(index, why)}; };
+  files::RecordFile file;
+  const files::Status opened = file.Open(index.file, index.length, files::RecordMode::kRead);
+  if (!opened.ok())
+    return unreadable(opened.kind() == files::ErrorKind::kNotFound ? "there is no such file" : "the file cannot be opened");
+  // A survey's index holds a record for every number of its range, so one
+  // that ends early is cut, even where the record sought is still there.
+  const int64_t records = file.RecordCount();
+  if (records == 0) return unreadable("it is empty");
+  if (records < index.last) return unreadable(index.ends + numtext::ShortText(records) + index.range);
+  const files::Result<std::vector<uint8_t>> bytes = file.Read(record);
+  if (bytes.ok()) {
+    const files::RecordView view(bytes.value);
+    const int32_t value = view.Long(0);
+    if (view.ok()) return {value, ""};
+  }
+  return unreadable("its record " + numtext::ShortText(record) + " cannot be read");
 }
 
 /// A box's leading number rounded to a 32-bit integer; one beyond every
@@ -135,19 +184,18 @@ bool frmIndividualRecs::Person(int32_t& pid) {
       return false;
     }
     pid = static_cast<int32_t>(typedPid);
-    const std::string index = support.g_Flx.size() > 3 ? support.g_Flx[3] : std::string();
-    const std::optional<int32_t> actual = IndexField(index, 18, pid);
-    if (!actual) {
-      MsgBox("The participant index " + index + " cannot be read. Can't continue.", ui::vbExclamation, kTitle);
+    const IndexRead actual = ReadIndexField(ParticipantIndex(support), pid);
+    if (!actual.problem.empty()) {
+      MsgBox(actual.problem, ui::vbExclamation, kTitle);
       return false;
     }
-    if (seqn != *actual) {
+    if (seqn != actual.value) {
       if (seqn == 0) {
-        txtHHID.SetText(numtext::ShortText(*actual));
+        txtHHID.SetText(numtext::ShortText(actual.value));
       } else if (MsgBox("The HHID associated with this PID is not consistent with the value that you entered for HHID. "
                         "This entry will be changed to its actual value on the screen unless you cancel.",
                         ui::vbInformation | ui::vbOKCancel, "Inconsistent PID identification") == ui::vbOK) {
-        txtHHID.SetText(numtext::ShortText(*actual));
+        txtHHID.SetText(numtext::ShortText(actual.value));
       }
     }
     return true;
@@ -160,13 +208,32 @@ bool frmIndividualRecs::Person(int32_t& pid) {
     txtHHID.SetFocus();
     return false;
   }
-  const std::string index = support.g_Flx.size() > 4 ? support.g_Flx[4] : std::string();
-  const std::optional<int32_t> found = IndexField(index, 4, static_cast<int32_t>(seqn));
-  if (!found || *found == 0) {
+  const SurveyIndex seqnIndex = SeqnIndex(support);
+  const IndexRead found = ReadIndexField(seqnIndex, static_cast<int32_t>(seqn));
+  if (!found.problem.empty()) {
+    MsgBox(found.problem, ui::vbExclamation, kTitle);
+    return false;
+  }
+  if (found.value == 0) {
     MsgBox("This is not a valid HHID for the NHANES survey. ", ui::vbInformation, kTitle);
     return false;
   }
-  pid = *found;
+  if (found.value < support.g_FirstPIDNHANES || found.value > support.g_LastPIDNHANES) {
+    MsgBox(Unreadable(seqnIndex, "its record " + numtext::ShortText(seqn) + " names participant " +
+                                     numtext::ShortText(found.value) + ", but the survey's participants run from " +
+                                     numtext::ShortText(support.g_FirstPIDNHANES) + " to " +
+                                     numtext::ShortText(support.g_LastPIDNHANES)),
+           ui::vbExclamation, kTitle);
+    return false;
+  }
+  // The run finds the person through the participant index: a damaged one is
+  // named here, as on the PID road.
+  const IndexRead person = ReadIndexField(ParticipantIndex(support), found.value);
+  if (!person.problem.empty()) {
+    MsgBox(person.problem, ui::vbExclamation, kTitle);
+    return false;
+  }
+  pid = found.value;
   txtPID.SetText(numtext::ShortText(pid));
   return true;
 }

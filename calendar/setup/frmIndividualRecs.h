@@ -2,6 +2,12 @@
 // one Monte Carlo iteration under the settings of the analysis window, with
 // the person's identity in place of its population choices; the report is
 // shown, printed or saved.  Modeless; closed only through its buttons.
+//
+// The person is found through the survey's participant and SEQN indexes
+// (lookup files 3 and 4).  An index that cannot be read, that ends before
+// the range the support file states, or whose SEQN record names a
+// participant outside the survey is refused with a message naming the file
+// and what is wrong, and nothing is computed.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "calendar/shell/frmStartUp.h"
 
+#include <utility>
+
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/CalendarSupportFile.h"
 #include "calendar/inputs/LookupFiles.h"
@@ -222,13 +224,17 @@ void frmStartUp::mnuAboutSorvane_Click() {
 
 void frmStartUp::ExitProgram() {
   if (exiting_) return;
-  // The editor refuses to close while a list is open; with changes not saved
-  // yet the program stays, so that they can be saved through the editor's
-  // own Exit.  That is asked before any window closes, so an exit called
-  // off leaves every window as it was.
-  if (cx_.agmForm.Loaded() && cx_.agmForm.HasUnsavedList()) {
-    cx_.agmForm.Unload();  // says why it stays
-    if (cx_.agmForm.Loaded()) return;
+  // The master list editor refuses to close while a list is open, the
+  // conversion window while a series is open.  With list changes not saved
+  // yet, or a series open, the program stays, so that the user can finish
+  // through that window's own Exit.  They are asked before any window
+  // closes, so an exit called off leaves every window as it was.
+  const std::pair<ui::Form*, bool> keepers[] = {{&cx_.agmForm, cx_.agmForm.HasUnsavedList()},
+                                                {&cx_.tier5WaterForm, cx_.tier5WaterForm.HasOpenFile()}};
+  for (const auto& [form, keeps] : keepers) {
+    if (!keeps || !form->Loaded()) continue;
+    form->Unload();  // says why it stays
+    if (form->Loaded()) return;
   }
   exiting_ = true;
   for (ui::Form* form : cx_.ExitOrder()) form->Unload();

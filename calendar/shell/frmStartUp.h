@@ -46,7 +46,9 @@ class frmStartUp : public ui::Form {
   /// where the support file is missing or cannot be used.
   void Main();
   /// Closes everything and ends the process; a master list editor that
-  /// holds unsaved changes keeps the program running.
+  /// holds unsaved changes, or a conversion window with a series open,
+  /// says why it stays and keeps the program running with every window as
+  /// it was.
   void ExitProgram();
   /// The main menu's help text.
   void ShowMainMenuHelp();

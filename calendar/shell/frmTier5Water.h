@@ -50,6 +50,9 @@ class frmTier5Water : public ui::Form {
   /// failed (after the message).
   void ConvertPrzmFile(int16_t& status);
 
+  /// True while a series is open (from Open until Close or Exit).
+  bool HasOpenFile() const { return g_WaterFileOpen == 1; }
+
   // Window-level values.
   int16_t g_WaterFileOpen = 0;     ///< 1 from a successful Open until Close or Exit
   std::string g_WaterSourceFile;   ///< the opened ".CSV" series

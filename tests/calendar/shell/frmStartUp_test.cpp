@@ -1,5 +1,6 @@
 #include "calendar/shell/frmStartUp.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -187,9 +188,9 @@ TEST(frmStartUpTest, TheCloseBoxEndsTheProgramToo) {
   EXPECT_EQ(run.Transcript(), "");
 }
 
-// A conversion window with its file open says so and the program ends all
-// the same; a master list with unsaved changes keeps the program running,
-// so that the editor's own Exit can save it.
+// A master list with unsaved changes, or a series open in the conversion
+// window, keeps the program running, so that the window's own Exit can
+// finish its work.
 TEST(frmStartUpTest, AnOpenListWithChangesKeepsTheProgramRunning) {
   SorvScript run("click frmStartUp.mnuAGM\nclick frmAGM.mnuNew\nfile \"new.AGM\"\nclick frmStartUp.mnuExit\n"
                  "answer OK\n");
@@ -215,14 +216,32 @@ TEST(frmStartUpTest, AnOpenListWithChangesKeepsTheProgramRunning) {
   EXPECT_TRUE(settings.cx->tier5WaterForm.Loaded() && settings.cx->tier5WaterForm.Visible());
   EXPECT_TRUE(settings.cx->agmForm.Visible());
   EXPECT_NE(settings.Transcript().find(refusal), std::string::npos) << settings.Transcript();
+}
 
-  SorvScript water("click frmStartUp.mnuTier5\nclick frmTier5Water.mnuOpen\nfile \"../Przm1.CSV\"\n"
-                   "click frmStartUp.mnuExit\nanswer OK\n");
-  EXPECT_THROW(water.Play(), ui::ProgramEnded);
-  EXPECT_NE(water.Transcript().find(Box("PRZM-EXAMS File Conversion", "information [OK]",
-                                        "When a PRZM-EXAMS file is open you can only exit this form by clicking on "
-                                        "'File|Exit to Main Menu'")),
-            std::string::npos);
+TEST(frmStartUpTest, AnOpenSeriesKeepsTheProgramRunning) {
+  const std::string open = "click frmStartUp.mnuCompute\ntype frmZaZi.txtAnalysis \"Typed name\"\n"
+                           "click frmStartUp.mnuTier5\nclick frmTier5Water.mnuOpen\nfile \"../Przm1.CSV\"\n";
+  const std::string refusal = Box("PRZM-EXAMS File Conversion", "information [OK]",
+                                  "When a PRZM-EXAMS file is open you can only exit this form by clicking on "
+                                  "'File|Exit to Main Menu'") +
+                              Answer("OK");
+  SorvScript water(open + "click frmStartUp.mnuExit\nanswer OK\n");
+  const std::string transcript = water.Play();
+  EXPECT_EQ(transcript.substr(std::min(transcript.find("box"), transcript.size())), refusal) << transcript;
+  const SorvContext& cx = *water.cx;
+  EXPECT_TRUE(cx.startUpForm.Visible());
+  EXPECT_TRUE(cx.analysis.zaziForm.Visible());
+  EXPECT_EQ(cx.analysis.zaziForm.txtAnalysis.Text(), "Typed name");
+  EXPECT_TRUE(cx.tier5WaterForm.Visible());
+  EXPECT_TRUE(cx.tier5WaterForm.HasOpenFile());
+  EXPECT_EQ(cx.tier5WaterForm.lblFileName2.Caption(), cx.tier5WaterForm.g_WaterSourceFile);
+  EXPECT_TRUE(cx.tier5WaterForm.cmdRead.Enabled());
+
+  // Once the series is let go through the window's own Exit, the program's
+  // Exit ends it without a word.
+  SorvScript done(open + "click frmTier5Water.mnuExit\nclick frmStartUp.mnuExit\n");
+  EXPECT_THROW(done.Play(), ui::ProgramEnded);
+  EXPECT_EQ(done.Transcript().find("box"), std::string::npos) << done.Transcript();
 }
 
 }  // namespace
