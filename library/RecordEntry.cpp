@@ -1,5 +1,6 @@
 #include "library/RecordEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/files/Paths.h"
@@ -266,6 +267,16 @@ void StoreRecord(LibraryTables& t, int r, const RecordEntry& e, const CheckedRec
 bool NamesThisLibrary(const LibraryTables& t, const std::string& libraryName) {
   return strings::UpperCase(files::FilePart(strings::Trim(libraryName))) ==
          strings::UpperCase(files::FilePart(t.g_LibraryFileName));
+}
+
+bool NamesThisFile(const LibraryTables& t, const std::string& libraryName) {
+  const std::string name = strings::Trim(libraryName);
+  const bool bare = !files::IsFullPath(name) && std::none_of(name.begin(), name.end(), files::IsSeparator);
+  if (bare) return NamesThisLibrary(t, name);
+  const std::string path = files::ResolveInFolder(t.g_ProjectFolder, name);
+  // Textually one name also for a library not yet saved; else one file on
+  // disk, however the two names spell it.
+  return path == files::ToHostPath(t.g_LibraryFileName) || files::SameFile(path, t.g_LibraryFileName);
 }
 
 std::string MissingFileWarning(const LibraryTables& t, const RecordEntry& e, int16_t type) {
