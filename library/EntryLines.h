@@ -32,28 +32,33 @@ class EntryLines {
   /// or a double quote inside an unquoted item.
   explicit EntryLines(const files::ItemReader& in);
 
-  /// An entry starts where `in` stands.
-  void Begin(const files::ItemReader& in) { first_ = in.LineNumber(); }
-  /// The line the current entry started on.
-  int first() const { return first_; }
+  /// Reads one entry with `read` (true when it read the entry whole) from
+  /// where `in` stands, and gives the broken line among those it read, or
+  /// none: a broken line is what a message names, whatever the item reads
+  /// made of it.  `whole` is what `read` gave.
+  template <typename Read>
+  LineFault ReadEntry(const files::ItemReader& in, Read&& read, bool& whole) {
+    first_ = in.LineNumber();
+    whole = read();
+    return FaultInEntry(in, !whole);
+  }
 
   /// Whether the entry's items made its first line exactly: its last item
   /// began on that line (`lastItemLine`, where `in` stood before it was
   /// read) and ended it.  So its type's items were all there and no more.
   bool FirstLineEnded(int lastItemLine, const files::ItemReader& in) const;
 
-  /// The broken line among those the entry has read (through the line `in`
-  /// stands on when the entry's read `stopped`, else through its last
-  /// line), or none.
-  LineFault FaultInEntry(const files::ItemReader& in, bool stopped) const;
-
-  /// The fault of an entry whose items do not fit its distribution type.
+  /// The fault of the current entry when its items do not fit its type.
   LineFault Misfit() const { return {first_, "the items of the record do not fit its distribution type"}; }
   /// The fault of a cumulative table whose probabilities (as the file
   /// stores them, 0 to 1) leave 0 to 1 or fall; none when they hold.
   LineFault CumulativeFault(std::span<const float> fractions) const;
 
  private:
+  // The broken line among those the entry has read: through the line `in`
+  // stands on when the entry's read `stopped`, else through its last line.
+  LineFault FaultInEntry(const files::ItemReader& in, bool stopped) const;
+
   LineFault fault_;
   int first_ = 0;
 };

@@ -70,15 +70,12 @@ class PreCheck {
     return false;
   }
 
-  // One entry: true to go on, false refused.  A broken line within the
-  // entry is what the message names, whatever the item reads made of it.
+  // One entry: true to go on, false refused.
   bool Entry() {
-    lines_->Begin(in_);
     record_ = 0;
-    const bool read = EntryItems();
-    const LineFault fault = lines_->FaultInEntry(in_, !read);
-    if (fault.found()) return Broken(fault);
-    return read;
+    bool read = false;
+    const LineFault fault = lines_->ReadEntry(in_, [this] { return EntryItems(); }, read);
+    return fault.found() ? Broken(fault) : read;
   }
 
   // A record number of -1 is refused like any other outside 1 to 1000:

@@ -215,15 +215,11 @@ bool EntryReader::FindKindLine() {
   return false;
 }
 
-// A broken line within the entry is what the message names, whatever the
-// item reads made of it.
 bool EntryReader::ReadEntry() {
-  lines_->Begin(in_);
   record_ = 0;
-  const bool read = ReadEntryItems();
-  const LineFault fault = lines_->FaultInEntry(in_, !read);
-  if (fault.found()) return Broken(fault);
-  return read;
+  bool read = false;
+  const LineFault fault = lines_->ReadEntry(in_, [this] { return ReadEntryItems(); }, read);
+  return fault.found() ? Broken(fault) : read;
 }
 
 bool EntryReader::ReadEntryItems() {
