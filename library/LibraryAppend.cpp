@@ -188,6 +188,7 @@ class CumDistCheck {
       else out_.status = 2;
       return out_;
     }
+    lines_.emplace(in_);
     while (!in_.AtEnd())
       if (!Entry()) return out_;
     return out_;
@@ -211,8 +212,16 @@ class CumDistCheck {
     Refuse(A() + kTail, "Cumulative Distribution File", ui::vbInformation);
     return false;
   }
+  bool Broken(const LineFault& fault) { return Bad("Cumulative Distribution file " + name_ + FaultText(fault, n_)); }
 
   bool Entry() {
+    n_ = 0;
+    bool read = false;
+    const LineFault fault = lines_->ReadEntry(in_, [this] { return EntryItems(); }, read);
+    return fault.found() ? Broken(fault) : read;
+  }
+
+  bool EntryItems() {
     const int16_t n = in_.ReadInteger();
     if (!in_.ok()) return FailedRead();
     if (n == 0) return Bad(P() + ". First record number must be between 1 and " + std::to_string(kMaxCumTables) + ". ");
@@ -229,8 +238,10 @@ class CumDistCheck {
                  std::to_string(kMaxPairs) + ".");
     float pct = 0, amt = 0;
     std::array<float, kMaxPairs> fractions{};
+    int lastItemLine = 0;
     for (int k = 1; k <= pairs; ++k) {
       const float p = in_.ReadSingle();
+      lastItemLine = in_.LineNumber();
       const float a = in_.ReadSingle();
       if (!in_.ok()) return FailedRead();
       fractions[k - 1] = p / 100.0f;
@@ -247,12 +258,14 @@ class CumDistCheck {
     // 100; a table must never fall.
     if (!common::CumulativeProbabilitiesHold(std::span(fractions).first(static_cast<size_t>(pairs))))
       return Bad(A() + " The percentiles must lie between 0 and 100 and never fall.");
+    if (!lines_->FirstLineEnded(lastItemLine, in_)) return Broken(lines_->Misfit());
     return true;
   }
 
   files::ItemReader& in_;
   const std::string& name_;
   int n_ = 0;
+  std::optional<EntryLines> lines_;
   AppendCheck out_;
 };
 

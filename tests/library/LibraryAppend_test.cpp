@@ -125,6 +125,15 @@ TEST(CumDistCheckTest, PairRules) {
       {"1,\"a\",1,0,1\r\n2,\"b\",3,0,1,50", a + tail},
       {"0,\"a\",1,0,1\r\n",
        "Cumulative Distribution file F is invalid. First record number must be between 1 and 500. " + tail},
+      // Lines the item reads would pass over or read across.
+      {"1,\"a\",1,0,1\r\n2,\"b\"x,1,0,1\r\n",
+       "Cumulative Distribution file F is invalid at line 5, record 2: a quoted text is followed by more than a "
+       "comma." + tail},
+      {"1,\"a\",1,0,1\r\n2,\"b\x02\",1,0,1\r\n",
+       "Cumulative Distribution file F is invalid at line 5, record 2: a text holds a control character." + tail},
+      {"1,\"a\",2,0,1,100,2,3\r\n",
+       "Cumulative Distribution file F is invalid at line 4, record 1: the items of the record do not fit its "
+       "distribution type." + tail},
   };
   for (const auto& c : cases) {
     const AppendCheck check = CdlCheck(Cdl(c.entries));
