@@ -1,7 +1,11 @@
 #include "library/LibraryAppend.h"
 
+#include <array>
 #include <optional>
+#include <span>
 
+#include "common/LibraryRecordLayout.h"
+#include "library/EntryLines.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Constants.h"
@@ -26,11 +30,9 @@ class PreCheck {
 
   AppendCheck Run() {
     if (!FindKindLine()) return out_;
-    while (!in_.AtEnd()) {
-      const std::optional<bool> more = Entry();
-      if (!more) return out_;
-      if (!*more) break;
-    }
+    lines_.emplace(in_);
+    while (!in_.AtEnd())
+      if (!Entry()) return out_;
     return out_;
   }
 
@@ -63,15 +65,28 @@ class PreCheck {
            ui::vbInformation);
   }
   void FailedRead() { Invalid(" is invalid at record number " + std::to_string(out_.entries)); }
+  bool Broken(const LineFault& fault) {
+    Invalid(FaultText(fault, record_) + " " + name_ + " was not completely loaded.");
+    return false;
+  }
 
-  // One entry: true to go on, false at the -1 end mark, nullopt refused.
-  std::optional<bool> Entry() {
+  // One entry: true to go on, false refused.
+  bool Entry() {
+    record_ = 0;
+    bool read = false;
+    const LineFault fault = lines_->ReadEntry(in_, [this] { return EntryItems(); }, read);
+    return fault.found() ? Broken(fault) : read;
+  }
+
+  // A record number of -1 is refused like any other outside 1 to 1000:
+  // taken for the end of the file, it would drop the records after it
+  // without a word.
+  bool EntryItems() {
     const std::string number = strings::Trim(in_.ReadItem());
     ++out_.entries;
-    if (!in_.ok()) return FailedRead(), std::nullopt;
+    if (!in_.ok()) return FailedRead(), false;
     const std::optional<double> value = numtext::ParseNumber(number);
     const double n = value ? numtext::RoundHalfEven(*value) : 0;
-    if (value && n == -1) return false;
     if (!value || n < 1 || n > kMaxRecords) {
       if (n == 0 && (value || !anyNumber_))
         Invalid(" is invalid. First record number must be between 1 and " + std::to_string(kMaxRecords) + ". " + name_ +
@@ -79,27 +94,32 @@ class PreCheck {
       else
         Invalid(" is invalid. Last valid record number was " + std::to_string(out_.highest) + name_ +
                 " was not completely loaded.");
-      return std::nullopt;
+      return false;
     }
     anyNumber_ = true;
+    record_ = static_cast<int>(n);
     out_.highest = std::max(out_.highest, static_cast<int>(n));
     const int16_t type = in_.ReadInteger();
-    if (!in_.ok()) return FailedRead(), std::nullopt;
+    if (!in_.ok()) return FailedRead(), false;
     const int16_t maxType = t_.g_Embedded ? 11 : 14;
     if (type < 0 || type > maxType) {
       Invalid(" is invalid. Distribution type for record number " + std::to_string(static_cast<int>(n)) +
               " must be between 0 and " + std::to_string(maxType) + "." + name_ + " was not completely loaded.");
-      return std::nullopt;
+      return false;
     }
-    if (!Params(type)) return std::nullopt;
+    if (!Params(type)) return false;
+    int lastItemLine = in_.LineNumber();
     in_.ReadItem();  // description
     if (layout_ >= kOldContactLib) in_.ReadItem();
     if (layout_ >= kMaster) in_.ReadItem();
+    int16_t lines = 0;
     if (layout_ >= kOldContactLib) {
-      const int16_t lines = in_.ReadInteger();
-      for (int i = 0; i < lines && in_.ok(); ++i) in_.ReadLine();
+      lastItemLine = in_.LineNumber();
+      lines = in_.ReadInteger();
     }
-    if (!in_.ok()) return FailedRead(), std::nullopt;
+    if (in_.ok() && (lines < 0 || !lines_->FirstLineEnded(lastItemLine, in_))) return Broken(lines_->Misfit());
+    for (int i = 0; i < lines && in_.ok(); ++i) in_.ReadLine();
+    if (!in_.ok()) return FailedRead(), false;
     return true;
   }
 
@@ -124,11 +144,15 @@ class PreCheck {
       in_.ReadSingle();
       const float pairs = in_.ReadSingle();
       // More pairs than a table holds would stop the append read halfway.
-      if (!in_.ok() || pairs > kMaxPairs) return FailedRead(), false;
+      if (!in_.ok() || !PairCountFits(pairs)) return FailedRead(), false;
+      std::array<float, kMaxPairs> fractions{};
       for (int j = 1; j <= pairs && in_.ok(); ++j) {
-        in_.ReadSingle();
+        fractions[j - 1] = in_.ReadSingle();
         in_.ReadSingle();
       }
+      if (!in_.ok()) return FailedRead(), false;
+      const LineFault fault = lines_->CumulativeFault(std::span(fractions).first(static_cast<size_t>(pairs)));
+      if (fault.found()) return Broken(fault);
     } else {
       for (int k = 0; k < AppendParamCount(type); ++k) in_.ReadSingle();
     }
@@ -141,6 +165,8 @@ class PreCheck {
   const std::string& name_;
   int16_t layout_ = kMaster;
   bool anyNumber_ = false;
+  int record_ = 0;  // the number of the entry being read; 0 before it is read
+  std::optional<EntryLines> lines_;
   AppendCheck out_;
 };
 
@@ -162,6 +188,7 @@ class CumDistCheck {
       else out_.status = 2;
       return out_;
     }
+    lines_.emplace(in_);
     while (!in_.AtEnd())
       if (!Entry()) return out_;
     return out_;
@@ -185,8 +212,16 @@ class CumDistCheck {
     Refuse(A() + kTail, "Cumulative Distribution File", ui::vbInformation);
     return false;
   }
+  bool Broken(const LineFault& fault) { return Bad("Cumulative Distribution file " + name_ + FaultText(fault, n_)); }
 
   bool Entry() {
+    n_ = 0;
+    bool read = false;
+    const LineFault fault = lines_->ReadEntry(in_, [this] { return EntryItems(); }, read);
+    return fault.found() ? Broken(fault) : read;
+  }
+
+  bool EntryItems() {
     const int16_t n = in_.ReadInteger();
     if (!in_.ok()) return FailedRead();
     if (n == 0) return Bad(P() + ". First record number must be between 1 and " + std::to_string(kMaxCumTables) + ". ");
@@ -202,10 +237,14 @@ class CumDistCheck {
       return Bad(A() + " Number of observations in each cumulative distribution must be between 1 and " +
                  std::to_string(kMaxPairs) + ".");
     float pct = 0, amt = 0;
+    std::array<float, kMaxPairs> fractions{};
+    int lastItemLine = 0;
     for (int k = 1; k <= pairs; ++k) {
       const float p = in_.ReadSingle();
+      lastItemLine = in_.LineNumber();
       const float a = in_.ReadSingle();
       if (!in_.ok()) return FailedRead();
+      fractions[k - 1] = p / 100.0f;
       if (k == 1 && p != 0) return Bad(A() + " The first percentile is not 0.");
       if (k > 1 && k == pairs && p != 100) return Bad(A() + " The last percentile is not 100.");
       if (k > 1 && k < pairs && !(p > pct))
@@ -215,12 +254,18 @@ class CumDistCheck {
       pct = p;
       amt = a;
     }
+    // The rules above leave a middle percentile above 100 before a last of
+    // 100; a table must never fall.
+    if (!common::CumulativeProbabilitiesHold(std::span(fractions).first(static_cast<size_t>(pairs))))
+      return Bad(A() + " The percentiles must lie between 0 and 100 and never fall.");
+    if (!lines_->FirstLineEnded(lastItemLine, in_)) return Broken(lines_->Misfit());
     return true;
   }
 
   files::ItemReader& in_;
   const std::string& name_;
   int n_ = 0;
+  std::optional<EntryLines> lines_;
   AppendCheck out_;
 };
 

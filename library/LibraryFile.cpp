@@ -1,8 +1,12 @@
 #include "library/LibraryFile.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "common/LibraryRecordLayout.h"
+#include "library/EntryLines.h"
 #include "library/ShelvoContext.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ItemWriter.h"
@@ -132,6 +136,7 @@ class EntryReader {
   bool FindKindLine();
   // Reads one entry; false after setting the outcome's message.
   bool ReadEntry();
+  bool ReadEntryItems();
   bool ReadParams(int s, int16_t type);
   void ShiftReferences(int s, int16_t type);
   bool ReadTexts(int s);
@@ -147,6 +152,9 @@ class EntryReader {
   bool ReadError() {
     return Fail(t_.g_LibKindName + "  file " + name_ + " is invalid at line number " + std::to_string(entries_));
   }
+  bool Broken(const LineFault& fault) {
+    return Fail(t_.g_LibKindName + "  file " + name_ + FaultText(fault, record_) + Tail());
+  }
 
   LibraryTables& t_;
   files::ItemReader& in_;
@@ -154,8 +162,9 @@ class EntryReader {
   bool append_;
   int offset_ = 0;
   int entries_ = 0;
+  int record_ = 0;  // the number of the entry being read as the file gives it; 0 before it is read
   bool anyNumeric_ = false;
-  bool endMark_ = false;
+  std::optional<EntryLines> lines_;
   LibraryReadOutcome out_;
 };
 
@@ -169,7 +178,8 @@ LibraryReadOutcome EntryReader::Run() {
   for (int r = offset_ + 1; r <= kMaxRecords; ++r) t_.g_LibType[r] = kEmpty;
   if (!FindKindLine()) return out_;
   t_.g_HighestRecord = static_cast<int16_t>(offset_);
-  while (!in_.AtEnd() && !endMark_) {
+  lines_.emplace(in_);
+  while (!in_.AtEnd()) {
     if (!ReadEntry()) return out_;
   }
   return out_;
@@ -206,6 +216,13 @@ bool EntryReader::FindKindLine() {
 }
 
 bool EntryReader::ReadEntry() {
+  record_ = 0;
+  bool read = false;
+  const LineFault fault = lines_->ReadEntry(in_, [this] { return ReadEntryItems(); }, read);
+  return fault.found() ? Broken(fault) : read;
+}
+
+bool EntryReader::ReadEntryItems() {
   const std::string number = strings::Trim(in_.ReadItem());
   ++entries_;
   if (!in_.ok()) return ReadError();
@@ -219,14 +236,12 @@ bool EntryReader::ReadEntry() {
   }
   anyNumeric_ = true;
   const double n = numtext::RoundHalfEven(*value);
-  // The append pre-check takes -1 for the end of the file; the append
-  // follows it, so that it stores what the pre-check counted.
-  if (append_ && n == -1) return endMark_ = true;
   if (n < 0) return ReadError();
   if (n == 0)
     return Fail(t_.g_LibKindName + " file " + name_ + " is invalid. First Record number must be between 1 and " +
                 std::to_string(kMaxRecords) + ". " + Tail());
   if (n > kMaxRecords) return Fail(head + "Last valid line number was " + std::to_string(t_.g_HighestRecord) + Tail());
+  record_ = static_cast<int>(n);
   const int s = offset_ + static_cast<int>(n);
   if (s > kMaxRecords) return Fail(head + "Last valid line number was " + std::to_string(t_.g_HighestRecord) + Tail());
   if (s > t_.g_HighestRecord) t_.g_HighestRecord = static_cast<int16_t>(s);
@@ -266,12 +281,16 @@ bool EntryReader::ReadParams(int s, int16_t type) {
     }
     in_.ReadSingle();
     const float n = in_.ReadSingle();
-    if (!in_.ok() || n > kMaxPairs) return ReadError();
+    if (!in_.ok() || !PairCountFits(n)) return ReadError();
+    std::array<float, kMaxPairs> fractions{};
     for (int j = 1; j <= n; ++j) {
-      const float fraction = in_.ReadSingle();
-      t_.g_LibCumPct[out_.tables][j] = fraction * 100.0f;
+      fractions[j - 1] = in_.ReadSingle();
+      t_.g_LibCumPct[out_.tables][j] = fractions[j - 1] * 100.0f;
       t_.g_LibCumAmt[out_.tables][j] = in_.ReadSingle();
     }
+    if (!in_.ok()) return ReadError();
+    const LineFault fault = lines_->CumulativeFault(std::span(fractions).first(static_cast<size_t>(n)));
+    if (fault.found()) return Broken(fault);
     p[1] = out_.tables;
     p[2] = n;
   } else {
@@ -303,15 +322,21 @@ void EntryReader::ShiftReferences(int s, int16_t type) {
 }
 
 bool EntryReader::ReadTexts(int s) {
-  t_.g_LibDesc[s] = Unquoted(in_.ReadItem());
   const int16_t state = out_.stateFound;
+  int lastItemLine = in_.LineNumber();
+  t_.g_LibDesc[s] = Unquoted(in_.ReadItem());
   t_.g_LibGroup[s].clear();
   t_.g_LibSource[s].clear();
   t_.g_LibRecDoc[s].clear();
   if (state >= kOldContactLib) t_.g_LibGroup[s] = in_.ReadItem();
   if (state >= kMaster) t_.g_LibSource[s] = in_.ReadItem();
+  int16_t m = 0;
   if (state >= kOldContactLib) {
-    const int16_t m = in_.ReadInteger();
+    lastItemLine = in_.LineNumber();
+    m = in_.ReadInteger();
+  }
+  if (in_.ok() && (m < 0 || !lines_->FirstLineEnded(lastItemLine, in_))) return Broken(lines_->Misfit());
+  if (state >= kOldContactLib) {
     std::string doc;
     for (int i = 1; i <= m && in_.ok(); ++i) doc += (i > 1 ? kCrLf : "") + Unquoted(in_.ReadLine());
     t_.g_LibRecDoc[s] = doc;

@@ -1,7 +1,9 @@
 #include "library/RecordEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "common/Distributions.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -154,6 +156,20 @@ std::optional<EntryRefusal> CheckTypeRules(const LibraryTables& t, int r, const 
         return Refuse("With uniform distribution, High value must be >= Low Value", "Entering Record", style,
                       EntryField::Param2);
       break;
+    case 2: {
+      // A draw is location / (1 - u)^(1 / shape): a small shape takes it
+      // past what a single holds.  The runs draw a library's Pareto with
+      // parameter 1 as the shape and 2 as the location, the entry labels
+      // them the other way round: the record must be drawn either way.
+      const auto held = [](float shape, float location) {
+        return common::DrawsAreHeld([&](float u) { return common::ParetoQuantile(u, shape, location, 0); });
+      };
+      if (!held(p[2], p[1]) || !held(p[1], p[2]))
+        return Refuse("With Pareto distribution, these parameters give values too large to be held (above 1E+38). "
+                      "Enter larger parameters.",
+                      "Entering Record", style, EntryField::Param1);
+      break;
+    }
     case 3:
       if (p[3] < p[1])
         return Refuse("With triangular distribution, High value must be >= Low Value", "Entering Record", style,
@@ -266,6 +282,16 @@ void StoreRecord(LibraryTables& t, int r, const RecordEntry& e, const CheckedRec
 bool NamesThisLibrary(const LibraryTables& t, const std::string& libraryName) {
   return strings::UpperCase(files::FilePart(strings::Trim(libraryName))) ==
          strings::UpperCase(files::FilePart(t.g_LibraryFileName));
+}
+
+bool NamesThisFile(const LibraryTables& t, const std::string& libraryName) {
+  const std::string name = strings::Trim(libraryName);
+  const bool bare = !files::IsFullPath(name) && std::none_of(name.begin(), name.end(), files::IsSeparator);
+  if (bare) return NamesThisLibrary(t, name);
+  const std::string path = files::ResolveInFolder(t.g_ProjectFolder, name);
+  // Textually one name also for a library not yet saved; else one file on
+  // disk, however the two names spell it.
+  return path == files::ToHostPath(t.g_LibraryFileName) || files::SameFile(path, t.g_LibraryFileName);
 }
 
 std::string MissingFileWarning(const LibraryTables& t, const RecordEntry& e, int16_t type) {

@@ -58,6 +58,13 @@ void StoreRecord(LibraryTables& t, int r, const RecordEntry& e, const CheckedRec
 /// (its file name compared without regard to case, the folder aside).
 bool NamesThisLibrary(const LibraryTables& t, const std::string& libraryName);
 
+/// Whether a type-13 record's library name is the open library's own file:
+/// a bare name that NamesThisLibrary takes, or a path that resolves (a
+/// relative one in the project folder) to g_LibraryFileName, as the file
+/// layer finds names.  A record that names another folder's library of the
+/// same name is not this file.
+bool NamesThisFile(const LibraryTables& t, const std::string& libraryName);
+
 /// For types 6 and 13: the warning when the named file is not there, ""
 /// when it is (or for other types).
 std::string MissingFileWarning(const LibraryTables& t, const RecordEntry& e, int16_t type);

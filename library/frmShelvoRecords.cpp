@@ -136,7 +136,7 @@ void frmShelvo::cmdMove_Click() {
     // Types 14, 15 and 16 follow too, and a type 13 that names a record of
     // this same library: kept, they would name the emptied slot.
     auto [first, last] = RecordReferences(lib_.g_LibType[j]);
-    if (lib_.g_LibType[j] == kTypeIndividualConstant && NamesThisLibrary(lib_, lib_.g_LibFileRef[j])) first = last = 2;
+    if (lib_.g_LibType[j] == kTypeIndividualConstant && NamesThisFile(lib_, lib_.g_LibFileRef[j])) first = last = 2;
     for (int k = first; k <= last && k >= 1; ++k) {
       if (lib_.g_LibParam[j][k] != source) continue;
       lib_.g_LibParam[j][k] = target;

@@ -26,7 +26,6 @@ TEST(AppendPreCheckTest, CountsEntriesTablesAndTheHighestRecord) {
   EXPECT_EQ(c.cumulative, 1);
   EXPECT_EQ(c.highest, 9);
   EXPECT_EQ(PreCheck("START\r\n1,7,3,\"old\"\r\n2,0,1,\"d\"\r\n").cumulative, 0);
-  EXPECT_EQ(PreCheck("CONTACTMASTER\r\n1,0,1," + kEntry + "-1\r\n3,99,bad\r\n").status, 0);  // -1 ends the file
 }
 
 TEST(AppendPreCheckTest, Messages) {
@@ -57,6 +56,26 @@ TEST(AppendPreCheckTest, Messages) {
        "Contact file F is invalid at record number 2", title},
       {"21 pairs", "CONTACTMASTER\r\n1,7,1,21,0,1,1,2," + kEntry, kContact,
        "Contact file F is invalid at record number 1", title},
+      // -1 is no end mark: the records after it would go without a word.
+      {"-1 after 5", "CONTACTSUBSET\r\n1,0,1," + kEntry + "5,0,1," + kEntry + "-1,0,1.2," + kEntry + "7,0,1," + kEntry,
+       kContact, "Contact file F is invalid. Last valid record number was 5F was not completely loaded.", title},
+      {"a description's closing quote lost",
+       "CONTACTMASTER\r\n9,8,1,2,0,\"Product of 1 and 2,\"E\",\"\",0\r\n10,0,1," + kEntry, kContact,
+       "Contact file F is invalid at line 2, record 9: a quoted text is followed by more than a comma. F was not "
+       "completely loaded.",
+       title},
+      {"a garbled old group code", "CONTACTLIB\r\n1,1,1,2,\"Old uniform\",\"O\"G\x07\",1\r\n\"doc\"\r\n", kContact,
+       "Contact file F is invalid at line 2, record 1: a text holds a control character. F was not completely "
+       "loaded.",
+       title},
+      {"items running onto the next line", "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\"\r\n2,0,1," + kEntry, kContact,
+       "Contact file F is invalid at line 2, record 1: the items of the record do not fit its distribution type. F "
+       "was not completely loaded.",
+       title},
+      {"a probability below 0", "RESIDUESUBSET\r\n8,7,1,3,0,1,-1,2.5,1,4," + kEntry, kResidue,
+       "Residue file F is invalid at line 2, record 8: its cumulative probabilities leave 0 to 1 or fall. F was not "
+       "completely loaded.",
+       "Reading Residue File for Append"},
       {"residue subset", "RESIDUESUBSET\r\n1,16,1,2," + kEntry, kResidue,
        "Residue file F is invalid. Distribution type for record number 1 must be between 0 and 14.F was not "
        "completely loaded.",
@@ -99,11 +118,22 @@ TEST(CumDistCheckTest, PairRules) {
       {"1,\"a\",1,0,1\r\n2,\"b\",3,0,2,60,1,100,3\r\n", a + " The 2th amount is less than the previous amount." + tail},
       {"1,\"a\",4,0,1,40,2,100,3,100,4\r\n", ""},
       {"1,\"a\",1,0,1\r\n2,\"b\",2,0,1,90,2\r\n", a + " The last percentile is not 100." + tail},
+      {"1,\"a\",1,0,1\r\n2,\"b\",3,0,1,150,2,100,3\r\n",
+       a + " The percentiles must lie between 0 and 100 and never fall." + tail},
       {"1,\"a\",1,0,1\r\n2,\"b\",21,0,1\r\n",
        a + " Number of observations in each cumulative distribution must be between 1 and 20." + tail},
       {"1,\"a\",1,0,1\r\n2,\"b\",3,0,1,50", a + tail},
       {"0,\"a\",1,0,1\r\n",
        "Cumulative Distribution file F is invalid. First record number must be between 1 and 500. " + tail},
+      // Lines the item reads would pass over or read across.
+      {"1,\"a\",1,0,1\r\n2,\"b\"x,1,0,1\r\n",
+       "Cumulative Distribution file F is invalid at line 5, record 2: a quoted text is followed by more than a "
+       "comma." + tail},
+      {"1,\"a\",1,0,1\r\n2,\"b\x02\",1,0,1\r\n",
+       "Cumulative Distribution file F is invalid at line 5, record 2: a text holds a control character." + tail},
+      {"1,\"a\",2,0,1,100,2,3\r\n",
+       "Cumulative Distribution file F is invalid at line 4, record 1: the items of the record do not fit its "
+       "distribution type." + tail},
   };
   for (const auto& c : cases) {
     const AppendCheck check = CdlCheck(Cdl(c.entries));

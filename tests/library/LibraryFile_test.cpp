@@ -190,6 +190,50 @@ TEST(LibraryFileTest, ReaderMessages) {
       {"documentation cut short", kContact, "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\",30000\r\n\"x\"\r\n", 1,
        "Contact  file F is invalid at line number 1", title},
       {"residue type 16", kResidue, "RESIDUESUBSET\r\n1,16,1,2," + entry, 0, "", ""},
+      // Lines the item reads would pass over or read across.
+      {"a description's closing quote lost", kContact,
+       "CONTACTMASTER\r\n1,0,1," + entry + "9,8,1,2,0,\"Product of 1 and 2,\"E\",\"\",0\r\n10,0,1," + entry, 1,
+       "Contact  file F is invalid at line 3, record 9: a quoted text is followed by more than a comma." + tail,
+       title},
+      {"a control character in a text", kContact, "CONTACTMASTER\r\n1,0,1,\"d\x01e\",\"g\",\"s\",0\r\n", 1,
+       "Contact  file F is invalid at line 2, record 1: a text holds a control character." + tail, title},
+      {"a quote not closed on its line", kContact, "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s,0\r\n2,0,1," + entry, 1,
+       "Contact  file F is invalid at line 2, record 1: a quoted text is not closed on its line." + tail, title},
+      {"a quote inside a number", kContact, "CONTACTMASTER\r\n1,0,1\"5," + entry, 1,
+       "Contact  file F is invalid at line 2, record 1: a double quote stands inside an unquoted item." + tail, title},
+      {"a broken record number", kContact, "CONTACTMASTER\r\n1,0,1," + entry + "2\"x,0,1," + entry, 1,
+       "Contact  file F is invalid at line 3: a double quote stands inside an unquoted item." + tail, title},
+      {"items running onto the next line", kContact,
+       "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\"\r\n2,0,1," + entry, 1,
+       "Contact  file F is invalid at line 2, record 1: the items of the record do not fit its distribution type." +
+           tail,
+       title},
+      {"an item after the documentation count", kContact, "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\",0,4\r\n", 1,
+       "Contact  file F is invalid at line 2, record 1: the items of the record do not fit its distribution type." +
+           tail,
+       title},
+      {"a negative documentation count", kContact, "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\",-2\r\n", 1,
+       "Contact  file F is invalid at line 2, record 1: the items of the record do not fit its distribution type." +
+           tail,
+       title},
+      {"an old layout's entry that goes on", kContact, "START\r\n1,0,2.5,\"Old\",\"more\"\r\n", 1,
+       "Contact  file F is invalid at line 2, record 1: the items of the record do not fit its distribution type." +
+           tail,
+       title},
+      {"half a pair", kContact, "CONTACTMASTER\r\n1,7,1,2.5,0,1,1,2," + entry, 1,
+       "Contact  file F is invalid at line number 1", title},
+      // Cumulative probabilities as the file stores them: 0 to 1, never falling.
+      {"a probability below 0", kResidue, "RESIDUESUBSET\r\n1,0,1," + entry + "8,7,1,3,0,1,-1,2.5,1,4," + entry, 1,
+       "Residue  file F is invalid at line 3, record 8: its cumulative probabilities leave 0 to 1 or fall."
+       "   Residue  library was not completely loaded.",
+       "Reading  Residue File"},
+      {"a probability that falls", kContact, "CONTACTMASTER\r\n8,7,1,3,0,1,.7,2.5,.5,4," + entry, 1,
+       "Contact  file F is invalid at line 2, record 8: its cumulative probabilities leave 0 to 1 or fall." + tail,
+       title},
+      {"a probability above 1", kContact, "CONTACTMASTER\r\n8,7,1,2,0,1,1.5,4," + entry, 1,
+       "Contact  file F is invalid at line 2, record 8: its cumulative probabilities leave 0 to 1 or fall." + tail,
+       title},
+      {"a table that stays at 1", kContact, "CONTACTMASTER\r\n8,7,1,3,0,1,1,2.5,1,4," + entry, 0, "", ""},
   };
   for (const ReadCase& c : cases) {
     LibraryTables t = EmptyTables(c.kind);
@@ -276,6 +320,26 @@ TEST(LibraryFileTest, AppendShiftsReferences) {
   EXPECT_EQ(t.g_LibParam[14][3], 12);
   EXPECT_EQ(t.g_LibParam[15][2], 2);  // a record of another library
   EXPECT_EQ(t.g_LibFileDoc, "first\r\nsecond\r\n");
+  // A record numbered -1 is damage here too, not the end of the file.
+  const LibraryReadOutcome minus =
+      Read(t, "CONTACTSUBSET\r\n1,0,1,\"\",\"\",\"\",0\r\n-1,0,1,\"\",\"\",\"\",0\r\n", true);
+  EXPECT_EQ(minus.message, "Contact  file F is invalid at line number 2");
+}
+
+// The sample library's records 1 to 19 with 64 bytes of garbage from inside
+// record 9's description on: refused at record 9, never read on as the
+// records the garbage leaves.
+TEST(LibraryFileTest, GarbageInsideARecordIsRefusedThere) {
+  std::string text = "\"doc\"\r\nCONTACTMASTER\r\n";
+  for (int r = 1; r <= 19; ++r) text += std::to_string(r) + ",0,1,\"Record " + std::to_string(r) + "\",\"\",\"\",0\r\n";
+  std::string garbage;
+  for (int i = 0; i < 64; ++i) garbage += static_cast<char>((i * 73 + 11) % 256);
+  const size_t at = text.find("Record 9") + 3;
+  text.replace(at, garbage.size(), garbage);
+  LibraryTables t = EmptyTables();
+  const LibraryReadOutcome read = Read(t, text);
+  EXPECT_EQ(read.status, 1);
+  EXPECT_EQ(read.message.find("Contact  file F is invalid at line 11, record 9: "), 0u) << read.message;
 }
 
 TEST(LibraryFileTest, EmbeddedRevisionReadsTypesUpToFourteen) {

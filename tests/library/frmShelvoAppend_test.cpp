@@ -44,6 +44,22 @@ TEST_F(AppendTest, RecordsGoAboveTheHighestRecordWithTheirReferences) {
   EXPECT_EQ(Transcript().find("open \"Append Existing Contact Library File\" folder \""), 0u) << Transcript();
 }
 
+// A subset whose record 6 is numbered -1: refused with a word, nothing of it
+// taken, where the first five records used to come in alone.
+TEST_F(AppendTest, ARecordNumberedMinusOneRefusesTheWholeFile) {
+  const std::string file =
+      Write("minus.SCN", "CONTACTSUBSET\r\n" + Records(1, 5) + Records(-1, -1, "0,1.2") + Records(7, 9));
+  Start("file \"" + file + "\"\nanswer OK\n");
+  Put(19, 0, 1);
+  Open();
+  w().mnuAppendSubset.UserClick();
+  EXPECT_EQ(Transcript().substr(Transcript().find("box")),
+            "box \"Reading Contact File for Append\" information [OK]: Contact file @/minus.SCN is invalid. Last "
+            "valid record number was 5@/minus.SCN was not completely loaded.\nanswer OK\n");
+  EXPECT_EQ(lib().g_HighestRecord, 19);
+  EXPECT_EQ(lib().g_LibType[20], kEmpty);
+}
+
 TEST_F(AppendTest, TooManyRecordsIsRefusedWithTheCloseUpNote) {
   const std::string file = Write("far.MCN", "CONTACTMASTER\r\n" + Records(1, 10) + Records(990, 990));
   Start("file \"" + file + "\"\nanswer OK\nanswer OK\n");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "tests/library/ShelvoFixture.h"
 
 namespace library {
@@ -199,20 +202,36 @@ TEST_F(RecordsTest, AMoveInTheClosedUpLayoutLeavesNoGhostRow) {
 }
 
 // A type-13 record names a record of a library by the library's file name;
-// when that is this library, a move renumbers it as it does types 8 to 16.
+// when that is this library's own file, a move renumbers it as it does types
+// 8 to 16.  A library of the same name in another folder is another library.
 TEST_F(RecordsTest, MoveRenumbersATypeThirteenReferenceToThisLibrary) {
   Start("input \"50\"\n");
+  const testing_support::TempFolder& folder = installation_.folder();
+  folder.Write("Lib.MCN", "CONTACTMASTER\r\n");
+  folder.Write("elsewhere/Lib.MCN", "CONTACTMASTER\r\n");
+  lib().g_ProjectFolder = folder.path() + "/";
+  const struct {
+    std::string name;
+    float after;
+  } refs[] = {
+      {"lib.mcn", 50},                        // a bare name: this library
+      {"Other.MCN", 2},                       // another library's record 2
+      {"elsewhere/Lib.MCN", 2},               // the same name in another folder
+      {folder / "elsewhere\\Lib.MCN", 2},
+      {folder / "LIB.MCN", 50},               // this file, spelt in another case
+      {"../" + std::filesystem::path(folder.path()).filename().string() + "/Lib.MCN", 50},
+  };
   Put(2, 1, 1, 2);
-  Put(30, 13, 0, 2);
-  lib().g_LibFileRef[30] = "lib.mcn";
-  Put(31, 13, 0, 2);
-  lib().g_LibFileRef[31] = "Other.MCN";
+  for (size_t i = 0; i < std::size(refs); ++i) {
+    Put(30 + static_cast<int>(i), 13, 0, 2);
+    lib().g_LibFileRef[30 + i] = refs[i].name;
+  }
   Open();
   Click(2);
   w().cmdMove.UserClick();
-  EXPECT_EQ(lib().g_LibParam[30][2], 50);
+  for (size_t i = 0; i < std::size(refs); ++i)
+    EXPECT_EQ(lib().g_LibParam[30 + i][2], refs[i].after) << refs[i].name;
   EXPECT_EQ(w().grdLib.TextMatrix(30, 4), "50");
-  EXPECT_EQ(lib().g_LibParam[31][2], 2);  // another library's record 2
 }
 
 TEST_F(RecordsTest, CloseUpDropsTheMarksAndTheButtonSaysSo) {
