@@ -79,4 +79,19 @@ void SizeConstRefList(LibraryTables& tables, int16_t count);
 /// references are resolved.
 void DimensionConstRefResults(LibraryTables& tables);
 
+/// A record that a row's library lacks, on the way from a record that a
+/// treatment file names: `missing` is 0 when every record on the way is
+/// defined; `via` is the record that names the missing one, 0 when the
+/// missing record is the one named.
+struct UndefinedRecord {
+  int32_t missing = 0;
+  int32_t via = 0;
+};
+
+/// The first record that row's contact (`contact`) or residue library does
+/// not define, of `record` and of the records that combining and either-or
+/// records name (types 8 to 11, 14, 15 and 16), followed to any depth.
+/// Record 0, and a parameter of 0, name no record.
+UndefinedRecord FindUndefinedRecord(const LibraryTables& tables, int16_t row, bool contact, int32_t record);
+
 }  // namespace calendar

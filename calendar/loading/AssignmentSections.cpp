@@ -54,6 +54,7 @@ void TreatmentParse::Assignment(int16_t k, bool analysed) {
     At(s_.g_ActiveExp, t_, k) = persistence;
     if (checker_) Raise(z_.g_MaxActivePeriod, persistence);
     At(s_.g_ScenarioApplicatorIndex, t_, k) = applicator;
+    residueNamed_.push_back(applicator);
   }
 
   int16_t n = 2;
@@ -76,6 +77,8 @@ void TreatmentParse::Assignment(int16_t k, bool analysed) {
   for (int16_t row = 1; row <= n; ++row) {
     const int16_t residue = Int();
     if (keep) At(s_.g_ResidueIndexRows, t_, k, int16_t{1}, row) = residue;
+    // Under degradation the second row is the kind of decline, no record.
+    if (keep && (mode == 3 || row == 1)) residueNamed_.push_back(residue);
   }
   if (mode == 4) {
     if (checker_ && analysed) z_.g_ResidueRowsFound = 1;
@@ -116,6 +119,7 @@ void TreatmentParse::OralSection() {
     }
     const float percent = Single();
     const int16_t index = Int();
+    if (analysed && fill()) contactNamed_.push_back(index);
     if (checker_) {
       if (probe() && (percent > 0.0f || index > 0)) {
         At(s_.g_RUDHandToMouth, t_) = 1;

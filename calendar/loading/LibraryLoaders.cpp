@@ -204,11 +204,18 @@ class Loader {
                    ui::vbInformation, FunctionFileTitle()}};
     }
     if ((scan_ || !k_.residue) && table > highestTable_) highestTable_ = *t;
+    std::vector<float> probabilities, values;
+    for (int j = 1; j <= *n; ++j) {
+      probabilities.push_back(in_.ReadSingle());
+      values.push_back(in_.ReadSingle());
+    }
+    if (!in_.ok()) return ReadFailure();
+    // A draw from a table whose probabilities leave 0 to 1 or fall would
+    // take a value that no table can mean: the table is damage.
+    if (!common::CumulativeProbabilitiesHold(probabilities)) return BadProbabilities(r);
     if (scan_) {
       Raise(Params(), 2);
       Raise(d_.sizes.g_MaxCumPoints, *n);
-      for (int item = 1; item <= 2 * *n; ++item) in_.ReadSingle();
-      if (!in_.ok()) return ReadFailure();
       return std::nullopt;
     }
     const int32_t number = *t + (k_.residue ? tableOffset : 0);
@@ -217,12 +224,9 @@ class Loader {
     }
     lib_.g_CumDistNPoints(row_, number) = *n;
     for (int j = 1; j <= *n; ++j) {
-      const float probability = in_.ReadSingle();
-      const float value = in_.ReadSingle();
-      if (!in_.ok()) return ReadFailure();
       if (!lib_.g_CumDistProb.Contains(row_, number, j)) return Mismatch(N(r));
-      lib_.g_CumDistProb(row_, number, j) = probability;
-      lib_.g_CumDistValue(row_, number, j) = value;
+      lib_.g_CumDistProb(row_, number, j) = probabilities[static_cast<size_t>(j - 1)];
+      lib_.g_CumDistValue(row_, number, j) = values[static_cast<size_t>(j - 1)];
     }
     return std::nullopt;
   }
@@ -332,6 +336,15 @@ class Loader {
   Stop ReadFailure() const {
     return Stop{{k_.word + std::string(" file ") + name_ + " is invalid near line" +
                      numtext::LeadingBlankText(in_.LineNumber()) + "." + NotLoaded(),
+                 ui::vbInformation, FunctionFileTitle()}};
+  }
+
+  // A cumulative table whose probabilities leave 0 to 1 or fall, named by
+  // its record and the line it ends on.
+  Stop BadProbabilities(int16_t r) const {
+    return Stop{{k_.word + std::string(" file ") + name_ + " is invalid near line" +
+                     numtext::LeadingBlankText(in_.LineNumber()) + ". The probabilities of the cumulative table of "
+                     "index number" + N(r) + " must lie between 0 and 1 and never fall." + NotLoaded(),
                  ui::vbInformation, FunctionFileTitle()}};
   }
 

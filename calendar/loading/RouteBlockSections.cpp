@@ -1,6 +1,8 @@
 // A route block of a treatment scenario file up to the end of its CONTACT
 // section: the route's two library names, whose libraries are loaded for
-// the analysed route, and the contact sets.
+// the analysed route, and the contact sets; at the block's end, the check
+// that the libraries define every record the analysed route names.
+#include "calendar/inputs/LibraryTables.h"
 #include "calendar/loading/LibraryLoaders.h"
 #include "calendar/loading/TreatmentParse.h"
 #include "platform/files/Paths.h"
@@ -15,6 +17,7 @@ void TreatmentParse::RouteBlock(int16_t route) {
   ContactSection(analysed);
   Assignments(route);
   if (route == 2) OralSection();
+  if (analysed && fill()) NamedRecordsDefined(route);
   if (checker_ || !analysed) return;
   const int16_t carried = d_.library.g_NEDFiles.Value(t_);
   if (edfCount_ != carried) {
@@ -102,12 +105,43 @@ void TreatmentParse::ContactSet(int16_t set, bool analysed) {
     }
     for (int16_t p = 1; p <= periods; ++p) {
       const int16_t record = Int();
-      if (keep) At(s_.g_RUDContactIndex, t_, set, group, p) = record;
+      if (!keep) continue;
+      At(s_.g_RUDContactIndex, t_, set, group, p) = record;
+      contactNamed_.push_back(record);
     }
   }
   for (int16_t p = 1; p <= periods; ++p) {
     const int16_t record = Int();
-    if (keep) At(s_.g_RUDApplicatorContactIndex, t_, set, p) = record;
+    if (!keep) continue;
+    At(s_.g_RUDApplicatorContactIndex, t_, set, p) = record;
+    contactNamed_.push_back(record);
+  }
+}
+
+// A record that the library lacks would give 0 on every day that uses it,
+// as if the route exposed nobody: the file and its library do not agree,
+// and the run would report less than the treatment gives.
+void TreatmentParse::NamedRecordsDefined(int16_t route) {
+  static constexpr const char* kRoutes[4] = {"", "inhalation", "dermal", "oral"};
+  const auto number = [](int32_t r) { return " record " + numtext::ShortText(r); };
+  for (const bool contact : {true, false}) {
+    for (const int16_t record : contact ? contactNamed_ : residueNamed_) {
+      const UndefinedRecord undefined = FindUndefinedRecord(d_.library, t_, contact, record);
+      if (undefined.missing == 0) continue;
+      const std::string kind = contact ? "contact" : "residue";
+      const std::string library = contact ? s_.g_RUDContactLibPath.Value(t_) : s_.g_RUDResidueLibPath.Value(t_);
+      // The way from the record named to the one missing: direct, through
+      // the record named, or through a record further down.
+      std::string way;
+      if (undefined.via == record) {
+        way = ", which names" + number(undefined.missing);
+      } else if (undefined.via != 0) {
+        way = ", which through" + number(undefined.via) + " names" + number(undefined.missing);
+      }
+      Fail("In RUD file " + path_ + " the " + kRoutes[route] + " exposure route uses " + kind + number(record) + way +
+               ", which " + kind + " library " + library + " does not define. Can't continue.",
+           ui::vbInformation, "Reading RUD file");
+    }
   }
 }
 

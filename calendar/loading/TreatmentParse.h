@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calendar/SorvData.h"
 #include "calendar/inputs/InputMessage.h"
@@ -61,6 +62,9 @@ class TreatmentParse {
   static void Loaded(const EngineOutcome& outcome, int16_t status);
   void ContactSection(bool analysed);
   void ContactSet(int16_t set, bool analysed);
+  /// Stops the parse when the analysed route names a record that its
+  /// library does not define, directly or through records that name others.
+  void NamedRecordsDefined(int16_t route);
 
   // Residue scenarios and hand-to-mouth.
   void Assignments(int16_t route);
@@ -118,6 +122,9 @@ class TreatmentParse {
   files::ItemReader in_;
   int itemLine_ = 0;       ///< the line the last item read stood on
   int16_t edfCount_ = 0;    ///< distribution files of the analysed route's residue library
+  /// The records of its libraries that the analysed route names, as read.
+  std::vector<int16_t> contactNamed_;
+  std::vector<int16_t> residueNamed_;
 };
 
 }  // namespace calendar

@@ -284,7 +284,12 @@ void PersonDayCall::PreviousYear(int16_t kind) {
       // A day after 365 is not of the year before: a row that takes its
       // first day from the row above, at a shorter interval, counts back to
       // days of this year before its first application, which never came.
-      if (carried > 365 || carried + PersistenceDays - 1 - 365 < DayOfYear) {
+      // A row that takes its first day from the row above also takes that
+      // row's application before it; when the row's own schedule falls on
+      // the same day (an interval that divides the row above's), it is the
+      // same application and counts once.
+      const bool counted = k > 1 && carried == CarryOverDays[1];
+      if (counted || carried > 365 || carried + PersistenceDays - 1 - 365 < DayOfYear) {
         trace_(120);
         continue;
       }

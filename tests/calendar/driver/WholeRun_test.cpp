@@ -350,7 +350,8 @@ std::vector<std::vector<std::vector<double>>> DumpRecords(const std::string& dum
 /// residue 1.  Of the year before the linked row keeps the row above's day
 /// A - 91 + 365 and, when that one reaches into this year, its own weekly
 /// days A - 7k + 365 that lie in the year before (365 at most) and reach
-/// into this year.  Each day of the dump is worked from those rules.
+/// into this year, but for its own day A - 91 + 365, which is the one taken
+/// over and counts once.  Each day of the dump is worked from those rules.
 TEST_F(WholeRunTest, ALinkedRowsApplicationsOfTheYearBeforeLieInThatYear) {
   const std::string where = install.folder().path() + "/";
   // Every population group, each with contact record 1.
@@ -401,7 +402,7 @@ TEST_F(WholeRunTest, ALinkedRowsApplicationsOfTheYearBeforeLieInThatYear) {
     if (A - 91 + 365 + 59 >= 366) {
       before.push_back(A - 91 + 365);
       for (int day = A - 14 + 365; day + 59 >= 366; day -= 7) {
-        if (day <= 365) before.push_back(day);
+        if (day <= 365 && day != A - 91 + 365) before.push_back(day);
       }
     }
     carriedOver += before.empty() ? 0 : 1;

@@ -444,6 +444,62 @@ TEST_F(TreatmentParseTest, EachFaultOfTheLayoutIsNamedWithItsMessage) {
   }
 }
 
+// Every record the analysed route names, and every record those name,
+// must be in its library: the contact records of the contact sets and the
+// applicator, the hand-to-mouth record, the residue records of the
+// scenarios' rows and the applicator's.  Record 0, a parameter of 0 and the
+// kind of decline of a degradation scenario name none.
+TEST_F(TreatmentParseTest, ARecordTheRoutesLibraryLacksStopsTheCheck) {
+  const std::string contacts = kContacts, residues = kResidues;
+  const std::string uniform = "3,1,10,20,\"Uniform\",\"\",\"\",0\n";
+  const struct {
+    std::string contacts, residues, lawn;
+    int16_t route;
+    std::string box;  ///< after "In RUD file <Lawn.RUD> the "; "" accepted
+  } cases[] = {
+      {Replaced(contacts, "4,0,.5,\"Applicator\",\"\",\"\",0\n", ""), residues, kLawn, 1,
+       "inhalation exposure route uses contact record 4, which contact library C.SCN does not define."},
+      {contacts, Replaced(residues, "3,0,.25,\"Month\",\"\",\"\",0\n", ""), kLawn, 1,
+       "inhalation exposure route uses residue record 3, which residue library R.SRS does not define."},
+      {contacts, residues, Replaced(kLawn, " 10\n 2\n 3  0  3  7", " 10\n 5\n 3  0  3  7"), 1,
+       "inhalation exposure route uses residue record 5, which residue library R.SRS does not define."},
+      {contacts, residues, Replaced(kLawn, "ORAL\n 1  0  3", "ORAL\n 1  0  7"), 2,
+       "dermal exposure route uses contact record 7, which contact library C.SCN does not define."},
+      // Either 1 or record 5, which adds records 1 and 6.
+      {Replaced(contacts, uniform, "3,14,.5,1,5,\"\",\"\",\"\",0\n5,9,1,6,0,\"\",\"\",\"\",0\n"), residues, kLawn, 1,
+       "inhalation exposure route uses contact record 3, which through record 5 names record 6, which contact library "
+       "C.SCN does not define."},
+      {Replaced(contacts, uniform, "3,10,2,9,\"\",\"\",\"\",0\n"), residues, kLawn, 2,
+       "dermal exposure route uses contact record 3, which names record 9, which contact library C.SCN does not "
+       "define."},
+      // Accepted: a product with no third record, records naming each other,
+      // a decline of kind 9 and a contact set of no record.
+      {Replaced(contacts, uniform, "3,8,1,5,0,\"\",\"\",\"\",0\n5,9,3,2,1,\"\",\"\",\"\",0\n"), residues,
+       Replaced(Replaced(kLawn, " 1  1  2  7.5", " 1  1  9  7.5"), " 6  3  3\n", " 6  0  3\n"), 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    folder.Write("C.SCN", c.contacts);
+    folder.Write("R.SRS", c.residues);
+    const std::string name = Lawn(c.lawn);
+    const bool refused = !c.box.empty();
+    EXPECT_EQ(testing::CheckRows(Host(refused ? "answer OK\n" : ""), data, {{name, c.route}}), refused ? 1 : 0);
+    EXPECT_EQ(Transcript(), refused ? OkBox("Reading RUD file", "information",
+                                            "In RUD file " + name + " the " + c.box + " Can't continue.")
+                                    : "");
+  }
+  // A library that lost a record after the check stops the run's load too.
+  folder.Write("C.SCN", contacts);
+  folder.Write("R.SRS", residues);
+  const std::string name = Lawn();
+  ASSERT_EQ(testing::CheckRows(Host(), data, {{name, 2}}), 0) << Transcript();
+  folder.Write("C.SCN", Replaced(contacts, "2,0,3,\"Point\",\"\",\"\",0\n", ""));
+  EXPECT_EQ(testing::LoadRows(Host("answer OK\n"), data, {{name, 2}}), 1);
+  EXPECT_EQ(Transcript(), OkBox("Reading RUD file", "information",
+                                "In RUD file " + name + " the dermal exposure route uses contact record 2, which contact "
+                                "library " + Folder() + "C.SCN does not define. Can't continue."));
+}
+
 TEST_F(TreatmentParseTest, AFileCutShortEndsTheParseWithAMessage) {
   const std::string text = kLawn;
   const std::string name = Lawn(text.substr(0, text.find("ASSIGN.2") + 12));

@@ -192,11 +192,12 @@ TEST_F(EngineTest, LinkedRowsFollowTheRowAbove) {
 // a half-life of 7 days from a day-0 residue 1 at contact 2.  Its weekly
 // applications before day 64 would lie in this year: they never happened.
 // Of the year before it keeps the row above's day 338 and its own weekly
-// days 359, 352, ... 310 (303's window ends on day 361).  Worked by hand:
-// on day 1 their ages are 28 (day 338, taken over) and 7, 14, ... 56 days,
-// so 2 * (1/16 + 1/2 + 1/4 + ... + 1/256); on day 8 the window of day 310
-// has ended; on day 50 only day 359's (56 days on) is left; after day 53
-// none, until this year's first application on day 64.
+// days 359, 352, 345, 331, ... 310 (303's window ends on day 361): its own
+// day 338 is the one taken over, counted once.  Worked by hand: on day 1
+// their ages are 7, 14, ... 56 days, so 2 * (1/2 + 1/4 + ... + 1/256); on
+// day 8 the window of day 310 has ended, 2 * (1/4 + ... + 1/256); on day 50
+// only day 359's (56 days on) is left; after day 53 none, until this year's
+// first application on day 64.
 TEST_F(EngineTest, ALinkedRowsApplicationsOfTheYearBeforeLieInThatYear) {
   Rud weekly;
   weekly.route = 2;
@@ -218,7 +219,7 @@ TEST_F(EngineTest, ALinkedRowsApplicationsOfTheYearBeforeLieInThatYear) {
   const struct {
     int16_t day;
     float dermal;
-  } days[] = {{1, 2 * (16 + 255) / 256.0f}, {8, 2 * (8 + 127) / 256.0f}, {50, 2 / 256.0f}, {64, 2.0f}, {71, 3.0f}};
+  } days[] = {{1, 2 * 255 / 256.0f}, {8, 2 * 127 / 256.0f}, {50, 2 / 256.0f}, {64, 2.0f}, {71, 3.0f}};
   for (const auto& d : days) EXPECT_EQ(linked[static_cast<size_t>(d.day)].res[2], d.dermal) << "day " << d.day;
   EXPECT_GT(linked[53].res[2], 0.0f);  // day 359's last day
   for (int16_t d = 54; d <= 63; ++d) EXPECT_EQ(linked[static_cast<size_t>(d)].res[2], 0.0f) << d;

@@ -153,6 +153,59 @@ TEST(RunCheckerTest, TheSampleListChecksThroughTheParse) {
 namespace calendar {
 namespace {
 
+// A library that lacks a record a treatment file uses, or whose cumulative
+// table cannot be a distribution, stops the check through the parse with
+// its message: no pass file, and the run driver is never called.
+TEST(RunCheckerTest, ADamagedLibraryOfTheSampleListStopsTheCheck) {
+  const auto without = [](const std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
+  };
+  const std::string product = "9,8,1,2,0,\"Product of 1 and 2\",\"E\",\"\",0\r\n";
+  const struct {
+    const char* library;
+    const char* from;  ///< the text of the library replaced
+    const char* to;
+    const char* title;
+    const char* box;  ///< after "In RUD file <Lawn.RUD> " for a missing record
+  } cases[] = {
+      {"Calendar.SCN", product.c_str(), "", "Reading RUD file",
+       "the dermal exposure route uses contact record 9, which contact library Calendar.SCN does not define. Can't "
+       "continue."},
+      // Cut at a line end: records 9 on are gone, and record 10 is the first the dermal route names.
+      {"Calendar.SCN", product.c_str(), "\x1a", "Reading RUD file",
+       "the dermal exposure route uses contact record 10, which contact library Calendar.SCN does not define. Can't "
+       "continue."},
+      // Record 10 sums records 1, 2 and 3.
+      {"Calendar.SCN", "1,0,.25,\"Hours outdoors TIME@OUT\",\"A\",\"S1\",2\r\n\"Measured once\"\r\n\"at the test site\"\r\n",
+       "", "Reading RUD file",
+       "the dermal exposure route uses contact record 10, which names record 1, which contact library Calendar.SCN "
+       "does not define. Can't continue."},
+      {"Calendar.SRS", "8,7,1,3,0,1,.5,2.5,1,4,", "8,7,1,3,0,1,-1,2.5,1,4,", "Residue Function File",
+       "Residue file Calendar.SRS is invalid near line 14. The probabilities of the cumulative table of index number8 "
+       "must lie between 0 and 1 and never fall.  Residue library was not completely loaded."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
+                    "answer OK\nclick frmZaZi.cmdRun\nanswer OK\n");
+    run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
+    DriverCall call;
+    StandInDriver(run, call, 0);
+    std::string text = without(run.folder().Read(c.library), c.from, c.to);
+    // "\x1a" marks a cut: the library ends where the replaced text began.
+    if (const size_t cut = text.find('\x1a'); cut != std::string::npos) text.resize(cut);
+    run.folder().Write(c.library, text);
+    const std::string transcript = run.PlayAll();
+    const bool record = std::string(c.title) == "Reading RUD file";
+    const std::string box = record ? "In RUD file " + run.folder().path() + "/work/../Lawn.RUD " + c.box : c.box;
+    EXPECT_TRUE(HasBox(transcript, c.title, box)) << transcript;
+    EXPECT_EQ(call.calls, 0);
+    EXPECT_FALSE(files::FileExists(kAnalysisPassFileName));
+  }
+}
+
 // A population count runs the population stages only.
 TEST(RunCheckerTest, APopulationCountSkipsTheEarlierStages) {
   SetUpScript run("type frmZaZi.txtSeed \"0\"\nclick frmZaZi.cmdPopSize\n");
