@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/Distributions.h"
 
@@ -15,15 +16,11 @@ int32_t Whole(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 }  // namespace
 
 bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float paretoCap, float& value) {
-  switch (type) {
-    case -1: value = p1; return true;
-    case 1: value = common::UniformQuantileUnclipped(u, p1, p2); return true;
-    case 2: value = common::ParetoQuantile(u, p1, p2, paretoCap); return true;
-    case 3: value = common::TriangularQuantileUnclipped(u, p1, p2, p3); return true;
-    case 4: value = std::max(common::NormalQuantile(u, p1, p2, p3), 0.0f); return true;
-    case 5: value = common::LognormalQuantile(u, p1, p2, p3); return true;
-    default: return false;
-  }
+  const float cap = type == common::kDrawPareto ? paretoCap : p3;
+  const std::optional<float> drawn = common::DrawEntry(type, u, p1, p2, cap, common::BelowZero::kKept);
+  if (!drawn) return false;
+  value = type == common::kDrawNormal ? std::max(*drawn, 0.0f) : *drawn;
+  return true;
 }
 
 float DrawUniform(RunRandom& random) {

@@ -17,10 +17,11 @@ namespace calendar {
 /// platform generator's next value.
 float DrawUniform(RunRandom& random);
 
-/// The value of a parametric distribution type at u: -1 the point value
-/// p1, 1 uniform and 3 triangular (neither floored at 0), 2 Pareto (shape
-/// p1, location p2, capped at `paretoCap`), 4 normal (floored at 0), 5
-/// lognormal.  False, and `value` untouched, for any other type.
+/// The value of a parametric distribution type at u, drawn as every program
+/// draws an entry (common::DrawEntry): -1 the point value p1, 1 uniform and
+/// 3 triangular (neither floored at 0), 2 Pareto (location p1, shape p2,
+/// capped at `paretoCap`), 4 normal (floored at 0), 5 lognormal.  False,
+/// and `value` untouched, for any other type.
 bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float paretoCap, float& value);
 
 /// Draws the individual constants g_ConstRefValue(1..g_NConstRefs) of a

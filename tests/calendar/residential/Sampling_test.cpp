@@ -52,6 +52,21 @@ TEST(SamplingTest, APositionInADistributionFileIsAValueTheLodValueOrZero) {
   EXPECT_EQ(DrawStoredValue(.5f, DistributionFileStats(), store), 0.0f);  // a file of no entries
 }
 
+// A Pareto record keeps its location in parameter 1 and its shape in
+// parameter 2, as the library stores it: location 1 and shape 2 have the
+// median 1 x 2^(1/2) and give 1 / .25^(1/2) = 2 at .75.  The cap is the
+// caller's (a contact record has none).
+TEST(SamplingTest, AParetoRecordIsDrawnWithItsLocationFirst) {
+  const struct {
+    float u, p3, cap, want;
+  } cases[] = {{.5f, 0, 0, 1.41421354f}, {.75f, 0, 0, 2}, {.75f, 9, 1.8f, 1.8f}, {.75f, 1.8f, 0, 2}};
+  for (const auto& c : cases) {
+    float value = -1;
+    EXPECT_TRUE(ParametricValue(2, c.u, 1, 2, c.p3, c.cap, value));
+    EXPECT_EQ(value, c.want) << c.u << " " << c.p3 << " " << c.cap;
+  }
+}
+
 // The references drawn for a person-iteration: a point value takes no
 // draw, so the uniform reference after it gets the first draw of the
 // platform generator (.7055475), the binary one the second (.533424).
