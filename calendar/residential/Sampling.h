@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/inputs/DistributionFiles.h"
+#include "common/EngineOutcome.h"
 #include "calendar/residential/ResidentialState.h"
 
 namespace calendar {
@@ -23,6 +24,14 @@ float DrawUniform(RunRandom& random);
 /// capped at `paretoCap`), 4 normal (floored at 0), 5 lognormal.  False,
 /// and `value` untouched, for any other type.
 bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float paretoCap, float& value);
+
+/// Whether every library record of the run can be drawn: the contact and
+/// residue records of every run row and the constant-library references,
+/// each of a parametric type checked at the ends of [0, 1]
+/// (common::DrawsAreHeld).  Failed, naming the library, the record and the
+/// run row's treatment file, for the first record whose draws a single
+/// cannot hold.
+common::EngineOutcome CheckLibraryDraws(const SorvData& data);
 
 /// Draws the individual constants g_ConstRefValue(1..g_NConstRefs) of a
 /// person-iteration, in reference order, one uniform value for each
