@@ -50,24 +50,27 @@ common::EngineOutcome CheckRowLibraries(const SorvData& data, bool contact) {
   const LibraryTables& lib = data.library;
   const DimArray<int16_t, 2>& types = contact ? lib.g_ContactDistType : lib.g_ResidueDistType;
   const DimArray<float, 3>& params = contact ? lib.g_ContactParams : lib.g_ResidueParams;
-  const DimArray<std::string, 1>& names = contact ? data.scenario.g_RUDContactLibPath : data.scenario.g_RUDResidueLibPath;
   if (!types.Allocated() || !params.Allocated()) return common::EngineOutcome::Done();
   const DimRange rows = types.Bounds(0), records = types.Bounds(1);
   for (int32_t t = rows.low; t <= rows.high; ++t) {
     for (int32_t r = records.low; r <= records.high; ++r) {
       const int16_t type = types.Value(t, r);
       const float p1 = params.Value(t, r, 1), p2 = params.Value(t, r, 2), p3 = params.Value(t, r, 3);
-      if (Held(type, p1, p2, p3, contact ? 0.0f : p3)) continue;
-      const std::vector<std::string>& rud = data.agm.g_RunRUDNames;
-      const std::string treatment = t >= 0 && static_cast<size_t>(t) < rud.size() ? rud[static_cast<size_t>(t)] : "";
-      return NotHeld(std::string(contact ? "contact" : "residue") + " library " + names.Value(t), r,
-                     " in RUD file " + treatment);
+      if (!Held(type, p1, p2, p3, contact ? 0.0f : p3)) return LibraryDrawsNotHeld(data, contact, t, r);
     }
   }
   return common::EngineOutcome::Done();
 }
 
 }  // namespace
+
+common::EngineOutcome LibraryDrawsNotHeld(const SorvData& data, bool contact, int32_t t, int32_t record) {
+  const DimArray<std::string, 1>& names = contact ? data.scenario.g_RUDContactLibPath : data.scenario.g_RUDResidueLibPath;
+  const std::vector<std::string>& rud = data.agm.g_RunRUDNames;
+  const std::string treatment = t >= 0 && static_cast<size_t>(t) < rud.size() ? rud[static_cast<size_t>(t)] : "";
+  return NotHeld(std::string(contact ? "contact" : "residue") + " library " + names.Value(t), record,
+                 " in RUD file " + treatment);
+}
 
 common::EngineOutcome CheckLibraryDraws(const SorvData& data) {
   for (bool contact : {true, false}) {

@@ -33,6 +33,11 @@ bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float 
 /// cannot hold.
 common::EngineOutcome CheckLibraryDraws(const SorvData& data);
 
+/// The stop of a run at `record` of run row t's contact or residue library,
+/// whose draws a single cannot hold: the message names the library, the
+/// record and the row's treatment file.
+common::EngineOutcome LibraryDrawsNotHeld(const SorvData& data, bool contact, int32_t t, int32_t record);
+
 /// Draws the individual constants g_ConstRefValue(1..g_NConstRefs) of a
 /// person-iteration, in reference order, one uniform value for each
 /// reference of a type above 0.  status is never changed.
