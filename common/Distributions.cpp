@@ -102,6 +102,20 @@ float LognormalQuantile(float u, float mean, float sd, float cap) {
   return Capped(FlooredAtZero(Single(std::exp(static_cast<double>(y)))), cap);
 }
 
+std::optional<float> DrawEntry(int16_t type, float u, float p1, float p2, float p3, BelowZero belowZero) {
+  const bool floored = belowZero == BelowZero::kFloored;
+  switch (type) {
+    case kDrawPointValue: return p1;
+    case kDrawUniform: return floored ? UniformQuantile(u, p1, p2) : UniformQuantileUnclipped(u, p1, p2);
+    case kDrawPareto: return ParetoQuantile(u, p2, p1, p3);
+    case kDrawTriangular:
+      return floored ? TriangularQuantile(u, p1, p2, p3) : TriangularQuantileUnclipped(u, p1, p2, p3);
+    case kDrawNormal: return NormalQuantile(u, p1, p2, p3);
+    case kDrawLognormal: return LognormalQuantile(u, p1, p2, p3);
+    default: return std::nullopt;
+  }
+}
+
 std::string DrawsNotHeldMessage(int entry) {
   return "Entry " + std::to_string(entry) +
          " of the residue distribution list can draw residues too large to compute with. Please correct its "

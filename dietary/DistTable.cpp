@@ -13,20 +13,7 @@ namespace {
 constexpr float kLastRsv = 0.9999999f;
 
 float Sample(int16_t type, float u, float p1, float p2, float p3) {
-  switch (type) {
-    case 1:
-      return common::UniformQuantile(u, p1, p2);
-    case 2:
-      return common::ParetoQuantile(u, p2, p1, p3);
-    case 3:
-      return common::TriangularQuantile(u, p1, p2, p3);
-    case 4:
-      return common::NormalQuantile(u, p1, p2, p3);
-    case 5:
-      return common::LognormalQuantile(u, p1, p2, p3);
-    default:
-      return 0;
-  }
+  return common::DrawEntry(type, u, p1, p2, p3, common::BelowZero::kFloored).value_or(0.0f);
 }
 
 std::string Plain(float v) { return numtext::PlainText(v); }

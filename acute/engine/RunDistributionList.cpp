@@ -20,15 +20,7 @@ void RunDistributionList::Resize(int16_t highest) {
 }
 
 float ParametricValue(int16_t type, float u, float p1, float p2, float p3) {
-  switch (type) {
-    case kRdlConstant: return p1;
-    case kRdlUniform: return common::UniformQuantile(u, p1, p2);
-    case kRdlPareto: return common::ParetoQuantile(u, p2, p1, p3);
-    case kRdlTriangular: return common::TriangularQuantile(u, p1, p2, p3);
-    case kRdlNormal: return common::NormalQuantile(u, p1, p2, p3);
-    case kRdlLognormal: return common::LognormalQuantile(u, p1, p2, p3);
-    default: return 0.0f;
-  }
+  return common::DrawEntry(type, u, p1, p2, p3, common::BelowZero::kFloored).value_or(0.0f);
 }
 
 }  // namespace acute

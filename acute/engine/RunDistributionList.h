@@ -41,10 +41,10 @@ struct RunDistributionList {
   void Resize(int16_t highest);
 };
 
-/// The value of a parametric entry (types -1 and 1..5) at draw u, by the
-/// samplers with the entry's parameters 1..3 (a Pareto entry keeps its
-/// location in parameter 1 and its shape in parameter 2); 0 for any other
-/// type.  No floor at 0 beyond the samplers' own.
+/// The value of a parametric entry (types -1 and 1..5) at draw u, drawn as
+/// every program draws it (common::DrawEntry, uniform and triangular
+/// floored at 0; a Pareto entry keeps its location in parameter 1 and its
+/// shape in parameter 2); 0 for any other type.
 float ParametricValue(int16_t type, float u, float p1, float p2, float p3);
 
 }  // namespace acute

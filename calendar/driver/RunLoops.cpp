@@ -4,6 +4,7 @@
 #include "calendar/loading/TreatmentScenarioFile.h"
 #include "calendar/driver/PersonLoop.h"
 #include "calendar/driver/RecordFiles.h"
+#include "calendar/residential/Sampling.h"
 #include "calendar/run/ResidentialDays.h"
 #include "calendar/run/ShowMessage.h"
 #include "calendar/driver/RunExposureAnalysis.h"
@@ -265,6 +266,12 @@ bool PrepareTreatmentsAndStores(RunState& run) {
     if (read.notice) ShowMessage(run.host, *read.notice);
   }
   if (run.IsResidential()) {
+    // A library record that can draw beyond the single range would carry
+    // an infinite or undefined figure into the reports: no pass starts.
+    if (!ShowOutcome(run.host, CheckLibraryDraws(data))) {
+      run.RunStatus = 1;
+      return false;
+    }
     // Sized once for the longest period; nothing is allocated per day.
     DimensionResidentialTables(data, run.Engine(), 366, std::max<int16_t>(data.timekeeper.g_TKNSeasons, 1),
                                data.agm.g_NAGXFiles);

@@ -10,6 +10,7 @@
 
 #include "calendar/residential/PersonDayCall.h"
 #include "calendar/residential/Sampling.h"
+#include "common/Distributions.h"
 #include "platform/text/NumberText.h"
 
 namespace calendar {
@@ -153,7 +154,16 @@ float PersonDayCall::EvaluateReference(Library lib, int16_t level, int16_t recor
   return value;
 }
 
+// The run's check of the libraries holds every parametric record; a
+// record that combines others can still pass the single range, and stops
+// the run at its first such value.
 float PersonDayCall::ValueByType(Library lib, int16_t level, int16_t record, int16_t type) {
+  const float value = RecordValue(lib, level, record, type);
+  if (!(std::fabs(value) <= common::kLargestDraw)) Stop(LibraryDrawsNotHeld(d_, lib == kContact, t_, record));
+  return value;
+}
+
+float PersonDayCall::RecordValue(Library lib, int16_t level, int16_t record, int16_t type) {
   const bool contact = lib == kContact;
   const RecordParams params(contact ? lib_.g_ContactParams : lib_.g_ResidueParams, t_, record);
   const float p1 = params[1];

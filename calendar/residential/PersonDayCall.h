@@ -96,7 +96,9 @@ class PersonDayCall {
   float CONTACTCALCS(int16_t record);
   void DrawResidueValue();
   float EvaluateReference(Library lib, int16_t level, int16_t record, int16_t type);
+  /// RecordValue, stopping the run when the value is beyond the single range.
   float ValueByType(Library lib, int16_t level, int16_t record, int16_t type);
+  float RecordValue(Library lib, int16_t level, int16_t record, int16_t type);
   float Combine(Library lib, int16_t level, int16_t record, int16_t type);
   float CaptureTime(int16_t record, float value, bool inhalationRule);
   void SetSharing(Library lib);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "common/Distributions.h"
 
@@ -12,18 +14,87 @@ namespace {
 // number, halves to the even one.
 int32_t Whole(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+// The type and parameters of constant-library reference i.
+struct ConstRef {
+  int16_t type;
+  float p1, p2, p3;
+};
+
+ConstRef ConstRefOf(const LibraryTables& lib, int16_t i) {
+  const size_t at = static_cast<size_t>(i);
+  return {at < lib.g_ConstRefType.size() ? lib.g_ConstRefType[at] : int16_t{0}, lib.g_ConstRefParams.Value(i, 1),
+          lib.g_ConstRefParams.Value(i, 2), lib.g_ConstRefParams.Value(i, 3)};
+}
+
+// Whether every draw of a parametric record stays within what a single
+// holds; records of other types draw nothing of their own.
+bool Held(int16_t type, float p1, float p2, float p3, float paretoCap) {
+  if (type < common::kDrawUniform || type > common::kDrawLognormal) return true;
+  return common::DrawsAreHeld([&](float u) {
+    float value = 0.0f;
+    ParametricValue(type, u, p1, p2, p3, paretoCap, value);
+    return value;
+  });
+}
+
+common::EngineOutcome NotHeld(const std::string& library, int32_t record, const std::string& where) {
+  return common::EngineOutcome::Failed("Record " + std::to_string(record) + " of the " + library + where +
+                                           " can draw values too large to compute with. Please correct its "
+                                           "parameters in the library. Can't continue.",
+                                       ui::vbOKOnly | ui::vbCritical);
+}
+
+// The records of one library of every run row, by the tables the loaders
+// filled; a contact Pareto record has no cap, as it is drawn.
+common::EngineOutcome CheckRowLibraries(const SorvData& data, bool contact) {
+  const LibraryTables& lib = data.library;
+  const DimArray<int16_t, 2>& types = contact ? lib.g_ContactDistType : lib.g_ResidueDistType;
+  const DimArray<float, 3>& params = contact ? lib.g_ContactParams : lib.g_ResidueParams;
+  if (!types.Allocated() || !params.Allocated()) return common::EngineOutcome::Done();
+  const DimRange rows = types.Bounds(0), records = types.Bounds(1);
+  for (int32_t t = rows.low; t <= rows.high; ++t) {
+    for (int32_t r = records.low; r <= records.high; ++r) {
+      const int16_t type = types.Value(t, r);
+      const float p1 = params.Value(t, r, 1), p2 = params.Value(t, r, 2), p3 = params.Value(t, r, 3);
+      if (!Held(type, p1, p2, p3, contact ? 0.0f : p3)) return LibraryDrawsNotHeld(data, contact, t, r);
+    }
+  }
+  return common::EngineOutcome::Done();
+}
+
 }  // namespace
 
-bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float paretoCap, float& value) {
-  switch (type) {
-    case -1: value = p1; return true;
-    case 1: value = common::UniformQuantileUnclipped(u, p1, p2); return true;
-    case 2: value = common::ParetoQuantile(u, p1, p2, paretoCap); return true;
-    case 3: value = common::TriangularQuantileUnclipped(u, p1, p2, p3); return true;
-    case 4: value = std::max(common::NormalQuantile(u, p1, p2, p3), 0.0f); return true;
-    case 5: value = common::LognormalQuantile(u, p1, p2, p3); return true;
-    default: return false;
+common::EngineOutcome LibraryDrawsNotHeld(const SorvData& data, bool contact, int32_t t, int32_t record) {
+  const DimArray<std::string, 1>& names = contact ? data.scenario.g_RUDContactLibPath : data.scenario.g_RUDResidueLibPath;
+  const std::vector<std::string>& rud = data.agm.g_RunRUDNames;
+  const std::string treatment = t >= 0 && static_cast<size_t>(t) < rud.size() ? rud[static_cast<size_t>(t)] : "";
+  return NotHeld(std::string(contact ? "contact" : "residue") + " library " + names.Value(t), record,
+                 " in RUD file " + treatment);
+}
+
+common::EngineOutcome CheckLibraryDraws(const SorvData& data) {
+  for (bool contact : {true, false}) {
+    if (common::EngineOutcome held = CheckRowLibraries(data, contact); !held.ok()) return held;
   }
+  const LibraryTables& lib = data.library;
+  for (int16_t i = 1; i <= lib.g_NConstRefs; ++i) {
+    const size_t at = static_cast<size_t>(i);
+    const ConstRef ref = ConstRefOf(lib, i);
+    if (Held(ref.type, ref.p1, ref.p2, ref.p3, ref.p3)) continue;
+    const std::string file = at < lib.g_ConstRefFile.size() ? lib.g_ConstRefFile[at] : "";
+    const int16_t record = at < lib.g_ConstRefRecord.size() ? lib.g_ConstRefRecord[at] : 0;
+    return NotHeld("library " + file, record, "");
+  }
+  return common::EngineOutcome::Done();
+}
+
+
+bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float paretoCap, float& value) {
+  const float cap = type == common::kDrawPareto ? paretoCap : p3;
+  const std::optional<float> drawn = common::DrawEntry(type, u, p1, p2, cap, common::BelowZero::kKept);
+  if (!drawn) return false;
+  value = type == common::kDrawNormal ? std::max(*drawn, 0.0f) : *drawn;
+  return true;
 }
 
 float DrawUniform(RunRandom& random) {
@@ -36,10 +107,7 @@ void SampleDistributionSet(const SorvData& data, ResidentialState& state, int16_
   float u = 0.0f;
   for (int16_t i = 1; i <= lib.g_NConstRefs; ++i) {
     const size_t at = static_cast<size_t>(i);
-    const int16_t type = at < lib.g_ConstRefType.size() ? lib.g_ConstRefType[at] : 0;
-    const float p1 = lib.g_ConstRefParams.Value(i, 1);
-    const float p2 = lib.g_ConstRefParams.Value(i, 2);
-    const float p3 = lib.g_ConstRefParams.Value(i, 3);
+    const auto [type, p1, p2, p3] = ConstRefOf(lib, i);
     if (type > 0) u = DrawUniform(state.random);
     float value = 0.0f;
     if (type == 6) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/inputs/DistributionFiles.h"
+#include "common/EngineOutcome.h"
 #include "calendar/residential/ResidentialState.h"
 
 namespace calendar {
@@ -17,11 +18,25 @@ namespace calendar {
 /// platform generator's next value.
 float DrawUniform(RunRandom& random);
 
-/// The value of a parametric distribution type at u: -1 the point value
-/// p1, 1 uniform and 3 triangular (neither floored at 0), 2 Pareto (shape
-/// p1, location p2, capped at `paretoCap`), 4 normal (floored at 0), 5
-/// lognormal.  False, and `value` untouched, for any other type.
+/// The value of a parametric distribution type at u, drawn as every program
+/// draws an entry (common::DrawEntry): -1 the point value p1, 1 uniform and
+/// 3 triangular (neither floored at 0), 2 Pareto (location p1, shape p2,
+/// capped at `paretoCap`), 4 normal (floored at 0), 5 lognormal.  False,
+/// and `value` untouched, for any other type.
 bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float paretoCap, float& value);
+
+/// Whether every library record of the run can be drawn: the contact and
+/// residue records of every run row and the constant-library references,
+/// each of a parametric type checked at the ends of [0, 1]
+/// (common::DrawsAreHeld).  Failed, naming the library, the record and the
+/// run row's treatment file, for the first record whose draws a single
+/// cannot hold.
+common::EngineOutcome CheckLibraryDraws(const SorvData& data);
+
+/// The stop of a run at `record` of run row t's contact or residue library,
+/// whose draws a single cannot hold: the message names the library, the
+/// record and the row's treatment file.
+common::EngineOutcome LibraryDrawsNotHeld(const SorvData& data, bool contact, int32_t t, int32_t record);
 
 /// Draws the individual constants g_ConstRefValue(1..g_NConstRefs) of a
 /// person-iteration, in reference order, one uniform value for each

@@ -26,8 +26,9 @@ bool ReadPersonSurveyDays(RunState& run);
 /// distribution list entry of a draw beyond the single range.
 bool ComputeDietaryDays(RunState& run);
 
-/// The residue of RDL entry `ii` for the draw u: the entry's distribution,
-/// or a value of its distribution file.  False for an entry of unknown type
+/// The residue of RDL entry `ii` for the draw u: the entry's distribution
+/// drawn as every program draws it (common::DrawEntry, uniform and
+/// triangular not floored), or a value of its distribution file.  False for an entry of unknown type
 /// or a distribution file value beyond the store.
 bool RdlResidue(const RunState& run, int ii, float u, float& residue);
 

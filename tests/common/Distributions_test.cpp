@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <span>
 
 // The exact figures come from distributions_reference.py beside this file: an
@@ -321,6 +322,43 @@ TEST(DistributionsTest, DrawsAreHeldOnlyWhereNoSamplingValueOverflows) {
     EXPECT_EQ(common::DrawsAreHeld(draw), c.held);
     if (!c.held) continue;
     for (float u : us) EXPECT_LE(std::fabs(draw(u)), common::kLargestDraw) << u;
+  }
+}
+
+
+// One draw of a list entry or library record by its type, with the
+// parameters in the order the files store them: a Pareto entry's location
+// is parameter 1 and its shape parameter 2, whichever program draws it.
+TEST(DistributionsTest, AnEntryIsDrawnByItsTypeWithItsParametersInFileOrder) {
+  using common::BelowZero;
+  struct Case {
+    const char* what;
+    int16_t type;
+    float u, p1, p2, p3;
+    BelowZero below;
+    float want;
+  };
+  const Case cases[] = {
+      {"point value", -1, 0.3f, 2.5f, 9, 9, BelowZero::kFloored, 2.5f},
+      {"Pareto location 1, shape 2: median 1 x 2^(1/2)", 2, 0.5f, 1, 2, 0, BelowZero::kFloored, 1.41421354f},
+      {"Pareto location 1, shape 2 at .75: 1 / .25^(1/2)", 2, 0.75f, 1, 2, 0, BelowZero::kKept, 2},
+      {"Pareto capped by parameter 3", 2, 0.75f, 1, 2, 1.8f, BelowZero::kKept, 1.8f},
+      {"Pareto location .01, shape 3 at .5", 2, 0.5f, 0.01f, 3, 0, BelowZero::kKept, 0.0125992103f},
+      {"uniform below 0, floored", 1, 0.0f, -4, 2, 0, BelowZero::kFloored, 0},
+      {"uniform below 0, kept", 1, 0.0f, -4, 2, 0, BelowZero::kKept, -4},
+      {"triangular below 0, floored", 3, 0.0f, -2, 0, 2, BelowZero::kFloored, 0},
+      {"triangular below 0, kept", 3, 0.0f, -2, 0, 2, BelowZero::kKept, -2},
+      {"normal never floored", 4, 0.5f, -1, 3, 0, BelowZero::kFloored, -1},
+      {"normal capped by parameter 3", 4, 0.9f, 10, 2, 11, BelowZero::kKept, 11},
+      {"lognormal capped by parameter 3", 5, 0.9999999f, 5, 1.5f, 6, BelowZero::kKept, 6},
+  };
+  for (const Case& c : cases) {
+    const std::optional<float> drawn = common::DrawEntry(c.type, c.u, c.p1, c.p2, c.p3, c.below);
+    ASSERT_TRUE(drawn.has_value()) << c.what;
+    EXPECT_TRUE(SameSingle(*drawn, c.want)) << c.what;
+  }
+  for (int16_t type : {0, 6, 7, 12}) {
+    EXPECT_FALSE(common::DrawEntry(type, 0.5f, 1, 2, 3, BelowZero::kKept).has_value()) << type;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <cmath>
@@ -187,6 +188,49 @@ TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
     ++exposedBlocks;
   }
   EXPECT_GT(exposedBlocks, 0) << report;
+}
+
+/// A residue library record that draws beyond the single range stops the
+/// run, naming the library and the record, and no report holds an infinite
+/// figure: a Pareto record of location .001 and shape .001 (.001 / (1 -
+/// u)^1000, beyond 3.4E+38 for every u above .0912) before the run's
+/// passes; a product of two records of 1E+30 each at its first value.
+/// Record 6 of the sample treatment file's residue library, the product of
+/// records 1 and 2, is drawn on the dermal route from day 14 of an
+/// application on.
+TEST_F(WholeRunTest, AResidentialLibraryRecordBeyondTheSingleRangeStopsTheRunNamingIt) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> edits;
+    int record;
+  } cases[] = {
+      {{{"2,1,.01,.02,", "2,2,.001,.001,"}}, 2},
+      {{{"1,0,.1,", "1,0,1E+30,"}, {"2,1,.01,.02,", "2,1,1E+30,1E+30,"}}, 6},
+  };
+  const std::string library = "work/Sample.SRS";
+  const std::string original = install.folder().Read(library);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    std::string text = original;
+    for (const auto& [from, to] : c.edits) {
+      ASSERT_NE(text.find(from), std::string::npos) << from;
+      text.replace(text.find(from), from.size(), to);
+    }
+    install.folder().Write(library, text);
+    std::remove((install.folder() / kMainReportFileName).c_str());
+    AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
+    ASSERT_FALSE(HasFailure());
+    pass.g_Iterations = 20;
+    int16_t status = 0;
+    const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(shown, "box \"Sorvane\" critical [OK]: Record " + std::to_string(c.record) + " of the residue library " +
+                         (install.folder() / library) + " in RUD file " + (install.folder() / "work/Sample.RUD") +
+                         " can draw values too large to compute with. Please correct its parameters in the library. "
+                         "Can't continue.\nanswer OK\n");
+    const std::string report = install.folder().Read(kMainReportFileName);
+    EXPECT_EQ(report.find("Inf"), std::string::npos);
+    EXPECT_EQ(report.find("NaN"), std::string::npos);
+  }
 }
 
 /// Single-person runs of person 3 for the iterations 1, 2, ... 20 of the

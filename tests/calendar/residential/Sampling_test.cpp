@@ -52,6 +52,67 @@ TEST(SamplingTest, APositionInADistributionFileIsAValueTheLodValueOrZero) {
   EXPECT_EQ(DrawStoredValue(.5f, DistributionFileStats(), store), 0.0f);  // a file of no entries
 }
 
+// A Pareto record keeps its location in parameter 1 and its shape in
+// parameter 2, as the library stores it: location 1 and shape 2 have the
+// median 1 x 2^(1/2) and give 1 / .25^(1/2) = 2 at .75.  The cap is the
+// caller's (a contact record has none).
+TEST(SamplingTest, AParetoRecordIsDrawnWithItsLocationFirst) {
+  const struct {
+    float u, p3, cap, want;
+  } cases[] = {{.5f, 0, 0, 1.41421354f}, {.75f, 0, 0, 2}, {.75f, 9, 1.8f, 1.8f}, {.75f, 1.8f, 0, 2}};
+  for (const auto& c : cases) {
+    float value = -1;
+    EXPECT_TRUE(ParametricValue(2, c.u, 1, 2, c.p3, c.cap, value));
+    EXPECT_EQ(value, c.want) << c.u << " " << c.p3 << " " << c.cap;
+  }
+}
+
+// The check of a run's library records draws them as the engine does: a
+// residue Pareto record is capped by parameter 3, a contact one is not; a
+// constant-library reference is named by its library and record.
+TEST(SamplingTest, LibraryRecordsWhoseDrawsASingleCannotHoldAreNamed) {
+  const auto check = [](int16_t type, float p3, bool contact, int16_t refType) {
+    SorvData data;
+    data.agm.g_RunRUDNames = {"", "A.RUD"};
+    data.scenario.g_RUDContactLibPath.Dim({{1, 1}});
+    data.scenario.g_RUDResidueLibPath.Dim({{1, 1}});
+    data.scenario.g_RUDContactLibPath(1) = "C.SCN";
+    data.scenario.g_RUDResidueLibPath(1) = "R.SRS";
+    LibraryTables& lib = data.library;
+    for (bool c : {true, false}) {
+      DimArray<int16_t, 2>& types = c ? lib.g_ContactDistType : lib.g_ResidueDistType;
+      DimArray<float, 3>& params = c ? lib.g_ContactParams : lib.g_ResidueParams;
+      types.Dim({{1, 1}, {0, 3}});
+      params.Dim({{1, 1}, {0, 3}, {1, 3}});
+      types(1, 1) = 1;  // uniform 0 to 1
+      params(1, 1, 2) = 1;
+      if (c == contact) {  // record 3: location .001, shape .001
+        types(1, 3) = type;
+        params(1, 3, 1) = .001f;
+        params(1, 3, 2) = .001f;
+        params(1, 3, 3) = p3;
+      }
+    }
+    lib.g_NConstRefs = 1;
+    lib.g_ConstRefType = {0, refType};
+    lib.g_ConstRefFile = {"", "/LIB/M.MRS"};
+    lib.g_ConstRefRecord = {0, 7};
+    lib.g_ConstRefParams.Dim({{0, 1}, {1, 3}});
+    lib.g_ConstRefParams(1, 1) = 1;
+    lib.g_ConstRefParams(1, 2) = 1e38f;  // a normal or lognormal sd beyond the range
+    const common::EngineOutcome outcome = CheckLibraryDraws(data);
+    return outcome.ok() ? std::string() : outcome.message.text;
+  };
+  const std::string tail = " can draw values too large to compute with. Please correct its parameters in the library. "
+                           "Can't continue.";
+  EXPECT_EQ(check(2, 0, false, -1), "Record 3 of the residue library R.SRS in RUD file A.RUD" + tail);
+  EXPECT_EQ(check(2, 50, false, -1), "");
+  EXPECT_EQ(check(2, 50, true, -1), "Record 3 of the contact library C.SCN in RUD file A.RUD" + tail);
+  EXPECT_EQ(check(14, 0, true, -1), "");  // an either-or record draws nothing of its own
+  EXPECT_EQ(check(1, 0, true, 4), "Record 7 of the library /LIB/M.MRS" + tail);
+  EXPECT_EQ(check(1, 0, true, 12), "");  // a binary reference: parameter 1 is a probability
+}
+
 // The references drawn for a person-iteration: a point value takes no
 // draw, so the uniform reference after it gets the first draw of the
 // platform generator (.7055475), the binary one the second (.533424).
