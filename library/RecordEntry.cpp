@@ -158,13 +158,12 @@ std::optional<EntryRefusal> CheckTypeRules(const LibraryTables& t, int r, const 
       break;
     case 2: {
       // A draw is location / (1 - u)^(1 / shape): a small shape takes it
-      // past what a single holds.  The runs draw a library's Pareto with
-      // parameter 1 as the shape and 2 as the location, the entry labels
-      // them the other way round: the record must be drawn either way.
-      const auto held = [](float shape, float location) {
-        return common::DrawsAreHeld([&](float u) { return common::ParetoQuantile(u, shape, location, 0); });
-      };
-      if (!held(p[2], p[1]) || !held(p[1], p[2]))
+      // past what a single holds.  The record is checked as the runs draw
+      // it, location in parameter 1 and shape in parameter 2.
+      const bool held = common::DrawsAreHeld([&](float u) {
+        return *common::DrawEntry(common::kDrawPareto, u, p[1], p[2], 0, common::BelowZero::kKept);
+      });
+      if (!held)
         return Refuse("With Pareto distribution, these parameters give values too large to be held (above 1E+38). "
                       "Enter larger parameters.",
                       "Entering Record", style, EntryField::Param1);

@@ -83,17 +83,14 @@ TEST(RecordEntryTest, ChecksInOrder) {
        "zero/left blank).",
        EntryField::Param3},
       {"lognormal without maximum", 5, Entry("5 - Lognormal", "5", "1", ""), ""},
-      // A Pareto's draws must stay within a single, whichever parameter a
-      // reader takes for the shape.
+      // A Pareto's draws (location 1, shape 2) must stay within a single.
       {"pareto of tiny parameters", 5, Entry("2 - Pareto", ".001", ".001"),
        "With Pareto distribution, these parameters give values too large to be held (above 1E+38). Enter larger "
        "parameters."},
       {"pareto of a tiny shape", 5, Entry("2 - Pareto", "5", ".1"),
        "With Pareto distribution, these parameters give values too large to be held (above 1E+38). Enter larger "
        "parameters."},
-      {"pareto of a tiny location", 5, Entry("2 - Pareto", ".1", "5"),
-       "With Pareto distribution, these parameters give values too large to be held (above 1E+38). Enter larger "
-       "parameters."},
+      {"pareto of a small location", 5, Entry("2 - Pareto", ".1", "5"), ""},
       {"pareto", 5, Entry("2 - Pareto", "1.5", "2"), ""},
       {"pareto of location 0", 5, Entry("2 - Pareto", "0", "2"), ""},
       {"binary of 1", 5, Entry("12 - Binary (0 or 1)", "1"),
