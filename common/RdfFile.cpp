@@ -976,6 +976,13 @@ RdfResult ReadCumulativeRows(files::ItemReader& file, const RdfScan& scan, const
         return Failure(options.reader, RdfCheck::kRowsEndEarly, in);
       }
       value = component->value;
+      // A component is a chemical's residue, held to the residues' rule.
+      if (options.residues && value < 0) {
+        const std::string number = numtext::ShortText(value);
+        in.line = component->line;
+        in.text = number;
+        return Failure(options.reader, RdfCheck::kNegativeResidue, in);
+      }
     }
     r.row = row;
     r.total = total->value;

@@ -51,8 +51,9 @@
 //    (kFrequencyRange), more than 32767 pairs (kTooManyPairs), more than
 //    32767 header lines (kTooManyHeaderLines), a distribution of more than
 //    2147483647 residues (kTooManyValues);
-//  - in a residue distribution file, a value, a cumulative total or LODRES
-//    below 0 (kNegativeResidue): residue amounts cannot be negative;
+//  - in a residue distribution file, a value, a cumulative total, a
+//    component of a cumulative row (third pass) or LODRES below 0
+//    (kNegativeResidue): residue amounts cannot be negative;
 //  - in the acute reader, NCHEMICALS outside 1 to 40 (kChemicalsRange);
 //  - a NUL byte in lines 1 to 5 is refused like a code above 127: a file
 //    that holds one there is not a text file (a UTF-16 file, a document).
@@ -92,7 +93,8 @@ struct RdfOptions {
   /// documentation tool's, whichever reader is named.
   bool formatRules = false;
   /// The values are residues (a residue distribution file, not a contact or
-  /// exposure one): a negative value, cumulative total or LODRES is refused.
+  /// exposure one): a negative value, cumulative total or component, or
+  /// LODRES is refused.
   bool residues = true;
 };
 
@@ -126,7 +128,7 @@ enum class RdfCheck : int16_t {
   kTooManyPairs,             ///< more than 32767 pairs
   kTooManyHeaderLines,       ///< more than 32767 header lines
   kTooManyValues,            ///< more than 2147483647 residues in all
-  kNegativeResidue,          ///< a residue (value, cumulative total, LODRES) below 0
+  kNegativeResidue,          ///< a residue (value, cumulative total or component, LODRES) below 0
   kFreqAfterChemicals,       ///< format rule: TOTALFREQ after NCHEMICALS
   kLodAfterChemicals,        ///< format rule: TOTALLOD after NCHEMICALS
   kPercentSign,              ///< format rule: "%" in a data line
@@ -247,7 +249,8 @@ RdfResult ReadRdfValues(files::ItemReader& file, const RdfScan& scan, const RdfO
 /// over; each field's leading number, 0 when it spells none), the
 /// total and then NChemicals components for each row.  A row passes when
 /// total x 0.9999 <= sum <= total x 1.0001, the sum added and the bounds
-/// rounded in single precision.  Fails with kRowSum, or kRowsEndEarly when
+/// rounded in single precision.  Fails with kRowSum, kNegativeResidue for a
+/// negative component (with options.residues), or kRowsEndEarly when
 /// the file ends inside a row.  Messages: the acute reader's for kAcute,
 /// the documentation tool's otherwise; the documentation tool's "line"
 /// number is HeaderLines plus the row number, as that tool counted it.

@@ -443,6 +443,10 @@ const MessageCase kNegativeResidueCases[] = {
      RdfCheck::kNegativeResidue, 5, "RDF file error", kInfo,
      "Error in file <F> at line 5. The residue -.5 is negative; residue amounts cannot be negative. Can't "
      "continue."},
+    {"cumulative component, acute", kAcute, false, kCumulativeHeader + ".5, .7, -.2\n",
+     RdfCheck::kNegativeResidue, 5, "RDF file error", kInfo,
+     "Error in file <F> at line 5. The residue -.2 is negative; residue amounts cannot be negative. Can't "
+     "continue."},
     {"LODRES, documentation", kDoc, true, "TOTALLOD = 2 LODRES = -0.01\n' x\n\n\n0.5\n",
      RdfCheck::kNegativeResidue, 1, "Distview file error", kErr,
      "Error in file <F> at line 1. The residue -0.01 is negative; residue amounts cannot be negative. Can't "
