@@ -105,6 +105,13 @@ class ChronicResidueReader {
     return false;
   }
 
+  // A residue that no residue file holds; the fault names its line.
+  bool Usable(const std::string& fault) {
+    if (fault.empty()) return true;
+    problem_ = fault;
+    return false;
+  }
+
   bool ReadRows(int pairs) {
     const int n = data_.support.g_NCommodities;
     int16_t rows = 0;
@@ -118,6 +125,7 @@ class ChronicResidueReader {
       common::CommodityResidueRow row;
       common::ReadCommodityRowRest(in_, pairs, row);
       if (!in_.ok()) return false;
+      if (!Usable(common::ResidueFault(row))) return false;
       if (row.nFoodforms < 0) return Fail("a negative food-form count, " + std::to_string(row.nFoodforms));
       if (next + row.nFoodforms - 1 > data_.support.g_NFoodforms)
         return Fail("more food-form rows than the installation has food forms");
@@ -127,6 +135,7 @@ class ChronicResidueReader {
         common::FoodformResidueRow line;
         common::ReadFoodformRow(in_, pairs, line);
         if (!in_.ok()) return false;
+        if (!Usable(common::ResidueFault(line))) return false;
         StoreFoodform(next, static_cast<int16_t>(index), line);
       }
     }

@@ -202,6 +202,9 @@ constexpr const char* kCountRangeText =
 constexpr const char* kNumberRangeText =
     "Error in file {file} at line{line}. The number {text} is beyond the range of residue "
     "values (largest 3.402823E+38). Can't continue.";
+constexpr const char* kNegativeResidueText =
+    "Error in file {file} at line{line}. The residue {text} is negative; residue amounts cannot be "
+    "negative. Can't continue.";
 constexpr const char* kFrequencyRangeText =
     "Error in RDF file {file} at line{line}: a residue frequency must be a whole number from 1 "
     "to 32767.";
@@ -300,6 +303,8 @@ constexpr Wording kWordings[] = {
      "In RDF file {file} .  Keyword {keyword} must be a whole number between 0 and {max}."},
     {kNumberRange, kD | kA, "RDF file error", kInformation, kNumberRangeText},
     {kNumberRange, kT, "Distview file error", kError, kNumberRangeText},
+    {kNegativeResidue, kD | kA, "RDF file error", kInformation, kNegativeResidueText},
+    {kNegativeResidue, kT, "Distview file error", kError, kNegativeResidueText},
     {kFrequencyRange, kD | kA, "Can't continue", kInformation, kFrequencyRangeText},
     {kFrequencyRange, kT, "Can't continue", kError, kFrequencyRangeText},
     {kTooManyPairs, kD | kA, "Can't continue", kInformation, kTooManyPairsText},
@@ -409,6 +414,7 @@ struct DataLine {
   enum class Kind { kRow, kSingle, kPair } kind = Kind::kSingle;
   RdfCheck failure = RdfCheck::kNone;
   std::string_view failedText;  ///< the number that is out of range
+  std::string_view valueText;   ///< the value's number as written
   bool hasValue = false;        ///< false: a row whose total is not a number
   float value = 0;
   int32_t frequency = 1;
@@ -425,6 +431,7 @@ DataLine WithValue(DataLine d, double number, std::string_view text) {
   }
   d.hasValue = true;
   d.value = *value;
+  d.valueText = RdfTrim(text);
   return d;
 }
 
@@ -717,6 +724,12 @@ bool FirstPass::LodRes(std::string_view upper, int32_t line) {
     in.text = text;
     return Fail(RdfCheck::kNumberRange, in);
   }
+  if (options_.residues && *value < 0) {
+    Inserts in;
+    in.line = line;
+    in.text = text;
+    return Fail(RdfCheck::kNegativeResidue, in);
+  }
   counts_.LODValue = *value;
   return true;
 }
@@ -809,6 +822,12 @@ bool FirstPass::DataLineOk(std::string_view raw, int32_t line) {
     in.line = line;
     in.text = d.failedText;
     return Fail(d.failure, in);
+  }
+  if (options_.residues && d.hasValue && d.value < 0) {
+    Inserts in;
+    in.line = line;
+    in.text = d.valueText;
+    return Fail(RdfCheck::kNegativeResidue, in);
   }
   if (d.kind == DataLine::Kind::kPair) {
     if (++pairs_ > kMaxPairs) return Fail(RdfCheck::kTooManyPairs, line);
@@ -908,6 +927,7 @@ RdfResult ReadRdfValues(files::ItemReader& file, const RdfScan& scan, const RdfO
     if (RdfTrim(text).empty()) continue;
     const DataLine d = ClassifyDataLine(text, cumulative, options.reader);
     if (d.failure != RdfCheck::kNone || !d.hasValue) continue;
+    if (options.residues && d.value < 0) continue;  // refused by the first pass
     const bool pair = d.kind == DataLine::Kind::kPair;
     Inserts in;
     in.file = file.name();
@@ -956,6 +976,13 @@ RdfResult ReadCumulativeRows(files::ItemReader& file, const RdfScan& scan, const
         return Failure(options.reader, RdfCheck::kRowsEndEarly, in);
       }
       value = component->value;
+      // A component is a chemical's residue, held to the residues' rule.
+      if (options.residues && value < 0) {
+        const std::string number = numtext::ShortText(value);
+        in.line = component->line;
+        in.text = number;
+        return Failure(options.reader, RdfCheck::kNegativeResidue, in);
+      }
     }
     r.row = row;
     r.total = total->value;
@@ -979,6 +1006,14 @@ RdfResult CheckRdfRows(files::ItemReader& file, const RdfScan& scan, const RdfOp
     const float high = SingleOrInfinity(static_cast<double>(r.total) * 1.0001);
     return low <= sum && sum <= high;
   });
+}
+
+std::string RdfNegativeResidueText(std::string_view file, int32_t line, std::string_view number) {
+  Inserts in;
+  in.file = file;
+  in.line = line;
+  in.text = number;
+  return Fill(kNegativeResidueText, in);
 }
 
 // --------------------------------------------------- the grammar's building blocks

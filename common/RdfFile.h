@@ -51,6 +51,9 @@
 //    (kFrequencyRange), more than 32767 pairs (kTooManyPairs), more than
 //    32767 header lines (kTooManyHeaderLines), a distribution of more than
 //    2147483647 residues (kTooManyValues);
+//  - in a residue distribution file, a value, a cumulative total, a
+//    component of a cumulative row (third pass) or LODRES below 0
+//    (kNegativeResidue): residue amounts cannot be negative;
 //  - in the acute reader, NCHEMICALS outside 1 to 40 (kChemicalsRange);
 //  - a NUL byte in lines 1 to 5 is refused like a code above 127: a file
 //    that holds one there is not a text file (a UTF-16 file, a document).
@@ -89,6 +92,10 @@ struct RdfOptions {
   /// TOTALFREQ or TOTALLOD after NCHEMICALS either.  Their messages are the
   /// documentation tool's, whichever reader is named.
   bool formatRules = false;
+  /// The values are residues (a residue distribution file, not a contact or
+  /// exposure one): a negative value, cumulative total or component, or
+  /// LODRES is refused.
+  bool residues = true;
 };
 
 /// Every check a pass makes.  The first group are the grammar's checks, in
@@ -121,6 +128,7 @@ enum class RdfCheck : int16_t {
   kTooManyPairs,             ///< more than 32767 pairs
   kTooManyHeaderLines,       ///< more than 32767 header lines
   kTooManyValues,            ///< more than 2147483647 residues in all
+  kNegativeResidue,          ///< a residue (value, cumulative total or component, LODRES) below 0
   kFreqAfterChemicals,       ///< format rule: TOTALFREQ after NCHEMICALS
   kLodAfterChemicals,        ///< format rule: TOTALLOD after NCHEMICALS
   kPercentSign,              ///< format rule: "%" in a data line
@@ -184,6 +192,11 @@ bool RdfDeclaresNothing(const RdfCounts& counts);
 /// NAME declares no zero or LOD residues and lists no values, so " + what.
 std::string RdfDeclaresNothingText(const std::string& file, std::string_view what);
 
+/// The refusal of a negative residue, in every reader's words: "Error in
+/// file NAME at line 7. The residue -1 is negative; residue amounts cannot
+/// be negative. Can't continue." (`number` as the file writes it).
+std::string RdfNegativeResidueText(std::string_view file, int32_t line, std::string_view number);
+
 /// What the first pass learns of one file; the later passes need it.
 struct RdfScan {
   RdfCounts counts;
@@ -236,7 +249,8 @@ RdfResult ReadRdfValues(files::ItemReader& file, const RdfScan& scan, const RdfO
 /// over; each field's leading number, 0 when it spells none), the
 /// total and then NChemicals components for each row.  A row passes when
 /// total x 0.9999 <= sum <= total x 1.0001, the sum added and the bounds
-/// rounded in single precision.  Fails with kRowSum, or kRowsEndEarly when
+/// rounded in single precision.  Fails with kRowSum, kNegativeResidue for a
+/// negative component (with options.residues), or kRowsEndEarly when
 /// the file ends inside a row.  Messages: the acute reader's for kAcute,
 /// the documentation tool's otherwise; the documentation tool's "line"
 /// number is HeaderLines plus the row number, as that tool counted it.

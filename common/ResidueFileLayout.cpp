@@ -88,6 +88,7 @@ void ReadPointerPairs(files::ItemReader& in, int pairs, PointerArray& pointers, 
 void ReadCommodityRowRest(files::ItemReader& in, int pairs, CommodityResidueRow& row) {
   row.code = in.ReadItem();
   row.cropGroup = in.ReadItem();
+  row.residueLine = in.LineNumber();
   row.residue = in.ReadSingle();
   ReadPointerPairs(in, pairs, row.pointers, row.ratios);
   row.adj1 = in.ReadSingle();
@@ -118,12 +119,22 @@ void ReadFoodformRowStart(files::ItemReader& in, FoodformResidueRow& row) {
 }
 
 void ReadFoodformRowRest(files::ItemReader& in, int pairs, FoodformResidueRow& row) {
+  row.residueLine = in.LineNumber();
   row.residue = in.ReadSingle();
   ReadPointerPairs(in, pairs, row.pointers, row.ratios);
   row.adj1 = in.ReadSingle();
   row.adj2 = in.ReadSingle();
   row.comment = in.ReadItem();
 }
+
+std::string ResidueFault(float residue, int32_t line) {
+  if (!(residue < 0)) return std::string();
+  return "line " + std::to_string(line) + " holds the negative residue " + numtext::ShortText(residue) +
+         "; residue amounts cannot be negative";
+}
+
+std::string ResidueFault(const CommodityResidueRow& row) { return ResidueFault(row.residue, row.residueLine); }
+std::string ResidueFault(const FoodformResidueRow& row) { return ResidueFault(row.residue, row.residueLine); }
 
 // ---- writing
 

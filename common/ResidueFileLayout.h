@@ -88,6 +88,7 @@ struct CommodityResidueRow {
   int16_t nFoodforms = 0;
   std::string name;
   std::string comment;
+  int32_t residueLine = 0;  ///< the line its residue stood on, for messages
 };
 
 struct FoodformResidueRow {
@@ -99,6 +100,7 @@ struct FoodformResidueRow {
   float adj1 = 0;
   float adj2 = 0;
   std::string comment;
+  int32_t residueLine = 0;  ///< the line its residue stood on, for messages
 };
 
 /// True when a version token marks a file with a distribution list.
@@ -167,6 +169,15 @@ void ReadFoodformRow(files::ItemReader& in, int pairs, FoodformResidueRow& row);
 /// the factors and the comment.
 void ReadFoodformRowStart(files::ItemReader& in, FoodformResidueRow& row);
 void ReadFoodformRowRest(files::ItemReader& in, int pairs, FoodformResidueRow& row);
+
+/// What is wrong with the residue of a row read, in the words every
+/// reader puts into its own refusal: "line 13 holds the negative residue
+/// -2; residue amounts cannot be negative" for a negative one (the editors
+/// store 0 to 1000 ppm, so only a damaged or hand-edited file holds one);
+/// empty for a residue that can be used.
+std::string ResidueFault(float residue, int32_t line);
+std::string ResidueFault(const CommodityResidueRow& row);
+std::string ResidueFault(const FoodformResidueRow& row);
 
 // ---- writing
 

@@ -72,6 +72,9 @@ struct ConverterData {
   std::string oldPath;
   std::string newPath;    ///< the converted residue file (".R08")
   std::string notesPath;  ///< the notes file (".txt")
+  /// Why the file last read was refused, when its damage has words of its
+  /// own (a negative residue), for the refusal message; else empty.
+  std::string readFault;
 };
 
 /// Empties the conversion data: header, list and both tables, sized to

@@ -104,7 +104,19 @@ class R98Reader {
 
   // A food-form line whose values are not used is still read item by item,
   // so that a file cut inside it is refused like a file cut anywhere else.
-  void PassOverRest(common::FoodformResidueRow& row) { common::ReadFoodformRowRest(in_, PairsPerRow(), row); }
+  void PassOverRest(common::FoodformResidueRow& row) {
+    common::ReadFoodformRowRest(in_, PairsPerRow(), row);
+    Usable(common::ResidueFault(row));
+  }
+
+  // A residue that no residue file holds refuses the file, its fault kept
+  // for the refusal message.
+  bool Usable(std::string fault) {
+    if (fault.empty()) return true;
+    outcome_.fault = std::move(fault);
+    ok_ = false;
+    return false;
+  }
 
   void ReadCommodity() {
     common::CommodityResidueRow row;
@@ -114,6 +126,7 @@ class R98Reader {
       ok_ = false;
       return;
     }
+    if (!Usable(common::ResidueFault(row))) return;
     const int c = row.index;
     CommodityEntry& entry = d_.commodities[static_cast<size_t>(c)];
     if (const char* note = DroppedNote(c)) {
@@ -155,6 +168,7 @@ class R98Reader {
       while (i < count && d_.foodforms[first + i].code != row.code) ++i;
       if (i < count) {
         common::ReadFoodformRowRest(in_, PairsPerRow(), row);
+        if (!Usable(common::ResidueFault(row))) return;
         Take(d_.foodforms[first + i].values, row);
         found[i] = true;
         // The first line stands as the template until a line with a
@@ -171,6 +185,7 @@ class R98Reader {
                        " dropped, not used in NHANES 2003-2006");
       if (line == 0) {
         common::ReadFoodformRowRest(in_, PairsPerRow(), row);
+        if (!Usable(common::ResidueFault(row))) return;
         Take(d_.foodforms[0].values, row);
         templatePosition = 0;
       } else {
@@ -239,6 +254,7 @@ int16_t ConvertR98File(ui::Host& host, ConverterData& d) {
   // The path keeps the case it was chosen in, so that the new files are
   // made beside the old one under names that show where they came from.
   d.oldPath = d.g_LastPath;
+  d.readFault.clear();
   // The new files take the old one's place with their own extensions; a
   // path that does not end in the extension names no place for them.
   if (!files::HasExtension(d.oldPath, "R98")) return kNotAnR98File;
@@ -250,6 +266,7 @@ int16_t ConvertR98File(ui::Host& host, ConverterData& d) {
 
   std::vector<std::string> notes{"Notes on conversion of residue file " + d.oldPath + " to " + d.newPath};
   const R98ReadOutcome outcome = ReadR98(in, d, notes);
+  d.readFault = outcome.fault;
   for (const common::ResidueFileNotice& notice : outcome.notices)
     host.MsgBox(notice.text, notice.exclamation ? ui::vbExclamation : ui::vbInformation, notice.title);
   if (outcome.status != kConverted) notes.resize(1);

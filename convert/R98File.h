@@ -33,6 +33,9 @@ struct R98ReadOutcome {
   /// The boxes to show, in order: the notice on a file not yet reviewed,
   /// the refusal of a token that is not the older list's.
   std::vector<common::ResidueFileNotice> notices;
+  /// A refused file's damage, as common::ResidueFault words it (a negative
+  /// residue); else empty.
+  std::string fault;
 };
 
 /// Reads an old residue file from `in` into the tables of `data` (loaded
@@ -43,7 +46,7 @@ struct R98ReadOutcome {
 /// where a number is due, a file that ends inside a row, a list count
 /// outside 0..500 or a slot outside 1..500, pointer columns outside 0..5,
 /// a commodity index that is not whole or names no commodity of the newer
-/// list, a negative food-form count).
+/// list, a negative food-form count, a negative residue).
 R98ReadOutcome ReadR98(files::ItemReader& in, ConverterData& data, std::vector<std::string>& notes);
 
 /// The whole conversion of data.g_LastPath, in the case it was chosen in:
@@ -54,6 +57,7 @@ R98ReadOutcome ReadR98(files::ItemReader& in, ConverterData& data, std::vector<s
 /// ".R98" is refused before anything is written.  kNotWritten after its own
 /// message when the notes file or the residue file cannot be written; a
 /// residue file that cannot be written leaves the notes file as it was.
+/// data.readFault holds the refused file's damage (empty otherwise).
 int16_t ConvertR98File(ui::Host& host, ConverterData& data);
 
 }  // namespace convert

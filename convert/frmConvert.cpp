@@ -61,7 +61,8 @@ void frmConvert::cmdOpenFl_Click() {
   if (!ChooseOldFile()) return;
   ReadCommodityTables(host(), context_);
   if (ConvertR98File(host(), context_) == kNotAnR98File)
-    MsgBox("File " + context_.g_LastPath + " is not a valid R98 residue file. Try another file name.",
+    MsgBox("File " + context_.g_LastPath + " is not a valid R98 residue file" +
+               (context_.readFault.empty() ? std::string() : ": " + context_.readFault) + ". Try another file name.",
            ui::vbInformation, "Warning");
 }
 

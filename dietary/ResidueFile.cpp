@@ -130,7 +130,7 @@ class ResidueReader {
     common::CommodityResidueRow row;
     const common::CommodityRowRead read = common::ReadCommodityRow(in_, support_.g_NCommodities, PairsPerRow(), row);
     if (read == common::CommodityRowRead::kNoIndex) return;  // an empty line
-    if (read == common::CommodityRowRead::kRefused) {
+    if (read == common::CommodityRowRead::kRefused || !Usable(common::ResidueFault(row))) {
       ok_ = false;
       return;
     }
@@ -176,6 +176,10 @@ class ResidueReader {
   float ReadFoodform(int c) {
     common::FoodformResidueRow row;
     common::ReadFoodformRow(in_, PairsPerRow(), row);
+    if (!in_.ok() || !Usable(common::ResidueFault(row))) {
+      ok_ = false;
+      return 0;
+    }
     const int first = catalogue_.g_CommodityFirstFF[c];
     for (int i = 0; i < catalogue_.g_CommodityNFFMaster[c]; ++i) {
       const int f = first + i;
@@ -189,6 +193,14 @@ class ResidueReader {
       return row.residue;
     }
     return 0;
+  }
+
+  // A residue that no residue file holds refuses the file, its fault kept
+  // for the caller's message.
+  bool Usable(std::string fault) {
+    if (fault.empty()) return true;
+    outcome_.fault = std::move(fault);
+    return false;
   }
 
   ResidueFileNotice Summary() const {

@@ -325,7 +325,8 @@ void frmResidue::mnuOpen_Click() {
   for (const ResidueFileNotice& notice : outcome.notices)
     MsgBox(notice.text, notice.exclamation ? ui::vbExclamation : ui::vbInformation, notice.title);
   if (outcome.result != 0) {
-    MsgBox("File " + data.g_ResidueFileName + " is not a valid residue file. Try another file name." +
+    const std::string fault = outcome.fault.empty() ? std::string() : ": " + outcome.fault;
+    MsgBox("File " + data.g_ResidueFileName + " is not a valid residue file" + fault + ". Try another file name." +
                outcome.otherSurvey,
            ui::vbInformation, "Warning");
     return;

@@ -13,7 +13,13 @@
 namespace distdoc {
 namespace {
 
-const common::RdfOptions kOptions{common::RdfReader::kDocumentation, true};
+// The documentation tool's rules; only a residue distribution file's values
+// are residues, which cannot be negative.
+common::RdfOptions OptionsFor(int16_t sourceKind) {
+  const bool contactOrExposure = sourceKind == kSingleCDF || sourceKind == kSingleEDF ||
+                                 sourceKind == kCDFinRUD || sourceKind == kEDFinRUD;
+  return common::RdfOptions{common::RdfReader::kDocumentation, true, !contactOrExposure};
+}
 
 // g_Busy from the start of a call to every one of its returns.
 class BusyWhileAlive {
@@ -53,7 +59,8 @@ class ProgressLabel {
 class Documenter {
  public:
   Documenter(DistviewContext& cx, const DocumentationCall& call, DocumentedValues& result)
-      : cx_(cx), call_(call), result_(result), n_(std::max<int16_t>(call.fileCount, 0)), progress_(cx) {}
+      : cx_(cx), call_(call), result_(result), n_(std::max<int16_t>(call.fileCount, 0)), progress_(cx),
+        options_(OptionsFor(cx.settings.g_SourceKind)) {}
 
   int16_t Run();
 
@@ -77,6 +84,7 @@ class Documenter {
   DocumentedValues& result_;
   const int16_t n_;
   ProgressLabel progress_;
+  const common::RdfOptions options_;
   std::vector<common::RdfScan> scans_;
   files::PrintWriter report_;
 };
@@ -138,7 +146,7 @@ bool Documenter::FirstPass(int16_t i) {
   progress_.Show();
   const std::string file = FullName(i);
   common::RdfScan& scan = scans_[static_cast<size_t>(i)];
-  const common::RdfResult scanned = common::ScanRdfFile(in, kOptions, scan, [&](int32_t line) {
+  const common::RdfResult scanned = common::ScanRdfFile(in, options_, scan, [&](int32_t line) {
     progress_.At(file, "First", line);
     return true;
   });
@@ -166,7 +174,7 @@ bool Documenter::SecondPass(int16_t i) {
   }
   const std::string file = FullName(i);
   const common::RdfResult read = common::ReadRdfValues(
-      in, scan, kOptions,
+      in, scan, options_,
       [&](const common::RdfValue& v) {
         if (!documenting) {
           result_.DistributionValues.insert(result_.DistributionValues.end(), static_cast<size_t>(v.times), v.value);
@@ -185,7 +193,7 @@ bool Documenter::SecondPass(int16_t i) {
   if (!Show(read)) return false;
   if (scan.counts.NChemicals != 0) {
     files::ItemReader rows;
-    if (!Open(i, rows) || !Show(common::CheckRdfRows(rows, scan, kOptions))) return false;
+    if (!Open(i, rows) || !Show(common::CheckRdfRows(rows, scan, options_))) return false;
   }
   if (documenting) WriteValuesBlock(report_, cx_.settings.g_SourceKind, result_.counts, i, values, pairs);
   return true;

@@ -29,6 +29,16 @@ EngineOutcome Damaged(const std::string& fileName, const std::string& what, size
                                "used: " + what + " (line " + std::to_string(line + 1) + "). Can't continue.");
 }
 
+// A file written whole ends with a line end; one cut short is refused as
+// such before anything in it is compared with a run.
+bool EndsWithLineEnd(const std::string& text) { return !text.empty() && (text.back() == '\n' || text.back() == '\r'); }
+
+EngineOutcome EndsEarly(const std::string& fileName, size_t lines) {
+  return Damaged(fileName, "it ends early", lines == 0 ? 0 : lines - 1);
+}
+
+constexpr const char* kTrailerStart = "Total Number of CEC records";
+
 bool ParseDemographics(const std::string& line, CecRecord& r) {
   files::ItemReader in = files::ItemReader::FromText(line);
   r.number = in.ReadLong();
@@ -97,12 +107,14 @@ EngineOutcome ReadCecRecordText(const std::string& text, const std::string& file
   file = CecRecordFile();
   const std::vector<std::string> lines = SplitLines(text);
   if (lines.empty()) return Damaged(fileName, "it is empty", 0);
+  // The record count closes the file: without it the file was cut.
+  if (!EndsWithLineEnd(text) || lines.back().rfind(kTrailerStart, 0) != 0) return EndsEarly(fileName, lines.size());
   file.g_CumulativeCec = static_cast<int16_t>(numtext::LeadingNumber(lines[0]));
   size_t at = 1;
   while (at < lines.size() && lines[at].rfind("9999", 0) != 0) file.header.push_back(lines[at++]);
   if (at == lines.size()) return Damaged(fileName, "the header has no end", at);
   at += 2;  // the "9999" line and the empty line after it
-  while (at < lines.size() && lines[at].rfind("Total Number of CEC records", 0) != 0) {
+  while (at < lines.size() && lines[at].rfind(kTrailerStart, 0) != 0) {
     CecRecord& r = file.records.emplace_back();
     if (at + 1 >= lines.size() || !ParseDemographics(lines[at], r)) return Damaged(fileName, "a record is broken", at);
     files::ItemReader totals = files::ItemReader::FromText(lines[at + 1]);
@@ -115,6 +127,10 @@ EngineOutcome ReadCecRecordText(const std::string& text, const std::string& file
     at += 2;
     if (!TakeFoodLines(lines, at, r.NF, r)) return Damaged(fileName, "a record ends early", at);
     ++at;  // the empty line after the record
+  }
+  const double counted = numtext::LeadingNumber(std::string_view(lines.back()).substr(lines.back().find('=') + 1));
+  if (at + 1 != lines.size() || counted != static_cast<double>(file.records.size())) {
+    return Damaged(fileName, "its records do not match the count on its last line", lines.size() - 1);
   }
   return EngineOutcome::Done();
 }
@@ -149,7 +165,7 @@ std::string ComposeCecPopulationFile(int16_t cumulativeCec, const std::vector<Ce
   return out.text();
 }
 
-EngineOutcome ReadCecPopulationFile(const std::string& fileName, int16_t& cumulativeCec,
+EngineOutcome ReadCecPopulationFile(const std::string& fileName, size_t populations, int16_t& cumulativeCec,
                                     std::vector<CecPopulationRecords>& sections, std::vector<CecRecord>& storage) {
   std::string text;
   if (!files::ReadWholeFile(fileName, text).ok()) {
@@ -157,6 +173,7 @@ EngineOutcome ReadCecPopulationFile(const std::string& fileName, int16_t& cumula
   }
   const std::vector<std::string> lines = SplitLines(text);
   if (lines.empty()) return Damaged(fileName, "it is empty", 0);
+  if (!EndsWithLineEnd(text)) return EndsEarly(fileName, lines.size());
   cumulativeCec = static_cast<int16_t>(numtext::LeadingNumber(lines[0]));
   sections.clear();
   storage.clear();
@@ -174,9 +191,8 @@ EngineOutcome ReadCecPopulationFile(const std::string& fileName, int16_t& cumula
     const size_t first = storage.size();
     for (double r = 0; r < count; ++r) {
       CecRecord& record = storage.emplace_back();
-      if (at + 1 >= lines.size() || !ParseDemographics(lines[at], record)) {
-        return Damaged(fileName, "a record is broken", at);
-      }
+      if (at + 1 >= lines.size()) return EndsEarly(fileName, lines.size());
+      if (!ParseDemographics(lines[at], record)) return Damaged(fileName, "a record is broken", at);
       files::ItemReader totals = files::ItemReader::FromText(lines[at + 1]);
       const int16_t nf = totals.ReadInteger();
       record.exposure = totals.ReadSingle();
@@ -187,6 +203,8 @@ EngineOutcome ReadCecPopulationFile(const std::string& fileName, int16_t& cumula
     }
     ranges.emplace_back(first, storage.size());
   }
+  // Every population of the run has its section, the last ones too.
+  if (at < lines.size() || sections.size() < populations) return EndsEarly(fileName, lines.size());
   for (size_t i = 0; i < sections.size(); ++i) {
     for (size_t r = ranges[i].first; r < ranges[i].second; ++r) sections[i].records.push_back(&storage[r]);
   }
@@ -211,8 +229,12 @@ std::string ComposeExposureFile(const CecExposureTables& t) {
 }
 
 EngineOutcome ReadExposureFile(const std::string& fileName, CecExposureTables& t) {
-  files::ItemReader in;
-  if (!in.Open(fileName).ok()) return EngineOutcome::Failed("Can't find file " + fileName + ". Can't continue.");
+  std::string text;
+  if (!files::ReadWholeFile(fileName, text).ok()) {
+    return EngineOutcome::Failed("Can't find file " + fileName + ". Can't continue.");
+  }
+  if (!EndsWithLineEnd(text)) return EndsEarly(fileName, SplitLines(text).size());
+  files::ItemReader in = files::ItemReader::FromText(std::move(text), fileName);
   t = CecExposureTables();
   t.g_NSelectedStdPopulations = in.ReadInteger();
   t.g_NCustomPopulations = in.ReadInteger();

@@ -78,7 +78,8 @@ void WriteCecRecordHeader(files::PrintWriter& out, const CecRunSettings& s, cons
 void WriteCecRecordTrailer(files::PrintWriter& out, int32_t recordCount);
 
 /// Reads "cec1.tmp" (its text); a file that does not follow the layout
-/// stops with a message naming it.
+/// stops with a message naming it, one cut short (without its closing
+/// record count, or cut inside a line) with "it ends early".
 EngineOutcome ReadCecRecordFile(const std::string& fileName, CecRecordFile& file);
 EngineOutcome ReadCecRecordText(const std::string& text, const std::string& fileName, CecRecordFile& file);
 
@@ -94,8 +95,9 @@ struct CecPopulationRecords {
 std::string ComposeCecPopulationFile(int16_t cumulativeCec, const std::vector<CecPopulationRecords>& sections);
 
 /// "cec2.tmp" read back: the sections with their records, which `storage`
-/// holds.
-EngineOutcome ReadCecPopulationFile(const std::string& fileName, int16_t& cumulativeCec,
+/// holds.  A file cut short (inside a line or a section, or with fewer
+/// sections than the run's `populations`) stops with "it ends early".
+EngineOutcome ReadCecPopulationFile(const std::string& fileName, size_t populations, int16_t& cumulativeCec,
                                     std::vector<CecPopulationRecords>& sections, std::vector<CecRecord>& storage);
 
 /// "expos.tmp" of a run and read back.
@@ -106,7 +108,7 @@ struct CecExposureTables {
 };
 std::string ComposeExposureFile(const CecExposureTables& tables);
 /// A missing file, or one that does not follow the layout, stops with a
-/// message naming it.
+/// message naming it; one cut short with "it ends early".
 EngineOutcome ReadExposureFile(const std::string& fileName, CecExposureTables& tables);
 
 /// The parsed fields of a food line of a record.

@@ -13,6 +13,11 @@ EngineOutcome Unreadable(const files::ItemReader& in, const std::string& what) {
                                std::to_string(in.LineNumber()) + "). Can't continue.");
 }
 
+// The fault names its own line.
+EngineOutcome NegativeResidue(const files::ItemReader& in, const std::string& fault) {
+  return EngineOutcome::Failed("The residue file " + in.name() + " can't be used: " + fault + ". Can't continue.");
+}
+
 /// The food-form row of commodity c whose master-list code is `code`, or 0.
 size_t FoodformRowOf(const MasterListTables& master, size_t c, int16_t code) {
   const int first = master.g_CommodityFirstFF[c];
@@ -134,10 +139,12 @@ EngineOutcome ReadMonteCarloText(files::ItemReader& in, int16_t monteCarloRun, i
     }
     const size_t ci = static_cast<size_t>(c);
     common::ReadCommodityRowRest(in, pairs, row);
+    if (const std::string fault = common::ResidueFault(row); !fault.empty()) return NegativeResidue(in, fault);
     StoreCommodityRow(row, monteCarlo, ci, t);
     const long rows = std::lrint(t.g_RowNFF[ci]);
     for (long j = 0; j < rows && in.ok(); ++j) {
       common::ReadFoodformRow(in, pairs, form);
+      if (const std::string fault = common::ResidueFault(form); !fault.empty()) return NegativeResidue(in, fault);
       const size_t e = ci < master.g_CommodityFirstFF.size() && ci < master.g_CommodityNFFMaster.size()
                            ? FoodformRowOf(master, ci, form.code)
                            : 0;

@@ -244,6 +244,7 @@ class Reader {
     common::CommodityResidueRow row;
     common::ReadCommodityRowRest(in_, PairsPerRow(), row);
     if (!ReadOk()) return false;
+    if (const std::string fault = common::ResidueFault(row); !fault.empty()) return Fail(fault);
     if (row.nFoodforms < 0)
       return Fail("commodity row" + Num(rows_) + " has a negative number of foodform rows");
     r.g_RowCode[j] = row.code;
@@ -275,6 +276,7 @@ class Reader {
     common::FoodformResidueRow row;
     common::ReadFoodformRow(in_, PairsPerRow(), row);
     if (!ReadOk()) return false;
+    if (const std::string fault = common::ResidueFault(row); !fault.empty()) return Fail(fault);
     const size_t i = static_cast<size_t>(++foodformRows_);
     AcuteFoodformTable& f = data_.foodforms;
     f.g_FfCode[i] = row.code;

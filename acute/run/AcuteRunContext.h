@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +67,10 @@ struct AcuteRunContext {
   std::vector<CecChemicalFile> cecChemicalFiles;
   /// "cec2.tmp" and "expos.tmp" hold this run's records and tables.
   bool CecDataKept = false;
+  /// The fingerprints of "cec2.tmp" and "expos.tmp" as this run wrote them:
+  /// a recomputation takes each file only while it holds the same.
+  size_t CecPopulationFingerprint = 0;
+  size_t ExposureFingerprint = 0;
 
   /// Pages of the report being written; each report, a batch entry's too,
   /// is saved on its own and numbers its pages from 1.

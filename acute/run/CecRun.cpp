@@ -1,11 +1,14 @@
 #include "acute/run/CecRun.h"
 
+#include <functional>
+
 #include "acute/AcuteContext.h"
 #include "acute/run/AcuteRunContext.h"
 #include "acute/cec/CecReport.h"
 #include "acute/inputs/TemporaryFile.h"
 #include "common/ReportDates.h"
 #include "platform/files/Paths.h"
+#include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
 
 namespace acute {
@@ -77,6 +80,22 @@ CecHeaderSettings HeaderSettings(const AcuteRunContext& run) {
 EngineOutcome AnotherRun(const char* file) {
   return EngineOutcome::Failed("The CEC report cannot be recomputed: the file " + std::string(file) +
                                " belongs to another run.");
+}
+
+// What a run keeps of a file it wrote, to know the file again: a later run,
+// or another session of the program, may have written its own since.
+size_t Fingerprint(const std::string& text) { return std::hash<std::string>{}(text); }
+
+bool HoldsWhatTheRunWrote(const char* file, size_t fingerprint) {
+  std::string text;
+  return files::ReadWholeFile(file, text).ok() && Fingerprint(text) == fingerprint;
+}
+
+// Writes a file the recomputation reads back and keeps its fingerprint.
+EngineOutcome WriteKept(const char* file, const std::string& text, size_t& fingerprint) {
+  EngineOutcome written = WriteTemporaryFile(file, text);
+  fingerprint = written.ok() ? Fingerprint(text) : 0;
+  return written;
 }
 
 /// The distribution files of the list for the breakdown by chemical.
@@ -223,7 +242,8 @@ EngineOutcome RunCecReportSteps(AcuteContext& c, AcuteRunContext& run, const Pas
     if (CancelRequested(progress)) return EngineOutcome::Cancelled();
     ShowProgress(progress, "Generating CEC report: step 2 of 4, population #" + Str(static_cast<int64_t>(p)));
   }
-  if (EngineOutcome written = WriteTemporaryFile(kCecPopulationFileName, ComposeCecPopulationFile(s.g_CumulativeCec, sections));
+  if (EngineOutcome written = WriteKept(kCecPopulationFileName, ComposeCecPopulationFile(s.g_CumulativeCec, sections),
+                                        run.CecPopulationFingerprint);
       !written.ok()) {
     return written;
   }
@@ -238,7 +258,10 @@ EngineOutcome RunCecReportSteps(AcuteContext& c, AcuteRunContext& run, const Pas
   for (size_t p = 1; p <= P; ++p) {
     tables.populations[p] = ExposureTableOf(a.stats, static_cast<int>(p), run.estimates.cumulative[p]);
   }
-  if (EngineOutcome written = WriteTemporaryFile(kExposureFileName, ComposeExposureFile(tables)); !written.ok()) return written;
+  if (EngineOutcome written = WriteKept(kExposureFileName, ComposeExposureFile(tables), run.ExposureFingerprint);
+      !written.ok()) {
+    return written;
+  }
   run.CecDataKept = true;
 
   CecReportContext report;
@@ -257,7 +280,9 @@ EngineOutcome RepeatLastCec(AcuteContext& c, AcuteRunContext& run, const PassPro
   CecExposureTables tables;
   if (EngineOutcome read = ReadExposureFile(kExposureFileName, tables); !read.ok()) return read;
   const int P = tables.g_NSelectedStdPopulations + tables.g_NCustomPopulations;
-  if (P != run.analysis.populationCount()) return AnotherRun(kExposureFileName);
+  if (P != run.analysis.populationCount() || !HoldsWhatTheRunWrote(kExposureFileName, run.ExposureFingerprint)) {
+    return AnotherRun(kExposureFileName);
+  }
   CecRecordFile captured;
   if (EngineOutcome read = ReadCecRecordFile(kCecRecordFileName, captured); !read.ok()) return read;
   // A later run may have captured records of its own and stopped before
@@ -268,8 +293,13 @@ EngineOutcome RepeatLastCec(AcuteContext& c, AcuteRunContext& run, const PassPro
   int16_t cumulative = 0;
   std::vector<CecPopulationRecords> sections;
   std::vector<CecRecord> storage;
-  if (EngineOutcome read = ReadCecPopulationFile(kCecPopulationFileName, cumulative, sections, storage); !read.ok()) {
+  if (EngineOutcome read =
+          ReadCecPopulationFile(kCecPopulationFileName, static_cast<size_t>(P), cumulative, sections, storage);
+      !read.ok()) {
     return read;
+  }
+  if (!HoldsWhatTheRunWrote(kCecPopulationFileName, run.CecPopulationFingerprint)) {
+    return AnotherRun(kCecPopulationFileName);
   }
   CecReportContext report;
   if (EngineOutcome prepared = ReportContextOf(c, run, FinalBands(c, run, tables), report); !prepared.ok()) {

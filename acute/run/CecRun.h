@@ -33,7 +33,8 @@ EngineOutcome RunCecReportSteps(AcuteContext& context, AcuteRunContext& run, con
 /// The recomputation of the last run's CEC report from the short form of
 /// the pass file (already read into run.pass.cec), "expos.tmp", "cec2.tmp"
 /// and the header of "cec1.tmp".  A missing "expos.tmp" gives its message
-/// and ends the recomputation (done).
+/// and ends the recomputation (done).  Each file is refused when it is cut
+/// short, then when it is not the one this run wrote (another run's).
 EngineOutcome RepeatLastCec(AcuteContext& context, AcuteRunContext& run, const PassProgress& progress);
 
 }  // namespace acute

@@ -40,6 +40,14 @@ void SkipRdlEntries(files::ItemReader& in, int16_t count) {
   }
 }
 
+// The refusal of a row whose residue no residue file holds; none for a
+// fault that is empty.
+Outcome NegativeResidue(const std::string& path, const std::string& fault) {
+  if (fault.empty()) return std::nullopt;
+  return Refusal("The residue file " + path + " cannot be used here: " + fault + ". Can't continue.",
+                 "Reading Residue File");
+}
+
 class FullReader {
  public:
   FullReader(const SupportSettings& support, const LookupTables& lookup, const std::string& path,
@@ -121,6 +129,7 @@ class FullReader {
     common::CommodityResidueRow r;
     common::ReadCommodityRowRest(in_, pairsPerRow_, r);
     if (!in_.ok()) return DamagedResidueFile(path_, in_);
+    if (Outcome refused = NegativeResidue(path_, common::ResidueFault(r))) return refused;
     t_.commodityResidue[i] = r.residue;
     t_.commodityAdj1[i] = r.adj1;
     t_.commodityAdj2[i] = r.adj2;
@@ -139,6 +148,7 @@ class FullReader {
       common::FoodformResidueRow ff;
       common::ReadFoodformRow(in_, pairsPerRow_, ff);
       if (!in_.ok()) return DamagedResidueFile(path_, in_);
+      if (Outcome refused = NegativeResidue(path_, common::ResidueFault(ff))) return refused;
       if (const std::optional<size_t> k = Position(c, ff.code)) Store(*k, ff);
     }
     return std::nullopt;
@@ -207,9 +217,11 @@ Outcome ReadRdlList(const std::string& path, DietaryResidueState& state) {
     if (in.ReadInteger() == 0) continue;
     common::CommodityResidueRow row;
     common::ReadCommodityRowRest(in, pairs, row);
+    if (Outcome refused = NegativeResidue(path, common::ResidueFault(row))) return refused;
     for (int f = 1; f <= row.nFoodforms && in.ok(); ++f) {
       common::FoodformResidueRow ff;
       common::ReadFoodformRow(in, pairs, ff);
+      if (Outcome refused = NegativeResidue(path, common::ResidueFault(ff))) return refused;
     }
   }
   if (!in.ok()) return DamagedResidueFile(path, in);

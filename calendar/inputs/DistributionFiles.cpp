@@ -85,8 +85,10 @@ struct Entry {
 
 class ListReader {
  public:
-  ListReader(DistributionReading& reading, std::vector<DistributionFileStats>& stats, const std::string& source)
-      : r_(reading), stats_(stats), source_(source), last_(reading.window.timer()) {}
+  // `residues`: the files' values are residues, which cannot be negative.
+  ListReader(DistributionReading& reading, std::vector<DistributionFileStats>& stats, const std::string& source,
+             bool residues)
+      : r_(reading), stats_(stats), source_(source), residues_(residues), last_(reading.window.timer()) {}
 
   // The list's files checked, then stored; a Stop on failure or cancel.
   std::optional<Stop> Run(const std::vector<std::string>& names, int16_t count, int32_t& counter) {
@@ -156,7 +158,7 @@ class ListReader {
       const std::string upper = strings::UpperCase(trimmed);
       if (common::IsRdfCommentLine(upper)) continue;
       std::optional<Stop> keyword;
-      if (HeaderKeyword(name, upper, s, declaredNonZero, declaredPairs, keyword)) {
+      if (HeaderKeyword(name, upper, line, s, declaredNonZero, declaredPairs, keyword)) {
         if (keyword) return keyword;
         continue;
       }
@@ -173,7 +175,7 @@ class ListReader {
     Progress progress(r_, last_);
     while (data) {
       if (!progress.Step(name, "First pass", line)) return Stop{2, std::nullopt};
-      if (std::optional<Stop> stop = CheckDataLine(name, *data, line, singles, pairs)) return stop;
+      if (std::optional<Stop> stop = CheckDataLine(name, *data, line, residues_, singles, pairs)) return stop;
       data.reset();
       while (!in.AtEnd() && !data) {
         const std::string trimmed = strings::Trim(in.ReadLine());
@@ -209,7 +211,7 @@ class ListReader {
 
   // True when the upper-cased header line is a keyword line; `stop` is set
   // when its value is refused.
-  bool HeaderKeyword(const std::string& name, const std::string& upper, DistributionFileStats& s,
+  bool HeaderKeyword(const std::string& name, const std::string& upper, int32_t line, DistributionFileStats& s,
                      int32_t& declaredNonZero, int32_t& declaredPairs, std::optional<Stop>& stop) {
     constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
     constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
@@ -225,9 +227,9 @@ class ListReader {
       stop = Count(name, upper, "TOTALFREQ", kLeast, kMaxShort, declaredPairs);
     } else if (Has(upper, "TOTALLOD")) {
       stop = Count(name, upper, "TOTALLOD", 0, kMost, s.NLOD);
-      if (!stop && Has(upper, "LODRES")) stop = LodRes(name, upper, s);
+      if (!stop && Has(upper, "LODRES")) stop = LodRes(name, upper, line, s);
     } else if (Has(upper, "LODRES")) {
-      stop = LodRes(name, upper, s);
+      stop = LodRes(name, upper, line, s);
     } else {
       return false;
     }
@@ -255,15 +257,18 @@ class ListReader {
     return std::nullopt;
   }
 
-  static std::optional<Stop> LodRes(const std::string& name, const std::string& upper, DistributionFileStats& s) {
-    const std::optional<float> v = ToSingle(numtext::LeadingNumber(ValueText(upper, "LODRES")));
+  std::optional<Stop> LodRes(const std::string& name, const std::string& upper, int32_t line,
+                             DistributionFileStats& s) const {
+    const std::string_view text = ValueText(upper, "LODRES");
+    const std::optional<float> v = ToSingle(numtext::LeadingNumber(text));
     if (!v) return Refuse("Error in file " + name + ": the LODRES value is too large. Can't continue.", ui::vbOKOnly);
+    if (residues_ && *v < 0) return Refuse(common::RdfNegativeResidueText(name, line, text), ui::vbOKOnly);
     s.LODValue = *v;
     return std::nullopt;
   }
 
   static std::optional<Stop> CheckDataLine(const std::string& name, const std::string& trimmed, int32_t line,
-                                           int32_t& singles, int32_t& pairs) {
+                                           bool residues, int32_t& singles, int32_t& pairs) {
     if (!common::RdfBlankRuleHolds(trimmed)) {
       return Refuse("In RDF file " + name + " there are comments or some other characters which are not set off "
                     "with a (') or (DOC).",
@@ -297,6 +302,10 @@ class ListReader {
       ++singles;
     }
     if (!ToSingle(*value)) return Refuse(at + "The value is too large. Can't continue.", ui::vbOKOnly);
+    if (residues && *value < 0) {
+      const std::string number = strings::Trim(comma != std::string::npos ? text.substr(comma + 1) : text);
+      return Refuse(common::RdfNegativeResidueText(name, line, number), ui::vbOKOnly);
+    }
     return std::nullopt;
   }
 
@@ -350,6 +359,7 @@ class ListReader {
   DistributionReading& r_;
   std::vector<DistributionFileStats>& stats_;
   const std::string& source_;
+  const bool residues_;
   std::vector<Entry> entries_;
   float last_;  // the timer at the last progress update
 };
@@ -407,7 +417,7 @@ EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKi
   if (stats.size() < static_cast<size_t>(std::max<int16_t>(count, 0)) + 1) {
     stats.resize(static_cast<size_t>(std::max<int16_t>(count, 0)) + 1);
   }
-  ListReader list(reading, stats, sourceName);
+  ListReader list(reading, stats, sourceName, kind == DistributionKind::kRDF);
   if (std::optional<Stop> stop = list.Run(names, count, recordCounter)) {
     status = stop->status;
     if (!stop->message) return EngineOutcome::Cancelled();

@@ -542,5 +542,29 @@ TEST(LaunchTest, AMissingDistributionFileClosesTheResidueFileDuringTheLaunch) {
   EXPECT_EQ(l.installation.folder().Read(kPassFileName), "");
 }
 
+// A negative residue in a distribution file stops the Monte Carlo launch
+// where the file is read: nothing is computed from it.
+TEST(LaunchTest, ANegativeResidueInADistributionFileStopsTheLaunch) {
+  Launcher l("file \"SampleMC.R08\"\nanswer OK\n");
+  std::string freq = l.installation.folder().Read("residues/Freq.RDF");
+  ASSERT_NE(freq.find("2, 0.6"), std::string::npos);
+  l.WriteResidueFolderFile("Freq.RDF", freq.replace(freq.find("2, 0.6"), 6, "2, -1"));
+  l.OpenResidue();
+  l.f.chkStandard(0).UserClick();
+  l.f.chkMonteCarlo.UserClick();
+  l.f.txtIterations.UserType("2");
+  l.f.txtSeed.UserType("1");
+  l.Launch();
+  EXPECT_NE(l.Shown().find(InfoBox("RDF file error", "Error in file " + l.Residues() +
+                                                         "Freq.RDF at line 8. The residue -1 is negative; residue "
+                                                         "amounts cannot be negative. Can't continue.")),
+            std::string::npos)
+      << l.Shown();
+  EXPECT_EQ(l.Shown().find("Analysis Completed"), std::string::npos);
+  for (const char* written : {kPassFileName, "acute.tmp", "plot.tmp"}) {
+    EXPECT_FALSE(std::filesystem::exists(l.Folder() + "/" + written)) << written;
+  }
+}
+
 }  // namespace
 }  // namespace acute

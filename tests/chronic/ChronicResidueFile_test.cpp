@@ -153,6 +153,10 @@ TEST(ChronicResidueFileTest, FilesThatDoNotFitAreRefusedAndLeaveNoRows) {
       {plain + " 2 \"1\",\"M\", 1  1  1 -4 \"N\", \"\"\r\n", "(a negative food-form count, -4 (line 8))"},
       {plain + row + " 3 \"1\",\"M\", x  1  1  0 \"N\", \"\"\r\n", "\"x\" is not a number"},
       {plain + " 2 \"1\",\"M\", 1  1  1  1 \"N\", \"\"\r\n", "read past the end"},
+      {plain + row + " 3 \"1\",\"M\", -2  1  1  0 \"N\", \"\"\r\n",
+       "(line 8 holds the negative residue -2; residue amounts cannot be negative)"},
+      {plain + " 2 \"1\",\"M\", 1  1  1  1 \"N\", \"\"\r\n     201 \"Baked  Peeled\", -2  1.1  1 \"\"\r\n",
+       "(line 8 holds the negative residue -2; residue amounts cannot be negative)"},
   };
   for (const Case& c : cases) {
     ChronicData data = fixture.Loaded();

@@ -107,6 +107,7 @@ struct MessageCase {
   const char* title;
   RdfIcon icon;
   const char* message;
+  bool residues = true;  ///< a residue distribution file, not a contact or exposure one
 };
 
 constexpr RdfIcon kInfo = RdfIcon::kInformation;
@@ -350,11 +351,11 @@ const MessageCase kRuleCases[] = {
      "Error reading cumulative RDF file <F> at line  6 (from top of file). Sum of component "
      "residues on this line ( .375) do not add up to the cumulative residue in the first column "
      "( .5). (Tolerance = 0.01%.) Can't continue."},
-    {"negative total", kDoc, true, kCumulativeHeader + "-2, -1, -1\n", RdfCheck::kRowSum, 5,
+    {"negative total of a contact file", kDoc, true, kCumulativeHeader + "-2, -1, -1\n", RdfCheck::kRowSum, 5,
      "Cumulative RDF file error", kWarn,
      "Error reading cumulative RDF file <F> at line  5 (from top of file). Sum of component "
      "residues on this line (-2) do not add up to the cumulative residue in the first column "
-     "(-2). (Tolerance = 0.01%.) Can't continue."},
+     "(-2). (Tolerance = 0.01%.) Can't continue.", false},
     {"file ends inside a row, acute", kAcute, false,
      kCumulativeHeader + "0.5, 0.2, 0.3\n0.5, 0.2\n", RdfCheck::kRowsEndEarly, 6,
      "RDF file error", kInfo,
@@ -427,10 +428,38 @@ const MessageCase kLimitCases[] = {
      "Error in RDF file <F>: the distribution holds more than 2147483647 residues."},
 };
 
+// A residue below 0 in a residue distribution file, as each reader meets it;
+// the frequency before a pair's comma is no residue and keeps its own rule.
+const MessageCase kNegativeResidueCases[] = {
+    {"single value, dietary", kDietary, false, kTitle + "0.5\n-1\n", RdfCheck::kNegativeResidue, 6,
+     "RDF file error", kInfo,
+     "Error in file <F> at line 6. The residue -1 is negative; residue amounts cannot be negative. Can't "
+     "continue."},
+    {"pair value, acute", kAcute, false, kTitle + "2, -1 ' hand-edited\n", RdfCheck::kNegativeResidue, 5,
+     "RDF file error", kInfo,
+     "Error in file <F> at line 5. The residue -1 is negative; residue amounts cannot be negative. Can't "
+     "continue."},
+    {"cumulative total, acute", kAcute, false, kCumulativeHeader + "-.5, .2, .3\n",
+     RdfCheck::kNegativeResidue, 5, "RDF file error", kInfo,
+     "Error in file <F> at line 5. The residue -.5 is negative; residue amounts cannot be negative. Can't "
+     "continue."},
+    {"cumulative component, acute", kAcute, false, kCumulativeHeader + ".5, .7, -.2\n",
+     RdfCheck::kNegativeResidue, 5, "RDF file error", kInfo,
+     "Error in file <F> at line 5. The residue -.2 is negative; residue amounts cannot be negative. Can't "
+     "continue."},
+    {"LODRES, documentation", kDoc, true, "TOTALLOD = 2 LODRES = -0.01\n' x\n\n\n0.5\n",
+     RdfCheck::kNegativeResidue, 1, "Distview file error", kErr,
+     "Error in file <F> at line 1. The residue -0.01 is negative; residue amounts cannot be negative. Can't "
+     "continue."},
+    {"negative frequency, documentation", kDoc, true, kTitle + "-2, 0.6\n", RdfCheck::kFrequencyRange, 5,
+     "Can't continue", kErr,
+     "Error in RDF file <F> at line 5: a residue frequency must be a whole number from 1 to 32767."},
+};
+
 void ExpectMessages(std::span<const MessageCase> cases) {
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const Outcome o = ReadAll(c.text, c.reader, c.rules);
+    const Outcome o = ReadAll(c.text, RdfOptions{c.reader, c.rules, c.residues});
     EXPECT_EQ(o.result.status, 1);
     EXPECT_FALSE(o.result.cancelled);
     EXPECT_EQ(o.result.message.check, c.check);
@@ -444,6 +473,16 @@ void ExpectMessages(std::span<const MessageCase> cases) {
 TEST(RdfFileMessages, EachGrammarCheckWithEachReadersWording) { ExpectMessages(kGrammarCases); }
 TEST(RdfFileMessages, FormatRulesAndRowChecks) { ExpectMessages(kRuleCases); }
 TEST(RdfFileMessages, LimitsAreRefusedWithAMessage) { ExpectMessages(kLimitCases); }
+// Contact and exposure values keep no such rule, and a residue of 0 is one.
+TEST(RdfFileMessages, ANegativeResidueIsRefused) {
+  ExpectMessages(kNegativeResidueCases);
+  const Outcome zero = ReadAll(kTitle + "0\n-0\n2, 0\n", kAcute);
+  ASSERT_TRUE(zero.result.ok()) << zero.result.message.text;
+  EXPECT_EQ(zero.Values().size(), 4u);
+  const Outcome contact = ReadAll(kTitle + "-1\n2, -0.5\n", RdfOptions{kDoc, true, false});
+  ASSERT_TRUE(contact.result.ok()) << contact.result.message.text;
+  EXPECT_EQ(contact.Values(), (std::vector<float>{-1, -0.5f, -0.5f}));
+}
 
 // --------------------------------------------------------------- meaning
 

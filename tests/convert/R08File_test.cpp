@@ -24,9 +24,9 @@ TEST(ComposeR08FileTest, AMonteCarloFile) {
       "Mixed \"name\"~^~annotation\r\n .01 \r\nVIVUMC1, .1 \r\nNOEL,          1  2  3 \r\n01-15-2004/09:30:00\r\n"
       " 4 \r\n 1  1  .01  .1  1 \r\nuniform comment\r\n 3  6 \"Plain.RDF\", 0 \r\n 5 -1  .05  0 \r\n 9  0  0 \r\n"
       "-1  \"file comment\"\r\n 999  3 \r\n"
-      // Apple's residue is negative: it is written without its food forms,
-      // and its pointer in column 3 does not count.
-      " 1 \"0\",\"X\",-1  0  0  0  0  4  1  1  1  1 \"n\", \"\"\r\n"
+      // Apple's residue is made negative below: it is written without its
+      // food forms, and its pointer in column 3 does not count.
+      " 1 \"0\",\"X\", .7  0  0  0  0  4  1  1  1  1 \"n\", \"\"\r\n"
       "     100 \"w\", .5  0  0  0  0  0  0  1  1 \"\"\r\n"
       " 2 \"0\",\"X\", .4  1  .6  3  .4  0  0  1  1  2 \"n\", said \"yes\"\r\n"
       "     5 \"w\", .2  5  1  0  0  0  0  1  1 \"\"\r\n"
@@ -36,6 +36,9 @@ TEST(ComposeR08FileTest, AMonteCarloFile) {
       " 557 \"0\",\"X\", .3  0  0  0  0  0  0  1  1  1 \"n\", \"\"\r\n"
       "     300 \"w\", 0  0  0  0  0  0  0  1  1 \"\"\r\n";
   ASSERT_EQ(t.Read(old).status, kConverted);
+  // The reader refuses a negative residue in a file; the writer's rule for
+  // one is kept all the same.
+  t.data.commodities[1].values.residue = -1;
   EXPECT_EQ(ComposeR08File(t.data, kNow),
             Lines({"\"Mixed 'name'\"",
                    " .01 ",

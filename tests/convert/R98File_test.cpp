@@ -206,6 +206,30 @@ TEST(ReadR98Test, ContentOutsideTheLayoutOrTheTablesIsRefused) {
   }
 }
 
+// Lines the converter takes, drops or passes over: a negative residue in
+// any of them refuses the file with its line named.
+TEST(ReadR98Test, ANegativeResidueRefusesTheFile) {
+  const std::string header = OldHeader();
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+  };
+  const Case cases[] = {
+      {"a commodity row", header + Row(1, ".5", 0) + Row(3, "-2", 0), 8},
+      {"a food-form line", header + Row(1, ".5", 2) + Line(100, ".2") + Line(102, "-2"), 9},
+      {"a dropped food-form line", header + Row(1, ".5", 2) + Line(100, ".2") + Line(777, "-.5"), 9},
+      {"a dropped commodity's line", header + Row(107, ".5", 1) + Line(100, "-1"), 8},
+  };
+  for (const Case& c : cases) {
+    Converting t;
+    const R98ReadOutcome outcome = t.Read(c.text);
+    EXPECT_EQ(outcome.status, kNotAnR98File) << c.what;
+    EXPECT_EQ(outcome.fault.substr(0, outcome.fault.find(" holds")), "line " + std::to_string(c.line)) << c.what;
+    EXPECT_NE(outcome.fault.find("; residue amounts cannot be negative"), std::string::npos) << c.what;
+  }
+}
+
 TEST(ReadR98Test, IndicesBelowOneAndEmptyLinesArePassedOver) {
   Converting t;
   ASSERT_EQ(t.Read(OldHeader() + "\r\n 0 -3 " + Row(3, ".5", 0) + "\r\n").status, kConverted);

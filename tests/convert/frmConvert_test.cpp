@@ -116,6 +116,16 @@ TEST(frmConvertTest, AnInvalidFileIsSaidAndTheWindowStays) {
   EXPECT_FALSE(std::filesystem::exists(w.folder.Path("new.R08")));
 }
 
+TEST(frmConvertTest, ANegativeResidueIsNamedInTheRefusal) {
+  Window w("click frmConvert.cmdOpenFl\nfile \"neg.R98\"\nanswer OK\n");
+  w.folder.folder.Write("neg.R98", OldHeader() + Row(3, "-2", 0));
+  EXPECT_NE(w.Play().find("box \"Warning\" information [OK]: File " + w.Folder() +
+                          "/neg.R98 is not a valid R98 residue file: line 7 holds the negative residue -2; residue "
+                          "amounts cannot be negative. Try another file name.\nanswer OK\n"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(w.folder.Path("neg.R08")));
+}
+
 TEST(frmConvertTest, AnInstallationOfAnotherSurveyIsSaidAtStartUp) {
   for (const auto& [flag, survey] : {std::pair{"0", "the CSFII survey (data set 0)"},
                                      std::pair{"1", "the NHANES one-day survey (data set 1)"}}) {

@@ -114,6 +114,18 @@ TEST_F(LoaderTest, AFailedCheckShowsTheDietaryMessageWithTheNameAsOpened) {
                                     "or (DOC).\nanswer OK\n");
 }
 
+// A negative residue in the second file stops the load before any value
+// of either file is kept.
+TEST_F(LoaderTest, ANegativeResidueIsRefusedWithItsLine) {
+  folder.Write("good.rdf", kTitle + "0.5\r\n");
+  folder.Write("freq.rdf", kTitle + "1, 0.5\r\n2, -1\r\n");
+  EXPECT_EQ(Load({"good.rdf", "freq.rdf"}, "answer OK\n"), 1);
+  EXPECT_EQ(host->Transcript(), "box \"RDF file error\" information [OK]: Error in file " + folder.File("freq.rdf") +
+                                    " at line 6. The residue -1 is negative; residue amounts cannot be negative. "
+                                    "Can't continue.\nanswer OK\n");
+  EXPECT_EQ(load.count, 0);
+}
+
 TEST_F(LoaderTest, ACumulativeTotalThatIsNoNumberFailsTheReadBack) {
   folder.Write("cumul.rdf", "NCHEMICALS = 2\r\n\r\n\r\n\r\n0.5, 0.2, 0.3\r\nx5, 0.2, 0.3\r\n");
   EXPECT_EQ(Load({"cumul.rdf"}, "answer OK\n"), 1);

@@ -221,6 +221,32 @@ TEST_F(ResidueFileTest, RefusesContentOutsideTheLayout) {
   EXPECT_EQ(ReadBack().result, 1);
 }
 
+// Commodity 2 has food forms 829 and 657; a food form of another code is
+// read and dropped, yet its negative residue still marks the file damaged.
+TEST_F(ResidueFileTest, ANegativeResidueRefusesTheFileNamingItsLine) {
+  const std::string head = "\"C\"\r\n 0 \r\n05-10-aNH2, 0 \r\nNOEL, 0 0 0\r\nd\r\n 999  0 \r\n";
+  const std::string row = " 2 \"x\",\"\", 1  1  1  2 \"n\", \"\"\r\n";
+  struct Case {
+    std::string rows;
+    std::string fault;
+  };
+  for (const Case& c : {Case{" 2 \"x\",\"\", -2  1  1  0 \"n\", \"\"\r\n", "line 7 holds the negative residue -2"},
+                        Case{row + "     829 \"d\", .5  1  1 \"\"\r\n     657 \"Baked  Peeled\", -2  1.1  1 \"\"\r\n",
+                             "line 9 holds the negative residue -2"},
+                        Case{row + "     1 \"d\", -.125  1  1 \"\"\r\n     657 \"e\", 1  1  1 \"\"\r\n",
+                             "line 8 holds the negative residue -.125"}}) {
+    WriteFile(head + c.rows);
+    const ResidueFileReadOutcome outcome = ReadBack();
+    EXPECT_EQ(outcome.result, 1) << c.rows;
+    EXPECT_EQ(outcome.fault, c.fault + "; residue amounts cannot be negative") << c.rows;
+    EXPECT_TRUE(outcome.notices.empty()) << c.rows;
+  }
+  WriteFile(head + row + "     829 \"d\", 0  1  1 \"\"\r\n     657 \"e\", -0  1  1 \"\"\r\n");
+  const ResidueFileReadOutcome zero = ReadBack();
+  EXPECT_EQ(zero.result, 0);
+  EXPECT_EQ(zero.fault, "");
+}
+
 TEST(ResidueFileCsfiiTest, TokensOfTheOlderSurvey) {
   LoadedInstallation loaded(0);
   ASSERT_TRUE(loaded.status.ok());

@@ -228,6 +228,23 @@ TEST(frmResidueTest, OpenReportsAMissingNameAndAnInvalidFile) {
   EXPECT_EQ(run.editor().Caption(), "PELQ Residue File Editor");
 }
 
+TEST(frmResidueTest, AFileWithANegativeResidueIsNotOpened) {
+  EditorScript run(2, "click frmResidueNH.mnuOpen\nfile \"Sample.R08\"\nanswer OK\n");
+  std::string text = run.installation.folder().Read("residues/Sample.R08");
+  const std::string row = "     201 \"Baked  Peeled\", .125  1.1  1 \"\"";
+  ASSERT_NE(text.find(row), std::string::npos);
+  text.replace(text.find(row), row.size(), "     201 \"Baked  Peeled\", -2  1.1  1 \"\"");
+  run.installation.folder().Write("residues/Sample.R08", text);
+  const std::string transcript = run.Play();
+  EXPECT_NE(transcript.find(Box("Warning", "information [OK]",
+                                "File " + run.Residues() + "Sample.R08 is not a valid residue file: line 9 holds the "
+                                "negative residue -2; residue amounts cannot be negative. Try another file name.") +
+                            "answer OK\n"),
+            std::string::npos)
+      << transcript;
+  EXPECT_EQ(run.data().g_FileOpen, 0);
+}
+
 TEST(frmResidueTest, CsfiiFileWithAnUnknownTokenShowsBothMessages) {
   EditorScript run(0, "click frmResidueORV.mnuOpen\nfile \"abc.R98\"\nanswer OK\nanswer OK\n");
   run.installation.folder().Write("residues/abc.R98", "\"Chlor\"\r\n 0 \r\nABC, 0 \r\n");

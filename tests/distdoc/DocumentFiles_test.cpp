@@ -150,6 +150,29 @@ TEST(DocumentResidueFileTest, ValueLoadingRefusesARowWhoseTotalIsNoNumber) {
                                      "total is not a number?). Can't continue.\nanswer OK\n");
 }
 
+// Residue distribution files hold no negative residue; contact and exposure
+// files keep their values whatever their sign.
+TEST(DocumentResidueFileTest, ANegativeResidueIsRefusedOnlyInAResidueDistributionFile) {
+  const std::string text = "Hand-edited\r\n\r\n\r\n\r\n1, 0.5\r\n2, -1\r\n";
+  for (const int16_t kind : {kSingleRDF, kRDFinR08, kRDFinRUD}) {
+    DocumentationRun r("answer OK\n");
+    r.cx->settings.g_SourceKind = kind;
+    r.folder.Write("f.RDF", text);
+    EXPECT_EQ(r.Document({"f.RDF"}, kLoadValuesMode), 1) << kind;
+    EXPECT_EQ(r.host.Transcript(), "box \"Distview file error\" critical [OK]: Error in file " + r.folder.DataFolder() +
+                                       "f.RDF at line 6. The residue -1 is negative; residue amounts cannot be "
+                                       "negative. Can't continue.\nanswer OK\n")
+        << kind;
+  }
+  for (const int16_t kind : {kSingleCDF, kSingleEDF, kCDFinRUD, kEDFinRUD}) {
+    DocumentationRun r;
+    r.cx->settings.g_SourceKind = kind;
+    r.folder.Write("f.CDF", text);
+    ASSERT_EQ(r.Document({"f.CDF"}, kLoadValuesMode), 0) << r.host.Transcript();
+    EXPECT_EQ(r.result.DistributionValues, (std::vector<float>{0, 0.5f, -1, -1})) << kind;
+  }
+}
+
 TEST(DocumentResidueFileTest, ProgressIsShownAndEventsRunWhileFilesAreRead) {
   DistviewFolder folder;
   testing_support::TickingHost host("");

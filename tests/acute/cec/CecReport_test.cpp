@@ -351,6 +351,72 @@ TEST_F(CecRunTest, ARecomputationKeepsToTheRunThatMadeItsRecords) {
                 "answer OK\n");
 }
 
+void WriteText(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The three files a recomputation reads, as the last run left them.
+const char* const kKeptFiles[] = {"expos.tmp", "cec1.tmp", "cec2.tmp"};
+
+// Each file the recomputation reads must be the one the last run wrote: run
+// A's files are refused after run B, with the same populations and bounds,
+// whichever of them is put back.
+TEST_F(CecRunTest, EachFileOfAnotherRunIsRefused) {
+  std::map<std::string, std::string> a, b;
+  ASSERT_EQ(f.Run(Pass("SampleMC.R08", 100, {1, 5, 5, "", 0, 50, 99.9f, 0, 0, 0})), 0) << f.p.Transcript();
+  for (const char* file : kKeptFiles) a[file] = Read(file);
+  const AcutePassFile second = Pass("SampleMC.R08", 60, {1, 5, 5, "", 0, 50, 99.9f, 0, 0, 0});
+  ASSERT_EQ(f.Run(second), 0) << f.p.Transcript();
+  for (const char* file : kKeptFiles) b[file] = Read(file);
+  PassCecSettings redo = second.cec;
+  redo.CecFileName = f.p.Residues() + "redo1.CEC";
+  for (const char* other : kKeptFiles) {
+    SCOPED_TRACE(other);
+    ASSERT_NE(a[other], b[other]);
+    for (const char* file : kKeptFiles) WriteText(file, file == std::string(other) ? a[file] : b[file]);
+    ASSERT_TRUE(WriteShortPassFile(redo).ok());
+    const size_t before = f.p.Transcript().size();
+    EXPECT_EQ(RunAcuteAnalysis(f.c, 1), 1);
+    EXPECT_EQ(f.p.Transcript().substr(before),
+              Box("PELQ-VIVU Acute", "critical [OK]",
+                  "The CEC report cannot be recomputed: the file " + std::string(other) + " belongs to another run.") +
+                  "answer OK\n");
+    EXPECT_FALSE(std::filesystem::exists(redo.CecFileName));
+  }
+  for (const char* file : kKeptFiles) WriteText(file, b[file]);
+  ASSERT_TRUE(WriteShortPassFile(redo).ok());
+  EXPECT_EQ(RunAcuteAnalysis(f.c, 1), 0) << f.p.Transcript();
+  EXPECT_NE(f.p.Transcript().find("CEC Regenerated and saved as " + redo.CecFileName), std::string::npos);
+}
+
+// A file cut short, at a third or at a line end before its half, is said to
+// be cut, not another run's.
+TEST_F(CecRunTest, AFileCutShortIsRefusedAsCut) {
+  const AcutePassFile pass = Pass("SampleMC.R08", 100, {1, 5, 5, "", 0, 50, 99.9f, 0, 0, 0});
+  ASSERT_EQ(f.Run(pass), 0) << f.p.Transcript();
+  std::map<std::string, std::string> whole;
+  for (const char* file : kKeptFiles) whole[file] = Read(file);
+  PassCecSettings redo = pass.cec;
+  redo.CecFileName = f.p.Residues() + "redo1.CEC";
+  for (const char* cut : kKeptFiles) {
+    const std::string& text = whole[cut];
+    for (const size_t length : {text.size() / 3, text.rfind("\r\n", text.size() / 2) + 2}) {
+      SCOPED_TRACE(std::string(cut) + " cut at " + std::to_string(length));
+      for (const char* file : kKeptFiles) WriteText(file, file == std::string(cut) ? text.substr(0, length) : whole[file]);
+      ASSERT_TRUE(WriteShortPassFile(redo).ok());
+      const size_t before = f.p.Transcript().size();
+      EXPECT_EQ(RunAcuteAnalysis(f.c, 1), 1);
+      const std::string shown = f.p.Transcript().substr(before);
+      EXPECT_NE(shown.find("The file " + std::string(cut) +
+                           " of the last critical exposure contribution analysis can't be used: it ends early (line "),
+                std::string::npos)
+          << shown;
+      EXPECT_EQ(shown.find("another run"), std::string::npos) << shown;
+      EXPECT_FALSE(std::filesystem::exists(redo.CecFileName));
+    }
+  }
+}
+
 TEST(CecCriticalFoods, ACommodityTotalIsTheSumOfItsPercentsAsWritten) {
   for (int16_t comma : {0, 1}) {
     CecReportContext r;

@@ -87,7 +87,11 @@ TEST(RunResidueTablesTest, UnusableRowsStopWithTheFileNamed) {
   for (const Case& c : {Case{" 4 \"1\",\"\", 2  1  1  0 \"A\", \"\"\r\n", "commodity index 4"},
                         Case{" -2 \"1\",\"\", 2  1  1  0 \"A\", \"\"\r\n", "commodity index -2"},
                         Case{" 1 \"1\",\"\", two  1  1  0 \"A\", \"\"\r\n", "does not follow"},
-                        Case{" 1 \"1\",\"\", 2  1  1  2 \"A\", \"\"\r\n     102 \"x\", .5 \r\n", "does not follow"}}) {
+                        Case{" 1 \"1\",\"\", 2  1  1  2 \"A\", \"\"\r\n     102 \"x\", .5 \r\n", "does not follow"},
+                        Case{" 2 \"1\",\"\", -2  1  1  0 \"A\", \"\"\r\n",
+                             "can't be used: line 7 holds the negative residue -2; residue amounts cannot be negative."},
+                        Case{" 1 \"1\",\"\", 2  1  1  1 \"A\", \"\"\r\n     101 \"x\", -1E-3  1  1 \"\"\r\n",
+                             "line 8 holds the negative residue -.001;"}}) {
     RunResidueTables t;
     const EngineOutcome outcome = ReadText(c.rows, t);
     EXPECT_EQ(outcome.status, 1) << c.rows;

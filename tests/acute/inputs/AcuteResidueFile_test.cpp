@@ -207,6 +207,11 @@ TEST(AcuteResidueFileTest, ZeroByteTruncatedAndWordyFilesAreRefusedWithAMessage)
       {Header("05-10-aNH2") + " 999 -1 \r\n" + Row(1), "its number of pointer pairs per row is below 0"},
       {Header("05-10-aMCNH2") + " 1 \r\n 3  9  0 \r\n 999  1 \r\n" + Row(1, 1, 3),
        "RDL entry 3 has the type 9, which is no residue distribution type"},
+      {Header("05-10-aNH2") + " 999  1 \r\n 1 \"0101\",\"1\", -.5  1  1  0 \"N\", \"\"\r\n",
+       "line 7 holds the negative residue -.5; residue amounts cannot be negative"},
+      {Header("05-10-aMCNH2") + " 1 \r\n 1 -1  .5  0 \r\n 999  1 \r\n" +
+           " 1 \"0101\",\"1\", .25  1  1  1  1  1 \"N\", \"\"\r\n     201 \"Baked  Peeled\", -2  1  1  1.1  1 \"\"\r\n",
+       "line 10 holds the negative residue -2; residue amounts cannot be negative"},
   };
   for (const Case& c : cases) {
     const Read r = ReadText(c.text);

@@ -614,6 +614,25 @@ TEST_F(WholeRunTest, ADamagedDrinkingWaterValueStopsTheRunNamingTheFileAndTheDay
   }
 }
 
+/// A dietary residue file whose food form holds a negative residue stops
+/// the run before any result, naming the file and the line.
+TEST_F(WholeRunTest, ANegativeResidueStopsTheRunNamingTheFileAndTheLine) {
+  std::string text = install.folder().Read("residues/Sample.R08");
+  const std::string row = "     201 \"Baked  Peeled\", .125  1.1  1 \"\"";
+  ASSERT_NE(text.find(row), std::string::npos);
+  text.replace(text.find(row), row.size(), "     201 \"Baked  Peeled\", -2  1.1  1 \"\"");
+  install.folder().Write("residues/Negative.R08", text);
+  AnalysisPass pass = Total();
+  pass.g_ResidueFile = install.folder() / "residues/Negative.R08";
+  int16_t status = 0;
+  EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"),
+            "box \"Reading Residue File\" information [OK]: The residue file " + pass.g_ResidueFile +
+                " cannot be used here: line 9 holds the negative residue -2; residue amounts cannot be negative. "
+                "Can't continue.\nanswer OK\n");
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(std::filesystem::exists(install.folder() / kMainReportFileName));
+}
+
 TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {
   ASSERT_TRUE(WriteAnalysisPassFile(Total(), PassFileForm::kFull).ok());
   ui::ScriptedHost host("");

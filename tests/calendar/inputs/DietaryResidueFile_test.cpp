@@ -159,6 +159,31 @@ TEST_F(ResidueTest, ACommodityOutsideTheListOrAFileOffTheLayoutIsRefused) {
                                 "Can't use this residue file."));
 }
 
+// Both readers refuse a negative residue in a commodity row or a food-form
+// row, the food form of another commodity included; 0 is a residue.
+TEST_F(ResidueTest, ANegativeResidueIsRefusedByBothReaders) {
+  std::string foodform = kMonteCarlo;
+  const std::string row = "     999 \"Not a food form of it\", .9";
+  foodform.replace(foodform.find(row), row.size(), "     999 \"Not a food form of it\", -2");
+  const std::string commodity =
+      ResidueHeader("05-10-aNH2") + " 999  0 \r\n 7 \"x\",\"O\", 0  1  1  0 \"X\", \"\"\r\n 8 \"y\",\"O\", -.01  1  1  0 \"Y\", \"\"\r\n";
+  struct Case {
+    std::string text;
+    std::string line;
+  };
+  for (const Case& c : {Case{foodform, "line 16 holds the negative residue -2"},
+                        Case{commodity, "line 8 holds the negative residue -.01"}}) {
+    const std::string box = OkBox("Reading Residue File", "information",
+                                  "The residue file chem.R08 cannot be used here: " + c.line +
+                                      "; residue amounts cannot be negative. Can't continue.");
+    EXPECT_EQ(Full(c.text, "answer OK\n"), 1) << c.line;
+    EXPECT_EQ(Transcript(), box);
+    EXPECT_EQ(rows, -1);
+    EXPECT_EQ(List(c.text, "answer OK\n"), 1) << c.line;
+    EXPECT_EQ(Transcript(), box);
+  }
+}
+
 TEST_F(ResidueTest, TheListReaderKeepsTheDistributionList) {
   ASSERT_EQ(List(kMonteCarlo), 0) << Transcript();
   const DietaryResidueState& s = data.residue;

@@ -24,7 +24,7 @@ using testing_support::TickingHost;
 struct ReaderTest : InputsTest {
   // Reads the named files (index 0 unused) into a fresh store.
   int16_t Read(const std::vector<std::string>& names, const std::string& script = "", int32_t start = 0,
-               bool ticking = false) {
+               bool ticking = false, DistributionKind kind = DistributionKind::kRDF) {
     host = ticking ? std::make_unique<TickingHost>(script) : std::make_unique<ui::ScriptedHost>(script);
     files::RecordFile store;
     EXPECT_TRUE(store.Open("store.ran", kValueRecordLength, files::RecordMode::kCreate).ok());
@@ -37,7 +37,7 @@ struct ReaderTest : InputsTest {
     stats.assign(names.size(), DistributionFileStats());
     counter = start;
     int16_t status = -1;
-    ShowOutcome(*host, ReadDistributionFiles(reading, DistributionKind::kRDF, counter,
+    ShowOutcome(*host, ReadDistributionFiles(reading, kind, counter,
                                              static_cast<int16_t>(names.size() - 1), names, stats, "Source.RUD", status));
     EXPECT_TRUE(store.Close().ok());
     block = summary.text();
@@ -176,6 +176,24 @@ TEST_F(ReaderTest, EachCheckOfTheFirstPassHasItsMessage) {
   ExpectRefused("TOTALZ = -3\r\n", kTitle, "none",
                 "Error in file " + name + ": keyword TOTALZ shown with number as -3; the number must be between 0 and "
                                           "2147483647. Can't continue.");
+}
+
+// The residue distribution files' values are residues; a contact file's
+// values are not held to that rule.
+TEST_F(ReaderTest, ANegativeResidueIsRefusedWithItsLine) {
+  const std::string name = folder.File("x.rdf");
+  const std::string tail = "; residue amounts cannot be negative. Can't continue.";
+  ExpectRefused(kFourTitleLines + ".5\r\n-1\r\n", kTitle, "none",
+                "Error in file " + name + " at line 6. The residue -1 is negative" + tail);
+  ExpectRefused(kFourTitleLines + "1, .5\r\n2, -1 ' hand-edited\r\n", kTitle, "none",
+                "Error in file " + name + " at line 6. The residue -1 is negative" + tail);
+  ExpectRefused("TOTALLOD = 1 LODRES = -.5\r\n\r\n\r\n\r\n1\r\n", kTitle, "none",
+                "Error in file " + name + " at line 1. The residue -.5 is negative" + tail);
+  EXPECT_EQ(stats[1].NValues, 0);
+
+  folder.Write("x.cdf", kFourTitleLines + "-1\r\n2, -0.5\r\n");
+  ASSERT_EQ(Read({"", "x.cdf"}, "", 0, false, DistributionKind::kCDF), 0) << Transcript();
+  EXPECT_EQ(Stored(), (std::vector<float>{-1, -0.5f, -0.5f}));
 }
 
 TEST_F(ReaderTest, ACancelWhileCheckingGivesTwoAndWhileStoringOne) {
