@@ -51,17 +51,22 @@ frmCalendar::frmCalendar(ui::Host& host) : ui::Form(host, "frmCalendar") {}
 
 void frmCalendar::Design() {
   SetCaption("Weekly Calendar");
-  // A client area of 4020 x 6720 twips inside the window's frame.
-  SetWidth(4020 + 120);
+  const int32_t kWidths[] = {750, 650, 550, 100, 750, 650, 550};
+  int32_t columns = 0;
+  for (int32_t width : kWidths) columns += width;
+  // The grid holds its seven columns whole inside its border, so the whole
+  // year shows side by side without a horizontal scroll bar; the client
+  // area is the grid.
+  const int32_t gridWidth = columns + 2 * ui::FlexGrid::kBorderWidth;
+  SetWidth(gridWidth + 120);
   SetHeight(6720 + 405);
   SetFontName("MS Sans Serif");
   SetFontSize(8.25f);
-  grdCalendar.Move(0, 0, 4020, 6720);
+  grdCalendar.Move(0, 0, gridWidth, 6720);
   grdCalendar.SetRows(kHalf + 1);
   grdCalendar.SetCols(7);
   grdCalendar.SetFixedRows(1);
   grdCalendar.SetFixedCols(0);
-  const int32_t kWidths[] = {750, 650, 550, 100, 750, 650, 550};
   for (int c = 0; c < 7; ++c) {
     grdCalendar.SetColWidth(c, kWidths[c]);
     grdCalendar.SetColAlignment(c, ui::flexAlignLeftCenter);

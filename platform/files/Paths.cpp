@@ -208,8 +208,9 @@ std::string ResolveForWrite(std::string_view name) {
 Status CreateFolders(std::string_view name) {
   const std::string host = ToHostPath(name);
   if (host.empty()) return Status::Error(ErrorKind::kOpenFailed, "cannot create a folder without a name");
-  // Folder by folder from the top, each taken as it exists (in any case)
-  // or made under the name given.
+  // Folder by folder from the top, each under the name given: on this host
+  // "Study" and "study" are two folders, and what is made here must never
+  // land in another folder that happens to match but for case.
   std::string made = host[0] == '/' ? "/" : "";
   for (size_t at = 0; at <= host.size();) {
     size_t end = host.find('/', at);
@@ -217,15 +218,12 @@ Status CreateFolders(std::string_view name) {
     const std::string_view component(host.data() + at, end - at);
     at = end + 1;
     if (component.empty()) continue;
-    const std::string next = Child(made, component);
-    if (std::optional<std::string> existing = FindExisting(next)) {
-      made = *existing;
-      if (IsDirectory(made)) continue;
+    made = Child(made, component);
+    if (IsDirectory(made)) continue;
+    if (Exists(made))
       return Status::Error(ErrorKind::kOpenFailed, "cannot create folder " + host + ": " + made + " is a file");
-    }
-    if (::mkdir(SystemName(next).c_str(), 0777) != 0 && !(errno == EEXIST && IsDirectory(next)))
-      return Status::Error(ErrorKind::kOpenFailed, "cannot create folder " + next + ": " + std::strerror(errno));
-    made = next;
+    if (::mkdir(SystemName(made).c_str(), 0777) != 0 && !(errno == EEXIST && IsDirectory(made)))
+      return Status::Error(ErrorKind::kOpenFailed, "cannot create folder " + made + ": " + std::strerror(errno));
   }
   return Status::Ok();
 }

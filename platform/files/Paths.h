@@ -101,10 +101,11 @@ std::optional<std::string> FindExisting(std::string_view name);
 /// not exist either, the host form of the name (creating it will fail).
 std::string ResolveForWrite(std::string_view name);
 
-/// Makes the named folder and every folder above it that is missing (each
-/// found case-insensitively where it exists).  Done when it exists as a
-/// folder already; kOpenFailed, naming the folder and the host's reason,
-/// when one cannot be made.
+/// Makes the named folder and every folder above it that is missing, each
+/// exactly as named: a folder whose name differs only in case is another
+/// folder and is left alone.  Done when it exists as a folder already;
+/// kOpenFailed, naming the folder and the host's reason, when one cannot be
+/// made (or a file holds its name).
 Status CreateFolders(std::string_view name);
 
 /// True when a regular file of that name exists (case-insensitive fallback).

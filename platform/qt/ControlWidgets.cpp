@@ -759,6 +759,9 @@ void PushSelection(ui::Control& control, QWidget& widget) {
     return;
   }
   if (auto* text = dynamic_cast<QPlainTextEdit*>(&widget)) {
+    // A typed key changes the model's caret before its text: a caret of the
+    // new text waits for that text, which brings the caret with it.
+    if (text->toPlainText() != ToDisplay(s.text)) return;
     int from = DisplayPos(s.text, s.start);
     int to = DisplayPos(s.text, s.start + s.length);
     QTextCursor cursor = text->textCursor();

@@ -12,6 +12,14 @@ std::string CellName(int32_t row, int32_t col) {
 
 size_t At(int32_t i) { return static_cast<size_t>(i); }
 
+// The first row (or column) shown once the fixed ones change: a grid that
+// showed its first scrolling row shows the new first one, so a window that
+// lowers the fixed rows opens on its top; one scrolled further keeps its
+// place unless that is now fixed.
+int32_t FirstShownAfterFixedChange(int32_t shown, int32_t oldFirst, int32_t newFirst) {
+  return shown == oldFirst ? newFirst : std::max(shown, newFirst);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ layout
@@ -83,9 +91,10 @@ void FlexGrid::SetFixedRows(int32_t rows) {
     return;
   }
   if (rows == p_.fixedRows) return;
+  const int32_t oldFirst = std::min(p_.fixedRows, p_.rows - 1);
   p_.fixedRows = rows;
   int32_t first = std::min(rows, p_.rows - 1);
-  p_.topRow = std::max(p_.topRow, first);
+  p_.topRow = FirstShownAfterFixedChange(p_.topRow, oldFirst, first);
   if (p_.row < first) p_.row = p_.rowSel = first;
   Changed(Property::GridLayout);
 }
@@ -102,9 +111,10 @@ void FlexGrid::SetFixedCols(int32_t cols) {
     return;
   }
   if (cols == p_.fixedCols) return;
+  const int32_t oldFirst = std::min(p_.fixedCols, p_.cols - 1);
   p_.fixedCols = cols;
   int32_t first = std::min(cols, p_.cols - 1);
-  p_.leftCol = std::max(p_.leftCol, first);
+  p_.leftCol = FirstShownAfterFixedChange(p_.leftCol, oldFirst, first);
   if (p_.col < first) p_.col = p_.colSel = first;
   Changed(Property::GridLayout);
 }

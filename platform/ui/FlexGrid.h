@@ -44,6 +44,10 @@ class FlexGrid : public Control {
   /// A column's width and a row's height until the program sets them.
   static constexpr int32_t kDefaultColWidth = 960;
   static constexpr int32_t kDefaultRowHeight = 240;
+  /// The most a host's border of the grid takes on each side, in twips: a
+  /// grid whose columns sum to its Width less twice this shows them all
+  /// without a horizontal scroll bar.
+  static constexpr int32_t kBorderWidth = 30;
 
   // ------------------------------------------------ layout
 
@@ -54,9 +58,12 @@ class FlexGrid : public Control {
   int32_t Cols() const;
   void SetCols(int32_t cols);
   int32_t FixedRows() const;
-  /// At most Rows.
+  /// At most Rows.  A grid showing its first scrolling row shows the new
+  /// first one; one scrolled further keeps its TopRow unless that is now a
+  /// fixed row.
   void SetFixedRows(int32_t rows);
   int32_t FixedCols() const;
+  /// At most Cols; LeftCol follows as TopRow does for SetFixedRows.
   void SetFixedCols(int32_t cols);
   int32_t ColWidth(int32_t col) const;
   void SetColWidth(int32_t col, int32_t width);

@@ -73,21 +73,33 @@ bool EditText::DeleteForward() {
   return true;
 }
 
-void EditText::MoveCaret(int16_t keyCode) {
+void EditText::MoveCaret(int16_t keyCode, int16_t shift, bool multiLine) {
+  // Home and End keep to the caret's line of a multi-line text; Ctrl takes
+  // them to the ends of the whole text.  A line ends at its CR (or a lone LF).
+  const bool wholeText = !multiLine || (shift & vbCtrlMask) != 0;
+  const size_t at = static_cast<size_t>(selStart);
   int32_t caret = selStart;
   switch (keyCode) {
     case vbKeyLeft: caret = selLength > 0 ? selStart : caret - 1; break;
     case vbKeyRight: caret = selLength > 0 ? selStart + selLength : caret + 1; break;
-    case vbKeyHome: caret = 0; break;
-    case vbKeyEnd: caret = Length(text); break;
+    case vbKeyHome: {
+      const size_t lineStart = at == 0 ? std::string::npos : text.find_last_of("\r\n", at - 1);
+      caret = wholeText || lineStart == std::string::npos ? 0 : static_cast<int32_t>(lineStart + 1);
+      break;
+    }
+    case vbKeyEnd: {
+      const size_t lineEnd = text.find_first_of("\r\n", at);
+      caret = wholeText || lineEnd == std::string::npos ? Length(text) : static_cast<int32_t>(lineEnd);
+      break;
+    }
     default: return;
   }
   SetSelStart(caret);
 }
 
-bool EditText::KeyDown(int16_t keyCode, bool locked) {
+bool EditText::KeyDown(int16_t keyCode, bool locked, int16_t shift, bool multiLine) {
   if (keyCode == vbKeyDelete) return !locked && DeleteForward();
-  MoveCaret(keyCode);
+  MoveCaret(keyCode, shift, multiLine);
   return false;
 }
 
@@ -171,8 +183,8 @@ void TextControl::Edited(bool textChanged) {
   Raise(Change);
 }
 
-void TextControl::NativeKeyDown(int16_t KeyCode, int16_t /*Shift*/) {
-  Edited(edit_.KeyDown(KeyCode, locked_));
+void TextControl::NativeKeyDown(int16_t KeyCode, int16_t Shift) {
+  Edited(edit_.KeyDown(KeyCode, locked_, Shift, MultiLineText()));
 }
 
 void TextControl::NativeKeyPress(int16_t KeyAscii) {

@@ -36,13 +36,16 @@ struct EditText {
   bool Backspace();
   /// Delete: the selection, else the character after the caret.
   bool DeleteForward();
-  /// Left, Right, Home and End move the caret and drop the selection.
-  void MoveCaret(int16_t keyCode);
+  /// Left, Right, Home and End move the caret and drop the selection.  In
+  /// a multi-line text Home and End go to the start and end of the caret's
+  /// line, and with Ctrl (`shift` holding vbCtrlMask) to the ends of the
+  /// text; in a single line always to the ends of the text.
+  void MoveCaret(int16_t keyCode, int16_t shift = 0, bool multiLine = false);
 
   /// A key's own effect on the text after the KeyDown handlers: Delete
-  /// deletes (unless locked), the arrows and Home/End move the caret.  True
-  /// when the text changed.
-  bool KeyDown(int16_t keyCode, bool locked);
+  /// deletes (unless locked), the arrows and Home/End move the caret (as
+  /// MoveCaret).  True when the text changed.
+  bool KeyDown(int16_t keyCode, bool locked, int16_t shift = 0, bool multiLine = false);
   /// A typed character after the KeyPress handlers: Backspace deletes, Enter
   /// starts a new line in a multi-line text (CR LF) and is ignored in a
   /// single line, other control characters are ignored, anything else

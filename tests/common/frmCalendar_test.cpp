@@ -47,5 +47,23 @@ TEST(frmCalendarTest, TheGridShowsTheYearInTwoBlocks) {
   EXPECT_EQ(form.Caption(), "Weekly Calendar");
 }
 
+// The calendar opens on its first column and row, its seven columns whole
+// inside the grid's border and the grid inside the window.
+TEST(frmCalendarTest, TheWholeYearFitsTheWindowFromItsFirstColumn) {
+  ui::ScriptedHost host("");
+  frmCalendar form(host);
+  form.Show();
+  const ui::FlexGrid& g = form.grdCalendar;
+  EXPECT_EQ(g.LeftCol(), 0);
+  EXPECT_EQ(g.TopRow(), 1);
+  int32_t columns = 0;
+  for (int c = 0; c < g.Cols(); ++c) columns += g.ColWidth(c);
+  EXPECT_LE(columns + 2 * ui::FlexGrid::kBorderWidth, g.Width());
+  int32_t rows = 0;
+  for (int r = 0; r < g.Rows(); ++r) rows += g.RowHeight(r);
+  EXPECT_LE(rows + 2 * ui::FlexGrid::kBorderWidth, g.Height());
+  EXPECT_LE(g.Width() + 120, form.Width());
+}
+
 }  // namespace
 }  // namespace common

@@ -7,11 +7,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "common/SetupFile.h"
+#include "common/SorvSetupFile.h"
 #include "common/SupportFile.h"
 #include "platform/files/Paths.h"
 #include "tests/support/TempFolder.h"
@@ -41,6 +43,32 @@ TEST(InstallationTest, AFolderWithAnAccentHoldsTheInstallationTheProgramsFindThe
   ASSERT_TRUE(read);
   EXPECT_EQ(setup.g_ResidueFolder, options.folder + "/residues/");
   EXPECT_TRUE(missing.empty()) << missing.front();
+}
+
+// A folder whose name differs only in case is another folder: the
+// installation goes into the folder named, and the other one keeps its
+// files.
+TEST(InstallationTest, AnotherFolderMatchingButForCaseIsLeftAlone) {
+  testing_support::TempFolder dir;
+  dir.Write("study/SorvSupport.txt", "my own support file");
+  dir.Write("data/work/notes.txt", "mine");
+  for (const std::string named : {"Study", "Data"}) {
+    Options options;
+    options.folder = dir.path() + "/" + named;
+    options.persons = 12;
+    ASSERT_EQ(WriteInstallation(options), "") << named;
+    EXPECT_TRUE(std::filesystem::exists(options.folder + "/SorvSupport.txt")) << named;
+    // The working folder the set-up file names exists under that spelling.
+    const std::string setup = dir.Read(named + "/" + common::kSorvSetupFileName);
+    EXPECT_NE(setup.find(options.folder + "/work/"), std::string::npos) << setup;
+    EXPECT_TRUE(std::filesystem::is_directory(options.folder + "/work")) << named;
+  }
+  EXPECT_EQ(dir.Read("study/SorvSupport.txt"), "my own support file");
+  EXPECT_EQ(dir.Listing(), "Data;Study;data;study;");
+  // The other folders hold what they held, nothing more.
+  for (const std::string other : {"study", "data/work"})
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / other), {}), 1) << other;
+  EXPECT_EQ(dir.Read("data/work/notes.txt"), "mine");
 }
 
 struct ToolRun {

@@ -211,11 +211,15 @@ TEST_F(PathsOnDiskTest, CurrentFolder) {
   ASSERT_TRUE(SetCurrentFolder(before).ok());
 }
 
-TEST_F(PathsOnDiskTest, CreatesFoldersUnderTheNamesThatExist) {
+// Folders are made exactly as named: "DATA" beside "Data" is another
+// folder, and nothing is made inside the one that matches but for case.
+TEST_F(PathsOnDiskTest, CreatesFoldersAsNamed) {
   ASSERT_TRUE(CreateFolders(dir_.path() + "/DATA/sub/new/deeper").ok());
-  EXPECT_TRUE(std::filesystem::is_directory(dir_.path() + "/Data/Sub/new/deeper"));
-  EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/DATA"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_.path() + "/DATA/sub/new/deeper"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/Data/Sub/new"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/Data/sub"));
   EXPECT_TRUE(CreateFolders(dir_.path() + "/Data/Sub/").ok());  // already there
+  EXPECT_EQ(dir_.Listing(), "DATA;Data;");
   const Status onFile = CreateFolders(dir_.path() + "/Data/Sub/File.TXT/x");
   EXPECT_EQ(onFile.kind(), ErrorKind::kOpenFailed);
   EXPECT_NE(onFile.message().find("File.TXT"), std::string::npos) << onFile.message();

@@ -30,6 +30,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/TextFit.h"
@@ -541,6 +544,49 @@ TEST_F(QtHostTest, EditKeysAndLineMovesWorkAsInThePlatformsTextBoxes) {
   EXPECT_EQ(form.rtbNotes.SelStart(), 10);  // "line 1" CR LF "li": a CR LF is two characters of the text
   Key(notes, Qt::Key_End);
   EXPECT_EQ(form.rtbNotes.SelStart(), 14);
+}
+
+// The Qt messages printed while a test runs, for the checks that none warns.
+std::vector<std::string>* g_qtMessages = nullptr;
+
+void KeepQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+  if (g_qtMessages) g_qtMessages->push_back(message.toStdString());
+}
+
+// Home and End of a multi-line box keep to the caret's line (Ctrl: the
+// ends of the box) in the model and in the widget alike, and every caret the
+// widget is handed lies inside its text.
+TEST_F(QtHostTest, HomeAndEndOfAMultiLineBoxKeepToTheCaretsLine) {
+  std::vector<std::string> messages;
+  g_qtMessages = &messages;
+  const QtMessageHandler previous = qInstallMessageHandler(KeepQtMessage);
+  auto* notes = Widget<QPlainTextEdit>("rtbNotes");
+  form.rtbNotes.SetText("");
+  form.rtbNotes.SetFocus();
+  qt_test::Type(notes, "line one");
+  Key(notes, Qt::Key_Return, "\r");
+  qt_test::Type(notes, "line two");
+  form.rtbNotes.SetSelStart(4);  // in the middle of "line one"
+  Key(notes, Qt::Key_End);
+  EXPECT_EQ(notes->textCursor().position(), 8);
+  qt_test::Type(notes, "Z");
+  form.rtbNotes.SetSelStart(16);  // in "line two"
+  Key(notes, Qt::Key_Home);
+  EXPECT_EQ(notes->textCursor().position(), 10);
+  qt_test::Type(notes, "H");
+  Key(notes, Qt::Key_End, {}, Qt::ControlModifier);
+  EXPECT_EQ(form.rtbNotes.SelStart(), 20);
+  qt_test::Type(notes, "E");
+  Key(notes, Qt::Key_Home, {}, Qt::ControlModifier);
+  EXPECT_EQ(form.rtbNotes.SelStart(), 0);
+  EXPECT_EQ(notes->textCursor().position(), 0);
+  qInstallMessageHandler(previous);
+  g_qtMessages = nullptr;
+  EXPECT_EQ(form.rtbNotes.Text(), "line oneZ\r\nHline twoE");
+  EXPECT_EQ(notes->toPlainText(), "line oneZ\nHline twoE");
+  std::string printed;
+  for (const std::string& m : messages) printed += m + "\n";
+  EXPECT_EQ(printed.find("out of range"), std::string::npos) << printed;
 }
 
 TEST_F(QtHostTest, AMessageBoxShowsTheStyleAndReturnsTheButtonPressed) {

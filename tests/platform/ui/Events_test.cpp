@@ -194,4 +194,58 @@ TEST_F(EventsTest, TheCaretAndSelectionFollowThePlatformsRules) {
   EXPECT_EQ(form.txtA.Text(), "i?");
 }
 
+// In a multi-line box Home and End keep to the caret's line and Ctrl+Home
+// and Ctrl+End go to the ends of the box; typing lands where they left it.
+TEST_F(EventsTest, HomeAndEndOfAMultiLineBoxKeepToTheCaretsLine) {
+  // Keys one by one: typing a whole text would first select the box's text.
+  const auto keys = [this](std::string_view text) {
+    for (char c : text) {
+      const ui::KeyStroke k = ui::KeyForCharacter(static_cast<unsigned char>(c));
+      form.txtMulti.UserKey(k.KeyCode, k.Shift, k.KeyAscii);
+    }
+  };
+  form.txtMulti.SetFocus();
+  keys("line one\rline two");
+  form.txtMulti.SetSelStart(4);  // in the middle of "line one"
+  form.txtMulti.UserKey(ui::vbKeyEnd, 0, 0);
+  keys("Z");
+  form.txtMulti.SetSelStart(15);  // in "line two"
+  form.txtMulti.UserKey(ui::vbKeyHome, 0, 0);
+  keys("H");
+  EXPECT_EQ(form.txtMulti.Text(), "line oneZ\r\nHline two");
+
+  struct Case {
+    int32_t from;
+    int16_t key;
+    int16_t shift;
+    int32_t to;
+  };
+  form.txtMulti.SetText("ab\r\ncd\r\n\r\nef");
+  const Case cases[] = {
+      {0, ui::vbKeyEnd, 0, 2},                 // the first line's end, before its CR LF
+      {2, ui::vbKeyEnd, 0, 2},                 // already there
+      {4, ui::vbKeyHome, 0, 4},                // the start of the second line stays
+      {5, ui::vbKeyHome, 0, 4},
+      {5, ui::vbKeyEnd, 0, 6},
+      {8, ui::vbKeyEnd, 0, 8},                 // an empty line
+      {8, ui::vbKeyHome, 0, 8},
+      {11, ui::vbKeyHome, 0, 10},              // the last line
+      {10, ui::vbKeyEnd, 0, 12},
+      {5, ui::vbKeyHome, ui::vbCtrlMask, 0},   // Ctrl: the ends of the box
+      {5, ui::vbKeyEnd, ui::vbCtrlMask, 12},
+  };
+  for (const Case& c : cases) {
+    form.txtMulti.SetSelStart(c.from);
+    form.txtMulti.UserKey(c.key, c.shift, 0);
+    EXPECT_EQ(form.txtMulti.SelStart(), c.to) << c.from << " key " << c.key << " shift " << c.shift;
+  }
+  // A single-line box's Home and End go to its ends whatever the text.
+  form.txtA.SetText("ab\r\ncd");
+  form.txtA.SetSelStart(5);
+  form.txtA.UserKey(ui::vbKeyHome, 0, 0);
+  EXPECT_EQ(form.txtA.SelStart(), 0);
+  form.txtA.UserKey(ui::vbKeyEnd, 0, 0);
+  EXPECT_EQ(form.txtA.SelStart(), 6);
+}
+
 }  // namespace

@@ -263,6 +263,38 @@ TEST_F(GridTest, LayoutCellsAndGeometry) {
   EXPECT_EQ(grid.TextMatrix(2, 1), "");
 }
 
+// A grid nobody scrolled shows its first scrolling row and column after
+// its fixed ones change; one scrolled further keeps its place where it
+// still can.  12 rows and 4 columns, one fixed row and column at first.
+TEST_F(GridTest, ChangingTheFixedRowsAndColumnsKeepsTheFirstOnesInView) {
+  struct Case {
+    const char* what;
+    int32_t scrolledTo;  // TopRow and LeftCol before; 0: not scrolled
+    int32_t fixed;       // FixedRows and FixedCols set to
+    int32_t shown;       // TopRow and LeftCol after
+  };
+  const Case cases[] = {
+      {"unscrolled, lowered to none", 0, 0, 0},
+      {"unscrolled, raised", 0, 2, 2},
+      {"unscrolled, raised to all but the last", 0, 3, 3},
+      {"scrolled, lowered", 2, 0, 2},
+      {"scrolled, raised past its place", 2, 3, 3},
+      {"scrolled, raised below its place", 3, 2, 3},
+  };
+  for (const Case& c : cases) {
+    ui::FlexGrid& g = form.grdRes;
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetTopRow(c.scrolledTo == 0 ? 1 : c.scrolledTo);
+    g.SetLeftCol(c.scrolledTo == 0 ? 1 : c.scrolledTo);
+    g.SetFixedRows(c.fixed);
+    g.SetFixedCols(c.fixed);
+    EXPECT_EQ(g.TopRow(), c.shown) << c.what;
+    EXPECT_EQ(g.LeftCol(), c.shown) << c.what;
+  }
+  EXPECT_EQ(host.Transcript(), "");
+}
+
 // ---------------------------------------------------------------- the edit box
 
 TEST_F(GridTest, ATypedKeyOpensTheBoxOverTheCellAndEnterCommitsIt) {
