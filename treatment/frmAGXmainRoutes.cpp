@@ -10,13 +10,6 @@ namespace {
 const char* const kNormalizeCaptions[] = {"", "Contact Amt based on Ratio of average BR to resting BR",
                                           "Contact Normalized to Percent of Body Surface Area", ""};
 
-// A window that is shown already comes to the front only when it is shown
-// anew; it stays loaded with everything it holds.
-void BringForward(ui::Form& w) {
-  w.Hide();
-  w.Show();
-}
-
 }  // namespace
 
 void frmAGXmain::WireRoutes() {
@@ -36,7 +29,7 @@ void frmAGXmain::RouteMenu(int16_t route) {
   if (w.Visible()) {
     // What was typed in the open window stays: its own route comes forward
     // as it is, another route waits until the window is closed.
-    if (route == st.g_CurrentRoute) BringForward(w);
+    if (route == st.g_CurrentRoute) w.Show();
     else RouteWindowOpenStops();
     return;
   }
@@ -63,7 +56,7 @@ bool frmAGXmain::RouteWindowOpenStops() {
   MsgBox("The route window of " + cx_.state.RouteName(cx_.state.g_CurrentRoute) +
              " is open over this file. Close it first ('Exit to RUD Menu' or 'Cancel Changes').",
          ui::vbInformation, "Exposure Scenarios");
-  BringForward(w);
+  w.Show();
   return true;
 }
 

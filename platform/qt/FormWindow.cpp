@@ -589,6 +589,13 @@ void FormWindow::Shown(bool modal) {
   window_->activateWindow();
 }
 
+void FormWindow::BroughtForward() {
+  // A window the person minimised comes back too.
+  if (window_->isMinimized()) window_->showNormal();
+  window_->raise();
+  window_->activateWindow();
+}
+
 void FormWindow::Hidden() { window_->hide(); }
 
 void FormWindow::FormChanged(ui::Property property) {

@@ -65,6 +65,8 @@ class FormWindow {
   QAction* ActionOf(const ui::Menu& menu) const;
 
   void Shown(bool modal);
+  /// The window comes to the front, as shown again while it was visible.
+  void BroughtForward();
   void Hidden();
   void FormChanged(ui::Property property);
   void ControlChanged(ui::Control& control, ui::Property property);

@@ -386,6 +386,11 @@ void QtHost::FormShown(ui::Form& form, bool modal) {
   if (FormWindow* w = WindowFor(form)) w->Shown(modal);
 }
 
+void QtHost::FormBroughtForward(ui::Form& form) {
+  SyncScope sync(*this);
+  if (FormWindow* w = WindowFor(form)) w->BroughtForward();
+}
+
 void QtHost::FormHidden(ui::Form& form) {
   SyncScope sync(*this);
   if (FormWindow* w = WindowFor(form)) w->Hidden();

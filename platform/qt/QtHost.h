@@ -123,6 +123,7 @@ class QtHost : public ui::Host, private ui::Observer {
   void FormLoaded(ui::Form& form) override;
   void FormUnloaded(ui::Form& form) override;
   void FormShown(ui::Form& form, bool modal) override;
+  void FormBroughtForward(ui::Form& form) override;
   void FormHidden(ui::Form& form) override;
   void FormChanged(ui::Form& form, ui::Property property) override;
   void ControlAdded(ui::Control& control) override;

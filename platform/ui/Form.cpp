@@ -76,6 +76,8 @@ void Form::Show(int16_t Modal, Form* OwnerForm) {
     owner_ = OwnerForm != this ? OwnerForm : nullptr;
     visible_ = true;
     if (Observer* o = screen.observer()) o->FormShown(*this, false);
+  } else if (Observer* o = screen.observer()) {
+    o->FormBroughtForward(*this);
   }
   screen.ActivateForm(*this);
 }

@@ -60,6 +60,9 @@ class Observer {
   /// The form became visible, modal or not.  For a modal form the host's
   /// RunModal follows.
   virtual void FormShown(Form&, bool /*modal*/) {}
+  /// A form that is visible already was shown again (modeless): its window
+  /// comes to the front of the program's windows.
+  virtual void FormBroughtForward(Form&) {}
   virtual void FormHidden(Form&) {}
   virtual void FormChanged(Form&, Property) {}
 

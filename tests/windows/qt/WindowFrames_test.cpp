@@ -6,6 +6,7 @@
 // of the screen go to $SUITE_WINDOW_SHOTS/PROGRAM_FORM.png.
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include "distdoc/DistviewContext.h"
 #include "library/ShelvoContext.h"
 #include "matching/MatchContext.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Form.h"
 #include "tests/dietary/LoadedInstallation.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/platform/qt/QtTestHelpers.h"
@@ -153,6 +156,63 @@ TEST(WindowManagerQtTest, TheDistributionListStaysAboveTheGridWhenThePersonClick
   }
   for (ui::Form* form : host.screen().forms()) form->SetVisible(false);
   context.reset();  // the windows go before the host
+}
+
+/// A window of one button, placed where the test says.
+class frmButton : public ui::Form {
+ public:
+  frmButton(ui::Host& host, const std::string& name, int16_t left, int16_t top)
+      : Form(host, name), left_(left), top_(top) {}
+  ui::CommandButton cmdOK{*this, "cmdOK"};
+
+ protected:
+  void Design() override {
+    SetCaption(Name());
+    Move(left_, top_, 4500, 3000);
+    cmdOK.SetCaption("OK");
+    cmdOK.Move(120, 120, 1215, 495);
+  }
+
+ private:
+  int16_t left_, top_;
+};
+
+// A window of its own (no owner) that the person buried with a click on
+// another window of the program comes to the front when the program shows
+// it again, as a menu that chooses an open window does.
+TEST(WindowManagerQtTest, AWindowShownAgainComesInFrontOfTheWindowThePersonClicked) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  qtui::QtHost host;
+  {
+    frmButton editor(host, "frmEditor", 0, 0);
+    frmButton route(host, "frmRoute", 1500, 1500);
+    editor.Show();
+    route.Show();
+    QWidget* below = host.WindowOf(editor);
+    QWidget* above = host.WindowOf(route);
+    // A window's place from the bottom of the stack; the stack's size for
+    // none, or for a window the window manager does not list yet.
+    const auto stackPlace = [](const QWidget* w) {
+      const std::vector<unsigned long> stack = qt_test::StackingOrder();
+      return std::find(stack.begin(), stack.end(), w ? w->winId() : 0) - stack.begin();
+    };
+    // The window manager frames, places and stacks both first (bounded
+    // waits).
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(below));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(above));
+    for (int i = 0; i < 30 && (stackPlace(below) == stackPlace(nullptr) || stackPlace(above) == stackPlace(nullptr));
+         ++i) {
+      QTest::qWait(100);
+    }
+    // A click on the editor's background: the window manager raises it.
+    ASSERT_TRUE(qt_test::PersonsClick(*below));
+    ASSERT_GT(stackPlace(below), stackPlace(above)) << "the click did not bring the editor forward";
+    route.Show();
+    QTest::qWait(300);  // the window manager restacks
+    EXPECT_GT(stackPlace(above), stackPlace(below)) << "the window shown again stays behind";
+    route.Unload();
+    editor.Unload();
+  }
 }
 
 }  // namespace
