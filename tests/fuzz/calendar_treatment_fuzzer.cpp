@@ -4,8 +4,10 @@
 // dimensioned from the sizes the scan raised, then the run driver's load
 // into tables dimensioned from the same sizes.  The file's libraries are a
 // small contact and residue subset beside it.  Nothing may crash or write
-// outside a table; a file that passes its scan passes its fill, and the
-// sizes stay within what a run can dimension.
+// outside a table; a file that passes its scan passes its fill unless it
+// names a record that its libraries lack (which only the fill, with the
+// libraries loaded, can see), and the sizes stay within what a run can
+// dimension.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,11 +27,15 @@ void CheckOutcome(const calendar::EngineOutcome& outcome, int16_t status) {
   if (outcome.ok() != (status == 0) || (status != 0 && outcome.message.text.empty())) __builtin_trap();
 }
 
-int16_t Scan(calendar::SorvData& d, int16_t mode, int16_t route) {
+// The parse's status; `why` its message when it stopped.
+int16_t Scan(calendar::SorvData& d, int16_t mode, int16_t route, std::string* why = nullptr) {
   d.scenario.g_RouteCompleted.Dim({{0, 3}});
   int16_t version = 0;
   int16_t status = 0;
-  CheckOutcome(calendar::ScanTreatmentScenarioFile(d, "T.RUD", 1, mode, route, version, status), status);
+  const calendar::EngineOutcome outcome =
+      calendar::ScanTreatmentScenarioFile(d, "T.RUD", 1, mode, route, version, status);
+  CheckOutcome(outcome, status);
+  if (why) *why = outcome.message.text;
   return status;
 }
 
@@ -62,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   calendar::DimensionScenarioTables(d.scenario, z, 1, true);
   calendar::DimensionLibraryTables(d.library, z, 1, false);
   calendar::SizeConstRefList(d.library, d.library.g_NConstRefs);
-  if (Scan(d, 0, route) != 0) __builtin_trap();  // the same file passes its fill
+  std::string why;
+  if (Scan(d, 0, route, &why) != 0 && why.find("does not define") == std::string::npos) __builtin_trap();
+  if (!why.empty()) return 0;
   if (z.g_MaxActivePeriod > 365) __builtin_trap();
 
   calendar::DimensionScenarioTables(d.scenario, z, 1, false);
