@@ -59,7 +59,8 @@ case "$cmd" in
     sample="$dir/sample"
     [ -f "$sample/PelqSupport.txt" ] || "$dir/tools/make-installation/make-installation" "$sample" --persons 24621
     for program in pelqmain31 kavrin31 tarro31 shelvo9 varnel9 menumatch2 sorv914 distview3 tovex08; do
-      cp "$(find "$dir" -maxdepth 2 -type f -name "$program" | head -n 1)" "$sample/"
+      # The program as built, not the copy an earlier run left in the sample.
+      cp "$(find "$dir" -maxdepth 2 -type f -name "$program" -not -path "$sample/*" | head -n 1)" "$sample/"
     done
     cd "$sample"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${UI_SCRIPT:-}" ]; then
