@@ -76,7 +76,8 @@ void Form::Show(int16_t Modal, Form* OwnerForm) {
     owner_ = OwnerForm != this ? OwnerForm : nullptr;
     visible_ = true;
     if (Observer* o = screen.observer()) o->FormShown(*this, false);
-  } else if (Observer* o = screen.observer()) {
+  } else if (Observer* o = screen.observer(); o && !screen.Blocked(*this)) {
+    // Not over a modal form that keeps the person's attention.
     o->FormBroughtForward(*this);
   }
   screen.ActivateForm(*this);
