@@ -65,7 +65,8 @@ common::EngineOutcome CheckRowLibraries(const SorvData& data, bool contact) {
 }  // namespace
 
 common::EngineOutcome LibraryDrawsNotHeld(const SorvData& data, bool contact, int32_t t, int32_t record) {
-  const DimArray<std::string, 1>& names = contact ? data.scenario.g_RUDContactLibPath : data.scenario.g_RUDResidueLibPath;
+  const DimArray<std::string, 1>& names =
+      contact ? data.scenario.g_RUDContactLibPath : data.scenario.g_RUDResidueLibPath;
   const std::vector<std::string>& rud = data.agm.g_RunRUDNames;
   const std::string treatment = t >= 0 && static_cast<size_t>(t) < rud.size() ? rud[static_cast<size_t>(t)] : "";
   return NotHeld(std::string(contact ? "contact" : "residue") + " library " + names.Value(t), record,
@@ -87,7 +88,6 @@ common::EngineOutcome CheckLibraryDraws(const SorvData& data) {
   }
   return common::EngineOutcome::Done();
 }
-
 
 bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float paretoCap, float& value) {
   const float cap = type == common::kDrawPareto ? paretoCap : p3;

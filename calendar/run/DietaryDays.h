@@ -28,8 +28,8 @@ bool ComputeDietaryDays(RunState& run);
 
 /// The residue of RDL entry `ii` for the draw u: the entry's distribution
 /// drawn as every program draws it (common::DrawEntry, uniform and
-/// triangular not floored), or a value of its distribution file.  False for an entry of unknown type
-/// or a distribution file value beyond the store.
+/// triangular not floored), or a value of its distribution file.  False for
+/// an entry of unknown type or a distribution file value beyond the store.
 bool RdlResidue(const RunState& run, int ii, float u, float& residue);
 
 }  // namespace calendar

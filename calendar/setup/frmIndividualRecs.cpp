@@ -64,8 +64,10 @@ IndexRead ReadIndexField(const SurveyIndex& index, int32_t record) {
   const auto unreadable = [&](const std::string& why) { return IndexRead{0, Unreadable(index, why)}; };
   files::RecordFile file;
   const files::Status opened = file.Open(index.file, index.length, files::RecordMode::kRead);
-  if (!opened.ok())
-    return unreadable(opened.kind() == files::ErrorKind::kNotFound ? "there is no such file" : "the file cannot be opened");
+  if (!opened.ok()) {
+    return unreadable(opened.kind() == files::ErrorKind::kNotFound ? "there is no such file"
+                                                                   : "the file cannot be opened");
+  }
   // A survey's index holds a record for every number of its range, so one
   // that ends early is cut, even where the record sought is still there.
   const int64_t records = file.RecordCount();
