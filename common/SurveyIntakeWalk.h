@@ -12,10 +12,20 @@
 //    an "H" or announces fewer than no persons, a person flag other than 0
 //    and 1, a person block that is not an "A", day counts that are not a
 //    "B" or count fewer than no items;
+//  - a participant whose fields lie outside their codes, naming the
+//    participant (its number in the walk, household and person number):
+//    an age code below -11 (months under one year) or above
+//    kHighestAgeYears; a sex code other than "1" and "2"; a sample weight
+//    below 0; a body weight that is no number, infinite or below 0 (and 0,
+//    "not reported", where the reader needs it: IntakeNeeds); where the
+//    reader gives its food-form count, a food item whose food form lies
+//    outside 1..that count, or whose grams are no number, infinite or
+//    below 0;
 //  - where the survey's size is stated: a file whose first participant does
-//    not follow on from the files before it (they end early), a walk
-//    that ends with fewer participants than stated, and a participant
-//    beyond the stated size (the message counts those of its file).
+//    not follow on from the files before it (they end early, or the files
+//    are out of order), a walk that ends with fewer participants than
+//    stated, and a participant beyond the stated size (the message counts
+//    those of its file).
 // Each message names the file as it lies on the disk (found without case)
 // and ends with "Can't continue.".
 //
@@ -23,11 +33,16 @@
 // (flag-1 entries only): the survey's participant number (PID), which each
 // person block's Pid holds.  Where the survey's size is stated, the walk
 // compares the two at the first participant of every file after the first.
+//
+// A run that reads other participants than the one it walks (the calendar
+// run's matched survey days) needs the whole survey sound before it starts:
+// CheckSurveyIntakeFiles walks every file once before any run.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/SurveyIntakeFile.h"
 #include "platform/files/ByteReader.h"
@@ -44,6 +59,16 @@ struct StatedSurveySize {
 
 /// The size that "SorvSupport.txt" states by its last participant number.
 StatedSurveySize SurveySizeOfSupportFile(int32_t lastPid);
+
+/// No survey participant is older, in whole years.
+constexpr int16_t kHighestAgeYears = 130;
+
+/// What a reader needs of every participant beyond what the format holds
+/// for all.
+struct IntakeNeeds {
+  int32_t foodforms = 0;    ///< records of the food-form master list; 0: the items are not checked
+  bool bodyWeight = false;  ///< computes per kilogram: a body weight of 0 (not reported) is refused
+};
 
 /// What one step of the walk read.
 enum class IntakeRead : uint8_t {
@@ -69,7 +94,7 @@ std::string UnreadableIntakeFile(const std::string& path);
 /// stay open while the walk reads it; Finish needs no file open.
 class SurveyIntakeWalk {
  public:
-  explicit SurveyIntakeWalk(bool eatingOccasion = false, StatedSurveySize stated = {});
+  explicit SurveyIntakeWalk(bool eatingOccasion = false, StatedSurveySize stated = {}, IntakeNeeds needs = {});
 
   /// Begins `file` at its first byte.  False when the file is empty.
   bool BeginFile(const files::ByteReader& file);
@@ -106,9 +131,14 @@ class SurveyIntakeWalk {
   IntakeRead Beyond();
   IntakeRead Failed(std::string failure);
   bool FollowsOn(const IntakePersonBlock& person);
+  /// Failed naming the participant just read when a field of it lies
+  /// outside its codes, else kParticipant.
+  IntakeRead Checked(const IntakeParticipant& participant, int64_t personAt);
+  std::string ItemFault(const IntakeParticipant& participant) const;
 
   bool eatingOccasion_;
   StatedSurveySize stated_;
+  IntakeNeeds needs_;
   std::span<const uint8_t> bytes_;  ///< of the file being walked
   std::string fileName_;      ///< of the file being walked
   std::string previousFile_;  ///< of the file walked before it
@@ -120,5 +150,14 @@ class SurveyIntakeWalk {
   int32_t fileParticipants_ = 0;
   std::string failure_;
 };
+
+/// Walks the intake files at `paths` (in the survey's order, as `namedIn`,
+/// the support file, names them) whole, with the walk's checks, before a
+/// run reads any of them.  Beyond them it refuses a file named twice, and,
+/// where the survey's size is stated, files whose first participants do
+/// not ascend in the order named.  "" when every file is sound, else the
+/// message.
+std::string CheckSurveyIntakeFiles(const std::vector<std::string>& paths, const std::string& namedIn,
+                                   bool eatingOccasion, const StatedSurveySize& stated, const IntakeNeeds& needs);
 
 }  // namespace common

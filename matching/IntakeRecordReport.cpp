@@ -136,7 +136,7 @@ bool ReadIntakeRecord(const MatchData& data, int16_t pid, IntakeRecord& r, std::
     problem = common::UnreadableIntakeFile(path);
     return false;
   }
-  common::SurveyIntakeWalk walk;
+  common::SurveyIntakeWalk walk(false, {}, {s.g_NRACFF, false});
   common::IntakeHouseholdHeader household;
   common::IntakeParticipant participant;
   if (!walk.BeginFile(in)) {

@@ -57,12 +57,6 @@ PidDemogLine DescribeParticipant(const common::IntakeHouseholdHeader& household,
     problem = who + " has a body-mass index above 80.";
     return l;
   }
-  const bool sexInCode =
-      criteria.Uses(group, kSex) && !(criteria.Uses(group, kEthnicity) && classes.ethnicity == 4);
-  if (sexInCode && classes.sex != 1 && classes.sex != 2) {
-    problem = who + " has no sex given.";
-    return l;
-  }
   l.code = CohortCode(criteria, group, classes);
   return l;
 }

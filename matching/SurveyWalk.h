@@ -19,9 +19,10 @@ namespace matching {
 float BodyMassIndexOf(const common::IntakeDayCounts& days);
 
 /// The line of one participant (PID `pid`) from its household header,
-/// person block and day counts, with BodyMassIndexOf.  Data
-/// outside the survey's (an age above 90, no sex where sex is a criterion,
-/// a stored BMI above 80) give a non-empty `problem` saying which.
+/// person block and day counts, with BodyMassIndexOf; the walk has held
+/// its fields to their codes (a sex of "1" or "2" among them).  Data
+/// outside what matching can class (an age above 90, a stored BMI above
+/// 80) give a non-empty `problem` saying which.
 PidDemogLine DescribeParticipant(const common::IntakeHouseholdHeader& household,
                                  const common::IntakePersonBlock& person, const common::IntakeDayCounts& days,
                                  int16_t pid, const CriteriaTable& criteria, std::string& problem);

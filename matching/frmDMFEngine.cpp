@@ -136,9 +136,20 @@ bool frmDMF::CalculateCohortSizes(const CriteriaTable& criteria, const std::vect
   lblProgress2.SetCaption(std::string("Calculating demographic cohort sizes for entire NHANES 2003-2008.") + kCrLf +
                           "Number of cohorts =" + Count(list.size()));
   std::vector<PidDemogLine> lines;
-  // Nothing is written unless the walk holds the whole survey: a file cut
-  // short or empty stops the run before the sizes are counted.
-  common::SurveyIntakeWalk walk(false, common::SurveySizeOfSupportFile(c.support.g_LastPIDNHANES));
+  // Nothing is written unless the walk holds the whole survey: files out of
+  // order, named twice, cut short or empty stop the run before the sizes
+  // are counted.
+  const common::StatedSurveySize stated = common::SurveySizeOfSupportFile(c.support.g_LastPIDNHANES);
+  const common::IntakeNeeds needs{c.support.g_NRACFF, false};
+  std::vector<std::string> paths;
+  for (size_t f = 1; f <= 3; ++f) paths.push_back(c.folders.g_ConsumptionFolder + c.support.g_Exp4Fl[f]);
+  if (const std::string failure =
+          common::CheckSurveyIntakeFiles(paths, common::kSorvSupportFileName, false, stated, needs);
+      !failure.empty()) {
+    StopAtError(failure, status);
+    return false;
+  }
+  common::SurveyIntakeWalk walk(false, stated, needs);
   for (size_t f = 1; f <= 3; ++f) {
     if (Cancelled()) {
       status = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/SupportFile.h"
 #include "platform/text/NumberText.h"
 
 namespace acute {
@@ -110,11 +111,22 @@ std::string ProgressLabel(const std::string& head, const std::string& step, int 
   return head + "\r\n" + step + "\r\n" + "Progress:    " + numtext::LeadingBlankText(percent) + "%";
 }
 
+EngineOutcome CheckRunIntakeFiles(const SurveyWalkSettings& settings) {
+  std::vector<std::string> paths;
+  for (int f = std::max<int>(settings.g_ConsumptionFirst, 1); f <= std::min<int>(settings.g_ConsumptionLast, 4); ++f) {
+    paths.push_back(settings.ConsumptionFolder + settings.IntakeFileName[static_cast<size_t>(f)]);
+  }
+  const std::string failure = common::CheckSurveyIntakeFiles(paths, common::kSupportFileName,
+                                                             settings.g_EatingOccasion != 0, settings.SurveySize,
+                                                             settings.Needs);
+  return failure.empty() ? EngineOutcome::Done() : EngineOutcome::Failed(failure);
+}
+
 EngineOutcome RunSurveyWalk(const SurveyWalkSettings& settings, const SurveyWalkHandlers& handlers,
                             SurveyWalkTotals& totals) {
   totals = {};
   Progress progress(settings, handlers);
-  common::SurveyIntakeWalk walk(settings.g_EatingOccasion != 0, settings.SurveySize);
+  common::SurveyIntakeWalk walk(settings.g_EatingOccasion != 0, settings.SurveySize, settings.Needs);
   for (int f = settings.g_ConsumptionFirst; f <= settings.g_ConsumptionLast; ++f) {
     if (f < 1 || f > 4) continue;
     const std::string path = settings.ConsumptionFolder + settings.IntakeFileName[static_cast<size_t>(f)];

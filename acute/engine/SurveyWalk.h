@@ -35,6 +35,7 @@ struct SurveyWalkSettings {
   std::string ConsumptionFolder;              ///< put directly before each name
   int32_t HouseholdsTotal = 0;                ///< the divisor of the progress percentage
   common::StatedSurveySize SurveySize;        ///< where the installation states it
+  common::IntakeNeeds Needs;                  ///< the food-form count; body weights reported
   std::string ProgressHeadText;
   std::string ProgressStepText;
 };
@@ -93,11 +94,17 @@ struct SurveyWalkTotals {
 
 /// Walks the files g_ConsumptionFirst..g_ConsumptionLast.  Returns done,
 /// cancelled, the participant handler's stop, or a failure naming the file
-/// when a file cannot be read, is empty, damaged or cut short, or the walk
-/// ends with fewer participants than SurveySize states (the checks of
+/// when a file cannot be read, is empty, damaged or cut short, holds a
+/// participant outside the codes or Needs, or the walk ends with fewer
+/// participants than SurveySize states (the checks of
 /// common::SurveyIntakeWalk).
 EngineOutcome RunSurveyWalk(const SurveyWalkSettings& settings, const SurveyWalkHandlers& handlers,
                             SurveyWalkTotals& totals);
+
+/// The run's intake files g_ConsumptionFirst..g_ConsumptionLast walked
+/// whole before any pass (common::CheckSurveyIntakeFiles): a failure naming
+/// the file and the participant, or done.
+EngineOutcome CheckRunIntakeFiles(const SurveyWalkSettings& settings);
 
 /// The progress label of a pass: the head and step texts and the percent.
 std::string ProgressLabel(const std::string& head, const std::string& step, int percent);

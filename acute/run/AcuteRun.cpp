@@ -258,6 +258,8 @@ void RunDriver::TakeSettings() {
   a.walk.ConsumptionFolder = run_.setup.g_ConsumptionFolder;
   a.walk.HouseholdsTotal = run_.HouseholdsTotal;
   a.walk.SurveySize = run_.SurveySize;
+  // Every person-day is divided by the body weight or tested for it.
+  a.walk.Needs = {c_.support.g_NFoodforms, true};
   a.personDay.g_TwoDayAverage = memory.g_TwoDayAverage;
   a.personDay.g_DivideByBodyWeight = pass.g_DivideByBodyWeight;
   a.personDay.g_EatingOccasion = pass.g_EatingOccasion;
@@ -315,6 +317,10 @@ PassProgress RunDriver::Progress() {
 EngineOutcome RunDriver::RunEntry() {
   TakeSettings();
   AcuteAnalysis& a = run_.analysis;
+  // The survey is walked whole once, before the first pass of the run.
+  if (run_.CurrentEntry <= 1) {
+    if (EngineOutcome sound = CheckRunIntakeFiles(a.walk); !sound.ok()) return sound;
+  }
   run_.RdlMean.assign(1, 0.0f);
   if (a.g_McListCount != 0) {
     if (EngineOutcome loaded = LoadDistributionValues(); !loaded.ok()) return loaded;

@@ -34,6 +34,7 @@ void AnalysisRun(RunState& run) {
   if (!ReadPass(run, PassFileForm::kFull, pass)) return;
   ApplyAnalysisPass(pass, run);
   if (!LoadRunInputs(run)) return;
+  if (!CheckIntakeData(run)) return;
   if (!PrepareTreatmentsAndStores(run)) return;
   RunPasses(run);
 }
@@ -57,6 +58,7 @@ void PopulationCount(RunState& run) {
     run.RunStatus = 1;
     return;
   }
+  if (!CheckIntakeData(run)) return;
   BuildPopulationSelection(r, run.settings, run.population);
   run.windows.ShowProgress("Computing Subpopulation Size");
   run.windows.SetPopSizeEnabled(false);

@@ -250,6 +250,10 @@ common::StatedSurveySize StatedSize(const RunState& run) {
   return common::SurveySizeOfSupportFile(run.data.support.g_LastPIDNHANES);
 }
 
+/// What a run needs of every participant: food forms of the lookup file,
+/// and a body weight to compute per kilogram with.
+common::IntakeNeeds RunNeeds(const RunState& run) { return {run.data.support.g_NRACFF, true}; }
+
 }  // namespace
 
 bool PrepareTreatmentsAndStores(RunState& run) {
@@ -288,6 +292,18 @@ bool PrepareTreatmentsAndStores(RunState& run) {
   return true;
 }
 
+bool CheckIntakeData(RunState& run) {
+  const SupportSettings& s = run.data.support;
+  std::vector<std::string> paths;
+  for (int i = 1; i <= std::min<int>(s.g_NSetsIntakeData, 4); ++i) {
+    paths.push_back(run.data.setup.g_ConsumptionFolder + s.g_Exp4Fl[static_cast<size_t>(i)]);
+  }
+  const std::string failure =
+      common::CheckSurveyIntakeFiles(paths, common::kSorvSupportFileName, false,
+                                     common::SurveySizeOfSupportFile(s.g_LastPIDNHANES), RunNeeds(run));
+  return failure.empty() || run.Fail(failure, ui::vbOKOnly | ui::vbCritical);
+}
+
 bool WalkIntakeData(RunState& run, bool countOnly) {
   run.period.ShownPercent.fill(0);
   if (!OpenIntakeSets(run)) return false;
@@ -309,7 +325,7 @@ bool WalkIntakeData(RunState& run, bool countOnly) {
     // it writes none, so the file holds one complete computation.
     if (!run.calibrating && !run.trace.open) StartTrace(run, index.Seqn);
   }
-  common::SurveyIntakeWalk walk(false, StatedSize(run));
+  common::SurveyIntakeWalk walk(false, StatedSize(run), RunNeeds(run));
   for (int16_t set = first; set <= last; ++set) {
     if (!WalkSet(run, walk, set, householdAt, personAt, countOnly)) {
       CloseIntakeSets(run);

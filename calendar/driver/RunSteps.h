@@ -14,6 +14,11 @@ namespace calendar {
 /// residue distribution values into memory.
 bool PrepareTreatmentsAndStores(RunState& run);
 
+/// Walks every intake data set whole before a run or count reads any of
+/// them (matched survey days cross from set to set): false, after the
+/// message naming the file and the participant, when one is unsound.
+bool CheckIntakeData(RunState& run);
+
 /// Walks the intake data of the current period (persons, iterations,
 /// days), with progress and cancel.  `countOnly` walks a population count.
 bool WalkIntakeData(RunState& run, bool countOnly);

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "tests/support/IntakeFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace common {
 namespace {
@@ -44,9 +48,9 @@ struct Walked {
   std::string failure;
 };
 
-Walked Walk(const std::vector<std::string>& files, int32_t stated = 0, bool occasion = false) {
+Walked Walk(const std::vector<std::string>& files, int32_t stated = 0, bool occasion = false, IntakeNeeds needs = {}) {
   Walked w;
-  SurveyIntakeWalk walk(occasion, stated > 0 ? SurveySizeOfSupportFile(stated) : StatedSurveySize{});
+  SurveyIntakeWalk walk(occasion, stated > 0 ? SurveySizeOfSupportFile(stated) : StatedSurveySize{}, needs);
   const auto failed = [&] {
     w.failure = walk.failure();
     return w;
@@ -227,6 +231,128 @@ TEST(SurveyIntakeWalkTest, AParticipantReadAtItsIndexPositionsMustBeThere) {
   EXPECT_EQ(walk.NextHousehold(header), IntakeRead::kFailed);
   EXPECT_EQ(walk.failure(), "The survey intake file x is damaged: a household record is cut off at byte " +
                                 std::to_string(bytes.size() + 1) + ". Can't continue.");
+}
+
+TEST(SurveyIntakeWalkTest, AParticipantOutsideTheCodesOfItsFieldsIsNamed) {
+  // Household 107 of two entries; participant 2 of the survey, person 4,
+  // its person block at byte 36, items of food forms 7, 8 and 9.
+  const auto file = [](const std::function<void(FixturePerson&)>& change) {
+    FixturePerson p = Numbered(2);
+    p.person.PersonNumber = 4;
+    change(p);
+    return IntakeFileBuilder(false).Household(107, 2).Participant(p).NoIntake().bytes();
+  };
+  const std::string who =
+      "The survey intake file Exp4N1.ran is damaged: participant 2 (household 107, person 4, at byte 36) ";
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const IntakeNeeds none, run{9, true};
+  const struct {
+    const char* what;
+    std::function<void(FixturePerson&)> change;
+    IntakeNeeds needs;
+    std::string fault;  // "" where the participant is taken
+  } cases[] = {
+      {"sound", [](FixturePerson&) {}, run, ""},
+      {"infant of 11 months", [](FixturePerson& p) { p.person.AgeCode = -11; }, run, ""},
+      {"oldest", [](FixturePerson& p) { p.person.AgeCode = 130; }, run, ""},
+      {"age 200", [](FixturePerson& p) { p.person.AgeCode = 200; }, none,
+       "has the age code 200, but an age is 1 to 130 years, or 0 to -11 (minus the months) for a child under one "
+       "year"},
+      {"12 months below", [](FixturePerson& p) { p.person.AgeCode = -12; }, none,
+       "has the age code -12, but an age is 1 to 130 years, or 0 to -11 (minus the months) for a child under one "
+       "year"},
+      {"sex 9", [](FixturePerson& p) { p.person.SexCode = '9'; }, none,
+       "has the sex code \"9\", but the codes are \"1\" male and \"2\" female"},
+      {"no sex", [](FixturePerson& p) { p.person.SexCode = '\0'; }, none,
+       "has the sex code of byte value 0, but the codes are \"1\" male and \"2\" female"},
+      {"sample weight 0", [](FixturePerson& p) { p.person.SampleWeight = 0; }, run, ""},
+      {"sample weight -1", [](FixturePerson& p) { p.person.SampleWeight = -1; }, none,
+       "has the sample weight -1, but a sample weight is not below 0"},
+      {"body weight -70", [](FixturePerson& p) { p.days.BodyWeightKg = -70.5f; }, none,
+       "has the body weight -70.5 kg, but a body weight is a number of kilograms not below 0 (0: not reported)"},
+      {"body weight NaN", [nan](FixturePerson& p) { p.days.BodyWeightKg = nan; }, run,
+       "has the body weight NaN (no number) kg, but a body weight is a number of kilograms above 0"},
+      {"body weight infinite", [](FixturePerson& p) { p.days.BodyWeightKg = INFINITY; }, none,
+       "has the body weight Inf kg, but a body weight is a number of kilograms not below 0 (0: not reported)"},
+      // 0 stands for a weight not reported: taken unless the reader
+      // computes per kilogram.
+      {"body weight 0, not needed", [](FixturePerson& p) { p.days.BodyWeightKg = 0; }, none, ""},
+      {"body weight 0, needed", [](FixturePerson& p) { p.days.BodyWeightKg = 0; }, run,
+       "has the body weight 0 kg, but a body weight is a number of kilograms above 0"},
+      // The items are held to the reader's food-form count where it gives one.
+      {"food form 9999, no count", [](FixturePerson& p) { p.day2[1].FoodformIndex = 9999; }, none, ""},
+      {"food form 9999", [](FixturePerson& p) { p.day2[1].FoodformIndex = 9999; }, run,
+       "names the food form 9999 in food item 2 of day 2, but the food form master list holds 9"},
+      {"food form 0", [](FixturePerson& p) { p.day1[0].FoodformIndex = 0; }, run,
+       "names the food form 0 in food item 1 of day 1, but the food form master list holds 9"},
+      {"negative grams", [](FixturePerson& p) { p.day2[0].AmountGrams = -3; }, run,
+       "has -3 g in food item 1 of day 2, but an amount eaten is a number of grams not below 0"},
+  };
+  for (const auto& c : cases) {
+    const Walked w = Walk({file(c.change)}, 0, false, c.needs);
+    EXPECT_EQ(w.failure, c.fault.empty() ? "" : who + c.fault + ". Can't continue.") << c.what;
+  }
+  // The first field outside its codes is named, and in an eating-occasion
+  // file the items are read at their own length.
+  FixturePerson p = Numbered(1);
+  p.day2[1].FoodformIndex = 10;
+  const std::string occasion = IntakeFileBuilder(true).Household(5, 1).Participant(p).bytes();
+  EXPECT_NE(Walk({occasion}, 0, true, run).failure.find("names the food form 10 in food item 2 of day 2"),
+            std::string::npos);
+  EXPECT_EQ(Walk({occasion}, 0, true, IntakeNeeds{10, true}).failure, "");
+}
+
+/// The survey of `sizes` participants a file, numbered on from file to file,
+/// as files Exp4N1.ran ... in `folder`; their paths.
+std::vector<std::string> SurveyFiles(const testing_support::TempFolder& folder, const std::vector<int32_t>& sizes) {
+  std::vector<std::string> paths;
+  int32_t first = 1;
+  for (size_t k = 0; k < sizes.size(); ++k) {
+    paths.push_back(folder.Write(Name(k), Survey(first, first + sizes[k] - 1)));
+    first += sizes[k];
+  }
+  return paths;
+}
+
+TEST(SurveyIntakeWalkTest, TheSurveyCheckRefusesFilesNamedTwiceOrOutOfOrderBeforeAnyRun) {
+  testing_support::TempFolder folder;
+  const std::vector<std::string> files = SurveyFiles(folder, {3, 2, 4});
+  const auto check = [](const std::vector<std::string>& paths, int32_t stated = 9) {
+    return CheckSurveyIntakeFiles(paths, "SorvSupport.txt", false,
+                                  stated > 0 ? SurveySizeOfSupportFile(stated) : StatedSurveySize{}, {9, true});
+  };
+  const std::string n1 = folder / "Exp4N1.ran", n2 = folder / "Exp4N2.ran", n3 = folder / "Exp4N3.ran";
+  EXPECT_EQ(check(files), "");
+  // Named twice, under its own name or in other letter cases.
+  EXPECT_EQ(check({files[0], files[0], files[2]}),
+            "The survey intake file " + n1 + " is named twice in SorvSupport.txt: as intake file 1 and as intake "
+            "file 2. Can't continue.");
+  EXPECT_EQ(check({files[0], files[1], folder / "exp4n2.ran"}, 0),
+            "The survey intake file " + n2 + " is named twice in SorvSupport.txt: as intake file 2 and as intake "
+            "file 3. Can't continue.");
+  // Two files swapped: no file is cut short, they are out of order.
+  EXPECT_EQ(check({files[0], files[2], files[1]}),
+            "The survey intake files are not in the survey's order: " + n2 + ", intake file 3 of SorvSupport.txt, "
+            "begins with participant 4, but " + n3 + ", intake file 2 before it, begins with participant 6. "
+            "Can't continue.");
+  EXPECT_EQ(check({files[1], files[0], files[2]}).rfind("The survey intake files are not in the survey's order: ", 0),
+            0u);
+  // A file that does end early is still said to be cut short.
+  const std::vector<std::string> shortFirst = {folder.Write("Short.ran", Survey(1, 2)), files[1], files[2]};
+  EXPECT_EQ(check(shortFirst),
+            "The survey intake file " + (folder / "Short.ran") + " is cut short: it ends after participant 2 of the "
+            "survey, but the next file, " + n2 + ", begins with participant 4. Can't continue.");
+  // A participant of the last file outside its codes is refused before any
+  // run reads the first.
+  FixturePerson bad = Numbered(9);
+  bad.days.BodyWeightKg = 0;
+  IntakeFileBuilder last(false);
+  for (int32_t pid = 6; pid <= 8; ++pid) last.Household(100 + pid, 1).Participant(Numbered(pid));
+  const std::string lastPath = folder.Write("Bad.ran", last.Household(109, 1).Participant(bad).bytes());
+  EXPECT_NE(check({files[0], files[1], lastPath}).find("participant 9 (household 109, person 0, at byte "),
+            std::string::npos);
+  EXPECT_EQ(check({files[0], files[1], folder / "Missing.ran"}),
+            "The survey intake file " + (folder / "Missing.ran") + " cannot be read. Can't continue.");
 }
 
 }  // namespace

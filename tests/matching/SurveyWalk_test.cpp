@@ -84,11 +84,6 @@ TEST(IntakeWalkTest, DataOutsideTheSurveysStopTheWalk) {
        "The participant of SEQN 21010 is older than 90 years."},
       {"index", [](Person& p) { p.days.BodyMassIndex = 80.5f; }, CriteriaTable(),
        "The participant of SEQN 21010 has a body-mass index above 80."},
-      {"sex", [](Person& p) { p.block.SexCode = ' '; }, WithCriteria(8, {kSex}),
-       "The participant of SEQN 21010 has no sex given."},
-      {"sex not used", [](Person& p) { p.block.SexCode = ' '; }, WithCriteria(8, {kIncome}), ""},
-      {"sex beside Other", [](Person& p) { p.block.SexCode = ' '; p.block.RaceCode = '4'; },
-       WithCriteria(8, {kSex, kEthnicity}), ""},
   };
   for (const Case& c : cases) {
     Person p = Adult();
@@ -159,6 +154,26 @@ TEST(IntakeWalkTest, AFileTheWalkRefusesOrCannotReadStopsItWithTheWalksMessage) 
   EXPECT_FALSE(WalkIntakeFile(folder.File("none.ran"), walk, CriteriaTable(), lines, problem));
   EXPECT_EQ(problem, common::UnreadableIntakeFile(folder.File("none.ran")));
   EXPECT_TRUE(lines.empty());
+}
+
+TEST(IntakeWalkTest, AParticipantWithoutASexIsRefusedWhateverTheCriteria) {
+  // The sex codes are the walk's, held for every reader: a participant of
+  // no sex is refused where sex is no criterion of its cohort too.
+  testing_support::TempFolder folder;
+  Person a = Adult();
+  a.block.SexCode = ' ';
+  std::string bytes;
+  AddHousehold(bytes, 21005, {&a});
+  for (const CriteriaTable& criteria : {WithCriteria(8, {kSex}), WithCriteria(8, {kIncome})}) {
+    std::vector<PidDemogLine> lines;
+    std::string problem;
+    common::SurveyIntakeWalk walk;
+    EXPECT_FALSE(WalkIntakeFile(folder.Write("exp4n1.ran", bytes), walk, criteria, lines, problem));
+    EXPECT_EQ(problem, "The survey intake file " + folder.File("exp4n1.ran") +
+                           " is damaged: participant 1 (household 21005, person 0, at byte 36) has the sex code "
+                           "\" \", but the codes are \"1\" male and \"2\" female. Can't continue.");
+    EXPECT_TRUE(lines.empty());
+  }
 }
 
 }  // namespace
