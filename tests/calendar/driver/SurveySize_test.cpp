@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+#include <span>
+#include <utility>
+
+#include "common/DietaryMatchFile.h"
 #include "common/SurveyIntakeFile.h"
 #include "tests/calendar/driver/WholeRunFixture.h"
 #include "tests/calendar/setup/SetUpFixture.h"
@@ -17,7 +22,46 @@ namespace {
 
 /// How the second intake data set is spoilt (or, the last, the support
 /// file's size of the survey lowered below what the sets hold).
-enum class Spoilt { kEmpty, kCutAfterAHousehold, kCutInsideARecord, kGarbage, kMoreThanStated };
+enum class Spoilt {
+  kEmpty,
+  kCutAfterAHousehold,
+  kCutInsideARecord,
+  kGarbage,
+  kMoreThanStated,
+  kSwappedInTheSupportFile,
+  kNamedTwiceInTheSupportFile,
+  kBodyWeightZero,
+  kSexNine,
+};
+
+/// The support file of the installation in `folder` with its intake file
+/// lines 2 and 3 naming `second` and `third`.
+void NameSets(const testing_support::TempFolder& folder, const std::string& second, const std::string& third) {
+  std::string support = folder.Read("SorvSupport.txt");
+  for (const auto& [key, name] : {std::pair{std::string("g_Exp4Fl$(2) = Exp4N2.ran"), "g_Exp4Fl$(2) = " + second},
+                                  std::pair{std::string("g_Exp4Fl$(3) = Exp4N3.ran"), "g_Exp4Fl$(3) = " + third}}) {
+    EXPECT_NE(support.find(key), std::string::npos);
+    support.replace(support.find(key), key.size(), name);
+  }
+  folder.Write("SorvSupport.txt", support);
+}
+
+/// Sets byte `offset` of the person block (or, from 39 on, of the day
+/// counts after it) of participant `pid` through `bytes` and gives the
+/// start of the walk's message that names it.
+std::string SpoilParticipant(const testing_support::TempFolder& folder, const common::PidIndexRecord& record,
+                             int32_t pid, size_t offset, const std::string& bytes) {
+  const std::string name = "consumption/Exp4N" + std::to_string(record.IntakeFileNumber) + ".ran";
+  std::string file = folder.Read(name);
+  const size_t at = static_cast<size_t>(record.PersonPosition - 1);
+  file.replace(at + offset, bytes.size(), bytes);
+  folder.Write(name, file);
+  const common::IntakePersonBlock person = common::DecodePersonBlock(
+      files::RecordView(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file.data()) + at, 39)));
+  return "The survey intake file " + folder.path() + "/" + name + " is damaged: participant " + std::to_string(pid) +
+         " (household " + std::to_string(record.Seqn) + ", person " + std::to_string(person.PersonNumber) +
+         ", at byte " + std::to_string(record.PersonPosition) + ") ";
+}
 
 /// Spoils "Exp4N2.ran" of the installation in `folder` (the current
 /// folder), or lowers the size that "SorvSupport.txt" states, and gives the
@@ -63,12 +107,38 @@ std::string Spoil(const testing_support::TempFolder& folder, Spoilt how) {
              std::to_string(testing_support::ParticipantsOfSet(index, set).back()) +
              ", but the survey has 15 (g_LastPIDNHANES& in SorvSupport.txt). Can't continue.";
     }
+    case Spoilt::kSwappedInTheSupportFile:
+      NameSets(folder, "Exp4N3.ran", "Exp4N2.ran");
+      return "The survey intake files are not in the survey's order: " + path +
+             ", intake file 3 of SorvSupport.txt, begins with participant " + std::to_string(second.front()) +
+             ", but " + folder.path() + "/consumption/Exp4N3.ran, intake file 2 before it, begins with participant " +
+             std::to_string(third) + ". Can't continue.";
+    case Spoilt::kNamedTwiceInTheSupportFile:
+      NameSets(folder, "Exp4N1.ran", "Exp4N3.ran");
+      return "The survey intake file " + folder.path() +
+             "/consumption/Exp4N1.ran is named twice in SorvSupport.txt: as intake file 1 and as intake file 2. "
+             "Can't continue.";
+    case Spoilt::kBodyWeightZero: {
+      const int32_t pid = second[second.size() / 2];
+      return SpoilParticipant(folder, middle, pid, 39 + 3, std::string(4, '\0')) +
+             "has the body weight 0 kg, but a body weight is a number of kilograms above 0. Can't continue.";
+    }
+    case Spoilt::kSexNine:
+      return SpoilParticipant(folder, middle, second[second.size() / 2], 10, "9") +
+             "has the sex code \"9\", but the codes are \"1\" male and \"2\" female. Can't continue.";
   }
   return "";
 }
 
-constexpr Spoilt kEveryWay[] = {Spoilt::kEmpty, Spoilt::kCutAfterAHousehold, Spoilt::kCutInsideARecord,
-                                Spoilt::kGarbage, Spoilt::kMoreThanStated};
+constexpr Spoilt kEveryWay[] = {Spoilt::kEmpty,
+                                Spoilt::kCutAfterAHousehold,
+                                Spoilt::kCutInsideARecord,
+                                Spoilt::kGarbage,
+                                Spoilt::kMoreThanStated,
+                                Spoilt::kSwappedInTheSupportFile,
+                                Spoilt::kNamedTwiceInTheSupportFile,
+                                Spoilt::kBodyWeightZero,
+                                Spoilt::kSexNine};
 
 /// The transcript begins with the stop's box; garbage is named as damaged
 /// wherever it first fails.
@@ -118,6 +188,35 @@ TEST_F(SurveySizeRunTest, AQuarterlyAnalysisStopsBeforeItsReport) {
     // No report of part of the survey is left to be shown.
     const std::string report = install.folder().Read(kMainReportFileName);
     EXPECT_TRUE(report.empty() || report == whole) << report.substr(0, 200);
+  }
+}
+
+/// Every day of every person matched to the last participant of the
+/// survey, in the third set: the run reads the third set from its first
+/// person on, through the participant index.  Files out of order or named
+/// twice, and a participant outside its codes anywhere, stop it before its
+/// first person: no reader ends the program.
+TEST_F(SurveySizeRunTest, AMatchedRunStopsBeforeItsFirstPerson) {
+  std::vector<common::DietaryMatchRecord> records(20);
+  for (common::DietaryMatchRecord& r : records) r.Day.fill(20);
+  ASSERT_TRUE(common::WriteDietaryMatchFile("Match.DMFN", records).ok());
+  AnalysisPass pass = Total();
+  pass.g_DMFFile = install.folder() / "Match.DMFN";
+  pass.g_PerBodyWeight = 1;
+  int16_t status = 0;
+  ASSERT_EQ(Run(pass, PassFileForm::kFull, 0, status), "");
+  ASSERT_EQ(status, 0);
+  const std::string intake = install.folder().Read("consumption/Exp4N2.ran");
+  const std::string support = install.folder().Read("SorvSupport.txt");
+  for (Spoilt how : {Spoilt::kSwappedInTheSupportFile, Spoilt::kNamedTwiceInTheSupportFile, Spoilt::kBodyWeightZero}) {
+    install.folder().Write("consumption/Exp4N2.ran", intake);
+    install.folder().Write("SorvSupport.txt", support);
+    (void)std::remove(kMainReportFileName);
+    const std::string message = Spoil(install.folder(), how);
+    const std::string transcript = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+    EXPECT_EQ(status, 1);
+    ExpectStop(transcript, message, how);
+    EXPECT_EQ(install.folder().Read(kMainReportFileName), "");
   }
 }
 
