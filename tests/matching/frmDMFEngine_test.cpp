@@ -174,6 +174,24 @@ TEST(frmDMFEngineTest, DataOutsideTheSurveysStopTheCalculationWithAMessage) {
   EXPECT_FALSE(std::filesystem::exists("piddemog.tmp"));
 }
 
+TEST(frmDMFEngineTest, IntakeFilesSwappedInTheSupportFileStopTheCalculationAsOutOfOrder) {
+  MatchFixture fixture;
+  std::string support = fixture.folder().Read("SorvSupport.txt");
+  const std::string second = "g_Exp4Fl$(2) = Exp4N2.ran", third = "g_Exp4Fl$(3) = Exp4N3.ran";
+  ASSERT_NE(support.find(second), std::string::npos);
+  ASSERT_NE(support.find(third), std::string::npos);
+  support.replace(support.find(second), second.size(), "g_Exp4Fl$(2) = Exp4N3.ran");
+  support.replace(support.find(third), third.size(), "g_Exp4Fl$(3) = Exp4N2.ran");
+  fixture.folder().Write("SorvSupport.txt", support);
+  MatchScript run("click frmDMF.cmdCalcCohorts\nanswer OK\n");
+  const std::string out = run.Play();
+  // Not the first file "cut short": the files are in another order.
+  EXPECT_TRUE(Contains(out, "The survey intake files are not in the survey's order: ")) << out;
+  EXPECT_TRUE(Contains(out, "/Exp4N2.ran, intake file 3 of SorvSupport.txt, begins with participant ")) << out;
+  EXPECT_FALSE(Contains(out, "cut short")) << out;
+  EXPECT_FALSE(std::filesystem::exists("piddemog.tmp"));
+}
+
 // A work file that lacks a participant's line (an earlier calculation's, or
 // one cut short), or holds one beyond the survey's size, gives no matching
 // file: none with a record of no cohort, none of another number of

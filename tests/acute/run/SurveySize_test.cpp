@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,43 @@ TEST(SurveySizeTest, AFileCutInsideARecordOrFullOfGarbageStopsTheRunAsDamaged) {
     EXPECT_EQ(shown.rfind(R"(box "PELQ-VIVU Acute" critical [OK]: )" + damaged, 0), 0u)
         << how << "\n"
         << shown;
+  }
+}
+
+TEST(SurveySizeTest, AParticipantOutsideTheCodesOfItsFieldsStopsTheRunBeforeAnyPass) {
+  // The second participant of the second file; the bytes it is given at an
+  // offset of its person block (from 39 on, of its day counts, from 74 on,
+  // of its first food item).
+  const struct {
+    const char* what;
+    size_t offset;
+    std::string bytes;
+    std::string fault;
+  } cases[] = {
+      {"sex 9", 10, "9", "has the sex code \"9\", but the codes are \"1\" male and \"2\" female"},
+      {"sample weight -1", 23, std::string(4, '\xFF'), "has the sample weight -1, but a sample weight is not below 0"},
+      {"body weight 0", 39 + 3, std::string(4, '\0'),
+       "has the body weight 0 kg, but a body weight is a number of kilograms above 0"},
+      {"food form 9999", 74, std::string("\x0F\x27", 2),
+       "names the food form 9999 in food item 1 of day 1, but the food form master list holds "},
+  };
+  for (const auto& c : cases) {
+    std::string who;
+    const std::string shown = RunWith(1, [&](const std::string& bytes, const Positions& at) {
+      const installation::ParticipantPosition& p = at[1];
+      std::string spoilt = bytes;
+      spoilt.replace(static_cast<size_t>(p.person - 1) + c.offset, c.bytes.size(), c.bytes);
+      const auto person = common::DecodePersonBlock(files::RecordView(std::span<const uint8_t>(
+          reinterpret_cast<const uint8_t*>(spoilt.data()) + p.person - 1, common::kPersonBlockLength)));
+      who = "The survey intake file " + IntakeFile(1) + " is damaged: participant " + std::to_string(p.pid) +
+            " (household " + std::to_string(p.seqn) + ", person " + std::to_string(person.PersonNumber) +
+            ", at byte " + std::to_string(p.person) + ") ";
+      return spoilt;
+    });
+    // Refused before the calibration pass: the first box is the stop's.
+    EXPECT_EQ(shown.rfind(R"(box "PELQ-VIVU Acute" critical [OK]: )" + who + c.fault, 0), 0u) << c.what << "\n"
+                                                                                              << shown;
+    EXPECT_NE(shown.find("Acute Analysis was not completed."), std::string::npos) << c.what;
   }
 }
 
