@@ -22,6 +22,14 @@ const char* const kNoFileOpen = "No batch file is currently open.";
 
 bool HoldsPath(const std::string& name) { return name.find_first_of(":\\/") != std::string::npos; }
 
+/// The words for two pairs of one report name; "" when each is used once.
+std::string RepeatedReportMessage(const std::vector<std::string>& residues, const std::vector<std::string>& reports) {
+  std::vector<common::BatchEntry> entries;
+  for (size_t n = 0; n < residues.size(); ++n) entries.push_back({residues[n], reports[n]});
+  const std::optional<common::RepeatedReport> twice = common::FindRepeatedReport(entries);
+  return twice ? common::RepeatedReportText(entries, *twice) : "";
+}
+
 }  // namespace
 
 std::vector<std::string> SplitBoxLines(const std::string& text, size_t lastAtLeast) {
@@ -288,6 +296,11 @@ void frmBatchEdit::checkbatchfl(int16_t& failure) {
       failure = 1;
       return;
     }
+  }
+  if (const std::string twice = RepeatedReportMessage(residues, reports); !twice.empty()) {
+    MsgBox(twice, ui::vbInformation, "Warning");
+    failure = 1;
+    return;
   }
   m_DocLines = docLines;
   m_NDocLines = static_cast<int16_t>(docLines.size());

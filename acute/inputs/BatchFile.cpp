@@ -43,7 +43,15 @@ class BatchReader {
     list_.g_BatchCount = count;
     list_.g_BatchResidueFile.assign(static_cast<size_t>(count) + 1, "");
     list_.g_BatchReportName.assign(static_cast<size_t>(count) + 1, "");
-    for (int n = 1; n <= count && ReadEntry(n); ++n) {
+    for (int n = 1; n <= count; ++n) {
+      if (!ReadEntry(n)) return std::move(outcome_);
+    }
+    std::vector<common::BatchEntry> entries;
+    for (int n = 1; n <= count; ++n) {
+      entries.push_back({list_.g_BatchResidueFile[static_cast<size_t>(n)], list_.g_BatchReportName[static_cast<size_t>(n)]});
+    }
+    if (const std::optional<common::RepeatedReport> twice = common::FindRepeatedReport(entries)) {
+      return Refuse("Batch file: " + name_ + "  " + common::RepeatedReportText(entries, *twice));
     }
     return std::move(outcome_);
   }

@@ -40,8 +40,9 @@ struct BatchReadOutcome {
 /// Reads and checks a batch file's text into `list` (the batch folder from
 /// `batchFileName`, each entry's residue name in upper case with the
 /// extension `residueExt`, and, when `ConsumptionSlot` is positive, present
-/// in the batch folder; report names without extension or folder).  Shows
-/// nothing; the first refusal ends the read.
+/// in the batch folder; report names without extension or folder, each
+/// used by one entry alone).  Shows nothing; the first refusal ends the
+/// read.
 BatchReadOutcome ReadBatchText(files::ItemReader text, const std::string& batchFileName,
                                const std::string& residueExt, int16_t ConsumptionSlot, AcuteBatchList& list);
 

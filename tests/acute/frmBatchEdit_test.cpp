@@ -78,7 +78,12 @@ TEST(frmBatchEditTest, CheckMessages) {
       {"a.R08, a\r\nc:\\b.R08, b\r\n",
        Box("Batch file error", "none [OK]", "Do not include path with residue file names and report file names.")},
       {"a.R08, a\r\nb.R08, out/b\r\n",
-       Box("Batch file error", "none [OK]", "Do not include path with residue file names and report file names.")},
+       Box("Batch file error", "none [OK]", "Do not include path with residue file names and report file names.")},      // Two pairs of one report name, in any case: the second's reports would
+      // replace the first's.
+      {"a.R08, Lawn\r\nb.R08, Deck\r\n\r\nc.R08, LAWN \r\n",
+       Box("Warning", "information [OK]",
+           "Entries 1 (a.R08, Lawn) and 3 (c.R08, LAWN) both name the report file LAWN: the reports of entry 3 "
+           "would replace those of entry 1. Each entry needs a report file name of its own.")},
   };
   for (const Case& c : cases) {
     Editor e("file \"Mine.B08\"\nanswer OK\n");

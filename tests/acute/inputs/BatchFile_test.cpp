@@ -55,7 +55,11 @@ TEST(BatchFileTest, RefusalsAndTheirMessages) {
       {"START\r\n 1 \r\na.R08, out/rep\r\n", "Batch file error",
        "Report filename out/rep contains path; paths not allowed in batch file."},
       {"START\r\n 1 \r\na.R08,\r\n\r\n", "Warning",
-       std::string("Batch file: ") + kName + "  You must specify a common report file name with each residue file name."},
+       std::string("Batch file: ") + kName + "  You must specify a common report file name with each residue file name."},      // Two entries of one report name, compared without case.
+      {"START\r\n 3 \r\na.R08, Day\r\nb.R08, Night\r\nc.R08, day\r\n", "Warning",
+       std::string("Batch file: ") + kName +
+           "  Entries 1 (a.R08, Day) and 3 (c.R08, day) both name the report file day: the reports of entry 3 would "
+           "replace those of entry 1. Each entry needs a report file name of its own."},
   };
   for (const Case& c : cases) {
     AcuteBatchList list;
@@ -79,6 +83,10 @@ TEST(BatchFileTest, DocumentationEntriesAndWhatTheyMayLookLike) {
   ASSERT_EQ(list.g_BatchCount, 3);
   EXPECT_EQ(list.g_BatchResidueFile, (std::vector<std::string>{"", "first.r08", "SECOND.R08", "v1.0 run.R08"}));
   EXPECT_EQ(list.g_BatchReportName, (std::vector<std::string>{"", "One", "Two", "Three"}));
+
+  // One residue file in two entries, each with its own reports, is taken.
+  AcuteBatchList twice;
+  EXPECT_EQ(ReadText("START\r\n 2 \r\na.R08, Low\r\na.R08, High\r\n", twice).failure, 0);
 
   AcuteBatchList drive;
   EXPECT_EQ(ReadText("START\r\n 1 \r\na.R08, r\r\n", drive, 0, "d:b.B08").failure, 0);
