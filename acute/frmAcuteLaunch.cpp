@@ -143,7 +143,10 @@ class Launch {
 
   bool ReadReportSpecifications() {
     if (!files::FileExists(kReportSpecsFileName)) return Stop(kNoReportSpecs);
-    if (!ReadReportSpecs(c_.reportSpecs).ok()) return Stop(kReportSpecsUnreadable);
+    if (const files::Status read = ReadReportSpecs(c_.reportSpecs); !read.ok()) {
+      return Stop(std::string(kReportSpecsUnreadable.text) + "\r\n" + read.message() + ".", kReportSpecsUnreadable,
+                  nullptr);
+    }
     return true;
   }
 

@@ -75,7 +75,8 @@ void frmReportSpecs::Form_Load() {
   for (int16_t index : {specs_.g_SummaryPctl1, specs_.g_SummaryPctl2, specs_.g_SummaryPctl3})
     if (index >= 0 && index <= 6) chkSumPerc(index).SetValue(ui::vbChecked);
   loading_ = false;
-  if (!read.ok()) MsgBox("Error reading file AcutSpec.txt");
+  // The reader's words name the line and the rule that the file breaks.
+  if (!read.ok()) MsgBox("Error reading file AcutSpec.txt\r\n" + read.message() + ".");
 }
 
 void frmReportSpecs::chkSpecMinPerc_Click() {

@@ -40,9 +40,11 @@ struct AcuteReportSpecs {
 };
 
 /// Reads the three lines into `specs`, item by item, as far as they read:
-/// an item that is missing or not a number, or a percentile index outside
-/// 0..6 (which the reports would look up), stops the reading with a status
-/// that says so; the fields after it keep their values.
+/// an item that is missing or not a number, a percentile index outside
+/// 0..6 (which the reports would look up), or indices that are not three
+/// different ones in ascending order (as the window saves them), stops the
+/// reading with a status that names the file, the line and the rule; the
+/// fields after the item that stopped it keep their values.
 files::Status ReadReportSpecsText(files::ItemReader text, AcuteReportSpecs& specs);
 /// The same from "AcutSpec.txt" in the current folder (kNotFound when it
 /// is not there).

@@ -52,12 +52,26 @@ TEST(LaunchTest, TheReportSpecificationsComeFirstThenAnOpenFile) {
     EXPECT_EQ(l.context->options.g_RunInProgress, 0);
   }
   {
-    Launcher l("answer OK\nanswer OK\n", false);
-    l.installation.folder().Write("AcutSpec.txt", " 1 1 1\r\n 0\r\n 1 3 9\r\n");
-    l.Launch();
-    EXPECT_EQ(l.Shown(), InfoBox("Run PELQ Acute Analysis",
-                              "Unexected problem trying to open file 'AcutSpec.txt' which contains the custom report "
-                              "specifications."));
+    Launcher l("answer OK\nanswer OK\nanswer OK\nanswer OK\n", false);
+    // An index the reports cannot look up, and indices in another order
+    // than the window saves them: the box says which line breaks which rule.
+    const std::string unreadable =
+        "Unexected problem trying to open file 'AcutSpec.txt' which contains the custom report specifications.\\n";
+    const struct {
+      const char* indices;
+      std::string rule;
+    } cases[] = {
+        {" 1 3 9", "AcutSpec.txt, line 3: summary percentile index 9 is not one of 0 to 6."},
+        {" 6 3 1", "AcutSpec.txt, line 3: the summary percentile indices 6 3 1 are not three different percentiles "
+                   "in ascending order."},
+        {" 3 3 6", "AcutSpec.txt, line 3: the summary percentile indices 3 3 6 are not three different percentiles "
+                   "in ascending order."},
+    };
+    for (const auto& c : cases) {
+      l.installation.folder().Write("AcutSpec.txt", std::string(" 1 1 1\r\n 0\r\n") + c.indices + "\r\n");
+      l.Launch();
+      EXPECT_EQ(l.Shown(), InfoBox("Run PELQ Acute Analysis", unreadable + c.rule)) << c.indices;
+    }
     l.installation.folder().Write("AcutSpec.txt", " 0 1 0\r\n .05\r\n 0 2 5\r\n");
     l.Launch();
     EXPECT_EQ(l.Shown(),

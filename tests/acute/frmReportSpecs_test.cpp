@@ -36,6 +36,17 @@ TEST(ReportSpecsFileTest, ZonesOnLinesOneAndThreeAndAnyLayoutReads) {
   EXPECT_EQ(bad.g_SummaryPctl1, 2);
   EXPECT_EQ(bad.g_SummaryPctl2, AcuteReportSpecs{}.g_SummaryPctl2);
   EXPECT_FALSE(ReadReportSpecsText(files::ItemReader::FromText(" 1 1 1\r\n"), bad).ok());
+  // The window saves three different percentiles, lowest first.
+  for (const char* indices : {"6 3 1", "3 3 6", "0 2 1", "4 4 4"}) {
+    AcuteReportSpecs order;
+    const files::Status read =
+        ReadReportSpecsText(files::ItemReader::FromText(std::string(" 1 1 1\r\n 0\r\n ") + indices + "\r\n",
+                                                        "AcutSpec.txt"),
+                            order);
+    EXPECT_EQ(read.message(), std::string("AcutSpec.txt, line 3: the summary percentile indices ") + indices +
+                                  " are not three different percentiles in ascending order")
+        << indices;
+  }
 }
 
 TEST(frmReportSpecsTest, WithoutAFileSaveWritesTheDefaults) {
@@ -120,7 +131,10 @@ TEST(frmReportSpecsTest, UnreadableAndUnwritableFiles) {
     Specs s("answer OK\nclick frmReportSpecs.cmdCancel\n");
     s.installation.folder().Write(kReportSpecsFileName, " 1 0 1\r\n 0\r\n 1 3 9\r\n");
     s.Open();
-    EXPECT_EQ(s.Transcript(), "box \"\" none [OK]: Error reading file AcutSpec.txt\nanswer OK\n");
+    EXPECT_EQ(s.Transcript(), Box("", "none [OK]",
+                                  "Error reading file AcutSpec.txt\\nAcutSpec.txt, line 3: summary percentile index 9 "
+                                  "is not one of 0 to 6.") +
+                                  "answer OK\n");
     EXPECT_EQ(s.w.Loaded(), false);
   }
   Specs s("click frmReportSpecs.cmdSave\nanswer OK\n");
