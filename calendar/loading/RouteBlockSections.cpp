@@ -78,7 +78,7 @@ void TreatmentParse::ContactSection(bool analysed) {
                                   "Can't continue.",
          ui::vbInformation, "Reading RUD file");
   }
-  const int16_t weekMode = Int();
+  const int16_t weekMode = Bounded(Bound::kWeekMode);
   if (analysed) At(s_.g_RUDContactWeekMode, t_) = weekMode;
   ContactSet(1, analysed);
   if (weekMode != 0) ContactSet(2, analysed);
@@ -88,11 +88,12 @@ void TreatmentParse::ContactSection(bool analysed) {
 // population group per period, and the applicator's record per period.
 void TreatmentParse::ContactSet(int16_t set, bool analysed) {
   const bool keep = analysed && fill();
-  const int16_t periods = Count(0, 52);
+  const int16_t periods = Bounded(Bound::kContactPeriods);
   if (analysed && scan()) Raise(z_.g_MaxContactPeriodsFound, periods);
   if (keep) At(s_.g_NContactPeriods, t_, set) = periods;
+  bounds_.Start(Bound::kContactThru);
   for (int16_t p = 1; p <= periods; ++p) {
-    const int16_t week = Int();
+    const int16_t week = Bounded(Bound::kContactThru);
     if (keep) At(s_.g_RUDContactThruWeek, t_, set, p) = week;
   }
   for (int16_t group = 1; group <= kPopulationGroups; ++group) {

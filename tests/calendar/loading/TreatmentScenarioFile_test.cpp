@@ -413,11 +413,11 @@ TEST_F(TreatmentParseTest, EachFaultOfTheLayoutIsNamedWithItsMessage) {
        "There are no professional scenarios but probability of prof app > 0 in file %s. Can't continue.", 1},
       {" 10  .5", " 10  x", true, "Reading RUD file", "information", "In file %s a number is expected at line 31.", 1},
       {" 3  5  .6  0", " 21  5  .6  0", true, "Reading RUD file", "information",
-       "In file %s a count or code at line 17 lies outside the bounds that this program can hold.", 1},
+       "In file %s a schedule number at line 17 lies outside 1 to 20.", 1},
       {" 20  1\n", " 9  1\n", true, "Reading RUD file", "information",
-       "In file %s a count or code at line 32 lies outside the bounds that this program can hold.", 1},
+       "In file %s a first-week table's week at line 32 is not later than the one before it.", 1},
       {"ASSIGN.2\n 4", "ASSIGN.2\n 5", false, "Reading RUD file", "information",
-       "In file %s a count or code at line 60 lies outside the bounds that this program can hold.", 1},
+       "In file %s a post-application mode at line 60 lies outside 3 to 4.", 1},
       {"Chem X\nFor the tests\n", "", false, "", "", "", 0},
       // A library that does not load stops the parse with the load's status.
       {"\"C.SCN\"", "\"Gone.SCN\"", true, "Warning", "none", "Can't find file %fGone.SCN", 2},
@@ -472,10 +472,10 @@ TEST_F(TreatmentParseTest, ARecordTheRoutesLibraryLacksStopsTheCheck) {
       {Replaced(contacts, uniform, "3,10,2,9,\"\",\"\",\"\",0\n"), residues, kLawn, 2,
        "dermal exposure route uses contact record 3, which names record 9, which contact library C.SCN does not "
        "define."},
-      // Accepted: a product with no third record, records naming each other,
-      // a decline of kind 9 and a contact set of no record.
+      // Accepted: a product with no third record, records naming each other
+      // and a contact set of no record.
       {Replaced(contacts, uniform, "3,8,1,5,0,\"\",\"\",\"\",0\n5,9,3,2,1,\"\",\"\",\"\",0\n"), residues,
-       Replaced(Replaced(kLawn, " 1  1  2  7.5", " 1  1  9  7.5"), " 6  3  3\n", " 6  0  3\n"), 1, ""},
+       Replaced(kLawn, " 6  3  3\n", " 6  0  3\n"), 1, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
