@@ -69,18 +69,10 @@ void TreatmentParse::ScheduleSection(int16_t kind) {
   At(s_.g_tu, t_, kind) = units;
   At(s_.g_SameWeekdayFlag, t_, kind) = same;
 
-  const int16_t lines = Int();
+  // A section that is present has a schedule: the check and the run
+  // refuse an empty one alike.
+  const int16_t lines = Bounded(Bound::kScheduleCount);
   At(k.count, t_) = lines;
-  if (!checker_ && lines == 0 && (sa ? probability > 0.0f : probSA < 1.0f)) {
-    if (sa) {
-      Fail("There are no self application scenarios but probability of self app > 0 in file " + path_ +
-               ". Can't continue",
-           ui::vbInformation, "Sorvane computational module");
-    }
-    Fail("There are no professional scenarios but probability of prof app > 0 in file " + path_ + ". Can't continue.",
-         ui::vbCritical, "Sorvane computational module");
-  }
-  Judged(bounds_.Check(Bound::kScheduleCount, lines, itemLine_));
   bounds_.Start(Bound::kScheduleNumber);
   k.probTmp.assign(kMaxScheduleNumber + 1, 0.0f);
   int16_t last = 0;
