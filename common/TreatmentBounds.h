@@ -11,7 +11,8 @@
 // them refuses none of the others reads, and a file the editor opens it can
 // save again without dropping or changing a field.  The probability that
 // follows the "PA" keyword is not bounded: readers take it and do not use
-// it.  Which records the libraries hold is the readers' own check.
+// it.  Which records the libraries hold each reader checks with its own
+// tables, in the words of UndefinedRecordRefusal.
 #pragma once
 
 #include <cstdint>
@@ -95,5 +96,12 @@ class TreatmentBounds {
   double previousShare_ = 0;
   float daySum_ = 0;
 };
+
+/// The refusal of a record that a route names and its library does not
+/// define: `route` "inhalation", "dermal" or "oral"; `kind` "contact" or
+/// "residue"; `way` how the record named leads to the one missing (""
+/// when it is the one missing, else ", which names record n" or the like).
+std::string UndefinedRecordRefusal(const std::string& file, const std::string& route, const std::string& kind,
+                                   int record, int line, const std::string& way, const std::string& library);
 
 }  // namespace common

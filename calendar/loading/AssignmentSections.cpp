@@ -46,7 +46,7 @@ void TreatmentParse::Assignment(int16_t k, bool analysed) {
     At(s_.g_ActiveExp, t_, k) = persistence;
     if (checker_) Raise(z_.g_MaxActivePeriod, persistence);
     At(s_.g_ScenarioApplicatorIndex, t_, k) = applicator;
-    residueNamed_.push_back(applicator);
+    residueNamed_.push_back({applicator, itemLine_});
   }
 
   int16_t n = 2;
@@ -71,7 +71,7 @@ void TreatmentParse::Assignment(int16_t k, bool analysed) {
     // Under degradation the second row is the kind of decline, no record.
     const int16_t residue = mode == 4 && row == 2 ? Bounded(Bound::kDegradationType) : Int();
     if (keep) At(s_.g_ResidueIndexRows, t_, k, int16_t{1}, row) = residue;
-    if (keep && (mode == 3 || row == 1)) residueNamed_.push_back(residue);
+    if (keep && (mode == 3 || row == 1)) residueNamed_.push_back({residue, itemLine_});
   }
   if (mode == 4) {
     if (checker_ && analysed) z_.g_ResidueRowsFound = 1;
@@ -112,7 +112,7 @@ void TreatmentParse::OralSection() {
     }
     const float percent = BoundedSingle(Bound::kHandToMouthPercent);
     const int16_t index = Int();
-    if (analysed && fill()) contactNamed_.push_back(index);
+    if (analysed && fill()) contactNamed_.push_back({index, itemLine_});
     if (checker_) {
       if (probe() && (percent > 0.0f || index > 0)) {
         At(s_.g_RUDHandToMouth, t_) = 1;

@@ -108,14 +108,14 @@ void TreatmentParse::ContactSet(int16_t set, bool analysed) {
       const int16_t record = Int();
       if (!keep) continue;
       At(s_.g_RUDContactIndex, t_, set, group, p) = record;
-      contactNamed_.push_back(record);
+      contactNamed_.push_back({record, itemLine_});
     }
   }
   for (int16_t p = 1; p <= periods; ++p) {
     const int16_t record = Int();
     if (!keep) continue;
     At(s_.g_RUDApplicatorContactIndex, t_, set, p) = record;
-    contactNamed_.push_back(record);
+    contactNamed_.push_back({record, itemLine_});
   }
 }
 
@@ -126,7 +126,7 @@ void TreatmentParse::NamedRecordsDefined(int16_t route) {
   static constexpr const char* kRoutes[4] = {"", "inhalation", "dermal", "oral"};
   const auto number = [](int32_t r) { return " record " + numtext::ShortText(r); };
   for (const bool contact : {true, false}) {
-    for (const int16_t record : contact ? contactNamed_ : residueNamed_) {
+    for (const auto [record, line] : contact ? contactNamed_ : residueNamed_) {
       const UndefinedRecord undefined = FindUndefinedRecord(d_.library, t_, contact, record);
       if (undefined.missing == 0) continue;
       const std::string kind = contact ? "contact" : "residue";
@@ -139,9 +139,8 @@ void TreatmentParse::NamedRecordsDefined(int16_t route) {
       } else if (undefined.via != 0) {
         way = ", which through" + number(undefined.via) + " names" + number(undefined.missing);
       }
-      Fail("In RUD file " + path_ + " the " + kRoutes[route] + " exposure route uses " + kind + number(record) + way +
-               ", which " + kind + " library " + library + " does not define. Can't continue.",
-           ui::vbInformation, "Reading RUD file");
+      Fail(common::UndefinedRecordRefusal(path_, kRoutes[route], kind, record, line, way, library), ui::vbInformation,
+           "Reading RUD file");
     }
   }
 }

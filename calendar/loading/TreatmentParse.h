@@ -130,9 +130,14 @@ class TreatmentParse {
   int itemLine_ = 0;       ///< the line the last item read stood on
   common::TreatmentBounds bounds_;
   int16_t edfCount_ = 0;    ///< distribution files of the analysed route's residue library
-  /// The records of its libraries that the analysed route names, as read.
-  std::vector<int16_t> contactNamed_;
-  std::vector<int16_t> residueNamed_;
+  /// A record of its libraries that the analysed route names, as read,
+  /// and the line it stands on.
+  struct Named {
+    int16_t record;
+    int line;
+  };
+  std::vector<Named> contactNamed_;
+  std::vector<Named> residueNamed_;
 };
 
 }  // namespace calendar

@@ -458,19 +458,19 @@ TEST_F(TreatmentParseTest, ARecordTheRoutesLibraryLacksStopsTheCheck) {
     std::string box;  ///< after "In RUD file <Lawn.RUD> the "; "" accepted
   } cases[] = {
       {Replaced(contacts, "4,0,.5,\"Applicator\",\"\",\"\",0\n", ""), residues, kLawn, 1,
-       "inhalation exposure route uses contact record 4, which contact library C.SCN does not define."},
+       "inhalation exposure route uses contact record 4 at line 43, which contact library C.SCN does not define."},
       {contacts, Replaced(residues, "3,0,.25,\"Month\",\"\",\"\",0\n", ""), kLawn, 1,
-       "inhalation exposure route uses residue record 3, which residue library R.SRS does not define."},
+       "inhalation exposure route uses residue record 3 at line 58, which residue library R.SRS does not define."},
       {contacts, residues, Replaced(kLawn, " 10\n 2\n 3  0  3  7", " 10\n 5\n 3  0  3  7"), 1,
-       "inhalation exposure route uses residue record 5, which residue library R.SRS does not define."},
+       "inhalation exposure route uses residue record 5 at line 56, which residue library R.SRS does not define."},
       {contacts, residues, Replaced(kLawn, "ORAL\n 1  0  3", "ORAL\n 1  0  7"), 2,
-       "dermal exposure route uses contact record 7, which contact library C.SCN does not define."},
+       "dermal exposure route uses contact record 7 at line 86, which contact library C.SCN does not define."},
       // Either 1 or record 5, which adds records 1 and 6.
       {Replaced(contacts, uniform, "3,14,.5,1,5,\"\",\"\",\"\",0\n5,9,1,6,0,\"\",\"\",\"\",0\n"), residues, kLawn, 1,
-       "inhalation exposure route uses contact record 3, which through record 5 names record 6, which contact library "
+       "inhalation exposure route uses contact record 3 at line 42, which through record 5 names record 6, which contact library "
        "C.SCN does not define."},
       {Replaced(contacts, uniform, "3,10,2,9,\"\",\"\",\"\",0\n"), residues, kLawn, 2,
-       "dermal exposure route uses contact record 3, which names record 9, which contact library C.SCN does not "
+       "dermal exposure route uses contact record 3 at line 74, which names record 9, which contact library C.SCN does not "
        "define."},
       // Accepted: a product with no third record, records naming each other
       // and a contact set of no record.
@@ -485,7 +485,7 @@ TEST_F(TreatmentParseTest, ARecordTheRoutesLibraryLacksStopsTheCheck) {
     const bool refused = !c.box.empty();
     EXPECT_EQ(testing::CheckRows(Host(refused ? "answer OK\n" : ""), data, {{name, c.route}}), refused ? 1 : 0);
     EXPECT_EQ(Transcript(), refused ? OkBox("Reading RUD file", "information",
-                                            "In RUD file " + name + " the " + c.box + " Can't continue.")
+                                            "In file " + name + " the " + c.box)
                                     : "");
   }
   // A library that lost a record after the check stops the run's load too.
@@ -496,8 +496,8 @@ TEST_F(TreatmentParseTest, ARecordTheRoutesLibraryLacksStopsTheCheck) {
   folder.Write("C.SCN", Replaced(contacts, "2,0,3,\"Point\",\"\",\"\",0\n", ""));
   EXPECT_EQ(testing::LoadRows(Host("answer OK\n"), data, {{name, 2}}), 1);
   EXPECT_EQ(Transcript(), OkBox("Reading RUD file", "information",
-                                "In RUD file " + name + " the dermal exposure route uses contact record 2, which contact "
-                                "library " + Folder() + "C.SCN does not define. Can't continue."));
+                                "In file " + name + " the dermal exposure route uses contact record 2 at line 73, which "
+                                "contact library " + Folder() + "C.SCN does not define."));
 }
 
 TEST_F(TreatmentParseTest, AFileCutShortEndsTheParseWithAMessage) {
