@@ -57,6 +57,7 @@ bool RudReader::Version() {
   }
   version_ = v;
   m_.g_TreatmentFileVersion = v;
+  bounds_ = common::TreatmentBounds(name_, old_);
   return true;
 }
 
@@ -64,8 +65,8 @@ bool RudReader::GeneralSettings() {
   std::string date, type;
   std::array<float, kRegions + 1> prob{};
   if (!Line(date) || !Line(type)) return false;
-  for (float& v : prob)
-    if (!Share(v, 100)) return false;
+  for (int k = 0; k <= kRegions; ++k)
+    if (!Bounded(prob[k], k == 0 ? Field::kNationalPercent : Field::kRegionPercent)) return false;
   if (append_) return true;
   m_.g_TreatmentSavedDateTime = date;
   m_.g_TreatmentType = type;
@@ -82,9 +83,9 @@ bool RudReader::Routes() {
                 ui::vbInformation, "Appending RUD File", 3);
   if (old_) return OldRoute();
   for (int r = 1; r <= kRoutes; ++r)
-    if (!Int(m_.g_RouteDone[r])) return false;
+    if (!Bounded(m_.g_RouteDone[r], Field::kRouteFlag)) return false;
   for (int r = 1; r <= kRoutes; ++r)
-    if (!Int(m_.g_ContactNormalized[r])) return false;
+    if (!Bounded(m_.g_ContactNormalized[r], Field::kNormalisedFlag)) return false;
   return true;
 }
 
@@ -92,7 +93,7 @@ bool RudReader::Populations() {
   bool differs = false;
   for (int p = 1; p <= NumPopulations(); ++p) {
     int16_t flag = 0;
-    if (!Int(flag)) return false;
+    if (!Bounded(flag, Field::kPopulationFlag)) return false;
     if (!append_) m_.g_PopIncluded[p] = flag;
     else if (flag != m_.g_PopIncluded[p]) differs = true;
   }
@@ -111,8 +112,10 @@ bool RudReader::Schedules(int16_t kind) {
   } else if (KeywordLine(2) != "PA") {
     return Fail(InFile() + " code PA is missing or out of place.");
   }
+  // The professional probability is read and not used: the writer puts
+  // 1 - P there.
   float p = 0;
-  if (!Share(p, 1)) return false;
+  if (kind == kSA ? !Bounded(p, Field::kSelfShare) : !Single(p)) return false;
   if (kind == kSA) {
     p_ = p;
     if (!append_) m_.g_ProbSelfApp = p;
@@ -125,17 +128,21 @@ bool RudReader::ScheduleBlock(int16_t kind) {
   if (append_) scratch_ = ApplicationSchedules();
   ApplicationSchedules& s = append_ ? scratch_ : m_.g_Schedules[kind];
   int16_t model = 0, unit = 0, period = 0, same = 0, count = 0;
-  if (!Int(model) || !Int(unit) || (old_ && !Int(period)) || !Int(same)) return false;
+  if (!Bounded(model, Field::kScheduleModel) || !Bounded(unit, Field::kTimeUnit) || (old_ && !Int(period)) ||
+      !Bounded(same, Field::kSameWeekday))
+    return false;
   s.Model = model;
   s.AppTimeUnits = unit;
   s.SameWeekday = same;
   activePeriod_[kind] = period;
   timeUnit_[kind] = unit;
-  if (!Int(count, 0, kMaxSchedules)) return false;
+  if (!Bounded(count, Field::kScheduleCount)) return false;
   s.NumSchedules = count;
+  bounds_.Start(Field::kScheduleNumber);
   for (int i = 1; i <= count; ++i) {
     int16_t d = 0, n = 0, named = 0;
-    if (!Int(d, 1, kMaxSchedules) || !Int(n, 0, kMaxApplications) || !Share(s.SchedProb[d], 1) || !Int(named))
+    if (!Bounded(d, Field::kScheduleNumber) || !Bounded(n, Field::kScheduleN) ||
+        !Bounded(s.SchedProb[d], Field::kScheduleShare) || !Int(named))
       return false;
     s.AppsN[d] = n;
     if (named != 0 && !Line(s.SchedName[d])) return false;
@@ -150,11 +157,13 @@ bool RudReader::Days(float p) {
   if (KeywordLine(4) != "DAYS") return Fail("File " + name_ + ": code DAYS is missing or out of place.");
   for (int16_t kind : {kSA, kPA}) {
     if (kind == kSA ? p == 0 : p >= 1) continue;
+    bounds_.Start(Field::kDayShare);
     for (int day = 1; day <= kDays; ++day) {
       float v = 0;
-      if (!Share(v, 1)) return false;
+      if (!Bounded(v, Field::kDayShare)) return false;
       if (!append_) m_.g_Schedules[kind].DayProb[day] = v;
     }
+    if (!Accepted(bounds_.End(Field::kDayShare, lastLine_))) return false;
   }
   return true;
 }
@@ -164,9 +173,12 @@ bool RudReader::Weeks() {
     const std::string keyword = kind == kSA ? "WEEKS.SA" : "WEEKS.PA";
     if (KeywordLine(8) != keyword) return Fail("File " + name_ + ": code " + keyword + " is missing or out of place.");
     ApplicationSchedules& s = m_.g_Schedules[kind];
-    if (!Int(s.WeekTableRows, 0, kWeeks)) return false;
+    if (!Bounded(s.WeekTableRows, Field::kWeekRows)) return false;
+    bounds_.Start(Field::kWeekThru);
     for (int i = 1; i <= s.WeekTableRows; ++i)
-      if (!Int(s.WeekTableThru[i]) || !Share(s.WeekTableCumPct[i], 1)) return false;
+      if (!Bounded(s.WeekTableThru[i], Field::kWeekThru) || !Bounded(s.WeekTableCumPct[i], Field::kWeekShare))
+        return false;
+    if (!Accepted(bounds_.End(Field::kWeekShare, lastLine_))) return false;
   }
   if (KeywordLine(9) != "OCCEXPOS") return Fail(InFile() + " code OCCEXPOS is missing or out of place.");
   return true;
@@ -194,11 +206,11 @@ bool RudReader::RouteBlock(int r) {
   if (!Text(m_.g_ContactLibFile[r]) || !Text(m_.g_ResidueLibFile[r])) return false;
   if (strings::UpperCase(in_.ReadItem()) != "CONTACT")
     return Fail(InFile() + " the CONTACT array is missing or out of place (version 6.0 and higher).");
-  if (!Int(m_.g_ContactWeekMode[r])) return false;
+  if (!Bounded(m_.g_ContactWeekMode[r], Field::kWeekMode)) return false;
   const std::string population = InFile() + " the population code for contact weeks is incorrect.";
   if (!ContactSet(r, 1, true, population)) return false;
   if (m_.g_ContactWeekMode[r] != 0 && !ContactSet(r, 2, true, population)) return false;
-  if (!Int(m_.g_NumResidueScenarios[r], 0, kMaxResidueScenarios)) return false;
+  if (!Bounded(m_.g_NumResidueScenarios[r], Field::kScenarioCount)) return false;
   for (int s = 1; s <= m_.g_NumResidueScenarios[r]; ++s)
     if (!Scenario(r, s)) return false;
   return r != kDermal || HandToMouth(false);
@@ -206,9 +218,10 @@ bool RudReader::RouteBlock(int r) {
 
 bool RudReader::ContactSet(int r, int c, bool applicators, const std::string& populationFailure) {
   int16_t& periods = m_.g_NumContactPeriods[r][c];
-  if (!Int(periods, 0, kMaxContactPeriods)) return false;
+  if (!Bounded(periods, Field::kContactPeriods)) return false;
+  bounds_.Start(Field::kContactThru);
   for (int k = 1; k <= periods; ++k)
-    if (!Int(m_.g_ContactThruWeek[r][c][k])) return false;
+    if (!Bounded(m_.g_ContactThruWeek[r][c][k], Field::kContactThru)) return false;
   for (int p = 1; p <= NumPopulations(); ++p) {
     if (!IncludedPopulation(p)) continue;
     int16_t code = 0;
@@ -224,15 +237,20 @@ bool RudReader::ContactSet(int r, int c, bool applicators, const std::string& po
 }
 
 bool RudReader::Scenario(int r, int s) {
-  if (!AssignLine(s) || !Int(m_.g_PostAppMode[r][s], kModeThroughDays, kModeDegradation) || !Assignments(r, s) ||
-      !Int(m_.g_MaxPersistDays[r][s]) || !Int(m_.g_ApplicatorResidueIndex[r][s]) || !ThroughDays(r, s))
+  if (!AssignLine(s) || !Bounded(m_.g_PostAppMode[r][s], Field::kPostAppMode) || !Assignments(r, s) ||
+      !Bounded(m_.g_MaxPersistDays[r][s], Field::kPersistence) || !Int(m_.g_ApplicatorResidueIndex[r][s]) ||
+      !ThroughDays(r, s))
     return false;
   int16_t population = 0;
   if (!Int(population)) return false;
   if (population != 1) return Fail(AtAssign(s) + " the row of residue values is not ititiated properly.");
-  for (int row = 1; row <= m_.g_NumThroughDayRows[r][s]; ++row)
-    if (!Int(m_.g_ResidueIndex[r][s][1][row])) return false;
-  return m_.g_PostAppMode[r][s] != kModeDegradation || Single(m_.g_DegradParam[r][s][1]);
+  const bool degradation = m_.g_PostAppMode[r][s] == kModeDegradation;
+  for (int row = 1; row <= m_.g_NumThroughDayRows[r][s]; ++row) {
+    int16_t& index = m_.g_ResidueIndex[r][s][1][row];
+    // Under degradation the second entry is the kind of decline.
+    if (!(degradation && row == 2 ? Bounded(index, Field::kDegradationType) : Int(index))) return false;
+  }
+  return !degradation || Bounded(m_.g_DegradParam[r][s][1], Field::kDegradationDays);
 }
 
 bool RudReader::AssignLine(int s) {
@@ -247,9 +265,9 @@ bool RudReader::AssignLine(int s) {
 bool RudReader::Assignments(int r, int s) {
   for (int16_t kind : {kSA, kPA}) {
     int16_t& count = m_.g_NumAssigned[kind][r][s];
-    if (!Int(count, 0, kMaxSchedules)) return false;
+    if (!Bounded(count, Field::kAssignedCount)) return false;
     for (int k = 1; k <= count; ++k)
-      if (!Int(m_.g_Assigned[kind][r][s][k], -1, kMaxSchedules)) return false;
+      if (!Bounded(m_.g_Assigned[kind][r][s][k], Field::kAssignedSchedule)) return false;
   }
   return true;
 }
@@ -260,9 +278,10 @@ bool RudReader::ThroughDays(int r, int s) {
     rows = 2;  // the day-0 record and the degradation type
     return true;
   }
-  if (!Int(rows, 0, kMaxDayRows)) return false;
+  if (!Bounded(rows, Field::kThroughDayRows)) return false;
+  bounds_.Start(Field::kThroughDay);
   for (int row = 1; row <= rows; ++row)
-    if (!Int(m_.g_ThroughDay[r][s][row])) return false;
+    if (!Bounded(m_.g_ThroughDay[r][s][row], Field::kThroughDay)) return false;
   return true;
 }
 
@@ -274,7 +293,7 @@ bool RudReader::HandToMouth(bool old) {
     if (!Int(code)) return false;
     if (code != p) return Fail(InFile() + " at ORAL the population code is incorrect.");
     if (!old || version_ >= 4) {
-      if (!Share(m_.g_HtMPercent[p], 100) || !Int(m_.g_HtMIndex[p])) return false;
+      if (!Bounded(m_.g_HtMPercent[p], Field::kHandToMouthPercent) || !Int(m_.g_HtMIndex[p])) return false;
       continue;
     }
     // Older files give the transfer as a record; only a fraction (type -1)
@@ -320,10 +339,16 @@ bool RudReader::Single(float& v) {
   return true;
 }
 
-bool RudReader::Share(float& v, float whole) {
+bool RudReader::Bounded(int16_t& v, Field field) {
+  int16_t read = 0;
+  if (!Int(read) || !Accepted(bounds_.Check(field, read, lastLine_))) return false;
+  v = read;
+  return true;
+}
+
+bool RudReader::Bounded(float& v, Field field) {
   float read = 0;
-  if (!Single(read)) return false;
-  if (!(read >= 0 && read <= whole)) return ShareOutside(lastLine_, whole);
+  if (!Single(read) || !Accepted(bounds_.Check(field, read, lastLine_))) return false;
   v = read;
   return true;
 }
@@ -372,10 +397,7 @@ bool RudReader::OutOfBounds(int line) {
               " lies outside the bounds that this program can hold.");
 }
 
-bool RudReader::ShareOutside(int line, float whole) {
-  return Fail(InFile() + (whole == 1 ? " a probability" : " a percentage") + " at line " + std::to_string(line) +
-              " lies outside 0 to " + (whole == 1 ? "1" : "100") + ".");
-}
+bool RudReader::Accepted(const std::string& refusal) { return refusal.empty() || Fail(refusal); }
 
 void RudReader::Notice(const std::string& text, int style, const std::string& title) {
   out_.notices.push_back({text, style, title});

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/TreatmentBounds.h"
 #include "platform/files/ItemReader.h"
 #include "treatment/EditorState.h"
 #include "treatment/TreatmentModel.h"
@@ -16,6 +17,8 @@
 namespace treatment {
 
 class RudReader {
+  using Field = common::TreatmentField;
+
  public:
   RudReader(TreatmentModel& m, EditorState& st, files::ItemReader in, const std::string& name, int16_t append)
       : m_(m), st_(st), in_(std::move(in)), name_(name), append_(append != 0) {}
@@ -59,9 +62,9 @@ class RudReader {
   bool Int(int16_t& v);
   bool Int(int16_t& v, int low, int high);
   bool Single(float& v);
-  /// A share of `whole` (1 for a probability, 100 for a percentage): a
-  /// value outside 0..whole is one no window of the editor can hold.
-  bool Share(float& v, float whole);
+  /// A field of the format's bounds: a value outside them refuses the file.
+  bool Bounded(int16_t& v, common::TreatmentField field);
+  bool Bounded(float& v, common::TreatmentField field);
   bool Text(std::string& v);
   bool Line(std::string& v);
   /// The keyword line's first `width` characters in upper case.
@@ -73,7 +76,8 @@ class RudReader {
   bool Fail(const std::string& text, int style = 0, const std::string& title = "Warning", int16_t status = 1);
   bool FieldFailed();
   bool OutOfBounds(int line);
-  bool ShareOutside(int line, float whole);
+  /// True for no refusal (""); otherwise fails with it.
+  bool Accepted(const std::string& refusal);
   void Notice(const std::string& text, int style, const std::string& title);
   std::string InFile() const { return "In file " + name_; }
   std::string AtAssign(int s) const { return InFile() + " at ASSIGN." + std::to_string(s); }
@@ -98,6 +102,7 @@ class RudReader {
   /// The cumulative distributions an older file holds, by number.
   std::array<bool, kMaxOldCumDists + 1> held_{};
   int lastLine_ = 0;  ///< where the last field started, for messages
+  common::TreatmentBounds bounds_{""};
 };
 
 }  // namespace treatment

@@ -7,17 +7,10 @@
 #include "platform/text/Strings.h"
 
 namespace calendar {
-namespace {
-
-// The most residue scenarios the editor writes in one route block.
-constexpr int16_t kMaxBlockScenarios = 40;
-constexpr int16_t kMaxThroughDayRows = 101;
-
-}  // namespace
 
 void TreatmentParse::Assignments(int16_t route) {
   const bool analysed = Analysed(route);
-  const int16_t n = Count(0, kMaxBlockScenarios);
+  const int16_t n = Bounded(Bound::kScenarioCount);
   if (analysed && n > kMaxRouteScenarios) OutOfBounds(itemLine_);
   if (scan()) Raise(z_.g_MaxResidueScenarios, n);
   if (!checker_ && analysed) At(s_.g_NResidueScenarios, t_) = n;
@@ -35,33 +28,33 @@ void TreatmentParse::Assignment(int16_t k, bool analysed) {
     Fail("In file " + path_ + " code ASSIGN." + numtext::ShortText(k) + " is missing or out of place.", ui::vbOKOnly,
          "Warning");
   }
-  const int16_t mode = Int();
-  if (mode != 3 && mode != 4) OutOfBounds(itemLine_);
+  const int16_t mode = Bounded(Bound::kPostAppMode);
   if (keep) At(s_.g_ScenarioPostAppMode, t_, k) = mode;
   for (int16_t kind : {int16_t{1}, int16_t{2}}) {
     DimArray<int16_t, 3>& list = kind == 1 ? s_.g_AssignSAList : s_.g_AssignPAList;
-    const int16_t count = Count(0, kMaxScheduleNumber);
+    const int16_t count = Bounded(Bound::kAssignedCount);
     if (keep) At(kind == 1 ? s_.g_NAssignSA : s_.g_NAssignPA, t_, k) = count;
     if (scan() && !keep) Raise(kind == 1 ? z_.g_MaxSAAssign : z_.g_MaxPAAssign, count);
     for (int16_t i = 1; i <= count; ++i) {
-      const int16_t schedule = Int();
+      const int16_t schedule = Bounded(Bound::kAssignedSchedule);
       if (keep) At(list, t_, k, i) = schedule;
     }
   }
-  const int16_t persistence = Count(0, 365);
+  const int16_t persistence = Bounded(Bound::kPersistence);
   const int16_t applicator = Int();
   if (keep) {
     At(s_.g_ActiveExp, t_, k) = persistence;
     if (checker_) Raise(z_.g_MaxActivePeriod, persistence);
     At(s_.g_ScenarioApplicatorIndex, t_, k) = applicator;
-    residueNamed_.push_back(applicator);
+    residueNamed_.push_back({applicator, itemLine_});
   }
 
   int16_t n = 2;
   std::vector<int16_t> throughDays(1, 0);
   if (mode == 3) {
-    n = Count(0, kMaxThroughDayRows);
-    for (int16_t i = 1; i <= n; ++i) throughDays.push_back(Int());
+    n = Bounded(Bound::kThroughDayRows);
+    bounds_.Start(Bound::kThroughDay);
+    for (int16_t i = 1; i <= n; ++i) throughDays.push_back(Bounded(Bound::kThroughDay));
   }
   if (keep && checker_) {
     if (static_cast<size_t>(k) < s_.g_RowWork.size()) s_.g_RowWork[static_cast<size_t>(k)] = n;
@@ -75,14 +68,14 @@ void TreatmentParse::Assignment(int16_t k, bool analysed) {
          ui::vbInformation, "Reading RUD file");
   }
   for (int16_t row = 1; row <= n; ++row) {
-    const int16_t residue = Int();
-    if (keep) At(s_.g_ResidueIndexRows, t_, k, int16_t{1}, row) = residue;
     // Under degradation the second row is the kind of decline, no record.
-    if (keep && (mode == 3 || row == 1)) residueNamed_.push_back(residue);
+    const int16_t residue = mode == 4 && row == 2 ? Bounded(Bound::kDegradationType) : Int();
+    if (keep) At(s_.g_ResidueIndexRows, t_, k, int16_t{1}, row) = residue;
+    if (keep && (mode == 3 || row == 1)) residueNamed_.push_back({residue, itemLine_});
   }
   if (mode == 4) {
     if (checker_ && analysed) z_.g_ResidueRowsFound = 1;
-    const float days = Single();
+    const float days = BoundedSingle(Bound::kDegradationDays);
     if (keep) At(s_.g_DegradationParam, t_, k, int16_t{1}) = days;
   }
 }
@@ -117,9 +110,9 @@ void TreatmentParse::OralSection() {
       Fail("Population type mismatch in " + path_ + ". Can't continue.", ui::vbCritical,
            "Sorvane computational module");
     }
-    const float percent = Single();
+    const float percent = BoundedSingle(Bound::kHandToMouthPercent);
     const int16_t index = Int();
-    if (analysed && fill()) contactNamed_.push_back(index);
+    if (analysed && fill()) contactNamed_.push_back({index, itemLine_});
     if (checker_) {
       if (probe() && (percent > 0.0f || index > 0)) {
         At(s_.g_RUDHandToMouth, t_) = 1;

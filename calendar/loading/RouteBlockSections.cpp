@@ -78,7 +78,7 @@ void TreatmentParse::ContactSection(bool analysed) {
                                   "Can't continue.",
          ui::vbInformation, "Reading RUD file");
   }
-  const int16_t weekMode = Int();
+  const int16_t weekMode = Bounded(Bound::kWeekMode);
   if (analysed) At(s_.g_RUDContactWeekMode, t_) = weekMode;
   ContactSet(1, analysed);
   if (weekMode != 0) ContactSet(2, analysed);
@@ -88,11 +88,12 @@ void TreatmentParse::ContactSection(bool analysed) {
 // population group per period, and the applicator's record per period.
 void TreatmentParse::ContactSet(int16_t set, bool analysed) {
   const bool keep = analysed && fill();
-  const int16_t periods = Count(0, 52);
+  const int16_t periods = Bounded(Bound::kContactPeriods);
   if (analysed && scan()) Raise(z_.g_MaxContactPeriodsFound, periods);
   if (keep) At(s_.g_NContactPeriods, t_, set) = periods;
+  bounds_.Start(Bound::kContactThru);
   for (int16_t p = 1; p <= periods; ++p) {
-    const int16_t week = Int();
+    const int16_t week = Bounded(Bound::kContactThru);
     if (keep) At(s_.g_RUDContactThruWeek, t_, set, p) = week;
   }
   for (int16_t group = 1; group <= kPopulationGroups; ++group) {
@@ -107,14 +108,14 @@ void TreatmentParse::ContactSet(int16_t set, bool analysed) {
       const int16_t record = Int();
       if (!keep) continue;
       At(s_.g_RUDContactIndex, t_, set, group, p) = record;
-      contactNamed_.push_back(record);
+      contactNamed_.push_back({record, itemLine_});
     }
   }
   for (int16_t p = 1; p <= periods; ++p) {
     const int16_t record = Int();
     if (!keep) continue;
     At(s_.g_RUDApplicatorContactIndex, t_, set, p) = record;
-    contactNamed_.push_back(record);
+    contactNamed_.push_back({record, itemLine_});
   }
 }
 
@@ -125,7 +126,7 @@ void TreatmentParse::NamedRecordsDefined(int16_t route) {
   static constexpr const char* kRoutes[4] = {"", "inhalation", "dermal", "oral"};
   const auto number = [](int32_t r) { return " record " + numtext::ShortText(r); };
   for (const bool contact : {true, false}) {
-    for (const int16_t record : contact ? contactNamed_ : residueNamed_) {
+    for (const auto [record, line] : contact ? contactNamed_ : residueNamed_) {
       const UndefinedRecord undefined = FindUndefinedRecord(d_.library, t_, contact, record);
       if (undefined.missing == 0) continue;
       const std::string kind = contact ? "contact" : "residue";
@@ -138,9 +139,8 @@ void TreatmentParse::NamedRecordsDefined(int16_t route) {
       } else if (undefined.via != 0) {
         way = ", which through" + number(undefined.via) + " names" + number(undefined.missing);
       }
-      Fail("In RUD file " + path_ + " the " + kRoutes[route] + " exposure route uses " + kind + number(record) + way +
-               ", which " + kind + " library " + library + " does not define. Can't continue.",
-           ui::vbInformation, "Reading RUD file");
+      Fail(common::UndefinedRecordRefusal(path_, kRoutes[route], kind, record, line, way, library), ui::vbInformation,
+           "Reading RUD file");
     }
   }
 }

@@ -51,34 +51,29 @@ void TreatmentParse::ScheduleSection(int16_t kind) {
   } else {
     Keyword("PA", 2, "In file %s code PA is missing or out of place.", "QA check PA <> ");
   }
-  const float probability = Single();
+  // The professional probability is read and not used: the writer puts
+  // 1 - P there.
+  const float probability = sa ? BoundedSingle(Bound::kSelfShare) : Single();
   if (sa) At(s_.g_ProbSA, t_) = probability;
   const float probSA = s_.g_ProbSA(t_);
   const bool present = sa ? probability != 0.0f : (checker_ ? probSA < 1.0f : 1.0f - probSA != 0.0f);
   if (!present) return;
 
   KindTables k = Tables(s_, z_, kind);
-  const int16_t model = Int();
-  const int16_t units = Int();
-  int16_t same = Int();
+  const int16_t model = Bounded(Bound::kScheduleModel);
+  const int16_t units = Bounded(Bound::kTimeUnit);
+  int16_t same = Bounded(Bound::kSameWeekday);
   // A same-weekday setting means nothing for intervals counted in days.
   if (!checker_ && same == 1 && units == 1) same = 0;
   At(k.model, t_) = model;
   At(s_.g_tu, t_, kind) = units;
   At(s_.g_SameWeekdayFlag, t_, kind) = same;
 
-  const int16_t lines = Count(0, kMaxScheduleNumber);
+  // A section that is present has a schedule: the check and the run
+  // refuse an empty one alike.
+  const int16_t lines = Bounded(Bound::kScheduleCount);
   At(k.count, t_) = lines;
-  if (!checker_ && lines == 0 && (sa ? probability > 0.0f : probSA < 1.0f)) {
-    if (sa) {
-      Fail("There are no self application scenarios but probability of self app > 0 in file " + path_ +
-               ". Can't continue",
-           ui::vbInformation, "Sorvane computational module");
-    }
-    Fail("There are no professional scenarios but probability of prof app > 0 in file " + path_ + ". Can't continue.",
-         ui::vbCritical, "Sorvane computational module");
-  }
-  if (lines == 0) return;
+  bounds_.Start(Bound::kScheduleNumber);
   k.probTmp.assign(kMaxScheduleNumber + 1, 0.0f);
   int16_t last = 0;
   for (int16_t line = 1; line <= lines; ++line) ScheduleLine(kind, model, last);
@@ -91,9 +86,9 @@ void TreatmentParse::ScheduleSection(int16_t kind) {
 // schedules, the intervals between the applications.
 void TreatmentParse::ScheduleLine(int16_t kind, int16_t model, int16_t& last) {
   KindTables k = Tables(s_, z_, kind);
-  const int16_t schedule = Count(1, kMaxScheduleNumber);
-  const int16_t n = Count(1, kMaxApplications);
-  const float percent = Single();
+  const int16_t schedule = Bounded(Bound::kScheduleNumber);
+  const int16_t n = Bounded(Bound::kScheduleN);
+  const float percent = BoundedSingle(Bound::kScheduleShare);
   if (Int() != 0) Line();  // the schedule's name
   last = schedule;
   const bool seasonal = model == 2 && n > 1;
@@ -143,11 +138,13 @@ void TreatmentParse::DaySection() {
     KindTables k = Tables(s_, z_, kind);
     float weight[8] = {};
     bool any = false;
+    bounds_.Start(Bound::kDayShare);
     for (int day = 1; day <= 7; ++day) {
-      weight[day] = Single();
+      weight[day] = BoundedSingle(Bound::kDayShare);
       any = any || weight[day] != 0.0f;
       if (checker_) k.dayTmp[static_cast<size_t>(day)] = weight[day];
     }
+    Judged(bounds_.End(Bound::kDayShare, itemLine_));
     if (scan() || !any) continue;
     // A kind whose schedules the tables do not hold has no day row either.
     for (int16_t day = 1; day <= 7; ++day) {
@@ -162,7 +159,7 @@ void TreatmentParse::WeekSection(int16_t kind) {
   } else {
     Keyword("WEEKS.PA", 8, "File %s: code WEEKS.PA is missing or out of place.", nullptr);
   }
-  const int16_t rows = Count(0, 52);
+  const int16_t rows = Bounded(Bound::kWeekRows);
   if (checker_) s_.g_NWeekRows[static_cast<size_t>(kind)] = rows;
   if (scan()) {
     Raise(z_.g_MaxWeekRows, rows);
@@ -176,15 +173,17 @@ void TreatmentParse::WeekSection(int16_t kind) {
 void TreatmentParse::WeekProbabilities(int16_t kind, int16_t rows) {
   std::vector<int16_t> thru(static_cast<size_t>(rows) + 2, 0);
   std::vector<float> fraction(static_cast<size_t>(rows) + 2, 0.0f);
+  bounds_.Start(Bound::kWeekThru);
   for (int16_t i = 1; i <= rows; ++i) {
     const size_t at = static_cast<size_t>(i);
-    thru[at] = Count(static_cast<int16_t>(thru[at - 1] + 1), 52);
-    fraction[at] = Single();
+    thru[at] = Bounded(Bound::kWeekThru);
+    fraction[at] = BoundedSingle(Bound::kWeekShare);
     if (checker_ && !scan()) {
       At(s_.g_WeekThru, i, kind) = thru[at];
       At(s_.g_WeekCumProb, i, kind) = fraction[at];
     }
   }
+  Judged(bounds_.End(Bound::kWeekShare, itemLine_));
   if (checker_) return;
   if (rows == 0 || thru[static_cast<size_t>(rows)] < 52) {
     thru[static_cast<size_t>(rows) + 1] = 52;

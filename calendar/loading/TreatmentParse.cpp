@@ -17,7 +17,7 @@ constexpr const char* kModuleTitle = "Sorvane computational module";
 TreatmentParse::TreatmentParse(SorvData& data, const std::string& path, int16_t row, bool checker, int16_t mode,
                                int16_t analysedRoute)
     : d_(data), s_(data.scenario), z_(data.sizes), path_(path), t_(row), checker_(checker),
-      mode_(checker ? mode : 0), analysed_(analysedRoute) {}
+      mode_(checker ? mode : 0), analysed_(analysedRoute), bounds_(path) {}
 
 EngineOutcome TreatmentParse::Run(int16_t& status) {
   status = 0;
@@ -81,7 +81,7 @@ bool TreatmentParse::Header() {
   Line();  // date and time of saving
   At(s_.g_RUDTreatmentType, t_) = Line();
   for (int16_t region = 0; region <= 9; ++region) {
-    const float percent = Single();
+    const float percent = BoundedSingle(region == 0 ? Bound::kNationalPercent : Bound::kRegionPercent);
     At(s_.g_RUDRegionProb, t_, region) = checker_ ? percent : percent / 100.0f;
   }
   if (!checker_) {
@@ -90,16 +90,16 @@ bool TreatmentParse::Header() {
       for (int16_t region = 1; region <= 9; ++region) s_.g_RUDRegionProb(t_, region) = overall;
     }
   }
-  for (int16_t route = 1; route <= 3; ++route) s_.g_RouteCompleted(route) = Int();
+  for (int16_t route = 1; route <= 3; ++route) s_.g_RouteCompleted(route) = Bounded(Bound::kRouteFlag);
   float normalised[4] = {};
-  for (int route = 1; route <= 3; ++route) normalised[route] = Single();
+  for (int route = 1; route <= 3; ++route) normalised[route] = BoundedSingle(Bound::kNormalisedFlag);
   if (analysed_ == 1) At(s_.g_RUDRouteOption, t_) = normalised[1] != 0.0f ? 2 : 0;
   if (analysed_ == 2) At(s_.g_RUDRouteOption, t_) = normalised[2] != 0.0f ? 1 : 0;
   if (analysed_ == 3) At(s_.g_RUDRouteOption, t_) = 0;
   if (!checker_) At(s_.g_RUDRunRoute, t_) = analysed_;
   if (probe() && s_.g_RouteCompleted(2) == 0) return false;
   for (int16_t group = 1; group <= kPopulationGroups; ++group) {
-    const int16_t flag = Int();
+    const int16_t flag = Bounded(Bound::kPopulationFlag);
     if (checker_) {
       At(s_.g_RUDPopulation, t_, group) = flag;
     } else {
@@ -182,10 +182,20 @@ std::string TreatmentParse::Field() {
   return field;
 }
 
-int16_t TreatmentParse::Count(int16_t low, int16_t high) {
+int16_t TreatmentParse::Bounded(Bound field) {
   const int16_t value = Int();
-  if (value < low || value > high) OutOfBounds(itemLine_);
+  Judged(bounds_.Check(field, value, itemLine_));
   return value;
+}
+
+float TreatmentParse::BoundedSingle(Bound field) {
+  const float value = Single();
+  Judged(bounds_.Check(field, value, itemLine_));
+  return value;
+}
+
+void TreatmentParse::Judged(const std::string& refusal) {
+  if (!refusal.empty()) Fail(refusal, ui::vbInformation, kReadingTitle);
 }
 
 void TreatmentParse::Fail(const std::string& text, int style, const std::string& title, int16_t status) {

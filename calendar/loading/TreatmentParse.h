@@ -11,6 +11,7 @@
 
 #include "calendar/SorvData.h"
 #include "calendar/inputs/InputMessage.h"
+#include "common/TreatmentBounds.h"
 #include "platform/files/ItemReader.h"
 
 namespace calendar {
@@ -26,6 +27,8 @@ struct ParseStop {
 struct ProbeDone {};
 
 class TreatmentParse {
+  using Bound = common::TreatmentField;
+
  public:
   /// `checker`: the scan parse (mode as passed); otherwise the run
   /// driver's load, which always fills.
@@ -77,8 +80,12 @@ class TreatmentParse {
   float Single();
   std::string Line();
   std::string Field();
-  /// A count read as an Integer that must lie within low..high.
-  int16_t Count(int16_t low, int16_t high);
+  /// An Integer or Single field of the format's bounds: a value outside
+  /// them stops the parse.
+  int16_t Bounded(Bound field);
+  float BoundedSingle(Bound field);
+  /// Stops the parse with a refusal of the bounds ("" goes on).
+  void Judged(const std::string& refusal);
   void Keyword(const char* keyword, size_t compared, const char* checkerText, const char* loaderPrefix);
 
   // Messages.
@@ -121,10 +128,16 @@ class TreatmentParse {
   std::string folder_;      ///< the file's folder, as its name gives it
   files::ItemReader in_;
   int itemLine_ = 0;       ///< the line the last item read stood on
+  common::TreatmentBounds bounds_;
   int16_t edfCount_ = 0;    ///< distribution files of the analysed route's residue library
-  /// The records of its libraries that the analysed route names, as read.
-  std::vector<int16_t> contactNamed_;
-  std::vector<int16_t> residueNamed_;
+  /// A record of its libraries that the analysed route names, as read,
+  /// and the line it stands on.
+  struct Named {
+    int16_t record;
+    int line;
+  };
+  std::vector<Named> contactNamed_;
+  std::vector<Named> residueNamed_;
 };
 
 }  // namespace calendar

@@ -6,8 +6,9 @@
 // small contact and residue subset beside it.  Nothing may crash or write
 // outside a table; a file that passes its scan passes its fill unless it
 // names a record that its libraries lack (which only the fill, with the
-// libraries loaded, can see), and the sizes stay within what a run can
-// dimension.
+// libraries loaded, can see), the sizes stay within what a run can
+// dimension and the treatment file's bounds allow (five contact periods,
+// persistences of 1 to 365 days).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (Scan(d, 1, route) != 0) return 0;
   const calendar::ScenarioTableSizes& z = d.sizes;
   if (z.g_MaxSASchedules > 20 || z.g_MaxPASchedules > 20 || z.g_MaxSAFollowOn > 52 || z.g_MaxPAFollowOn > 52 ||
-      z.g_MaxContactPeriodsFound > 52 || z.g_MaxResidueScenarios > 40 || z.g_MaxSAAssign > 20 ||
+      z.g_MaxContactPeriodsFound > 5 || z.g_MaxResidueScenarios > 40 || z.g_MaxSAAssign > 20 ||
       z.g_MaxPAAssign > 20 || z.g_MaxWeekRows > 52) {
     __builtin_trap();
   }

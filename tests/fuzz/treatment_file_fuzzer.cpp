@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the treatment file reader, in open or append
 // mode as the first byte chooses (with a scenario to append to): the
 // reader may refuse, never crash or store outside the model's bounds, and
-// what it read writes again.
+// what it read writes again.  A file of the current layout that it opens
+// is within the format's bounds, so the file it saves opens again and
+// saves the same: no save drops or changes what a reading took.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,10 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (const LibraryTable* t : {&m->g_ConLib, &m->g_ResLib})
     if (t->Count < 0 || t->Count > kMaxLibRecords) __builtin_trap();
-  if (o.status == 0) {
-    library::LibraryTables lib;
-    lib.g_VersionText = "9.02";
-    ComposeTreatmentFile(*m, st, lib, ui::DateTime{2001, 2, 3, 4, 5, 6});
-  }
+  if (o.status != 0) return 0;
+  library::LibraryTables lib;
+  lib.g_VersionText = "9.02";
+  const ui::DateTime stamp{2001, 2, 3, 4, 5, 6};
+  const TreatmentFileText saved = ComposeTreatmentFile(*m, st, lib, stamp);
+  if (append || m->g_TreatmentFileVersion < 7) return 0;
+  if (saved.status != 0) __builtin_trap();
+  auto again = std::make_unique<TreatmentModel>();
+  EditorState st2;
+  FillNameTables(st2);
+  InitTreatmentModel(*again, st2.g_NumPopulations);
+  const TreatmentReadOutcome reread =
+      ReadTreatmentText(*again, st2, files::ItemReader::FromText(saved.text, "fuzz.RUD"), "fuzz.RUD", 0);
+  if (reread.status != 0) __builtin_trap();
+  if (ComposeTreatmentFile(*again, st2, lib, stamp).text != saved.text) __builtin_trap();
   return 0;
 }

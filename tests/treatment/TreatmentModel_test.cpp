@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/treatment/TreatmentFixture.h"
+#include "tools/make-installation/TreatmentFiles.h"
 
 namespace treatment {
 namespace {
@@ -41,14 +42,19 @@ TEST(TreatmentModelTest, InitEmptiesTheScenarioAndKeepsWhatTheImportAndReaderOwn
 
 TEST(TreatmentModelTest, FortyScenariosWithTheirAssignmentsWriteAndReadBack) {
   TreatmentData d;
+  d.model = installation::SampleTreatment();
   TreatmentModel& m = *d.model;
-  m.g_RouteDone[kOral] = 1;
   m.g_NumResidueScenarios[kOral] = 40;
   for (int s = 1; s <= 40; ++s) {
     m.g_PostAppMode[kOral][s] = s % 2 ? kModeThroughDays : kModeDegradation;
     m.g_NumAssigned[kSA][kOral][s] = 1;
-    m.g_Assigned[kSA][kOral][s][1] = static_cast<int16_t>(s % 20 + 1);
+    m.g_Assigned[kSA][kOral][s] = {0, static_cast<int16_t>(s % 20 + 1)};
+    m.g_NumAssigned[kPA][kOral][s] = 0;
+    m.g_Assigned[kPA][kOral][s] = {};
+    m.g_MaxPersistDays[kOral][s] = 7;
     m.g_NumThroughDayRows[kOral][s] = s % 2 ? 1 : 2;
+    m.g_ResidueIndex[kOral][s][1] = {0, 1, 1};
+    m.g_DegradParam[kOral][s][1] = 5;
   }
   const std::string text = d.Compose();
   EXPECT_NE(text.find("\r\nASSIGN.40\r\n"), std::string::npos);

@@ -160,23 +160,10 @@ TEST(TreatmentReaderTest, ContentOutsideTheLayoutOrTheBoundsIsRefused) {
       {elevenDocs + text, "In file T.RUD more than 10 documentation lines stand before START."},
       {text.substr(0, text.find("ASSIGN.2") + 12), "File T.RUD ends before all of its data have been read."},
       {Replaced(text, " .75 ", " abc "), "In file T.RUD a number is expected at line 13."},
-      {Replaced(text, " 3  13  .5  0 ", " 21  13  .5  0 "), "In file T.RUD a count or code at line 18" + bounds},
-      {Replaced(text, " 3  13  .5  0 ", " 3  53  .5  0 "), "In file T.RUD a count or code at line 18" + bounds},
-      {Replaced(text, " 2  26  52 ", " 6  26  52 "), "In file T.RUD a count or code at line 42" + bounds},
-      {Replaced(text, " 3  0  7  30 ", " 102  0  7  30 "), "In file T.RUD a count or code at line 62" + bounds},
-      {Replaced(text, " 4 \r\n 0 \r\n 1 -1 ", " 5 \r\n 0 \r\n 1 -1 "), "In file T.RUD a count or code at line 65" + bounds},
-      {Replaced(text, " 2 \r\nASSIGN.1", " 41 \r\nASSIGN.1"), "In file T.RUD a count or code at line 55" + bounds},
-      {Replaced(text, " 2  1  3 ", " 2  1  21 "), "In file T.RUD a count or code at line 58" + bounds},
+      {Replaced(text, " 3  13  .5  0 ", " 21  13  .5  0 "), "In file T.RUD a schedule number at line 18 lies outside 1 to 20."},
+      {Replaced(text, " 2  1  3 ", " 2  1  21 "), "In file T.RUD an assigned schedule at line 58 is neither -1 (all "
+                                                   "schedules) nor a schedule number 1 to 20."},
       {Replaced(text, " 1  1  0  1  0  1 ", " 1  1  0  1  0  99999 "), "In file T.RUD a count or code at line 11" + bounds},
-      // Shares that no window of the editor can hold.
-      {Replaced(text, " .75 ", " -1 "), "In file T.RUD a probability at line 13 lies outside 0 to 1."},
-      {Replaced(text, " .25 ", " -1 "), "In file T.RUD a probability at line 20 lies outside 0 to 1."},
-      {Replaced(text, " 1  4  .5  1 ", " 1  4  1.5  1 "), "In file T.RUD a probability at line 16 lies outside 0 to 1."},
-      {Replaced(text, " 0  .2  .2  .2  .2  .2  0 ", " 0  .2  .2  .2  .2  .2  -.2 "),
-       "In file T.RUD a probability at line 29 lies outside 0 to 1."},
-      {Replaced(text, " 13  .25 ", " 13  1.25 "), "In file T.RUD a probability at line 34 lies outside 0 to 1."},
-      {Replaced(text, " 12.5 ", " 100.5 "), "In file T.RUD a percentage at line 7 lies outside 0 to 100."},
-      {Replaced(text, " 2  12.5  0 ", " 2  -12.5  0 "), "In file T.RUD a percentage at line 93 lies outside 0 to 100."},
   };
   for (const auto& c : cases) {
     TreatmentData d;

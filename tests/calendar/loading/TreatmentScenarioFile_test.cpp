@@ -407,17 +407,17 @@ TEST_F(TreatmentParseTest, EachFaultOfTheLayoutIsNamedWithItsMessage) {
        "The contact file needed for this analysis does not have a file name.", 2},
       {"\"C.SCN\"\n\"R.SRS\"\nCONTACT\n 1", "\"C.SCN\"\n\"\"\nCONTACT\n 1", true, "Set up error", "information",
        "The residue file needed for this analysis does not have a file name.", 1},
-      {" 2\n 1  13", " 0\n 1  13", false, "Sorvane computational module", "information",
-       "There are no self application scenarios but probability of self app > 0 in file %s. Can't continue", 1},
-      {" 1\n 1  3  1  0", " 0\n 1  3  1  0", false, "Sorvane computational module", "critical",
-       "There are no professional scenarios but probability of prof app > 0 in file %s. Can't continue.", 1},
+      {" 2\n 1  13", " 0\n 1  13", false, "Reading RUD file", "information",
+       "In file %s a count of schedules at line 14 lies outside 1 to 20.", 1},
+      {" 1\n 1  3  1  0", " 0\n 1  3  1  0", false, "Reading RUD file", "information",
+       "In file %s a count of schedules at line 21 lies outside 1 to 20.", 1},
       {" 10  .5", " 10  x", true, "Reading RUD file", "information", "In file %s a number is expected at line 31.", 1},
       {" 3  5  .6  0", " 21  5  .6  0", true, "Reading RUD file", "information",
-       "In file %s a count or code at line 17 lies outside the bounds that this program can hold.", 1},
+       "In file %s a schedule number at line 17 lies outside 1 to 20.", 1},
       {" 20  1\n", " 9  1\n", true, "Reading RUD file", "information",
-       "In file %s a count or code at line 32 lies outside the bounds that this program can hold.", 1},
+       "In file %s a first-week table's week at line 32 is not later than the one before it.", 1},
       {"ASSIGN.2\n 4", "ASSIGN.2\n 5", false, "Reading RUD file", "information",
-       "In file %s a count or code at line 60 lies outside the bounds that this program can hold.", 1},
+       "In file %s a post-application mode at line 60 lies outside 3 to 4.", 1},
       {"Chem X\nFor the tests\n", "", false, "", "", "", 0},
       // A library that does not load stops the parse with the load's status.
       {"\"C.SCN\"", "\"Gone.SCN\"", true, "Warning", "none", "Can't find file %fGone.SCN", 2},
@@ -458,24 +458,24 @@ TEST_F(TreatmentParseTest, ARecordTheRoutesLibraryLacksStopsTheCheck) {
     std::string box;  ///< after "In RUD file <Lawn.RUD> the "; "" accepted
   } cases[] = {
       {Replaced(contacts, "4,0,.5,\"Applicator\",\"\",\"\",0\n", ""), residues, kLawn, 1,
-       "inhalation exposure route uses contact record 4, which contact library C.SCN does not define."},
+       "inhalation exposure route uses contact record 4 at line 43, which contact library C.SCN does not define."},
       {contacts, Replaced(residues, "3,0,.25,\"Month\",\"\",\"\",0\n", ""), kLawn, 1,
-       "inhalation exposure route uses residue record 3, which residue library R.SRS does not define."},
+       "inhalation exposure route uses residue record 3 at line 58, which residue library R.SRS does not define."},
       {contacts, residues, Replaced(kLawn, " 10\n 2\n 3  0  3  7", " 10\n 5\n 3  0  3  7"), 1,
-       "inhalation exposure route uses residue record 5, which residue library R.SRS does not define."},
+       "inhalation exposure route uses residue record 5 at line 56, which residue library R.SRS does not define."},
       {contacts, residues, Replaced(kLawn, "ORAL\n 1  0  3", "ORAL\n 1  0  7"), 2,
-       "dermal exposure route uses contact record 7, which contact library C.SCN does not define."},
+       "dermal exposure route uses contact record 7 at line 86, which contact library C.SCN does not define."},
       // Either 1 or record 5, which adds records 1 and 6.
       {Replaced(contacts, uniform, "3,14,.5,1,5,\"\",\"\",\"\",0\n5,9,1,6,0,\"\",\"\",\"\",0\n"), residues, kLawn, 1,
-       "inhalation exposure route uses contact record 3, which through record 5 names record 6, which contact library "
+       "inhalation exposure route uses contact record 3 at line 42, which through record 5 names record 6, which contact library "
        "C.SCN does not define."},
       {Replaced(contacts, uniform, "3,10,2,9,\"\",\"\",\"\",0\n"), residues, kLawn, 2,
-       "dermal exposure route uses contact record 3, which names record 9, which contact library C.SCN does not "
+       "dermal exposure route uses contact record 3 at line 74, which names record 9, which contact library C.SCN does not "
        "define."},
-      // Accepted: a product with no third record, records naming each other,
-      // a decline of kind 9 and a contact set of no record.
+      // Accepted: a product with no third record, records naming each other
+      // and a contact set of no record.
       {Replaced(contacts, uniform, "3,8,1,5,0,\"\",\"\",\"\",0\n5,9,3,2,1,\"\",\"\",\"\",0\n"), residues,
-       Replaced(Replaced(kLawn, " 1  1  2  7.5", " 1  1  9  7.5"), " 6  3  3\n", " 6  0  3\n"), 1, ""},
+       Replaced(kLawn, " 6  3  3\n", " 6  0  3\n"), 1, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
@@ -485,7 +485,7 @@ TEST_F(TreatmentParseTest, ARecordTheRoutesLibraryLacksStopsTheCheck) {
     const bool refused = !c.box.empty();
     EXPECT_EQ(testing::CheckRows(Host(refused ? "answer OK\n" : ""), data, {{name, c.route}}), refused ? 1 : 0);
     EXPECT_EQ(Transcript(), refused ? OkBox("Reading RUD file", "information",
-                                            "In RUD file " + name + " the " + c.box + " Can't continue.")
+                                            "In file " + name + " the " + c.box)
                                     : "");
   }
   // A library that lost a record after the check stops the run's load too.
@@ -496,8 +496,8 @@ TEST_F(TreatmentParseTest, ARecordTheRoutesLibraryLacksStopsTheCheck) {
   folder.Write("C.SCN", Replaced(contacts, "2,0,3,\"Point\",\"\",\"\",0\n", ""));
   EXPECT_EQ(testing::LoadRows(Host("answer OK\n"), data, {{name, 2}}), 1);
   EXPECT_EQ(Transcript(), OkBox("Reading RUD file", "information",
-                                "In RUD file " + name + " the dermal exposure route uses contact record 2, which contact "
-                                "library " + Folder() + "C.SCN does not define. Can't continue."));
+                                "In file " + name + " the dermal exposure route uses contact record 2 at line 73, which "
+                                "contact library " + Folder() + "C.SCN does not define."));
 }
 
 TEST_F(TreatmentParseTest, AFileCutShortEndsTheParseWithAMessage) {

@@ -338,20 +338,21 @@ TEST_F(EngineTest, AScenarioFaultStopsTheRunWithItsMessage) {
       // No scenario serves schedule 1.
       {"scenarios", " 1\nASSIGN.1\n 3\n 1  2\n 1 -1\n 7\n 2\n 1  6\n 1  1\n",
        "Error with SA in Sub Appexpos: ContactScenario = 0"},
-      // A regular schedule counted in days.
-      {"sa", " 1\n 1  1  0\n 1\n 1  13  1  0\n", "Error with time units in Sub Appexpos: g_tu(t, 1) = 1"},
-      // A first-week table that never reaches the draw.
-      {"weeks", " 1\n 52  0\n", "w52a = 0 in Sub Appexpos. "},
+      // A regular schedule counted in days, and a first-week table that
+      // never reaches the draw: the treatment file's bounds refuse both at
+      // reading, so they reach the engine only through its tables.
+      {"sa", "", "Error with time units in Sub Appexpos: g_tu(t, 1) = 1"},
+      {"weeks", "", "w52a = 0 in Sub Appexpos. "},
   };
   for (const auto& c : cases) {
     Rud r;
     if (std::string(c.section) == "scenarios") r.scenarios = c.text;
-    if (std::string(c.section) == "sa") r.sa = c.text;
-    if (std::string(c.section) == "weeks") {
-      r.sa = " 1\n 2  1  0\n 1\n 1  1  1  0\n";
-      r.weeksSA = c.text;
-    }
+    if (std::string(c.section) == "weeks") r.sa = " 1\n 2  1  0\n 1\n 1  1  1  0\n";
     Load({r});
+    if (std::string(c.section) == "sa") data.scenario.g_tu(1, 1) = 1;
+    if (std::string(c.section) == "weeks") {
+      for (int16_t w = 0; w <= 52; ++w) data.scenario.g_WeekProb(1, w, 1) = 0;
+    }
     Person("answer OK\n");
     EXPECT_EQ(args.Abort, 1) << c.message;
     EXPECT_EQ(Transcript(), OkBox("Sorvane computational module problem", "information", c.message + tail));

@@ -6,6 +6,7 @@
 #include "calendar/loading/TreatmentScenarioFile.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "tests/calendar/setup/SetUpFixture.h"
+#include "tests/support/TreatmentBoundsCases.h"
 #include "tools/make-installation/SurveyFiles.h"
 
 namespace calendar {
@@ -168,20 +169,20 @@ TEST(RunCheckerTest, ADamagedLibraryOfTheSampleListStopsTheCheck) {
     const char* from;  ///< the text of the library replaced
     const char* to;
     const char* title;
-    const char* box;  ///< after "In RUD file <Lawn.RUD> " for a missing record
+    const char* box;  ///< after "In file <Lawn.RUD> " for a missing record
   } cases[] = {
       {"Calendar.SCN", product.c_str(), "", "Reading RUD file",
-       "the dermal exposure route uses contact record 9, which contact library Calendar.SCN does not define. Can't "
-       "continue."},
+       "the dermal exposure route uses contact record 9 at line 72, which contact library Calendar.SCN does not "
+       "define."},
       // Cut at a line end: records 9 on are gone, and record 10 is the first the dermal route names.
       {"Calendar.SCN", product.c_str(), "\x1a", "Reading RUD file",
-       "the dermal exposure route uses contact record 10, which contact library Calendar.SCN does not define. Can't "
-       "continue."},
+       "the dermal exposure route uses contact record 10 at line 70, which contact library Calendar.SCN does not "
+       "define."},
       // Record 10 sums records 1, 2 and 3.
       {"Calendar.SCN", "1,0,.25,\"Hours outdoors TIME@OUT\",\"A\",\"S1\",2\r\n\"Measured once\"\r\n\"at the test site\"\r\n",
        "", "Reading RUD file",
-       "the dermal exposure route uses contact record 10, which names record 1, which contact library Calendar.SCN "
-       "does not define. Can't continue."},
+       "the dermal exposure route uses contact record 10 at line 70, which names record 1, which contact library "
+       "Calendar.SCN does not define."},
       {"Calendar.SRS", "8,7,1,3,0,1,.5,2.5,1,4,", "8,7,1,3,0,1,-1,2.5,1,4,", "Residue Function File",
        "Residue file Calendar.SRS is invalid near line 14. The probabilities of the cumulative table of index number8 "
        "must lie between 0 and 1 and never fall.  Residue library was not completely loaded."},
@@ -199,10 +200,32 @@ TEST(RunCheckerTest, ADamagedLibraryOfTheSampleListStopsTheCheck) {
     run.folder().Write(c.library, text);
     const std::string transcript = run.PlayAll();
     const bool record = std::string(c.title) == "Reading RUD file";
-    const std::string box = record ? "In RUD file " + run.folder().path() + "/work/../Lawn.RUD " + c.box : c.box;
+    const std::string box = record ? "In file " + run.folder().path() + "/work/../Lawn.RUD " + c.box : c.box;
     EXPECT_TRUE(HasBox(transcript, c.title, box)) << transcript;
     EXPECT_EQ(call.calls, 0);
     EXPECT_FALSE(files::FileExists(kAnalysisPassFileName));
+  }
+}
+
+// The sample list's Lawn.RUD broken as the rows of the lawn table show
+// (percentages, the self-application probability, a schedule's share or
+// interval, the day and first-week shares, contact weeks, residue days, the
+// decline): the check refuses it at its line, and nothing runs.
+TEST(RunCheckerTest, ALawnFileOutsideTheTreatmentBoundsStopsTheCheck) {
+  const std::vector<int> lines = {7, 8, 13, 16, 28, 35, 43, 60, 99};
+  for (const testing_support::TreatmentBoundsCase& c : testing_support::TreatmentBoundsCases()) {
+    if (std::string(c.file) != "Lawn.RUD" || std::find(lines.begin(), lines.end(), c.line) == lines.end()) continue;
+    SCOPED_TRACE(c.refusal);
+    SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
+                    "answer OK\nclick frmZaZi.cmdRun\nanswer OK\nanswer OK\n");
+    run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
+    DriverCall call;
+    StandInDriver(run, call, 0);
+    run.folder().Write("Lawn.RUD", testing_support::BrokenText(run.folder().Read("Lawn.RUD"), c));
+    const std::string transcript = run.PlayAll();
+    const std::string name = run.folder().path() + "/work/../Lawn.RUD";
+    EXPECT_TRUE(HasBox(transcript, "Reading RUD file", "In file " + name + " " + c.refusal)) << transcript;
+    EXPECT_EQ(call.calls, 0);
   }
 }
 
