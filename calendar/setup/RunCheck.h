@@ -53,6 +53,10 @@ class RunCheck {
   bool RouteCombination();
   bool LoadMasterList();
   bool DetectRoutes();
+  /// The potency factor of entry `entry` of the master list for a route its
+  /// treatment file uses, held to the list's bounds (a refusal names the
+  /// list, the entry and its line).
+  bool ListPotencyFits(int16_t entry, int16_t route);
   bool SizeAndFill();
   bool RowDistributionFiles();
   bool CommonAgeGroups(std::string& common);

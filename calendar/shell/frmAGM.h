@@ -98,9 +98,11 @@ class frmAGM : public ui::Form {
 
   // ---- the list file (status: set to 1 after the message; callers pass 0)
 
-  /// Builds the list from the grid and the documentation box, checks it
-  /// (also against the linked treatment files) and writes it to `path`;
-  /// nothing is written when a check fails.
+  /// Builds the list from the grid and the documentation box, holds it to
+  /// the list's bounds (calendar/AGMBounds.h: the message names the rule,
+  /// whose cell becomes current) and checks it against the linked
+  /// treatment files, then writes it to `path`; nothing is written when a
+  /// check fails.
   void WriteAGMfl(const std::string& path, int16_t& status);
   /// Reads the list `path` into the tables, the names and the
   /// documentation lines; 1 for an empty path (after its message) or a

@@ -2,6 +2,7 @@
 // whole list, the reader, and the listing on the screen or the printer.
 #include <array>
 
+#include "calendar/AGMBounds.h"
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/run/ShowMessage.h"
@@ -18,12 +19,23 @@ namespace {
 constexpr const char* kTitle = "AGM File Editor";
 constexpr const char* kEntryTitle = "AGM file editor";
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr const char* kCantSave = "Can't save until this is corrected.";
 /// The listing, in the program folder.
 constexpr const char* kListingFile = "TempAGM.fil";
 
 std::string Number(int n) { return std::to_string(n); }
+
+// The cell that holds what a rule of the list's bounds refused.
+int32_t BreachColumn(const AGMBreach& breach) {
+  switch (breach.rule) {
+    case AGMRule::kLinkPercent:
+      return frmAGM::kPercentCol;
+    case AGMRule::kPotency:
+      return frmAGM::kFirstPotencyCol + breach.route - 1;
+    default:
+      return frmAGM::kCodeCol;
+  }
+}
 
 // The numeric value of a text: the number it begins with, 0 when it begins
 // with none (a letter code is 0).
@@ -96,8 +108,9 @@ void frmAGM::StoreEntries(const AGMFile& list) {
 // ------------------------------------------------------------ writing
 
 // The grid's rows 1..50 into the list, each cell's trimmed text written
-// back; a row without a name is passed over.  False after the message of
-// the first cell that is refused, which is then the current cell.
+// back; a row without a name is passed over.  Each row is held to the
+// list's bounds as it is gathered; false after the message of the first
+// rule broken, whose cell is then the current cell.
 bool frmAGM::GatherEntries(AGMFile& list, int16_t& status) {
   auto cell = [this](int32_t r, int32_t c) {
     const std::string text = strings::Trim(grdAGM.TextMatrix(r, c));
@@ -118,32 +131,18 @@ bool frmAGM::GatherEntries(AGMFile& list, int16_t& status) {
     AGMEntry e;
     e.name = cell(r, kNameCol);
     if (e.name.empty()) continue;
-    const int n = static_cast<int>(list.entries.size()) + 1;
     const std::string code = cell(r, kCodeCol).substr(0, 1);
     grdAGM.SetTextMatrix(r, kCodeCol, code);
     e.linkCode = strings::UpperCase(code);
-    e.linkPercent = 0;
-    if (ValueOf(e.linkCode) > 1) {
-      const double p = ValueOf(cell(r, kPercentCol));
-      if (!(p > 0 && p <= 100))
-        return refuse(r, kPercentCol,
-                      "Link Percentage for " + e.name + " (file #" + Number(n) +
-                          ") must be greater than 0 and < = 100. " + kCantSave);
-      const std::string above = list.entries.empty() ? "" : list.entries.back().linkCode;
-      if (r > 1 && !above.empty() && std::string_view(kLetters).find(above[0]) != std::string_view::npos)
-        return refuse(r, kCodeCol,
-                      std::string("Link codes 2,3, or 4 cannot be used in the row immediately after a mutually "
-                                  "exclusive link code. ") +
-                          kCantSave);
-      e.linkPercent = static_cast<float>(p);
-    }
+    // Only the codes that link with a percentage read the percentage cell.
+    e.linkPercent = ValueOf(e.linkCode) > 1 ? static_cast<float>(ValueOf(cell(r, kPercentCol))) : 0.0f;
+    AGMRoutes routes{};
     for (int k = 1; k <= 3; ++k) {
-      const double v = ValueOf(cell(r, kFirstPotencyCol + k - 1));
-      if (st_.g_AGMEditorRouteActive(r, k) == 1 && !(v > 0))
-        return refuse(r, kFirstPotencyCol + k - 1,
-                      "Potency values for " + e.name + " must be greater than 0. " + kCantSave);
-      e.potency[static_cast<size_t>(k - 1)] = static_cast<float>(v);
+      e.potency[static_cast<size_t>(k - 1)] = static_cast<float>(ValueOf(cell(r, kFirstPotencyCol + k - 1)));
+      routes[static_cast<size_t>(k - 1)] = st_.g_AGMEditorRouteActive(r, k) == 1;
     }
+    if (const std::optional<AGMBreach> breach = FindAGMEntryBreach(list.entries, e, routes))
+      return refuse(r, BreachColumn(*breach), AGMBreachWords(e, *breach) + " " + kCantSave);
     list.entries.push_back(e);
   }
   grdAGM.SetRedraw(true);
@@ -221,8 +220,8 @@ bool frmAGM::CheckLink(const AGMFile& list, size_t i) {
 }
 
 // Each entry in list order: ".RUD" for a name without a point, the file
-// looked for (a missing file is only a warning), the first entry's numeric
-// link dropped, every other numeric link checked against the file above.
+// looked for (a missing file is only a warning), every numeric link checked
+// against the file above (the bounds left the first entry none).
 bool frmAGM::CheckLinks(AGMFile& list) {
   for (size_t i = 0; i < list.entries.size(); ++i) {
     AGMEntry& e = list.entries[i];
@@ -230,12 +229,7 @@ bool frmAGM::CheckLinks(AGMFile& list) {
     st_.g_AGMEditorNames[i + 1] = e.name;
     const std::string lookUp = InFolder(AGMFolder(), e.name);
     if (!files::FileExists(lookUp)) ShowListMessage("RUD file " + lookUp + " is not available. ", kTitle);
-    if (ValueOf(e.linkCode) <= 0) continue;
-    if (i == 0) {
-      e.linkCode.clear();
-      cx_.agm.g_AGMLinkCode[1].clear();
-      continue;
-    }
+    if (i == 0 || ValueOf(e.linkCode) <= 0) continue;
     if (!CheckLink(list, i)) return false;
   }
   return true;
@@ -250,18 +244,8 @@ void frmAGM::WriteAGMfl(const std::string& path, int16_t& status) {
   const bool gathered = GatherEntries(list, status);
   StoreEntries(list);
   if (!gathered) return;
-  std::array<int, 26> letters{};
-  for (const AGMEntry& e : list.entries) {
-    const size_t at = e.linkCode.empty() ? std::string::npos : std::string_view(kLetters).find(e.linkCode[0]);
-    if (at != std::string::npos) ++letters[at];
-  }
-  for (size_t l = 0; l < letters.size(); ++l) {
-    if (letters[l] != 1) continue;
-    ShowListMessage(std::string("Problem with Mutually Exclusive Link Code in this AGM file: the link code '") +
-                        kLetters[l] +
-                        "' is only used once; at least two RUD files must be linked with the same letter code. " +
-                        kCantSave,
-                    kTitle);
+  if (const std::optional<AGMBreach> breach = FindAGMLetterBreach(list.entries)) {
+    ShowListMessage(AGMBreachWords(list.entries[breach->entry], *breach) + " " + kCantSave, kTitle);
     status = 1;
     return;
   }
