@@ -15,7 +15,6 @@ constexpr const char* kRouteNames[4] = {"", "Inhalation", "Dermal", "Oral"};
 bool IsLetter(const std::string& code) { return code.size() == 1 && kLetters.find(code[0]) != std::string_view::npos; }
 // Codes 2, 3 and 4 tie the entry to the entry above with a link percentage.
 bool UsesPercent(const std::string& code) { return code == "2" || code == "3" || code == "4"; }
-bool LinksAbove(const std::string& code) { return code == "1" || UsesPercent(code); }
 
 bool PercentFits(const AGMEntry& e) {
   const float p = e.linkPercent;
@@ -30,6 +29,8 @@ bool AGMLinkCodeFits(const std::string& code) {
   return code.empty() || (code.size() == 1 && kLinkCodes.find(code[0]) != std::string_view::npos);
 }
 
+bool AGMLinksAbove(const std::string& code) { return code == "1" || UsesPercent(code); }
+
 bool AGMPotencyFits(float potency) { return potency > 0; }
 
 std::optional<AGMBreach> FindAGMEntryBreach(const std::vector<AGMEntry>& above, const AGMEntry& entry,
@@ -37,7 +38,7 @@ std::optional<AGMBreach> FindAGMEntryBreach(const std::vector<AGMEntry>& above, 
   const size_t at = above.size();
   const std::string& code = entry.linkCode;
   if (!AGMLinkCodeFits(code)) return AGMBreach{AGMRule::kLinkCode, at};
-  if (above.empty() && LinksAbove(code)) return AGMBreach{AGMRule::kFirstLink, at};
+  if (above.empty() && AGMLinksAbove(code)) return AGMBreach{AGMRule::kFirstLink, at};
   if (!PercentFits(entry)) return AGMBreach{AGMRule::kLinkPercent, at};
   if (UsesPercent(code) && !above.empty() && IsLetter(above.back().linkCode))
     return AGMBreach{AGMRule::kAfterGroup, at};

@@ -51,6 +51,8 @@ std::optional<AGMBreach> FindAGMBreach(const std::vector<AGMEntry>& entries, con
 
 /// True for a link code the list may hold (trimmed text).
 bool AGMLinkCodeFits(const std::string& code);
+/// True for a code that links an entry to the entry above it: 1 to 4.
+bool AGMLinksAbove(const std::string& code);
 /// True for the potency factor of a route the entry's file uses.
 bool AGMPotencyFits(float potency);
 

@@ -60,7 +60,7 @@ bool RunCheck::TreatmentScenarios() {
     d_.agm.g_NAGMEntries = 0;
     return true;
   }
-  return LoadMasterList() && DetectRoutes() && SizeAndFill() && RowDistributionFiles() && [this] {
+  return LoadMasterList() && MasterListLinks() && DetectRoutes() && SizeAndFill() && RowDistributionFiles() && [this] {
     std::string common;
     return CommonAgeGroups(common) && TargetPopulation(common);
   }() && RegionalUsage() && [this] {

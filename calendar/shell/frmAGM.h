@@ -22,6 +22,7 @@
 
 #include "calendar/AGMFile.h"
 #include "calendar/DimArray.h"
+#include "calendar/loading/AGMLinks.h"
 #include "platform/ui/Ui.h"
 
 namespace calendar {
@@ -175,8 +176,9 @@ class frmAGM : public ui::Form {
   bool GatherEntries(AGMFile& list, int16_t& status);
   bool CheckLinks(AGMFile& list);
   bool CheckLink(const AGMFile& list, size_t i);
-  /// Scans `name` into row 1 for its schedules; false after message `failed`.
-  bool ScanSchedules(const std::string& name, const std::string& failed);
+  /// Scans `name` into row 1 for its schedules into `facts`; false after
+  /// the scan's message and `failed`.
+  bool ScanSchedules(const std::string& name, const std::string& failed, AGMLinkFacts& facts);
   void ShowListMessage(const std::string& text, const std::string& title);
 
   // Grid editing (frmAGMEditing.cpp).

@@ -5,6 +5,7 @@
 #include "calendar/AGMBounds.h"
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/InputPaths.h"
+#include "calendar/loading/AGMLinks.h"
 #include "calendar/run/ShowMessage.h"
 #include "calendar/shell/frmAGM.h"
 #include "common/ReportCopies.h"
@@ -18,12 +19,9 @@ namespace {
 
 constexpr const char* kTitle = "AGM File Editor";
 constexpr const char* kEntryTitle = "AGM file editor";
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kCantSave = "Can't save until this is corrected.";
 /// The listing, in the program folder.
 constexpr const char* kListingFile = "TempAGM.fil";
-
-std::string Number(int n) { return std::to_string(n); }
 
 // The cell that holds what a rule of the list's bounds refused.
 int32_t BreachColumn(const AGMBreach& breach) {
@@ -40,29 +38,6 @@ int32_t BreachColumn(const AGMBreach& breach) {
 // The numeric value of a text: the number it begins with, 0 when it begins
 // with none (a letter code is 0).
 double ValueOf(const std::string& text) { return numtext::LeadingNumber(text); }
-
-// What the schedule scan of one file leaves that the link checks compare.
-struct LinkFacts {
-  std::array<float, 10> regionProb{};
-  std::vector<int16_t> sa;  ///< [1..number of SA scenarios]: applications per year
-  std::vector<int16_t> pa;
-};
-
-LinkFacts KeepFacts(const ScenarioTables& t) {
-  LinkFacts f;
-  for (int region = 0; region <= 9; ++region) {
-    if (t.g_RUDRegionProb.Contains(1, region)) f.regionProb[region] = t.g_RUDRegionProb(1, region);
-  }
-  auto schedules = [](const DimArray<int16_t, 1>& count, const DimArray<int16_t, 2>& n) {
-    std::vector<int16_t> out(1, 0);
-    const int16_t k = count.Contains(1) ? count(1) : 0;
-    for (int16_t s = 1; s <= k; ++s) out.push_back(n.Contains(1, s) ? n(1, s) : 0);
-    return out;
-  };
-  f.sa = schedules(t.g_NSASchedules, t.g_SAScheduleN);
-  f.pa = schedules(t.g_NPASchedules, t.g_PAScheduleN);
-  return f;
-}
 
 // Documentation: the box's text cut at each line break, each piece trimmed;
 // ten at most, an empty piece keeping its place.
@@ -149,12 +124,14 @@ bool frmAGM::GatherEntries(AGMFile& list, int16_t& status) {
   return true;
 }
 
-bool frmAGM::ScanSchedules(const std::string& name, const std::string& failed) {
-  SizeScanTables(cx_.scenario, 1);
-  int16_t version = 0;
-  int16_t status = 0;
-  ShowOutcome(host(), cx_.scanTreatmentFile(cx_, name, 1, kScanMode, kSchedulesOnly, version, status));
-  if (status == 0) return true;
+bool frmAGM::ScanSchedules(const std::string& name, const std::string& failed, AGMLinkFacts& facts) {
+  EngineOutcome scan;
+  const std::optional<AGMLinkFacts> scanned = ScanAGMLinkFacts(cx_.scanTreatmentFile, cx_, name, scan);
+  ShowOutcome(host(), scan);
+  if (scanned) {
+    facts = *scanned;
+    return true;
+  }
   ShowListMessage(failed, kTitle);
   return false;
 }
@@ -162,61 +139,16 @@ bool frmAGM::ScanSchedules(const std::string& name, const std::string& failed) {
 // The link of entry i (from 0) to the entry above it: the probabilities of
 // treatment, and for codes 1 and 2 the schedules.
 bool frmAGM::CheckLink(const AGMFile& list, size_t i) {
+  const AGMEntry& above = list.entries[i - 1];
   const AGMEntry& e = list.entries[i];
-  const std::string& above = list.entries[i - 1].name;
-  const std::string& name = e.name;
-  const std::string tail = std::string(". Can't link these two files. ") + kCantSave;
-  if (!ScanSchedules(above, "RUD file " + above + " can't be found or has a format problem. " + kCantSave))
+  AGMLinkFacts kept, own;
+  if (!ScanSchedules(above.name, "RUD file " + above.name + " can't be found or has a format problem. " + kCantSave,
+                     kept))
     return false;
-  const LinkFacts kept = KeepFacts(cx_.scenario);
-  if (!ScanSchedules(name, "RUD file " + name + " has a format problem. " + kCantSave)) return false;
-  const LinkFacts own = KeepFacts(cx_.scenario);
-  for (size_t region = 0; region < 10; ++region) {
-    if (e.linkCode == "1") {
-      if (own.regionProb[region] != kept.regionProb[region]) {
-        ShowListMessage("RUD file " + above + " and RUD file " + name +
-                            " have different probabilities of treatment. " + kCantSave,
-                        kTitle);
-        return false;
-      }
-      continue;
-    }
-    const float needed = static_cast<float>(double{e.linkPercent} * kept.regionProb[region] / 100);
-    if (needed > own.regionProb[region]) {
-      ShowListMessage("Because RUD files " + above + " and " + name +
-                          " are linked, the Probability of Treatment for each Region in RUD file " + name +
-                          " must be at least as large as the product of (1) the Probability of Treatment for the "
-                          "same Region in RUD file " +
-                          above + " and (2) the Link Percentage declared in the AGM file for RUD file " + name +
-                          "." + kCrLf + "Try reducing the Link Percentage for " + name + "." + kCrLf + kCantSave,
-                      kTitle);
-      return false;
-    }
-  }
-  if (e.linkCode != "1" && e.linkCode != "2") return true;
-  const std::string files = " (file #" + Number(static_cast<int>(i)) + ") does not match number in " + name +
-                            " (file #" + Number(static_cast<int>(i) + 1) + ")" + tail;
-  // The schedules of one kind: their number, then the applications per
-  // year of each, schedule by schedule.
-  auto sameSchedules = [&](const std::vector<int16_t>& a, const std::vector<int16_t>& b, const std::string& count,
-                           const std::string& kind, const std::string& in) {
-    if (a.size() != b.size()) {
-      ShowListMessage(count, kTitle);
-      return false;
-    }
-    for (size_t k = 1; k < a.size(); ++k) {
-      if (a[k] == b[k]) continue;
-      ShowListMessage("Frequency of application in " + kind + " scenario #" + Number(static_cast<int>(k)) + in +
-                          above + files,
-                      kTitle);
-      return false;
-    }
-    return true;
-  };
-  return sameSchedules(kept.sa, own.sa,
-                       "Number of Self-application scenarios in " + above + " does not match number in " + name + tail,
-                       "SA", " in ") &&
-         sameSchedules(kept.pa, own.pa, "Number of Prof-application scenarios in " + above + files, "PA", "in ");
+  if (!ScanSchedules(e.name, "RUD file " + e.name + " has a format problem. " + kCantSave, own)) return false;
+  const std::optional<std::string> breach = AGMLinkBreach(above, e, i + 1, kept, own, kCantSave);
+  if (breach) ShowListMessage(*breach, kTitle);
+  return !breach;
 }
 
 // Each entry in list order: ".RUD" for a name without a point, the file

@@ -183,5 +183,92 @@ TEST(AGMBoundsTest, TheRunCheckRefusesANegativePotencyOfAUsedRoute) {
   }
 }
 
+ScanFacts Treatment(float nation, std::vector<int16_t> sa, std::vector<int16_t> pa) {
+  ScanFacts f;
+  f.routes = {0, 1, 0};
+  f.regionProb.fill(nation);
+  f.sa = std::move(sa);
+  f.pa = std::move(pa);
+  return f;
+}
+
+/// `text` with {A} and {B} the names of the files above and below, {T} the
+/// reader's ending.
+std::string Filled(std::string text, const std::string& a, const std::string& b, const std::string& tail) {
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"{A}", a}, {"{B}", b}, {"{T}", tail}}) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+      text.replace(at, key.size(), value);
+  }
+  return text;
+}
+
+// The links to the treatment file above, which a scan of both files shows:
+// the editor refuses to save a link that does not hold, and the run check
+// refuses to run it, naming the list, the entry and its line.
+TEST(AGMBoundsTest, BothReadersHoldALinkToTheFileAbove) {
+  const struct {
+    const char* code;
+    ScanFacts above;
+    ScanFacts own;
+    std::string message;  // "" the link holds
+  } cases[] = {
+      // Code 3 compares the probabilities alone.  (The stand-in scans give a
+      // run no schedules: the held links have none.)
+      {"3", Treatment(10, {}, {}), Treatment(5, {}, {}), ""},
+      {"4", Treatment(10, {}, {}), Treatment(4.99f, {}, {}),
+       "Because RUD files {A} and {B} are linked, the Probability of Treatment for each Region in RUD file {B} must be "
+       "at least as large as the product of (1) the Probability of Treatment for the same Region in RUD file {A} and "
+       "(2) the Link Percentage declared in the AGM file for RUD file {B}.\\nTry reducing the Link Percentage for "
+       "{B}.\\n{T}"},
+      {"1", Treatment(10, {}, {}), Treatment(20, {}, {}),
+       "RUD file {A} and RUD file {B} have different probabilities of treatment. {T}"},
+      {"2", Treatment(10, {4, 2}, {}), Treatment(10, {4}, {1, 1}),
+       "Number of Self-application scenarios in {A} does not match number in {B}. Can't link these two files. {T}"},
+      {"2", Treatment(10, {4, 2}, {}), Treatment(10, {4, 3}, {}),
+       "Frequency of application in SA scenario #2 in {A} (file #1) does not match number in {B} (file #2). Can't "
+       "link these two files. {T}"},
+      {"1", Treatment(10, {4}, {1}), Treatment(10, {4}, {}),
+       "Number of Prof-application scenarios in {A} (file #1) does not match number in {B} (file #2). Can't link "
+       "these two files. {T}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.message);
+    const bool holds = c.message.empty();
+    AGMFile list;
+    list.docLines = {"Test list"};
+    list.entries = {Entry("A.RUD"), Entry("B.RUD", c.code, 50)};
+    {
+      SorvScript editor(OpenList() + "click frmAGM.mnusave\nanswer OK\n");
+      WriteList(editor, list);
+      editor.scans.Set("A.RUD", c.above);
+      editor.scans.Set("B.RUD", c.own);
+      const std::string shown = After(editor.Play(), "file \"l.AGM\"");
+      EXPECT_EQ(shown, holds ? Box("Sorvane AGM File Editor", "information [OK]", "AGM file saved as " + editor.Work() + "l.AGM") +
+                                   Answer("OK")
+                             : Box(kEditorTitle, "information [OK]",
+                                   Filled(c.message, "A.RUD", "B.RUD", "Can't save until this is corrected.")) +
+                                   Answer("OK"));
+    }
+    SetUpScript check("type frmZaZi.txtAnalysis \"Lists\"\nclick frmZaZi.chkNonDietary\nfile \"List.AGM\"\nanswer OK\n"
+                      "click frmZaZi.cmdCheck\n" +
+                      std::string(holds ? "answer No\n" : "answer OK\n"));
+    WriteList(check, list, "List.AGM");
+    check.scans.Set("A.RUD", c.above);
+    check.scans.Set("B.RUD", c.own);
+    const std::string transcript = check.PlayAll();
+    const std::string a = check.Work() + "A.RUD", b = check.Work() + "B.RUD";
+    if (holds) {
+      EXPECT_EQ(check.cx->agm.g_NAGMEntries, 2) << transcript;
+      continue;
+    }
+    EXPECT_NE(transcript.find(Box(kAGMReadingTitle, "information [OK]",
+                                  "A problem has been encountered reading AGM file " + check.Work() +
+                                      "List.AGM: RUD file '" + b + "' (file #2, line 4): " +
+                                      Filled(c.message, a, b, "Can't continue."))),
+              std::string::npos)
+        << transcript;
+  }
+}
+
 }  // namespace
 }  // namespace calendar
