@@ -70,7 +70,8 @@ check_folder(platform/qt "Qt")
 # given for them here, and any other (the context, main.cpp) to the top
 # layer with the windows of shell/, which the context holds and which use it.
 set(calendar_layers inputs data loading residential run reports driver setup shell)
-set(calendar_top_files "DimArray.h=inputs" "AGMFile.h=inputs" "AGMFile.cpp=inputs" "SorvData.h=data")
+set(calendar_top_files "DimArray.h=inputs" "AGMFile.h=inputs" "AGMFile.cpp=inputs" "AGMBounds.h=inputs" "AGMBounds.cpp=inputs"
+    "SorvData.h=data")
 
 # The layer's place in calendar_layers of a path inside calendar/; -1 for a
 # subfolder that is no layer, which the rule then reports.

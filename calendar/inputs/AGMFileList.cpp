@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calendar/AGMBounds.h"
 #include "calendar/inputs/InputMessage.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -12,7 +13,6 @@ namespace calendar {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kLinkCodes = "01234ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 class ListReader {
  public:
@@ -37,31 +37,28 @@ class ListReader {
       if (++entries > kMaxAGMEntries) {
         message = {"AGM file " + list_ + " holds more than " + std::to_string(kMaxAGMEntries) +
                        " RUD files. Can't use this AGM file.",
-                   ui::vbInformation, "Reading AGM file"};
+                   ui::vbInformation, kAGMReadingTitle};
         return 1;
       }
       const size_t e = static_cast<size_t>(entries);
       ReadFields(*layout, e);
       if (!in_.ok()) return BadFields(message);
-      const std::string code = strings::Trim(agm_.g_AGMLinkCode[e]);
-      if (code.size() > 1) return BadFields(message);
-      if (code.size() == 1 && std::string_view(kLinkCodes).find(code[0]) == std::string_view::npos) {
+      AGMEntry entry = EntryAt(e, name);
+      if (entry.linkCode.size() > 1) return BadFields(message);
+      if (!AGMLinkCodeFits(entry.linkCode)) {
         message = {"A problem has been encountered reading AGM file " + list_ + ": the link code for RUD file '" +
                        name + "' is out of bounds. Must be 2-5 or a single alpha character (e.g., A, B, C) Can't continue",
-                   ui::vbInformation, "Reading AGM file"};
+                   ui::vbInformation, kAGMReadingTitle};
         return 1;
       }
-      if (!LinkPercentFits(*layout, code, agm_.g_AGMLinkPercent[e])) {
-        message = {"A problem has been encountered reading AGM file " + list_ + ": the link percent " +
-                       numtext::ShortText(agm_.g_AGMLinkPercent[e]) + " for RUD file '" + name + "' (line " +
-                       std::to_string(line) +
-                       ") is out of bounds. Must be greater than 0 and < = 100 for link codes 2, 3 and 4, and from 0 "
-                       "to 100 otherwise. Can't continue",
-                   ui::vbInformation, "Reading AGM file"};
-        return 1;
-      }
+      if (const std::optional<AGMBreach> breach = FindAGMEntryBreach(read_, entry))
+        return Refuse(*breach, entry, line, message);
+      read_.push_back(entry);
+      agm_.g_AGMEntryLine[e] = line;
       found_[e] = Resolve(name, agm_.g_AGMNames[e]);
     }
+    if (const std::optional<AGMBreach> breach = FindAGMLetterBreach(read_))
+      return Refuse(*breach, read_[breach->entry], agm_.g_AGMEntryLine[breach->entry + 1], message);
     agm_.g_NAGMEntries = static_cast<int16_t>(entries);
     return Missing(entries, message);
   }
@@ -73,16 +70,9 @@ class ListReader {
     agm_.g_AGMLinkCode.assign(n, "");
     agm_.g_AGMLinkPercent.assign(n, 0.0f);
     agm_.g_AGMPotency.Dim({{0, kMaxAGMEntries}, {0, 3}});
+    agm_.g_AGMEntryLine.assign(n, 0);
     found_.assign(n, false);
-  }
-
-  // The master list editor writes a percentage from above 0 to 100 for the
-  // link codes 2, 3 and 4, and 0 for the others (the first entry keeps its
-  // percentage when its code is dropped).  The older layouts hold none.
-  static bool LinkPercentFits(AGMLayout layout, const std::string& code, float percent) {
-    if (layout == AGMLayout::kStart6 || layout == AGMLayout::kOldest) return true;
-    const bool linked = code == "2" || code == "3" || code == "4";
-    return (linked ? percent > 0 : percent >= 0) && percent <= 100;
+    read_.clear();
   }
 
   // The marker line must not be the last line of the list.
@@ -103,6 +93,21 @@ class ListReader {
     for (int route = 1; route <= 3; ++route) agm_.g_AGMPotency(e, route) = entry.potency[route - 1];
   }
 
+  // Entry e as read, its link code trimmed, for the list's bounds.
+  AGMEntry EntryAt(size_t e, const std::string& name) const {
+    AGMEntry entry;
+    entry.name = name;
+    entry.linkCode = strings::Trim(agm_.g_AGMLinkCode[e]);
+    entry.linkPercent = agm_.g_AGMLinkPercent[e];
+    for (int route = 1; route <= 3; ++route) entry.potency[static_cast<size_t>(route - 1)] = agm_.g_AGMPotency(e, route);
+    return entry;
+  }
+
+  int16_t Refuse(const AGMBreach& breach, const AGMEntry& entry, int line, InputMessage& message) const {
+    message = {AGMBreachRefusal(list_, entry, breach, line), ui::vbInformation, kAGMReadingTitle};
+    return 1;
+  }
+
   // The treatment file of a name: its extension replaced by ".RUD" (added
   // to a name without one), the list's folder in front of a bare name.
   // True when the file exists.
@@ -117,7 +122,7 @@ class ListReader {
     message = {"A problem has been encountered reading AGM file " + list_ +
                    ":  This can be easily remedied by loading this AGM file into the AGM file editor and resaving "
                    "it with the same file name. (A null space between commas is being misinterpretted.)",
-               ui::vbInformation, "Reading AGM file"};
+               ui::vbInformation, kAGMReadingTitle};
     return 1;
   }
 
@@ -139,6 +144,7 @@ class ListReader {
   AGMTables& agm_;
   files::ItemReader in_;
   std::vector<bool> found_;
+  std::vector<AGMEntry> read_;  ///< the entries read so far, for the list's bounds
 };
 
 }  // namespace

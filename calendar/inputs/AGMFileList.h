@@ -31,6 +31,7 @@ struct AGMTables {
   std::vector<std::string> g_AGMLinkCode;  ///< as read; "" for none
   std::vector<float> g_AGMLinkPercent;     ///< 0 in the layouts without one
   DimArray<float, 2> g_AGMPotency;         ///< (entry, route 1 inhalation, 2 dermal, 3 oral)
+  std::vector<int> g_AGMEntryLine;         ///< the line of the list on which each entry begins
   std::vector<std::string> g_RunRUDNames;  ///< [1..run rows]: the treatment file of each run row
   // The run list as the pass file carries it, rows 1..g_NAGMEntries (0 unused).
   std::vector<int16_t> g_RunRUDRoute;      ///< 1 inhalation, 2 dermal, 3 oral
@@ -47,15 +48,15 @@ struct AGMTables {
 /// Reads the list `folder` + `fileName` into the tables, which are
 /// dimensioned anew for entries 0..50 first.  With `confirm` set, a
 /// successful read ends with a listing of the entries put to it (OK,
-/// Cancel).  Status: 0 read; 1 no marker line, a bad link code, a link
-/// percent outside what the master list editor writes (above 0 to 100 for
-/// the codes 2, 3 and 4, 0 to 100 for the others, in the layouts that hold
-/// one; the message names the list and the entry's line) or a field that
-/// does not read (g_NAGMEntries is then left as it was); 2 a treatment file
-/// that does not exist (one message naming them all), or Cancel on the
-/// listing (the outcome is then cancelled).  A list that cannot be read
-/// counts as one without its marker; one of more than 50 entries is refused
-/// with status 1.  The outcome fails with the message of status 1 or 2.
+/// Cancel).  Status: 0 read; 1 no marker line, a bad link code, an entry or
+/// a letter that breaks the list's bounds (calendar/AGMBounds.h, all but
+/// the potencies, which need the routes of the treatment files; the message
+/// names the list, the entry, its line and the rule) or a field that does
+/// not read (g_NAGMEntries is then left as it was); 2 a treatment file that
+/// does not exist (one message naming them all), or Cancel on the listing
+/// (the outcome is then cancelled).  A list that cannot be read counts as
+/// one without its marker; one of more than 50 entries is refused with
+/// status 1.  The outcome fails with the message of status 1 or 2.
 [[nodiscard]] EngineOutcome LoadAGMFileList(const std::string& folder, const std::string& fileName,
                                             const AskUser& confirm, AGMTables& agm, int16_t& status);
 

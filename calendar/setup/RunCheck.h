@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "calendar/AGMFile.h"
 #include "calendar/SorvData.h"
 #include "platform/ui/Ui.h"
 
@@ -52,7 +54,18 @@ class RunCheck {
   void AgeGroup(int16_t low, int16_t high);
   bool RouteCombination();
   bool LoadMasterList();
+  /// The links of the master list held to their treatment files as the
+  /// master list editor holds them before it saves a list.
+  bool MasterListLinks();
+  std::optional<std::string> MasterListLinkRefusal();
+  std::string MasterListPath() const;
+  AGMEntry MasterListEntry(int16_t entry) const;
+  std::string MasterListPlace(int16_t entry) const;
   bool DetectRoutes();
+  /// The potency factor of entry `entry` of the master list for a route its
+  /// treatment file uses, held to the list's bounds (a refusal names the
+  /// list, the entry and its line).
+  bool ListPotencyFits(int16_t entry, int16_t route);
   bool SizeAndFill();
   bool RowDistributionFiles();
   bool CommonAgeGroups(std::string& common);

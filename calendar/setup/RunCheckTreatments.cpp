@@ -60,7 +60,7 @@ bool RunCheck::TreatmentScenarios() {
     d_.agm.g_NAGMEntries = 0;
     return true;
   }
-  return LoadMasterList() && DetectRoutes() && SizeAndFill() && RowDistributionFiles() && [this] {
+  return LoadMasterList() && MasterListLinks() && DetectRoutes() && SizeAndFill() && RowDistributionFiles() && [this] {
     std::string common;
     return CommonAgeGroups(common) && TargetPopulation(common);
   }() && RegionalUsage() && [this] {
@@ -154,6 +154,7 @@ bool RunCheck::DetectRoutes() {
                           " exposure route is used, but the potency factor for that that route set for this RUD file "
                           "in the current AGM file is zero. Can 't continue until this is corrected in the AGM file.",
                       ui::vbInformation, "Reading RUD files in the AGM file");
+      if (!ListPotencyFits(i, r)) return false;
       std::array<float, 4> rowPotency{};
       rowPotency[r] = potency;
       if (r == 2 && potency > 0 && ValueAt(d_.scenario.g_RUDHandToMouth, i) == 1) {
@@ -164,6 +165,7 @@ bool RunCheck::DetectRoutes() {
                             "the oral exposure route set for this RUD file in the current AGM file is zero. Can 't "
                             "continue until this is corrected in the AGM file.",
                         ui::vbInformation, "Reading RUD files in the AGM file");
+        if (!ListPotencyFits(i, 3)) return false;
         rowPotency[3] = oral;
       }
       potencies.push_back(rowPotency);

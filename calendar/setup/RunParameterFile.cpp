@@ -31,6 +31,10 @@ struct Recalled {
   int16_t matchingFile = 0;
   int16_t sharedWater = 0;
   int16_t selfCalibration = 0;
+  // Where the population's items stood, for the refusal of a bound.
+  int sexLine = 0;  ///< males ; females ; low age ; high age
+  int populationLine = 0;
+  int femaleStatusLine = 0;
 };
 
 class Reader {
@@ -41,6 +45,7 @@ class Reader {
   float Single() { return in_.ReadSingle(); }
   bool ok() const { return in_.ok(); }
   bool AtEnd() const { return in_.AtEnd(); }
+  int Line() const { return in_.LineNumber(); }
 
  private:
   files::ItemReader& in_;
@@ -94,6 +99,7 @@ bool ReadItems(Reader& r, RunParameters& run, std::string& workingFolder, Recall
   run.g_IncludeOral = r.Int();
   run.g_IncludeInhalation = r.Int();
   run.g_IncludeDermal = r.Int();
+  kept.sexLine = r.Line();
   run.g_IncludeMales = r.Int();
   run.g_IncludeFemales = r.Int();
   run.g_PopAgeLow = r.Int();
@@ -108,6 +114,7 @@ bool ReadItems(Reader& r, RunParameters& run, std::string& workingFolder, Recall
   for (size_t k = 1; k <= 9; ++k) run.g_RegionFlags[k] = r.Int();
   run.g_IncludeNursing = r.Int();
   run.g_IncludeNonNursing = r.Int();
+  kept.populationLine = r.Line();
   run.g_PopulationCode = r.Int();
   kept.cec = r.Int();
   if (kept.cec == 1) {
@@ -133,6 +140,7 @@ bool ReadItems(Reader& r, RunParameters& run, std::string& workingFolder, Recall
   }
   if (!r.ok()) return false;
   if (r.AtEnd()) return true;
+  kept.femaleStatusLine = r.Line();
   run.g_FemaleStatus = r.Int();
   if (r.AtEnd()) return r.ok();
   kept.selfCalibration = r.Int();
@@ -141,6 +149,43 @@ bool ReadItems(Reader& r, RunParameters& run, std::string& workingFolder, Recall
   if (run.g_DataDumpOn != 0) kept.dataDumpName = r.Text();
   run.g_DataDumpName = kept.dataDumpName;
   return r.ok();
+}
+
+/// The population's items and the values a save can write there (the
+/// population stage of the check stores nothing else): the recall refuses a
+/// file that holds another, rather than refill the window with what the
+/// file does not say.
+struct FieldBound {
+  const char* field;
+  int16_t RunParameters::*value;
+  int16_t low, high;
+  int Recalled::*line;
+};
+constexpr FieldBound kPopulationBounds[] = {
+    {"males flag", &RunParameters::g_IncludeMales, 0, 1, &Recalled::sexLine},
+    {"females flag", &RunParameters::g_IncludeFemales, 0, 1, &Recalled::sexLine},
+    {"low age", &RunParameters::g_PopAgeLow, 0, 99, &Recalled::sexLine},
+    {"high age", &RunParameters::g_PopAgeHigh, 0, 100, &Recalled::sexLine},
+    {"population (age group) code", &RunParameters::g_PopulationCode, 1, 9, &Recalled::populationLine},
+    {"female status", &RunParameters::g_FemaleStatus, 0, 4, &Recalled::femaleStatusLine},
+};
+
+/// What a recalled population breaks, as the words after the file's name;
+/// nullopt within its bounds.
+std::optional<std::string> PopulationBreach(const RunParameters& run, const Recalled& kept) {
+  auto at = [](int line) { return " at line " + std::to_string(line); };
+  for (const FieldBound& b : kPopulationBounds) {
+    const int16_t v = run.*b.value;
+    if (v >= b.low && v <= b.high) continue;
+    return "the " + std::string(b.field) + " " + std::to_string(v) + at(kept.*b.line) + " lies outside " +
+           std::to_string(b.low) + " to " + std::to_string(b.high) + ".";
+  }
+  if (run.g_PopAgeHigh < run.g_PopAgeLow)
+    return "the high age " + std::to_string(run.g_PopAgeHigh) + at(kept.sexLine) + " lies below the low age " +
+           std::to_string(run.g_PopAgeLow) + ".";
+  if (run.g_IncludeMales == 0 && run.g_IncludeFemales == 0)
+    return "the males and females flags" + at(kept.sexLine) + " are both 0: the population includes neither sex.";
+  return std::nullopt;
 }
 
 /// The estimate list entry of a stored maximum exposure.
@@ -476,6 +521,12 @@ void LoadRunParameterFile(AnalysisSetUp& s, int16_t& status) {
   if (!ReadItems(reader, read, workingFolder, kept)) {
     s.host.MsgBox("Indeterminate error reading the existing Run Parameter File " + *name, ui::vbExclamation,
                   "Reading Existing Run Parameter file");
+    status = 1;
+    return;
+  }
+  if (const std::optional<std::string> breach = PopulationBreach(read, kept)) {
+    s.host.MsgBox("In Run Parameter File " + *name + " " + *breach + " Can't load parameters from this file into form",
+                  ui::vbExclamation, "Reading Existing Run Parameter file");
     status = 1;
     return;
   }

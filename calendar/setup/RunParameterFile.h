@@ -36,7 +36,12 @@ void SaveRunParameterFile(AnalysisSetUp& setUp, int16_t& status);
 
 /// Recall Run Parameters: the open dialog, then the file read into the run
 /// parameters and the windows cleared and refilled from it.  Status 1 when
-/// cancelled, for an empty name, or when the file cannot be read.
+/// cancelled, for an empty name, or when the file cannot be read or holds
+/// a population that no save writes (a population code outside 1 to 9,
+/// ages outside 0 to 99 and 100 or reversed, sex flags other than 0 and 1
+/// or both 0, a female status outside 0 to 4): its message names the file,
+/// the field, its line and the bound; the window stays cleared and the run
+/// parameters as they were.
 void LoadRunParameterFile(AnalysisSetUp& setUp, int16_t& status);
 
 }  // namespace calendar

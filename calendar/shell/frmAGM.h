@@ -22,6 +22,7 @@
 
 #include "calendar/AGMFile.h"
 #include "calendar/DimArray.h"
+#include "calendar/loading/AGMLinks.h"
 #include "platform/ui/Ui.h"
 
 namespace calendar {
@@ -98,9 +99,11 @@ class frmAGM : public ui::Form {
 
   // ---- the list file (status: set to 1 after the message; callers pass 0)
 
-  /// Builds the list from the grid and the documentation box, checks it
-  /// (also against the linked treatment files) and writes it to `path`;
-  /// nothing is written when a check fails.
+  /// Builds the list from the grid and the documentation box, holds it to
+  /// the list's bounds (calendar/AGMBounds.h: the message names the rule,
+  /// whose cell becomes current) and checks it against the linked
+  /// treatment files, then writes it to `path`; nothing is written when a
+  /// check fails.
   void WriteAGMfl(const std::string& path, int16_t& status);
   /// Reads the list `path` into the tables, the names and the
   /// documentation lines; 1 for an empty path (after its message) or a
@@ -173,8 +176,9 @@ class frmAGM : public ui::Form {
   bool GatherEntries(AGMFile& list, int16_t& status);
   bool CheckLinks(AGMFile& list);
   bool CheckLink(const AGMFile& list, size_t i);
-  /// Scans `name` into row 1 for its schedules; false after message `failed`.
-  bool ScanSchedules(const std::string& name, const std::string& failed);
+  /// Scans `name` into row 1 for its schedules into `facts`; false after
+  /// the scan's message and `failed`.
+  bool ScanSchedules(const std::string& name, const std::string& failed, AGMLinkFacts& facts);
   void ShowListMessage(const std::string& text, const std::string& title);
 
   // Grid editing (frmAGMEditing.cpp).

@@ -2,8 +2,10 @@
 // whole list, the reader, and the listing on the screen or the printer.
 #include <array>
 
+#include "calendar/AGMBounds.h"
 #include "calendar/SorvContext.h"
 #include "calendar/inputs/InputPaths.h"
+#include "calendar/loading/AGMLinks.h"
 #include "calendar/run/ShowMessage.h"
 #include "calendar/shell/frmAGM.h"
 #include "common/ReportCopies.h"
@@ -17,40 +19,25 @@ namespace {
 
 constexpr const char* kTitle = "AGM File Editor";
 constexpr const char* kEntryTitle = "AGM file editor";
-constexpr const char* kCrLf = "\r\n";
-constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr const char* kCantSave = "Can't save until this is corrected.";
 /// The listing, in the program folder.
 constexpr const char* kListingFile = "TempAGM.fil";
 
-std::string Number(int n) { return std::to_string(n); }
+// The cell that holds what a rule of the list's bounds refused.
+int32_t BreachColumn(const AGMBreach& breach) {
+  switch (breach.rule) {
+    case AGMRule::kLinkPercent:
+      return frmAGM::kPercentCol;
+    case AGMRule::kPotency:
+      return frmAGM::kFirstPotencyCol + breach.route - 1;
+    default:
+      return frmAGM::kCodeCol;
+  }
+}
 
 // The numeric value of a text: the number it begins with, 0 when it begins
 // with none (a letter code is 0).
 double ValueOf(const std::string& text) { return numtext::LeadingNumber(text); }
-
-// What the schedule scan of one file leaves that the link checks compare.
-struct LinkFacts {
-  std::array<float, 10> regionProb{};
-  std::vector<int16_t> sa;  ///< [1..number of SA scenarios]: applications per year
-  std::vector<int16_t> pa;
-};
-
-LinkFacts KeepFacts(const ScenarioTables& t) {
-  LinkFacts f;
-  for (int region = 0; region <= 9; ++region) {
-    if (t.g_RUDRegionProb.Contains(1, region)) f.regionProb[region] = t.g_RUDRegionProb(1, region);
-  }
-  auto schedules = [](const DimArray<int16_t, 1>& count, const DimArray<int16_t, 2>& n) {
-    std::vector<int16_t> out(1, 0);
-    const int16_t k = count.Contains(1) ? count(1) : 0;
-    for (int16_t s = 1; s <= k; ++s) out.push_back(n.Contains(1, s) ? n(1, s) : 0);
-    return out;
-  };
-  f.sa = schedules(t.g_NSASchedules, t.g_SAScheduleN);
-  f.pa = schedules(t.g_NPASchedules, t.g_PAScheduleN);
-  return f;
-}
 
 // Documentation: the box's text cut at each line break, each piece trimmed;
 // ten at most, an empty piece keeping its place.
@@ -96,8 +83,9 @@ void frmAGM::StoreEntries(const AGMFile& list) {
 // ------------------------------------------------------------ writing
 
 // The grid's rows 1..50 into the list, each cell's trimmed text written
-// back; a row without a name is passed over.  False after the message of
-// the first cell that is refused, which is then the current cell.
+// back; a row without a name is passed over.  Each row is held to the
+// list's bounds as it is gathered; false after the message of the first
+// rule broken, whose cell is then the current cell.
 bool frmAGM::GatherEntries(AGMFile& list, int16_t& status) {
   auto cell = [this](int32_t r, int32_t c) {
     const std::string text = strings::Trim(grdAGM.TextMatrix(r, c));
@@ -118,44 +106,32 @@ bool frmAGM::GatherEntries(AGMFile& list, int16_t& status) {
     AGMEntry e;
     e.name = cell(r, kNameCol);
     if (e.name.empty()) continue;
-    const int n = static_cast<int>(list.entries.size()) + 1;
     const std::string code = cell(r, kCodeCol).substr(0, 1);
     grdAGM.SetTextMatrix(r, kCodeCol, code);
     e.linkCode = strings::UpperCase(code);
-    e.linkPercent = 0;
-    if (ValueOf(e.linkCode) > 1) {
-      const double p = ValueOf(cell(r, kPercentCol));
-      if (!(p > 0 && p <= 100))
-        return refuse(r, kPercentCol,
-                      "Link Percentage for " + e.name + " (file #" + Number(n) +
-                          ") must be greater than 0 and < = 100. " + kCantSave);
-      const std::string above = list.entries.empty() ? "" : list.entries.back().linkCode;
-      if (r > 1 && !above.empty() && std::string_view(kLetters).find(above[0]) != std::string_view::npos)
-        return refuse(r, kCodeCol,
-                      std::string("Link codes 2,3, or 4 cannot be used in the row immediately after a mutually "
-                                  "exclusive link code. ") +
-                          kCantSave);
-      e.linkPercent = static_cast<float>(p);
-    }
+    // Only the codes that link with a percentage read the percentage cell.
+    e.linkPercent = ValueOf(e.linkCode) > 1 ? static_cast<float>(ValueOf(cell(r, kPercentCol))) : 0.0f;
+    AGMRoutes routes{};
     for (int k = 1; k <= 3; ++k) {
-      const double v = ValueOf(cell(r, kFirstPotencyCol + k - 1));
-      if (st_.g_AGMEditorRouteActive(r, k) == 1 && !(v > 0))
-        return refuse(r, kFirstPotencyCol + k - 1,
-                      "Potency values for " + e.name + " must be greater than 0. " + kCantSave);
-      e.potency[static_cast<size_t>(k - 1)] = static_cast<float>(v);
+      e.potency[static_cast<size_t>(k - 1)] = static_cast<float>(ValueOf(cell(r, kFirstPotencyCol + k - 1)));
+      routes[static_cast<size_t>(k - 1)] = st_.g_AGMEditorRouteActive(r, k) == 1;
     }
+    if (const std::optional<AGMBreach> breach = FindAGMEntryBreach(list.entries, e, routes))
+      return refuse(r, BreachColumn(*breach), AGMBreachWords(e, *breach) + " " + kCantSave);
     list.entries.push_back(e);
   }
   grdAGM.SetRedraw(true);
   return true;
 }
 
-bool frmAGM::ScanSchedules(const std::string& name, const std::string& failed) {
-  SizeScanTables(cx_.scenario, 1);
-  int16_t version = 0;
-  int16_t status = 0;
-  ShowOutcome(host(), cx_.scanTreatmentFile(cx_, name, 1, kScanMode, kSchedulesOnly, version, status));
-  if (status == 0) return true;
+bool frmAGM::ScanSchedules(const std::string& name, const std::string& failed, AGMLinkFacts& facts) {
+  EngineOutcome scan;
+  const std::optional<AGMLinkFacts> scanned = ScanAGMLinkFacts(cx_.scanTreatmentFile, cx_, name, scan);
+  ShowOutcome(host(), scan);
+  if (scanned) {
+    facts = *scanned;
+    return true;
+  }
   ShowListMessage(failed, kTitle);
   return false;
 }
@@ -163,66 +139,21 @@ bool frmAGM::ScanSchedules(const std::string& name, const std::string& failed) {
 // The link of entry i (from 0) to the entry above it: the probabilities of
 // treatment, and for codes 1 and 2 the schedules.
 bool frmAGM::CheckLink(const AGMFile& list, size_t i) {
+  const AGMEntry& above = list.entries[i - 1];
   const AGMEntry& e = list.entries[i];
-  const std::string& above = list.entries[i - 1].name;
-  const std::string& name = e.name;
-  const std::string tail = std::string(". Can't link these two files. ") + kCantSave;
-  if (!ScanSchedules(above, "RUD file " + above + " can't be found or has a format problem. " + kCantSave))
+  AGMLinkFacts kept, own;
+  if (!ScanSchedules(above.name, "RUD file " + above.name + " can't be found or has a format problem. " + kCantSave,
+                     kept))
     return false;
-  const LinkFacts kept = KeepFacts(cx_.scenario);
-  if (!ScanSchedules(name, "RUD file " + name + " has a format problem. " + kCantSave)) return false;
-  const LinkFacts own = KeepFacts(cx_.scenario);
-  for (size_t region = 0; region < 10; ++region) {
-    if (e.linkCode == "1") {
-      if (own.regionProb[region] != kept.regionProb[region]) {
-        ShowListMessage("RUD file " + above + " and RUD file " + name +
-                            " have different probabilities of treatment. " + kCantSave,
-                        kTitle);
-        return false;
-      }
-      continue;
-    }
-    const float needed = static_cast<float>(double{e.linkPercent} * kept.regionProb[region] / 100);
-    if (needed > own.regionProb[region]) {
-      ShowListMessage("Because RUD files " + above + " and " + name +
-                          " are linked, the Probability of Treatment for each Region in RUD file " + name +
-                          " must be at least as large as the product of (1) the Probability of Treatment for the "
-                          "same Region in RUD file " +
-                          above + " and (2) the Link Percentage declared in the AGM file for RUD file " + name +
-                          "." + kCrLf + "Try reducing the Link Percentage for " + name + "." + kCrLf + kCantSave,
-                      kTitle);
-      return false;
-    }
-  }
-  if (e.linkCode != "1" && e.linkCode != "2") return true;
-  const std::string files = " (file #" + Number(static_cast<int>(i)) + ") does not match number in " + name +
-                            " (file #" + Number(static_cast<int>(i) + 1) + ")" + tail;
-  // The schedules of one kind: their number, then the applications per
-  // year of each, schedule by schedule.
-  auto sameSchedules = [&](const std::vector<int16_t>& a, const std::vector<int16_t>& b, const std::string& count,
-                           const std::string& kind, const std::string& in) {
-    if (a.size() != b.size()) {
-      ShowListMessage(count, kTitle);
-      return false;
-    }
-    for (size_t k = 1; k < a.size(); ++k) {
-      if (a[k] == b[k]) continue;
-      ShowListMessage("Frequency of application in " + kind + " scenario #" + Number(static_cast<int>(k)) + in +
-                          above + files,
-                      kTitle);
-      return false;
-    }
-    return true;
-  };
-  return sameSchedules(kept.sa, own.sa,
-                       "Number of Self-application scenarios in " + above + " does not match number in " + name + tail,
-                       "SA", " in ") &&
-         sameSchedules(kept.pa, own.pa, "Number of Prof-application scenarios in " + above + files, "PA", "in ");
+  if (!ScanSchedules(e.name, "RUD file " + e.name + " has a format problem. " + kCantSave, own)) return false;
+  const std::optional<std::string> breach = AGMLinkBreach(above, e, i + 1, kept, own, kCantSave);
+  if (breach) ShowListMessage(*breach, kTitle);
+  return !breach;
 }
 
 // Each entry in list order: ".RUD" for a name without a point, the file
-// looked for (a missing file is only a warning), the first entry's numeric
-// link dropped, every other numeric link checked against the file above.
+// looked for (a missing file is only a warning), every numeric link checked
+// against the file above (the bounds left the first entry none).
 bool frmAGM::CheckLinks(AGMFile& list) {
   for (size_t i = 0; i < list.entries.size(); ++i) {
     AGMEntry& e = list.entries[i];
@@ -230,12 +161,7 @@ bool frmAGM::CheckLinks(AGMFile& list) {
     st_.g_AGMEditorNames[i + 1] = e.name;
     const std::string lookUp = InFolder(AGMFolder(), e.name);
     if (!files::FileExists(lookUp)) ShowListMessage("RUD file " + lookUp + " is not available. ", kTitle);
-    if (ValueOf(e.linkCode) <= 0) continue;
-    if (i == 0) {
-      e.linkCode.clear();
-      cx_.agm.g_AGMLinkCode[1].clear();
-      continue;
-    }
+    if (i == 0 || ValueOf(e.linkCode) <= 0) continue;
     if (!CheckLink(list, i)) return false;
   }
   return true;
@@ -250,18 +176,8 @@ void frmAGM::WriteAGMfl(const std::string& path, int16_t& status) {
   const bool gathered = GatherEntries(list, status);
   StoreEntries(list);
   if (!gathered) return;
-  std::array<int, 26> letters{};
-  for (const AGMEntry& e : list.entries) {
-    const size_t at = e.linkCode.empty() ? std::string::npos : std::string_view(kLetters).find(e.linkCode[0]);
-    if (at != std::string::npos) ++letters[at];
-  }
-  for (size_t l = 0; l < letters.size(); ++l) {
-    if (letters[l] != 1) continue;
-    ShowListMessage(std::string("Problem with Mutually Exclusive Link Code in this AGM file: the link code '") +
-                        kLetters[l] +
-                        "' is only used once; at least two RUD files must be linked with the same letter code. " +
-                        kCantSave,
-                    kTitle);
+  if (const std::optional<AGMBreach> breach = FindAGMLetterBreach(list.entries)) {
+    ShowListMessage(AGMBreachWords(list.entries[breach->entry], *breach) + " " + kCantSave, kTitle);
     status = 1;
     return;
   }

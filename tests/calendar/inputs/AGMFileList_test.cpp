@@ -44,16 +44,16 @@ TEST_F(AgmTest, EachLayoutGivesItsLinkPercentAndPotencies) {
   EXPECT_EQ(Potency(2, 3), 3.0f);
 
   // An empty link field of START6 reads as 0 and passes.
-  EXPECT_EQ(Load("START6\r\n\"Lawn\",,2\r\n\"Pets\",3,1.5\r\n"), 0);
+  EXPECT_EQ(Load("START6\r\n\"Lawn\",,2\r\n\"Pets\",1,1.5\r\n"), 0);
   EXPECT_EQ(Code(1), "0");
-  EXPECT_EQ(Code(2), "3");
+  EXPECT_EQ(Code(2), "1");
   EXPECT_EQ(data.agm.g_AGMLinkPercent[2], 0.0f);
   EXPECT_EQ(Potency(2, 2), 1.5f);
 
   // A line that begins with the letters start ends the documentation.
-  EXPECT_EQ(Load("  Started in 1998\r\n\"Lawn\",\"\"\r\n,,\"Pets\",\"4\"\r\n"), 0);
+  EXPECT_EQ(Load("  Started in 1998\r\n\"Lawn\",\"\"\r\n,,\"Pets\",\"1\"\r\n"), 0);
   EXPECT_EQ(data.agm.g_NAGMEntries, 2);
-  EXPECT_EQ(Code(2), "4");
+  EXPECT_EQ(Code(2), "1");
   EXPECT_EQ(Potency(1, 1), 1.0f);
   EXPECT_EQ(Transcript(), "");
 }
@@ -121,8 +121,6 @@ TEST_F(AgmTest, RefusedListsKeepTheEntryCountOfTheListBefore) {
   Rud("Lawn.RUD");
   ASSERT_EQ(Load("START7\r\n\"Lawn\",\"\",0,1,1,1\r\n\"Lawn\",\"\",0,1,1,1\r\n"), 0);
   const std::string bad = "A problem has been encountered reading AGM file " + Folder() + "list.agm";
-  const std::string kPercentBounds =
-      "Must be greater than 0 and < = 100 for link codes 2, 3 and 4, and from 0 to 100 otherwise. Can't continue";
   struct Case {
     std::string text;
     std::string title;
@@ -145,13 +143,11 @@ TEST_F(AgmTest, RefusedListsKeepTheEntryCountOfTheListBefore) {
              "the same file name. (A null space between commas is being misinterpretted.)"},
       // Link percents outside what the master list editor writes.
       {"\"doc\"\r\nSTART7\r\n\"Lawn\",\"\",0,1,1,1\r\n\r\n\"Lawn\",\"2\",2000000000,1,1,1\r\n", "Reading AGM file",
-       bad + ": the link percent 2E+09 for RUD file 'Lawn' (line 5) is out of bounds. " + kPercentBounds},
-      {"START7\r\n\"Lawn\",\"\",0,1,1,1\r\n\"Lawn\",\"3\",0,1,1,1\r\n", "Reading AGM file",
-       bad + ": the link percent 0 for RUD file 'Lawn' (line 3) is out of bounds. " + kPercentBounds},
+       bad + ": RUD file 'Lawn' (file #2, line 5, link percent 2E+09): Link Percentage for Lawn (file #2) must be "
+             "greater than 0 and < = 100. Can't continue."},
       {"START67\r\n\"Lawn\",\"A\",-5,1\r\n", "Reading AGM file",
-       bad + ": the link percent -5 for RUD file 'Lawn' (line 2) is out of bounds. " + kPercentBounds},
-      {"START7\r\n\"Lawn\",\"4\",100.5,1,1,1\r\n", "Reading AGM file",
-       bad + ": the link percent 100.5 for RUD file 'Lawn' (line 2) is out of bounds. " + kPercentBounds},
+       bad + ": RUD file 'Lawn' (file #1, line 2, link percent -5): Link Percentage for Lawn (file #1) must be from 0 "
+             "to 100. Can't continue."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Load(c.text, 0, "answer OK\n"), 1) << c.text;
@@ -161,14 +157,15 @@ TEST_F(AgmTest, RefusedListsKeepTheEntryCountOfTheListBefore) {
 }
 
 // The bounds the master list editor writes pass: above 0 to 100 for the
-// codes 2 to 4, 0 to 100 for the others (a first entry keeps its percent
-// when the editor drops its code).
+// codes 2 to 4, 0 to 100 for the others (a first entry that an earlier
+// editor saved without its code keeps its percent).
 TEST_F(AgmTest, LinkPercentsWithinTheEditorsBoundsPass) {
   Rud("Lawn.RUD");
   EXPECT_EQ(Load("START7\r\n\"Lawn\",\"\",100,1,1,1\r\n\"Lawn\",\"2\",100,1,1,1\r\n"
-                 "\"Lawn\",\"4\",.001,1,1,1\r\n\"Lawn\",\"A\",0,1,1,1\r\n\"Lawn\",\"1\",0,1,1,1\r\n"),
+                 "\"Lawn\",\"4\",.001,1,1,1\r\n\"Lawn\",\"A\",0,1,1,1\r\n\"Lawn\",\"1\",0,1,1,1\r\n"
+                 "\"Lawn\",\"A\",0,1,1,1\r\n"),
             0);
-  EXPECT_EQ(data.agm.g_NAGMEntries, 5);
+  EXPECT_EQ(data.agm.g_NAGMEntries, 6);
   EXPECT_EQ(data.agm.g_AGMLinkPercent[3], .001f);
   EXPECT_EQ(Transcript(), "");
 }

@@ -34,7 +34,7 @@ TEST(RunCheckTreatmentsTest, EachRouteOfAFileIsARunRow) {
   run.WorkFile("All.RUD");
   ScanFacts all;
   all.routes = {1, 1, 1};
-  all.regionProb = {50};
+  all.regionProb.fill(50);  // at least half of PetSpot's in every region: the link holds
   run.scans.Set("All.RUD", all);
   const std::string transcript = run.PlayAll();
   EXPECT_EQ(transcript.find("Checking status"), std::string::npos) << transcript;

@@ -243,3 +243,43 @@ TEST(RunParameterFileTest, NoToTheOverwriteQuestionOffersTheDialogAgain) {
 
 }  // namespace
 }  // namespace calendar
+
+namespace calendar {
+namespace {
+
+// A population that no save writes is refused on recall, naming the file,
+// the field and its line; the window stays cleared and the run as it was.
+TEST(RunParameterFileTest, APopulationNoSaveWritesIsRefused) {
+  const struct {
+    const char* from;
+    const char* to;
+    std::string breach;
+  } cases[] = {
+      {"\r\n 5 \r\n", "\r\n 10 \r\n", "the population (age group) code 10 at line 29 lies outside 1 to 9."},
+      {"\r\n 5 \r\n", "\r\n 0 \r\n", "the population (age group) code 0 at line 29 lies outside 1 to 9."},
+      {" 1  0  13  19 ", " 1  0  50  20 ", "the high age 20 at line 24 lies below the low age 50."},
+      {" 1  0  13  19 ", " 1  0 -1  19 ", "the low age -1 at line 24 lies outside 0 to 99."},
+      {" 1  0  13  19 ", " 1  0  13  101 ", "the high age 101 at line 24 lies outside 0 to 100."},
+      {" 1  0  13  19 ", " 0  0  13  19 ",
+       "the males and females flags at line 24 are both 0: the population includes neither sex."},
+      {" 1  0  13  19 ", " 1  2  13  19 ", "the females flag 2 at line 24 lies outside 0 to 1."},
+      {"\r\n 0 \r\n 1 \r\n 0 \r\n", "\r\n 5 \r\n 1 \r\n 0 \r\n", "the female status 5 at line 32 lies outside 0 to 4."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.breach);
+    SetUpScript run(std::string(kRecall) + "answer OK\n");
+    run.WorkFile("Hand.RP", Replaced(HandFile("SORVANE RUN PARAMETERS", run.Work()), c.from, c.to));
+    const std::string transcript = run.PlayAll();
+    EXPECT_NE(transcript.find(Box("Reading Existing Run Parameter file", "exclamation [OK]",
+                                  "In Run Parameter File " + run.Work() + "Hand.RP " + c.breach +
+                                      " Can't load parameters from this file into form")),
+              std::string::npos)
+        << transcript;
+    const frmZaZi& w = run.cx->analysis.zaziForm;
+    EXPECT_EQ(w.txtAnalysis.Text(), "");
+    EXPECT_NE(run.cx->run.g_AnalysisName, "Hand");
+  }
+}
+
+}  // namespace
+}  // namespace calendar

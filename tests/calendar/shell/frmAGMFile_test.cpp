@@ -78,14 +78,13 @@ TEST(AGMWriterTest, CellsAreTrimmedTheCodeCutToOneCapitalAndNamesGetTheirExtensi
   EXPECT_EQ(x.w().state().g_AGMEditorNames[1], "lawn.RUD");
 }
 
-// The first entry links to nothing: its numeric code goes, its percentage
-// stays; code 1 carries no percentage.
-TEST(AGMWriterTest, TheFirstEntrysLinkIsDroppedAndCodeOneHasNoPercentage) {
-  Writer x(Entries({Entry("A.RUD", "2", 40), Entry("B.RUD", "1", 0)}), "");
+// Code 1 carries no percentage, whatever its cell holds.  (The first
+// entry, which links to nothing, is refused a numeric code: AGMBounds_test.)
+TEST(AGMWriterTest, CodeOneHasNoPercentage) {
+  Writer x(Entries({Entry("A.RUD"), Entry("B.RUD", "1", 0)}), "");
   x.Cell(2, 3, "75");
   EXPECT_EQ(x.Write(), "");
-  EXPECT_EQ(x.Written(), "START7\r\n\"A.RUD\",\"\",40,1,1,1\r\n\"B.RUD\",\"1\",0,1,1,1\r\n");
-  EXPECT_EQ(x.run.cx->agm.g_AGMLinkCode[1], "");
+  EXPECT_EQ(x.Written(), "START7\r\n\"A.RUD\",\"\",0,1,1,1\r\n\"B.RUD\",\"1\",0,1,1,1\r\n");
 }
 
 TEST(AGMWriterTest, ALinkPercentageMustBeAboveZeroAndAtMostAHundred) {
