@@ -285,6 +285,37 @@ TEST_F(WholeRunTest, AnExposureOfHeldRecordsBeyondTheSingleRangeStopsTheRunNamin
   }
 }
 
+/// Days whose exposures each hold can sum beyond the single range over a
+/// period: a dermal residue of 1E+6 meeting a contact of 1E+30 on each day
+/// of an application, in a dietary and residential average over 52 weeks.
+/// The run stops where the routes and the days sum, naming the person and
+/// the period, and writes no report.
+TEST_F(WholeRunTest, APeriodsExposureSummedBeyondTheSingleRangeStopsTheRun) {
+  EditFile(install.folder(), "work/Sample.MRS", {{"1,0,.25,", "1,0,1E+30,"}});
+  EditFile(install.folder(), "work/Dermal.SCN",
+           {{"1,0,.25,", "1,13,\"Sample.MRS\",1,"}, {"2,4,10,2,0,", "2,13,\"Sample.MRS\",1,"}});
+  EditFile(install.folder(), "work/Sample.SRS", {{"5,7,1,3,0,.5,.5,1,1,2,", "5,7,1,3,0,1E+6,.5,1E+6,1,1E+6,"}});
+  ASSERT_FALSE(HasFailure());
+  std::remove((install.folder() / kMainReportFileName).c_str());
+  AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
+  ASSERT_FALSE(HasFailure());
+  pass.g_DietaryYN = "Y";
+  pass.g_AnalysisType = 4;
+  pass.g_FirstDayWeek = 1;
+  pass.g_WeeksCombined = 52;
+  pass.g_Iterations = 20;
+  int16_t status = 0;
+  const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+  EXPECT_EQ(status, 1);
+  const std::string person = "box \"Sorvane\" critical [OK]: The exposure of person ";
+  const std::string words = " over the days 1 to 364 of the year exceeds the range of the numbers the analysis "
+                            "computes with. Please check the residues and adjustment factors of the residue file and "
+                            "the records of the treatment files' libraries. Can't continue.\nanswer OK\n";
+  EXPECT_EQ(shown.rfind(person, 0), 0u) << shown;
+  EXPECT_EQ(shown.size() - shown.rfind(words), words.size()) << shown;
+  EXPECT_FALSE(std::filesystem::exists(install.folder() / kMainReportFileName));
+}
+
 /// Single-person runs of person 3 for the iterations 1, 2, ... 20 of the
 /// pass file, each followed by its individual report, until a report holds
 /// `wanted`: that report (the last one when none does).  `script` answers
