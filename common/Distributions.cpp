@@ -122,4 +122,8 @@ std::string DrawsNotHeldMessage(int entry) {
          "parameters in the residue file. Can't continue with this residue file.";
 }
 
+std::string ExposureNotHeldMessage(const std::string& whose, const std::string& check) {
+  return whose + " exceeds the range of the numbers the analysis computes with. " + check + " Can't continue.";
+}
+
 }  // namespace common

@@ -4,6 +4,7 @@
 
 #include "acute/engine/CecCapture.h"
 #include "acute/engine/ExposureBins.h"
+#include "common/Distributions.h"
 
 namespace acute {
 namespace {
@@ -121,10 +122,9 @@ std::string ParticipantText(const SurveyParticipant& participant) {
 }
 
 EngineOutcome ExposureNotHeld(const SurveyParticipant& participant, int16_t day) {
-  return EngineOutcome::Failed("The exposure of " + ParticipantText(participant) + " on survey day " +
-                               std::to_string(day) +
-                               " exceeds the range of the numbers the analysis computes with. Please check the "
-                               "residues and adjustment factors of the residue file. Can't continue.");
+  return EngineOutcome::Failed(common::ExposureNotHeldMessage(
+      "The exposure of " + ParticipantText(participant) + " on survey day " + std::to_string(day),
+      "Please check the residues and adjustment factors of the residue file."));
 }
 
 void AddUserDay(PersonDayPass& pass, const Membership& membership, float x, int32_t w) {
@@ -158,7 +158,7 @@ EngineOutcome PersonDay(const SurveyParticipant& participant, int16_t day, const
     if (s.iteration.errorSelecting) return ErrorSelecting();
     if (settings.g_TwoDayAverage != 0) x *= 0.5f;
     if (settings.g_DivideByBodyWeight == 1) x /= participant.BodyWeightKg;
-    if (!std::isfinite(x)) [[unlikely]] return ExposureNotHeld(participant, day);
+    if (!common::ExposureIsHeld(x)) [[unlikely]] return ExposureNotHeld(participant, day);
     if (pass.cec != nullptr) {
       EngineOutcome captured = pass.cec->Iteration(i + 1, x, participant, day, s, membership);
       if (!captured.ok()) return captured;

@@ -136,6 +136,7 @@ bool ComputePass(RunState& run) {
 
 /// The period values, tallies and records of a finished person-iteration.
 bool FinishPersonIteration(RunState& run) {
+  if (!PersonExposureHeld(run)) return false;
   if (run.settings.DataDumpOn != 0 && run.perPerson.open && !run.calibrating && run.settings.CECPass < 2 &&
       (run.Type() == 1 || run.Type() == 2 || run.Type() == 4)) {
     WriteDataDumpRecord(run);

@@ -2,6 +2,7 @@
 
 #include "calendar/inputs/InputPaths.h"
 #include "calendar/reports/ExposureDistribution.h"
+#include "calendar/run/DietaryDays.h"
 #include "calendar/run/ShowMessage.h"
 #include "platform/ui/Constants.h"
 
@@ -178,7 +179,9 @@ bool LoadRunInputs(RunState& run) {
     run.RunStatus = 1;
     return false;
   }
-  return true;
+  // A list entry that can draw beyond the single range would carry an
+  // infinite figure into the reports: no person is computed.
+  return !run.IsDietary() || CheckDietaryDraws(run);
 }
 
 }  // namespace calendar

@@ -8,7 +8,7 @@
 // call's arguments in their order, and those marked kept carry the state
 // from one call to the next.  Before a call it sets the inputs and clears
 // the results; it re-creates RouteGroup, EndedApplications, QuietUntil and
-// the residue cache for every run entry, SavedAppDays and SavedAppDays2 (0..the larger of
+// the residue cache (value, mark and record) for every run entry, SavedAppDays and SavedAppDays2 (0..the larger of
 // g_MaxSAFollowOn and g_MaxPAFollowOn) on the first day of a row whose
 // link code is not a number, and never resets TreatKind, ScheduleIndex,
 // KeptGroup, YearShifted and LastApplication.
@@ -63,6 +63,7 @@ struct AppexposArgs {
   std::array<int16_t, 4> QuietUntil{};
   AppResidueTable<float> AppResidueCache{};    ///< kept per file
   AppResidueTable<int16_t> AppResidueDrawn{};  ///< kept per file
+  AppResidueTable<int16_t> AppResidueRecord{}; ///< kept per file: the residue record drawn
   int16_t Abort = 0;           ///< out: 1 when the call failed; the run ends
   common::EngineOutcome Failure;  ///< out: why the call failed; done when it did not
   int32_t StatWeight = 0;      ///< not used

@@ -3,9 +3,11 @@
 // residue amount, for the row's route; older files give it by route from
 // their applicator table.
 #include <cmath>
+#include <string>
 
 #include "calendar/residential/PersonDayCall.h"
 #include "calendar/residential/Sampling.h"
+#include "common/Distributions.h"
 
 namespace calendar {
 namespace {
@@ -36,6 +38,7 @@ void PersonDayCall::ComputeApplicatorExposure() {
   EXPOSCALCS();
   trace_(1002, a_.Route, DayValue);
   const float exposure = static_cast<float>(static_cast<double>(contact) * DayValue);
+  HoldExposure(exposure, ContactRecord, ResidueRecord);
   const int16_t route = s_.g_RUDRunRoute.Value(t_);
   if (exposure > 0.0f && route >= 1 && route <= 3) a_.ApplicatorExposure[static_cast<size_t>(route)] = exposure;
 }
@@ -61,6 +64,9 @@ void PersonDayCall::ApplicatorTableRows() {
     } else if (exposureCell != 0) {
       v = DrawApplicatorTableValue(r, 3);
       trace_(1003, r, v);
+    }
+    if (!common::ExposureIsHeld(v)) {
+      ExposureNotHeld("row " + std::to_string(r) + " of the applicator table", "Please correct the row's values.");
     }
     if (v > 0.0f && r <= 3) a_.ApplicatorExposure[static_cast<size_t>(r)] = v;
   }

@@ -72,6 +72,7 @@ void PersonDayCall::COMPUTEC() {
       trace_(221);
     }
     DayContact = DayValue;
+    DayContactRecord = ContactRecord;
   }
   trace_(DayContact);
   ResidueOfDay();

@@ -110,6 +110,14 @@ class PersonDayCall {
   void SplitDayValueByRoute();
   void DrawOralShare();
 
+  // Exposures beyond the single range: every later sum and report would
+  // carry them as infinite or undefined, so the run stops at the first.
+  /// Stops unless `value`, an exposure of the day, is held; it was formed
+  /// from `contactRecord` and `residueRecord` of the row's libraries.
+  void HoldExposure(float value, int16_t contactRecord, int16_t residueRecord);
+  /// The stop at an exposure formed from `whose` on the call's day.
+  [[noreturn]] void ExposureNotHeld(const std::string& whose, const std::string& check);
+
   // Reading the tables.
   float Draw();
   bool Version7() const {
@@ -152,6 +160,7 @@ class PersonDayCall {
   int16_t ContactKnown = 0;
   int16_t ContactPeriod = 0;
   int16_t ContactRecord = 0;
+  int16_t DayContactRecord = 0;  ///< the record of DayContact
   float TimeInValue = -1;
   float TimeOutValue = -1;
   float DayContact = 0;

@@ -32,6 +32,7 @@ void PersonDayCall::ResidueOfDay() {
                slot = static_cast<size_t>(YearSlot);
   if (cached && a_.AppResidueDrawn[r][k][slot] != 0) {
     DayValue = a_.AppResidueCache[r][k][slot];
+    ResidueRecord = a_.AppResidueRecord[r][k][slot];
     trace_(206, DayValue);
   } else {
     trace_(205);
@@ -43,6 +44,7 @@ void PersonDayCall::ResidueOfDay() {
     if (cached) {
       a_.AppResidueCache[r][k][slot] = DayValue;
       a_.AppResidueDrawn[r][k][slot] = 1;
+      a_.AppResidueRecord[r][k][slot] = ResidueRecord;
     }
   }
   if (DayValue == 0.0f) return;

@@ -1,10 +1,13 @@
 // An application's exposure value of the day added to the call's route
 // results; for a dermal row with hand-to-mouth values the person's oral
-// share of it goes to the oral route.
+// share of it goes to the oral route.  An exposure beyond the single range
+// stops the run there, naming the records it was formed from.
 #include <cmath>
+#include <string>
 
 #include "calendar/residential/PersonDayCall.h"
 #include "calendar/residential/Sampling.h"
+#include "common/Distributions.h"
 
 namespace calendar {
 namespace {
@@ -31,10 +34,26 @@ void PersonDayCall::SplitDayValueByRoute() {
     trace_(701, dermal, OralShare);
     res[2] = Added(res[2], (1.0 - OralShare) * DayValue);
     res[3] = Added(res[3], static_cast<double>(DayValue) * OralShare);
-    return;
+  } else {
+    if (route >= 1 && route <= 3) res[static_cast<size_t>(route)] = Added(res[static_cast<size_t>(route)], DayValue);
+    trace_(700, route, 100);
   }
-  if (route >= 1 && route <= 3) res[static_cast<size_t>(route)] = Added(res[static_cast<size_t>(route)], DayValue);
-  trace_(700, route, 100);
+  for (float value : res) HoldExposure(value, DayContactRecord, ResidueRecord);
+}
+
+void PersonDayCall::HoldExposure(float value, int16_t contactRecord, int16_t residueRecord) {
+  if (common::ExposureIsHeld(value)) return;
+  ExposureNotHeld(LibraryRecordText(d_, false, t_, residueRecord) + " and " +
+                      LibraryRecordText(d_, true, t_, contactRecord),
+                  "Please correct the parameters of these records in their libraries.");
+}
+
+void PersonDayCall::ExposureNotHeld(const std::string& whose, const std::string& check) {
+  Stop(common::EngineOutcome::Failed(
+      common::ExposureNotHeldMessage("The exposure from " + whose + " in RUD file " + RowName() + " on day " +
+                                         std::to_string(DayOfYear) + " of the year",
+                                     check),
+      ui::vbOKOnly | ui::vbCritical));
 }
 
 // The person's oral share of the dermal value: a percent for files of the

@@ -14,6 +14,9 @@ namespace {
 // number, halves to the even one.
 int32_t Whole(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+// The record type that takes a constant of another library.
+constexpr int16_t kConstantOfLibrary = 13;
+
 // The type and parameters of constant-library reference i.
 struct ConstRef {
   int16_t type;
@@ -37,11 +40,23 @@ bool Held(int16_t type, float p1, float p2, float p3, float paretoCap) {
   });
 }
 
-common::EngineOutcome NotHeld(const std::string& library, int32_t record, const std::string& where) {
-  return common::EngineOutcome::Failed("Record " + std::to_string(record) + " of the " + library + where +
+// `record` ("record 2 of the library ...") as the subject of a sentence.
+common::EngineOutcome NotHeld(const std::string& record) {
+  return common::EngineOutcome::Failed("R" + record.substr(1) +
                                            " can draw values too large to compute with. Please correct its "
                                            "parameters in the library. Can't continue.",
                                        ui::vbOKOnly | ui::vbCritical);
+}
+
+std::string ConstRefText(const LibraryTables& lib, size_t at) {
+  const std::string file = at < lib.g_ConstRefFile.size() ? lib.g_ConstRefFile[at] : "";
+  const int16_t record = at < lib.g_ConstRefRecord.size() ? lib.g_ConstRefRecord[at] : 0;
+  return "record " + std::to_string(record) + " of the library " + file;
+}
+
+std::string RunRowName(const SorvData& data, int32_t t) {
+  const std::vector<std::string>& rud = data.agm.g_RunRUDNames;
+  return t >= 0 && static_cast<size_t>(t) < rud.size() ? rud[static_cast<size_t>(t)] : "";
 }
 
 // The records of one library of every run row, by the tables the loaders
@@ -64,13 +79,21 @@ common::EngineOutcome CheckRowLibraries(const SorvData& data, bool contact) {
 
 }  // namespace
 
-common::EngineOutcome LibraryDrawsNotHeld(const SorvData& data, bool contact, int32_t t, int32_t record) {
+std::string LibraryRecordText(const SorvData& data, bool contact, int32_t t, int32_t record) {
   const DimArray<std::string, 1>& names =
       contact ? data.scenario.g_RUDContactLibPath : data.scenario.g_RUDResidueLibPath;
-  const std::vector<std::string>& rud = data.agm.g_RunRUDNames;
-  const std::string treatment = t >= 0 && static_cast<size_t>(t) < rud.size() ? rud[static_cast<size_t>(t)] : "";
-  return NotHeld(std::string(contact ? "contact" : "residue") + " library " + names.Value(t), record,
-                 " in RUD file " + treatment);
+  std::string text = "record " + std::to_string(record) + " of the " + (contact ? "contact" : "residue") +
+                     " library " + names.Value(t);
+  const LibraryTables& lib = data.library;
+  if ((contact ? lib.g_ContactDistType : lib.g_ResidueDistType).Value(t, record) == kConstantOfLibrary) {
+    const float reference = (contact ? lib.g_ContactParams : lib.g_ResidueParams).Value(t, record, 1);
+    text += " (the constant of " + ConstRefText(lib, static_cast<size_t>(std::max(Whole(reference), 0))) + ")";
+  }
+  return text;
+}
+
+common::EngineOutcome LibraryDrawsNotHeld(const SorvData& data, bool contact, int32_t t, int32_t record) {
+  return NotHeld(LibraryRecordText(data, contact, t, record) + " in RUD file " + RunRowName(data, t));
 }
 
 common::EngineOutcome CheckLibraryDraws(const SorvData& data) {
@@ -81,10 +104,7 @@ common::EngineOutcome CheckLibraryDraws(const SorvData& data) {
   for (int16_t i = 1; i <= lib.g_NConstRefs; ++i) {
     const size_t at = static_cast<size_t>(i);
     const ConstRef ref = ConstRefOf(lib, i);
-    if (Held(ref.type, ref.p1, ref.p2, ref.p3, ref.p3)) continue;
-    const std::string file = at < lib.g_ConstRefFile.size() ? lib.g_ConstRefFile[at] : "";
-    const int16_t record = at < lib.g_ConstRefRecord.size() ? lib.g_ConstRefRecord[at] : 0;
-    return NotHeld("library " + file, record, "");
+    if (!Held(ref.type, ref.p1, ref.p2, ref.p3, ref.p3)) return NotHeld(ConstRefText(lib, at));
   }
   return common::EngineOutcome::Done();
 }

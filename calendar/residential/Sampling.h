@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "calendar/inputs/DistributionFiles.h"
@@ -32,6 +33,11 @@ bool ParametricValue(int16_t type, float u, float p1, float p2, float p3, float 
 /// run row's treatment file, for the first record whose draws a single
 /// cannot hold.
 common::EngineOutcome CheckLibraryDraws(const SorvData& data);
+
+/// "record 5 of the residue library PATH": `record` of run row t's contact
+/// or residue library as the run's messages name it; a record that takes a
+/// constant of another library names that library's record too.
+std::string LibraryRecordText(const SorvData& data, bool contact, int32_t t, int32_t record);
 
 /// The stop of a run at `record` of run row t's contact or residue library,
 /// whose draws a single cannot hold: the message names the library, the

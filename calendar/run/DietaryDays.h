@@ -26,6 +26,14 @@ bool ReadPersonSurveyDays(RunState& run);
 /// distribution list entry of a draw beyond the single range.
 bool ComputeDietaryDays(RunState& run);
 
+/// Whether every entry 1..g_MaxRDL of the run's residue distribution list
+/// draws only residues that a single holds: each point value and each
+/// parametric entry tested at the ends of [0, 1] as the acute program tests
+/// its list (common::DrawsAreHeld).  False after the message naming the
+/// first entry that does not (RunStatus 1); the run's start calls it before
+/// any person is computed.
+bool CheckDietaryDraws(RunState& run);
+
 /// The residue of RDL entry `ii` for the draw u: the entry's distribution
 /// drawn as every program draws it (common::DrawEntry, uniform and
 /// triangular not floored), or a value of its distribution file.  False for

@@ -1,6 +1,11 @@
 #include "calendar/run/PeriodValues.h"
 
 #include <cmath>
+#include <string>
+
+#include "calendar/inputs/InputMessage.h"
+#include "common/Distributions.h"
+#include "platform/ui/Constants.h"
 
 namespace calendar {
 namespace {
@@ -71,7 +76,75 @@ void AddMaximumContributions(RunState& run) {
   }
 }
 
+bool KeepsDays(const RunState& run) { return run.Type() >= 8 || run.settings.DataDumpOn != 0; }
+
+/// A total of the exposure, per body weight when the run's values are (a
+/// body weight that is no weight is the survey's fault, not the total's).
+float AsReported(const RunState& run, float total) {
+  const float BW = run.engine.g_BodyWeight;
+  return run.data.run.g_PerBodyWeight != 0 && BW > 0 ? total / BW : total;
+}
+
+/// Day d's total over every route of both groups, dietary and drinking
+/// water included.
+float AllRoutesOfDay(const RunState& run, int d) {
+  const PersonIteration& it = run.it;
+  float total = std::fabs(run.data.run.g_DietaryPotency) *
+                (std::fabs(it.DailyDietary[static_cast<size_t>(d)]) + std::fabs(it.DailyWater[static_cast<size_t>(d)]));
+  if (run.IsResidential()) {
+    for (int g = 0; g <= 1; ++g) {
+      for (int k = 1; k <= 3; ++k) total += std::fabs(it.Residential(g, k, d));
+    }
+  }
+  return AsReported(run, total);
+}
+
+/// The period's total over every route of both groups: the residential
+/// sums of types 1 to 7, or the days' of the others.
+float AllRoutesOfPeriod(const RunState& run) {
+  const PersonIteration& it = run.it;
+  float total =
+      std::fabs(run.data.run.g_DietaryPotency) * (std::fabs(it.PeriodDietarySum) + std::fabs(it.PeriodWaterSum));
+  if (run.IsResidential()) {
+    for (int g = 0; g <= 1; ++g) {
+      for (int k = 1; k <= 3; ++k) {
+        if (run.Type() < 8) {
+          total += std::fabs(it.PersonPeriodExposure[static_cast<size_t>(g)][static_cast<size_t>(k)]);
+        } else {
+          for (int d = 1; d <= run.period.PeriodDays; ++d) total += std::fabs(it.Residential(g, k, d));
+        }
+      }
+    }
+  }
+  return AsReported(run, total);
+}
+
+bool NotHeld(RunState& run, const std::string& when) {
+  std::string inputs;
+  if (run.IsDietary()) inputs = "the residues and adjustment factors of the residue file";
+  if (run.HasWater()) inputs += std::string(inputs.empty() ? "" : ", ") + "the drinking-water series";
+  if (run.IsResidential()) inputs += std::string(inputs.empty() ? "" : " and ") + "the records of the treatment files' libraries";
+  return run.Fail(common::ExposureNotHeldMessage("The exposure of person " + std::to_string(run.person.PersonPID) +
+                                                     " (iteration " + std::to_string(run.person.Iteration) + ") " + when,
+                                                 "Please check " + inputs + "."),
+                  ui::vbOKOnly | ui::vbCritical, kProgramTitle);
+}
+
 }  // namespace
+
+bool PersonExposureHeld(RunState& run) {
+  if (common::ExposureIsHeld(AllRoutesOfPeriod(run))) return true;
+  const int first = run.period.PeriodFirstDay;
+  if (KeepsDays(run)) {
+    for (int d = 1; d <= run.period.PeriodDays; ++d) {
+      if (!common::ExposureIsHeld(AllRoutesOfDay(run, d))) {
+        return NotHeld(run, "on day " + std::to_string(first + d - 1) + " of the year");
+      }
+    }
+  }
+  return NotHeld(run, "over the days " + std::to_string(first) + " to " +
+                          std::to_string(first + run.period.PeriodDays - 1) + " of the year");
+}
 
 bool CountPeriodUser(RunState& run) {
   if (run.it.DietaryUser == 0 && run.it.ResidentialEvent == 0) return false;

@@ -9,6 +9,17 @@
 
 namespace calendar {
 
+/// Whether every exposure of the finished person-iteration can be held:
+/// where all routes sum, with the dietary potency and per body weight as
+/// the period values take them, each day's total over the routes of both
+/// groups and its dietary and drinking-water exposure (where the day values
+/// are kept) and the period's total are finite singles.  Every value that
+/// the tallies, the record files and the reports take is part of one of
+/// these totals (a single exposure of the day the engine has held already).
+/// False after the message naming the person, the iteration and the first
+/// day whose total is not held, or the period's days (RunStatus 1).
+bool PersonExposureHeld(RunState& run);
+
 /// True when some day had intake records or a residential event; a user
 /// is counted in the period's user weight and count.
 bool CountPeriodUser(RunState& run);

@@ -29,6 +29,7 @@ void ResetFileCarry(AppexposArgs& call) {
   call.QuietUntil.fill(0);
   call.AppResidueCache = {};
   call.AppResidueDrawn = {};
+  call.AppResidueRecord = {};
 }
 
 void ResetSharedSamples(RunState& run, int16_t t) {

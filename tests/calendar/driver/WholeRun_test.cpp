@@ -14,6 +14,7 @@
 
 #include "calendar/AGMFile.h"
 #include "calendar/inputs/AGMFileList.h"
+#include "calendar/inputs/ConstantLibrary.h"
 #include "calendar/run/AnalysisPassFile.h"
 #include "calendar/run/BodyHeight.h"
 #include "calendar/driver/RunExposureAnalysis.h"
@@ -129,7 +130,8 @@ TEST_F(WholeRunTest, AQuarterlyRunReportsEachQuartersMaximumDayAboveItsAverageDa
 
 /// The run rows of `rows`, checked and set up as the run checker does, with
 /// the potencies of `passRows`, added to `pass` for a residential run of
-/// type 10 without dietary part, the dermal route included.  `checkScript`
+/// type 10 without dietary part, the dermal route included; the constants
+/// of other libraries that the rows name are read as the check reads them.  `checkScript`
 /// answers the check's boxes (the time-allocation file's).
 AnalysisPass TreatmentPass(SorvData& data, const std::vector<testing::RunRow>& rows,
                            std::vector<PassRunListRow> passRows, AnalysisPass pass,
@@ -137,6 +139,10 @@ AnalysisPass TreatmentPass(SorvData& data, const std::vector<testing::RunRow>& r
   ui::ScriptedHost checkHost(checkScript);
   EXPECT_EQ(testing::CheckRows(checkHost, data, rows), 0) << checkHost.Transcript();
   data.run.g_NonDietaryYN = "Y";
+  DimensionConstRefResults(data.library);
+  for (int16_t i = 1; i <= data.library.g_NConstRefs; ++i) {
+    EXPECT_TRUE(ShowOutcome(checkHost, LoadConstantLibrary(data.library, i))) << checkHost.Transcript();
+  }
   int16_t setUp = 0;
   ShowOutcomes(checkHost, SetUpDistributionFiles(data, HostReadingWindow(checkHost), setUp));
   EXPECT_EQ(setUp, 0) << checkHost.Transcript();
@@ -190,6 +196,17 @@ TEST_F(WholeRunTest, AResidentialRunTreatsItsShareOfThePopulation) {
   EXPECT_GT(exposedBlocks, 0) << report;
 }
 
+/// `file` of `folder` with each `from` replaced by its `to`.
+void EditFile(const testing_support::TempFolder& folder, const std::string& file,
+              const std::vector<std::pair<std::string, std::string>>& edits) {
+  std::string text = folder.Read(file);
+  for (const auto& [from, to] : edits) {
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), from.size(), to);
+  }
+  folder.Write(file, text);
+}
+
 /// A residue library record that draws beyond the single range stops the
 /// run, naming the library and the record, and no report holds an infinite
 /// figure: a Pareto record of location .001 and shape .001 (.001 / (1 -
@@ -210,12 +227,8 @@ TEST_F(WholeRunTest, AResidentialLibraryRecordBeyondTheSingleRangeStopsTheRunNam
   const std::string original = install.folder().Read(library);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
-    std::string text = original;
-    for (const auto& [from, to] : c.edits) {
-      ASSERT_NE(text.find(from), std::string::npos) << from;
-      text.replace(text.find(from), from.size(), to);
-    }
-    install.folder().Write(library, text);
+    install.folder().Write(library, original);
+    EditFile(install.folder(), library, c.edits);
     std::remove((install.folder() / kMainReportFileName).c_str());
     AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
     ASSERT_FALSE(HasFailure());
@@ -231,6 +244,76 @@ TEST_F(WholeRunTest, AResidentialLibraryRecordBeyondTheSingleRangeStopsTheRunNam
     EXPECT_EQ(report.find("Inf"), std::string::npos);
     EXPECT_EQ(report.find("NaN"), std::string::npos);
   }
+}
+
+/// Records that each hold their values can still form an exposure beyond
+/// the single range: the dermal route's residue (record 5, a table drawn
+/// on days 0 to 13 of an application) of 1E+30 meets a contact of 1E+30,
+/// the constant of record 1 of a third library that both contact records
+/// take.  The run stops at the first such day, naming the records, their
+/// libraries and the treatment file, and writes no report.
+TEST_F(WholeRunTest, AnExposureOfHeldRecordsBeyondTheSingleRangeStopsTheRunNamingThem) {
+  EditFile(install.folder(), "work/Sample.MRS", {{"1,0,.25,", "1,0,1E+30,"}});
+  EditFile(install.folder(), "work/Dermal.SCN",
+           {{"1,0,.25,", "1,13,\"Sample.MRS\",1,"}, {"2,4,10,2,0,", "2,13,\"Sample.MRS\",1,"}});
+  EditFile(install.folder(), "work/Sample.SRS", {{"5,7,1,3,0,.5,.5,1,1,2,", "5,7,1,3,0,1E+30,.5,1E+30,1,1E+30,"}});
+  ASSERT_FALSE(HasFailure());
+  const std::string records = "box \"Sorvane\" critical [OK]: The exposure from record 5 of the residue library " +
+                              (install.folder() / "work/Sample.SRS") + " and record ";
+  const std::string contact = " of the contact library " + (install.folder() / "work/Dermal.SCN") +
+                              " (the constant of record 1 of the library " + (install.folder() / "work/Sample.MRS") +
+                              ") in RUD file " + (install.folder() / "work/Sample.RUD") + " on day ";
+  const std::string words = " of the year exceeds the range of the numbers the analysis computes with. Please correct "
+                            "the parameters of these records in their libraries. Can't continue.\nanswer OK\n";
+  // The quarters, and the average over 52 weeks.
+  for (int16_t type : {10, 4}) {
+    SCOPED_TRACE(type);
+    std::remove((install.folder() / kMainReportFileName).c_str());
+    AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
+    ASSERT_FALSE(HasFailure());
+    pass.g_AnalysisType = type;
+    pass.g_FirstDayWeek = 1;
+    pass.g_WeeksCombined = 52;
+    pass.g_Iterations = 20;
+    int16_t status = 0;
+    const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(shown.rfind(records, 0), 0u) << shown;
+    EXPECT_NE(shown.find(contact), std::string::npos) << shown;
+    EXPECT_EQ(shown.size() - shown.rfind(words), words.size()) << shown;
+    EXPECT_FALSE(std::filesystem::exists(install.folder() / kMainReportFileName));
+  }
+}
+
+/// Days whose exposures each hold can sum beyond the single range over a
+/// period: a dermal residue of 1E+6 meeting a contact of 1E+30 on each day
+/// of an application, in a dietary and residential average over 52 weeks.
+/// The run stops where the routes and the days sum, naming the person and
+/// the period, and writes no report.
+TEST_F(WholeRunTest, APeriodsExposureSummedBeyondTheSingleRangeStopsTheRun) {
+  EditFile(install.folder(), "work/Sample.MRS", {{"1,0,.25,", "1,0,1E+30,"}});
+  EditFile(install.folder(), "work/Dermal.SCN",
+           {{"1,0,.25,", "1,13,\"Sample.MRS\",1,"}, {"2,4,10,2,0,", "2,13,\"Sample.MRS\",1,"}});
+  EditFile(install.folder(), "work/Sample.SRS", {{"5,7,1,3,0,.5,.5,1,1,2,", "5,7,1,3,0,1E+6,.5,1E+6,1,1E+6,"}});
+  ASSERT_FALSE(HasFailure());
+  std::remove((install.folder() / kMainReportFileName).c_str());
+  AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
+  ASSERT_FALSE(HasFailure());
+  pass.g_DietaryYN = "Y";
+  pass.g_AnalysisType = 4;
+  pass.g_FirstDayWeek = 1;
+  pass.g_WeeksCombined = 52;
+  pass.g_Iterations = 20;
+  int16_t status = 0;
+  const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+  EXPECT_EQ(status, 1);
+  const std::string person = "box \"Sorvane\" critical [OK]: The exposure of person ";
+  const std::string words = " over the days 1 to 364 of the year exceeds the range of the numbers the analysis "
+                            "computes with. Please check the residues and adjustment factors of the residue file and "
+                            "the records of the treatment files' libraries. Can't continue.\nanswer OK\n";
+  EXPECT_EQ(shown.rfind(person, 0), 0u) << shown;
+  EXPECT_EQ(shown.size() - shown.rfind(words), words.size()) << shown;
+  EXPECT_FALSE(std::filesystem::exists(install.folder() / kMainReportFileName));
 }
 
 /// Single-person runs of person 3 for the iterations 1, 2, ... 20 of the

@@ -63,6 +63,7 @@ void WalkPerson(ui::Host& host, const SorvData& data, ResidentialState& state, A
     args.QuietUntil = {};
     args.AppResidueCache = {};
     args.AppResidueDrawn = {};
+    args.AppResidueRecord = {};
     for (int16_t day = 1; day <= p.periodDays; ++day) {
       state.g_ContactSample.Clear();
       state.g_ResidueSample.Clear();

@@ -68,5 +68,61 @@ TEST_F(AggregateRunTest, NoIndexOnTheReferenceDoseBasisOrWithOneRoute) {
   EXPECT_EQ(run.tallies.TotalMOEWeight, (std::array<double, 3>{0, 0, 0}));
 }
 
+/// Where all routes of a person-iteration sum, a total beyond the single
+/// range stops the run at its first day, or over the period's days where
+/// each day holds or the days are not kept; with the values per body
+/// weight the totals are, too.  Each route's value holds here.
+TEST(PersonExposureHeldTest, ATotalOfHeldValuesBeyondTheSingleRangeStopsTheRun) {
+  const struct Case {
+    const char* what;
+    int16_t type;
+    float bodyWeight;  ///< per body weight when not 0
+    float dietary3, dermal3, dermal5;  ///< days 3 and 5 (the period's sums alike)
+    const char* when;  ///< empty: held
+  } cases[] = {
+      {"every value held", 4, 0, 1e37f, 1e37f, 1e37f, ""},
+      {"dietary and dermal of one day", 10, 0, 2e38f, 2e38f, 0, "on day 3 of the year"},
+      {"two days each held", 10, 0, 0, 2e38f, 2e38f, "over the days 1 to 365 of the year"},
+      {"the period's sums", 4, 0, 2e38f, 2e38f, 0, "over the days 100 to 127 of the year"},
+      {"per kg of a light person", 4, 0.5f, 0, 2e38f, 0, "over the days 100 to 127 of the year"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::ScriptedHost host(*c.when != 0 ? "answer OK\n" : "");
+    SorvData data;
+    data.run.g_NonDietaryYN = "Y";
+    data.run.g_DietaryYN = "Y";
+    data.run.g_DietaryPotency = 1;
+    data.run.g_AnalysisType = c.type;
+    data.run.g_PerBodyWeight = c.bodyWeight != 0 ? 1 : 0;
+    RunState run(host, data);
+    run.Engine().g_BodyWeight = c.bodyWeight;
+    run.period.PeriodFirstDay = c.type == 10 ? 1 : 100;
+    run.period.PeriodDays = c.type == 10 ? 365 : 28;
+    run.person.PersonPID = 41;
+    run.person.Iteration = 3;
+    PersonIteration& it = run.it;
+    it.days = run.period.PeriodDays;
+    it.DailyDietary.assign(it.days + 1u, 0);
+    it.DailyWater.assign(it.days + 1u, 0);
+    it.DailyResidential.assign(8 * (it.days + 1u), 0);
+    it.DailyDietary[3] = it.PeriodDietarySum = c.dietary3;
+    it.Residential(0, 2, 3) = c.dermal3;
+    it.Residential(1, 2, 5) = c.dermal5;
+    it.PersonPeriodExposure[0][2] = c.dermal3;
+    it.PersonPeriodExposure[1][2] = c.dermal5;
+    const bool held = PersonExposureHeld(run);
+    EXPECT_EQ(held, *c.when == 0);
+    EXPECT_EQ(run.RunStatus, held ? 0 : 1);
+    if (!held) {
+      EXPECT_EQ(host.Transcript(),
+                std::string("box \"Sorvane\" critical [OK]: The exposure of person 41 (iteration 3) ") + c.when +
+                    " exceeds the range of the numbers the analysis computes with. Please check the residues and "
+                    "adjustment factors of the residue file and the records of the treatment files' libraries. "
+                    "Can't continue.\nanswer OK\n");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calendar
