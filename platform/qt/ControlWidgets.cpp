@@ -133,16 +133,18 @@ struct Selection {
   std::string text;
   int32_t start = 0;
   int32_t length = 0;
+  int32_t caret = 0;  ///< the moving end, start or start + length
+  int32_t anchor() const { return caret == start ? start + length : start; }
 };
 
 bool SelectionOf(const ui::Control& c, Selection& out) {
   if (const ui::TextControl* t = AsText(c)) {
-    out = {t->Text(), t->SelStart(), t->SelLength()};
+    out = {t->Text(), t->SelStart(), t->SelLength(), t->Caret()};
     return true;
   }
   if (c.kind() == ui::ControlKind::ComboBox) {
     const auto& combo = static_cast<const ui::ComboBox&>(c);
-    out = {combo.Text(), combo.SelStart(), combo.SelLength()};
+    out = {combo.Text(), combo.SelStart(), combo.SelLength(), combo.Caret()};
     return true;
   }
   return false;
@@ -748,13 +750,13 @@ void PushSelection(ui::Control& control, QWidget& widget) {
   QLineEdit* edit = dynamic_cast<QLineEdit*>(&widget);
   if (auto* combo = dynamic_cast<ComboWidget*>(&widget)) edit = combo->lineEdit();
   if (edit) {
-    int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    int length = static_cast<int>(edit->selectedText().size());
-    if (start == s.start && length == s.length) return;
+    const LineSelection shown = LineSelectionOf(*edit);
+    if (shown.anchor == s.anchor() && shown.caret == s.caret) return;
+    // A negative length selects backwards: the caret ends at the start.
     if (s.length > 0) {
-      edit->setSelection(s.start, s.length);
+      edit->setSelection(s.anchor(), s.caret - s.anchor());
     } else {
-      edit->setCursorPosition(s.start);
+      edit->setCursorPosition(s.caret);
     }
     return;
   }
@@ -762,16 +764,22 @@ void PushSelection(ui::Control& control, QWidget& widget) {
     // A typed key changes the model's caret before its text: a caret of the
     // new text waits for that text, which brings the caret with it.
     if (text->toPlainText() != ToDisplay(s.text)) return;
-    int from = DisplayPos(s.text, s.start);
-    int to = DisplayPos(s.text, s.start + s.length);
+    const int anchor = DisplayPos(s.text, s.anchor());
+    const int caret = DisplayPos(s.text, s.caret);
     QTextCursor cursor = text->textCursor();
-    if (std::min(cursor.anchor(), cursor.position()) == from && std::max(cursor.anchor(), cursor.position()) == to) {
-      return;
-    }
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    if (cursor.anchor() == anchor && cursor.position() == caret) return;
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
     text->setTextCursor(cursor);
   }
+}
+
+LineSelection LineSelectionOf(const QLineEdit& edit) {
+  const int caret = edit.cursorPosition();
+  if (!edit.hasSelectedText()) return {caret, caret};
+  const int start = edit.selectionStart();
+  const int end = edit.selectionEnd();
+  return {caret == start ? end : start, caret};
 }
 
 }  // namespace qtui

@@ -23,6 +23,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -81,9 +82,17 @@ QWidget* CreateControlWidget(ui::Control& control, QWidget* parent);
 void UpdateControlWidget(ui::Control& control, QWidget& widget, ui::Property property);
 
 /// Puts the model's caret and selection on a text widget (text box,
-/// rich-text box, the edit part of a combo box); nothing when the widget
-/// shows them already.
+/// rich-text box, the edit part of a combo box), the caret at the end the
+/// model's caret is; nothing when the widget shows them already.
 void PushSelection(ui::Control& control, QWidget& widget);
+
+/// A line edit's selection as its anchor and its caret (equal when nothing
+/// is selected).
+struct LineSelection {
+  int anchor = 0;
+  int caret = 0;
+};
+LineSelection LineSelectionOf(const QLineEdit& edit);
 
 /// True for the kinds drawn on their container rather than being windows
 /// of their own (labels, lines, shapes): they lie beneath the others.

@@ -61,15 +61,25 @@ struct EditState {
   std::string text;
   int32_t start = 0;
   int32_t length = 0;
+  int32_t caret = 0;  ///< the moving end, start or start + length
+  int32_t anchor() const { return caret == start ? start + length : start; }
 };
 
 EditState StateOf(const ui::Control& c) {
   if (c.kind() == ui::ControlKind::ComboBox) {
     const auto& combo = static_cast<const ui::ComboBox&>(c);
-    return {combo.Text(), combo.SelStart(), combo.SelLength()};
+    return {combo.Text(), combo.SelStart(), combo.SelLength(), combo.Caret()};
   }
   const auto& text = static_cast<const ui::TextControl&>(c);
-  return {text.Text(), text.SelStart(), text.SelLength()};
+  return {text.Text(), text.SelStart(), text.SelLength(), text.Caret()};
+}
+
+void SelectText(ui::Control& c, int32_t anchor, int32_t caret) {
+  if (c.kind() == ui::ControlKind::ComboBox) {
+    static_cast<ui::ComboBox&>(c).UserSelectText(anchor, caret);
+  } else {
+    static_cast<ui::TextControl&>(c).UserSelectText(anchor, caret);
+  }
 }
 
 void SetSelection(ui::Control& c, int32_t start, int32_t length) {
@@ -1086,22 +1096,23 @@ void FormWindow::PullSelection(ui::Control& control) {
   QWidget* w = WidgetOf(control);
   if (!w || !IsTextKind(control)) return;
   EditState s = StateOf(control);
-  int32_t start = 0;
-  int32_t length = 0;
+  int32_t anchor = 0;
+  int32_t caret = 0;
   QLineEdit* edit = dynamic_cast<QLineEdit*>(w);
   if (auto* combo = dynamic_cast<ComboWidget*>(w)) edit = combo->lineEdit();
   if (edit) {
-    start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    length = static_cast<int32_t>(edit->selectedText().size());
+    const LineSelection shown = LineSelectionOf(*edit);
+    anchor = shown.anchor;
+    caret = shown.caret;
   } else if (auto* text = dynamic_cast<QPlainTextEdit*>(w)) {
     QTextCursor cursor = text->textCursor();
-    start = ModelPos(s.text, std::min(cursor.anchor(), cursor.position()));
-    length = ModelPos(s.text, std::max(cursor.anchor(), cursor.position())) - start;
+    anchor = ModelPos(s.text, cursor.anchor());
+    caret = ModelPos(s.text, cursor.position());
   } else {
     return;
   }
-  if (start == s.start && length == s.length) return;
-  host_.Deliver([&] { SetSelection(control, start, length); });
+  if (anchor == s.anchor() && caret == s.caret) return;
+  host_.Deliver([&] { SelectText(control, anchor, caret); });
 }
 
 void FormWindow::Edited(ui::Control& control, const std::string& text, int caret) {

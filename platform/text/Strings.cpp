@@ -17,4 +17,18 @@ std::string UpperCase(std::string_view text) {
 
 bool SameWithoutCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      lines.back() += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.emplace_back();
+  }
+  return lines;
+}
+
 }  // namespace strings

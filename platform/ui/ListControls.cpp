@@ -227,6 +227,17 @@ void ComboBox::SetSelLength(int32_t length) {
   Changed(Property::Selection);
 }
 
+int32_t ComboBox::Caret() const {
+  EnsureLoaded();
+  return edit_.Caret();
+}
+
+void ComboBox::UserSelectText(int32_t anchor, int32_t caret) {
+  if (!CanReceiveInput() || !Editable()) return;
+  edit_.Select(anchor, caret);
+  Changed(Property::Selection);
+}
+
 UserResult ComboBox::UserDropDown() {
   if (!CanReceiveInput()) return UserResult::Refused;
   if (!TakeFocusForPress()) return UserResult::Done;
@@ -281,7 +292,7 @@ void ComboBox::NativeKeyDown(int16_t KeyCode, int16_t Shift) {
     ListControl::NativeKeyDown(KeyCode, Shift);
     return;
   }
-  Edited(edit_.KeyDown(KeyCode, false));
+  Edited(edit_.KeyDown(KeyCode, false, Shift));
 }
 
 void ComboBox::NativeKeyPress(int16_t KeyAscii) {

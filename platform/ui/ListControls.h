@@ -93,6 +93,8 @@ class ComboBox : public ListControl {
   void SetSelStart(int32_t start);
   int32_t SelLength() const;
   void SetSelLength(int32_t length);
+  /// See TextControl::Caret.
+  int32_t Caret() const;
 
   /// The text typed into an editable combo box changed.
   std::function<void()> Change;
@@ -105,6 +107,8 @@ class ComboBox : public ListControl {
   UserResult UserSelect(std::string_view item) override;
   /// See TextBox::UserEdit; refused for a drop-down list.
   UserResult UserEdit(std::string_view text);
+  /// See TextControl::UserSelectText.
+  void UserSelectText(int32_t anchor, int32_t caret);
 
  protected:
   void ResetProperties() override;

@@ -10,26 +10,52 @@ namespace {
 
 int32_t Length(const std::string& s) { return static_cast<int32_t>(s.size()); }
 
+// Whether `at` lies between the CR and the LF of a line break.
+bool InsideBreak(const std::string& s, int32_t at) {
+  return at > 0 && at < Length(s) && s[static_cast<size_t>(at - 1)] == '\r' && s[static_cast<size_t>(at)] == '\n';
+}
+
+// A position clamped to the text and moved off the middle of a line break.
+int32_t Place(const std::string& s, int32_t at) {
+  at = std::clamp(at, 0, Length(s));
+  return InsideBreak(s, at) ? at + 1 : at;
+}
+
+// One step back or forward from `at`: a CR LF pair is one step.
+int32_t StepBack(const std::string& s, int32_t at) {
+  if (at <= 0) return 0;
+  return InsideBreak(s, at - 1) ? at - 2 : at - 1;
+}
+
+int32_t StepForward(const std::string& s, int32_t at) {
+  if (at >= Length(s)) return Length(s);
+  return InsideBreak(s, at + 1) ? at + 2 : at + 1;
+}
+
 }  // namespace
 
 void EditText::Set(std::string_view value) {
   text = std::string(value);
   selStart = 0;
   selLength = 0;
+  caretAtStart = false;
 }
 
-void EditText::SelectAll() {
-  selStart = 0;
-  selLength = Length(text);
-}
+void EditText::SelectAll() { Select(0, Length(text)); }
 
-void EditText::SetSelStart(int32_t start) {
-  selStart = std::clamp(start, 0, Length(text));
-  selLength = 0;
-}
+void EditText::SetSelStart(int32_t start) { Select(start, start); }
 
 void EditText::SetSelLength(int32_t length) {
-  selLength = std::clamp(length, 0, Length(text) - selStart);
+  selLength = Place(text, selStart + std::max(length, 0)) - selStart;
+  caretAtStart = false;
+}
+
+void EditText::Select(int32_t anchor, int32_t caret) {
+  anchor = Place(text, anchor);
+  caret = Place(text, caret);
+  selStart = std::min(anchor, caret);
+  selLength = std::max(anchor, caret) - selStart;
+  caretAtStart = caret < anchor;
 }
 
 std::string EditText::SelText() const {
@@ -38,8 +64,7 @@ std::string EditText::SelText() const {
 
 void EditText::ReplaceSelection(std::string_view value) {
   text.replace(static_cast<size_t>(selStart), static_cast<size_t>(selLength), value);
-  selStart += static_cast<int32_t>(value.size());
-  selLength = 0;
+  SetSelStart(selStart + static_cast<int32_t>(value.size()));
 }
 
 bool EditText::Type(std::string_view value, int32_t maxLength) {
@@ -51,24 +76,19 @@ bool EditText::Type(std::string_view value, int32_t maxLength) {
 }
 
 bool EditText::Backspace() {
-  if (selLength > 0) {
-    ReplaceSelection({});
-    return true;
+  if (selLength == 0) {
+    if (selStart == 0) return false;
+    Select(StepBack(text, selStart), selStart);
   }
-  if (selStart == 0) return false;
-  --selStart;
-  selLength = 1;
   ReplaceSelection({});
   return true;
 }
 
 bool EditText::DeleteForward() {
-  if (selLength > 0) {
-    ReplaceSelection({});
-    return true;
+  if (selLength == 0) {
+    if (selStart >= Length(text)) return false;
+    Select(selStart, StepForward(text, selStart));
   }
-  if (selStart >= Length(text)) return false;
-  selLength = 1;
   ReplaceSelection({});
   return true;
 }
@@ -76,12 +96,14 @@ bool EditText::DeleteForward() {
 void EditText::MoveCaret(int16_t keyCode, int16_t shift, bool multiLine) {
   // Home and End keep to the caret's line of a multi-line text; Ctrl takes
   // them to the ends of the whole text.  A line ends at its CR (or a lone LF).
+  const bool extend = (shift & vbShiftMask) != 0;
   const bool wholeText = !multiLine || (shift & vbCtrlMask) != 0;
-  const size_t at = static_cast<size_t>(selStart);
-  int32_t caret = selStart;
+  const int32_t from = Caret();
+  const size_t at = static_cast<size_t>(from);
+  int32_t caret = from;
   switch (keyCode) {
-    case vbKeyLeft: caret = selLength > 0 ? selStart : caret - 1; break;
-    case vbKeyRight: caret = selLength > 0 ? selStart + selLength : caret + 1; break;
+    case vbKeyLeft: caret = selLength > 0 && !extend ? selStart : StepBack(text, from); break;
+    case vbKeyRight: caret = selLength > 0 && !extend ? selStart + selLength : StepForward(text, from); break;
     case vbKeyHome: {
       const size_t lineStart = at == 0 ? std::string::npos : text.find_last_of("\r\n", at - 1);
       caret = wholeText || lineStart == std::string::npos ? 0 : static_cast<int32_t>(lineStart + 1);
@@ -94,7 +116,7 @@ void EditText::MoveCaret(int16_t keyCode, int16_t shift, bool multiLine) {
     }
     default: return;
   }
-  SetSelStart(caret);
+  Select(extend ? Anchor() : caret, caret);
 }
 
 bool EditText::KeyDown(int16_t keyCode, bool locked, int16_t shift, bool multiLine) {
@@ -148,6 +170,11 @@ void TextControl::SetSelLength(int32_t length) {
   Changed(Property::Selection);
 }
 
+int32_t TextControl::Caret() const {
+  EnsureLoaded();
+  return edit_.Caret();
+}
+
 std::string TextControl::SelText() const {
   EnsureLoaded();
   return edit_.SelText();
@@ -174,6 +201,12 @@ UserResult TextControl::UserEdit(std::string_view text) {
   edit_.SetSelStart(static_cast<int32_t>(text.size()));
   Edited(changed);
   return UserResult::Done;
+}
+
+void TextControl::UserSelectText(int32_t anchor, int32_t caret) {
+  if (!CanReceiveInput()) return;
+  edit_.Select(anchor, caret);
+  Changed(Property::Selection);
 }
 
 void TextControl::Edited(bool textChanged) {

@@ -12,11 +12,19 @@
 
 namespace ui {
 
-/// The text, the caret and the selection, and what keys do to them.
+/// The text, the caret and the selection, and what keys do to them.  A
+/// line break typed is CR LF; a CR LF pair is one step for every key that
+/// moves across it or deletes it, and a caret or selection end never rests
+/// between its CR and its LF (a position set there moves behind the LF).
+/// A lone CR or LF is one character like any other.
 struct EditText {
   std::string text;
   int32_t selStart = 0;
   int32_t selLength = 0;
+  /// The caret is at the selection's start (it was extended backwards);
+  /// otherwise at its end.  The other end is the anchor that Shift with a
+  /// caret key extends the selection from.
+  bool caretAtStart = false;
 
   /// Text set by the program: the caret goes to the start, as the platform
   /// put it.
@@ -24,22 +32,32 @@ struct EditText {
   void SelectAll();
   /// Clamped to the text; the selection collapses there.
   void SetSelStart(int32_t start);
-  /// Clamped to what follows the selection start.
+  /// Clamped to what follows the selection start; the caret goes to its end.
   void SetSelLength(int32_t length);
+  /// The selection from `anchor` to `caret` (either order), each clamped.
+  void Select(int32_t anchor, int32_t caret);
+  int32_t Caret() const { return caretAtStart ? selStart : selStart + selLength; }
+  int32_t Anchor() const { return caretAtStart ? selStart + selLength : selStart; }
   std::string SelText() const;
   /// Replaces the selection by `value`; the caret goes after it.
   void ReplaceSelection(std::string_view value);
   /// Typing `value` over the selection, refused when the result would pass
   /// `maxLength` (0: no limit).  True when the text changed.
   bool Type(std::string_view value, int32_t maxLength);
-  /// Backspace: the selection, else the character before the caret.
+  /// Backspace: the selection, else the character (or line break) before
+  /// the caret.
   bool Backspace();
-  /// Delete: the selection, else the character after the caret.
+  /// Delete: the selection, else the character (or line break) after the
+  /// caret.
   bool DeleteForward();
-  /// Left, Right, Home and End move the caret and drop the selection.  In
-  /// a multi-line text Home and End go to the start and end of the caret's
-  /// line, and with Ctrl (`shift` holding vbCtrlMask) to the ends of the
-  /// text; in a single line always to the ends of the text.
+  /// Left, Right, Home and End move the caret.  Without Shift they drop the
+  /// selection (Left and Right with a selection go to its start and end);
+  /// with Shift (`shift` holding vbShiftMask) the caret moves from where it
+  /// is and the selection reaches from the anchor to it.  In a multi-line
+  /// text Home and End go to the start and end of the caret's line, and with
+  /// Ctrl (vbCtrlMask) to the ends of the text; in a single line always to
+  /// the ends of the text.  Up and Down, which need the lines as shown
+  /// (wrapped), are the showing host's.
   void MoveCaret(int16_t keyCode, int16_t shift = 0, bool multiLine = false);
 
   /// A key's own effect on the text after the KeyDown handlers: Delete
@@ -72,6 +90,9 @@ class TextControl : public Control {
   std::string SelText() const;
   /// Replaces the selection (Change when the text differs).
   void SetSelText(std::string_view text);
+  /// Where the caret is: the end of the selection that Shift with a caret
+  /// key moves (SelStart or SelStart + SelLength).
+  int32_t Caret() const;
   /// The person cannot change the text (keys still raise their events).
   bool Locked() const;
   void SetLocked(bool locked);
@@ -81,6 +102,9 @@ class TextControl : public Control {
   /// A change the host saw whole (a paste, a drop): the text as the person
   /// left it, the caret at its end.  Refused when locked.
   UserResult UserEdit(std::string_view text);
+  /// A selection the person made in the host (a drag, Shift with Up or
+  /// Down): from `anchor` to the caret at `caret`.
+  void UserSelectText(int32_t anchor, int32_t caret);
 
  protected:
   /// Several lines: Enter types a line break.

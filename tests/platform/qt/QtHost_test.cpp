@@ -589,6 +589,69 @@ TEST_F(QtHostTest, HomeAndEndOfAMultiLineBoxKeepToTheCaretsLine) {
   EXPECT_EQ(printed.find("out of range"), std::string::npos) << printed;
 }
 
+// A line break is one step for the keys pressed in the widget too: the box
+// shows what the model holds after each.
+TEST_F(QtHostTest, ALineBreakIsOneStepForTheKeysPressedInTheWidget) {
+  auto* notes = Widget<QPlainTextEdit>("rtbNotes");
+  form.rtbNotes.SetText("");
+  form.rtbNotes.SetFocus();
+  qt_test::Type(notes, "ab");
+  Key(notes, Qt::Key_Return, "\r");
+  qt_test::Type(notes, "cd");
+  Key(notes, Qt::Key_Home);
+  Key(notes, Qt::Key_Left);
+  EXPECT_EQ(form.rtbNotes.SelStart(), 2);
+  EXPECT_EQ(notes->textCursor().position(), 2);
+  qt_test::Type(notes, "Z");
+  EXPECT_EQ(form.rtbNotes.Text(), "abZ\r\ncd");
+  Key(notes, Qt::Key_Right);
+  EXPECT_EQ(form.rtbNotes.SelStart(), 5);
+  EXPECT_EQ(notes->textCursor().position(), 4);
+  Key(notes, Qt::Key_Backspace, "\b");
+  qt_test::Type(notes, "X");
+  EXPECT_EQ(form.rtbNotes.Text(), "abZXcd");
+  EXPECT_EQ(notes->toPlainText(), "abZXcd");
+  form.rtbNotes.SetText("ab\r\ncd");
+  Key(notes, Qt::Key_End);
+  Key(notes, Qt::Key_Delete);
+  EXPECT_EQ(form.rtbNotes.Text(), "abcd");
+  EXPECT_EQ(notes->toPlainText(), "abcd");
+}
+
+// Shift with the caret keys selects, in the model and on the widget alike;
+// a selection the widget makes (Shift+Up) reaches the model with its
+// anchor; typing replaces the selection.
+TEST_F(QtHostTest, ShiftWithTheCaretKeysSelectsAndTypingReplacesTheSelection) {
+  auto* text = Widget<QLineEdit>("txtName");
+  form.txtName.SetText("1");
+  form.txtName.SetFocus();
+  Key(text, Qt::Key_End);
+  Key(text, Qt::Key_Home, {}, Qt::ShiftModifier);
+  EXPECT_EQ(text->selectedText(), "1");
+  EXPECT_EQ(text->cursorPosition(), 0);
+  qt_test::Type(text, "B");
+  EXPECT_EQ(form.txtName.Text(), "B");
+
+  auto* notes = Widget<QPlainTextEdit>("rtbNotes");
+  form.rtbNotes.SetText("ab\r\ncd");
+  form.rtbNotes.SetFocus();
+  Key(notes, Qt::Key_End, {}, Qt::ControlModifier);
+  Key(notes, Qt::Key_Home, {}, Qt::ShiftModifier);
+  EXPECT_EQ(notes->textCursor().selectedText(), "cd");
+  EXPECT_EQ(notes->textCursor().position(), 3);
+  Key(notes, Qt::Key_Up, {}, Qt::ShiftModifier);  // the editor's own line move
+  EXPECT_EQ(form.rtbNotes.SelStart(), 0);
+  EXPECT_EQ(form.rtbNotes.SelLength(), 6);
+  EXPECT_EQ(form.rtbNotes.Caret(), 0);
+  Key(notes, Qt::Key_Right, {}, Qt::ShiftModifier);
+  EXPECT_EQ(form.rtbNotes.SelText(), "b\r\ncd");
+  EXPECT_EQ(notes->textCursor().anchor(), 5);
+  EXPECT_EQ(notes->textCursor().position(), 1);
+  qt_test::Type(notes, "Q");
+  EXPECT_EQ(form.rtbNotes.Text(), "aQ");
+  EXPECT_EQ(notes->toPlainText(), "aQ");
+}
+
 TEST_F(QtHostTest, AMessageBoxShowsTheStyleAndReturnsTheButtonPressed) {
   form.greetAsks = true;
   bool checked = false;

@@ -17,5 +17,26 @@ TEST(StringsTest, UpperCaseAndComparisonWithoutCase) {
   EXPECT_FALSE(SameWithoutCase("/Data/Old.R98", "/Data/Old.R98 "));
 }
 
+// Every kind of line break a box's text can hold ends one line, and no
+// character of the lines is lost with it.
+TEST(StringsTest, SplitLinesEndsALineAtEveryKindOfLineBreak) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"", {""}},
+      {"ab", {"ab"}},
+      {"ab\r\ncd", {"ab", "cd"}},
+      {"ab\r\n", {"ab", ""}},
+      {"ab\ncd", {"ab", "cd"}},              // a lone LF
+      {"ab\rcd", {"ab", "cd"}},              // a lone CR: the next character stays
+      {"ab\n\rcd", {"ab", "", "cd"}},        // LF CR is two breaks
+      {"a\r\r\nb\n\nc", {"a", "", "b", "", "c"}},
+      {"\r\n", {"", ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
 }  // namespace
 }  // namespace strings

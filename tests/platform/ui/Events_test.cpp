@@ -248,4 +248,80 @@ TEST_F(EventsTest, HomeAndEndOfAMultiLineBoxKeepToTheCaretsLine) {
   EXPECT_EQ(form.txtA.SelStart(), 6);
 }
 
+// What each key does to the text, the caret and the selection: a line
+// break is one step for every key that crosses or deletes it, Shift with a
+// caret key extends the selection from its anchor, and typing, BackSpace
+// and Delete act on the selection.
+TEST_F(EventsTest, KeysStepOverALineBreakWholeAndShiftExtendsTheSelection) {
+  enum Key : int16_t { Left, Right, Home, End, Back, Del, Typed };
+  constexpr int16_t S = ui::vbShiftMask;
+  constexpr int16_t CS = ui::vbShiftMask | ui::vbCtrlMask;
+  struct Case {
+    bool multi;
+    std::string text;
+    int32_t anchor, caret;  // before the key
+    Key key;
+    int16_t shift;
+    std::string after;
+    int32_t anchorAfter, caretAfter;
+  };
+  const std::string ab = "ab\r\ncd";
+  const Case cases[] = {
+      // A CR LF pair is one step.
+      {true, ab, 4, 4, Left, 0, ab, 2, 2},
+      {true, ab, 2, 2, Right, 0, ab, 4, 4},
+      {true, ab, 4, 4, Back, 0, "abcd", 2, 2},
+      {true, ab, 2, 2, Del, 0, "abcd", 2, 2},
+      {true, ab, 3, 3, Left, 0, ab, 2, 2},   // a caret put inside the pair rests behind it
+      {true, ab, 2, 2, Typed, 0, "abZ\r\ncd", 3, 3},
+      {true, "ab\ncd", 3, 3, Back, 0, "abcd", 2, 2},  // a lone LF is one character
+      {true, "ab\rcd", 2, 2, Del, 0, "abcd", 2, 2},
+      // Shift extends from the anchor, either way, across a line break whole.
+      {true, ab, 4, 4, Left, S, ab, 4, 2},
+      {true, ab, 5, 2, Right, S, ab, 5, 4},
+      {true, ab, 2, 4, Left, S, ab, 2, 2},  // back to the anchor: nothing selected
+      {false, "abcd", 3, 3, Left, S, "abcd", 3, 2},
+      {false, "abcd", 3, 2, Right, S, "abcd", 3, 3},
+      {false, "1", 1, 1, Home, S, "1", 1, 0},
+      {false, "abcd", 1, 1, End, S, "abcd", 1, 4},
+      {true, ab, 0, 0, End, S, ab, 0, 2},
+      {true, ab, 6, 6, Home, S, ab, 6, 4},
+      {true, ab, 5, 1, End, S, ab, 5, 2},  // the caret's line, not the anchor's
+      {true, ab, 1, 1, End, CS, ab, 1, 6},
+      {true, ab, 1, 6, Home, CS, ab, 1, 0},
+      // Without Shift the selection goes: Left and Right to its ends, Home
+      // and End from the caret's line.
+      {true, ab, 5, 1, Right, 0, ab, 5, 5},
+      {true, ab, 1, 5, Left, 0, ab, 1, 1},
+      {true, ab, 1, 5, Home, 0, ab, 4, 4},
+      // Typing, BackSpace and Delete replace or remove the selection.
+      {false, "1", 1, 0, Typed, 0, "Z", 1, 1},
+      {true, ab, 1, 4, Back, 0, "acd", 1, 1},
+      {true, ab, 5, 1, Del, 0, "ad", 1, 1},
+      {true, ab, 0, 6, Typed, 0, "Z", 1, 1},
+  };
+  const auto press = [](ui::TextBox& box, Key key, int16_t shift) {
+    switch (key) {
+      case Left: box.UserKey(ui::vbKeyLeft, shift, 0); break;
+      case Right: box.UserKey(ui::vbKeyRight, shift, 0); break;
+      case Home: box.UserKey(ui::vbKeyHome, shift, 0); break;
+      case End: box.UserKey(ui::vbKeyEnd, shift, 0); break;
+      case Back: box.UserKey(ui::vbKeyBack, shift, ui::vbKeyBack); break;
+      case Del: box.UserKey(ui::vbKeyDelete, shift, 0); break;
+      case Typed: box.UserKey('Z', ui::vbShiftMask, 'Z'); break;
+    }
+  };
+  for (const Case& c : cases) {
+    ui::TextBox& box = c.multi ? form.txtMulti : form.txtA;
+    box.SetFocus();
+    box.SetText(c.text);
+    box.UserSelectText(c.anchor, c.caret);
+    press(box, c.key, c.shift);
+    const int32_t anchor = box.Caret() == box.SelStart() ? box.SelStart() + box.SelLength() : box.SelStart();
+    EXPECT_EQ(box.Text(), c.after) << c.text << " " << c.anchor << "-" << c.caret << " key " << c.key;
+    EXPECT_EQ(anchor, c.anchorAfter) << c.text << " " << c.anchor << "-" << c.caret << " key " << c.key;
+    EXPECT_EQ(box.Caret(), c.caretAfter) << c.text << " " << c.anchor << "-" << c.caret << " key " << c.key;
+  }
+}
+
 }  // namespace
