@@ -93,10 +93,10 @@ void frmAGXmain::ReadCalendarSetupFile() {
 
 void frmAGXmain::ExitEditor() {
   EditorState& st = cx_.state;
-  // The library manager opened from a route asks about its own edits
-  // first: it is closed below without its questions.
-  library::frmShelvo& manager = cx_.shelvo.shelvo;
-  if (manager.Loaded() && manager.Visible() && !manager.ReadyToLeave()) return;
+  // What a route or schedule window (or the library manager opened from a
+  // route) holds is not in the file yet: the save asked for below would
+  // write the file without it, and the windows close without storing.
+  if (FileWindowOpenStops()) return;
   if (FileChanged()) {
     const ui::MsgBoxResult answer = MsgBox("Save file first?", ui::vbYesNoCancel, "Warning!");
     if (answer == ui::vbCancel) return;

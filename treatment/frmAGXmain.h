@@ -129,8 +129,9 @@ class frmAGXmain : public ui::Form {
   void SaveAs2(std::string& name, int16_t& status);
   /// The window as for a file without content.
   void clearmain();
-  /// Exit: offers to save, closes every window and ends the program;
-  /// returns when the user kept the editor open.
+  /// Exit: refused while a window over the file is open
+  /// (FileWindowOpenStops); offers to save, closes every window and ends
+  /// the program; returns when the user kept the editor open.
   void ExitEditor();
   /// True when the named file has changes it does not hold yet: a box of
   /// the window was edited (g_TreatmentSaved 0), or what the windows stored
@@ -145,6 +146,11 @@ class frmAGXmain : public ui::Form {
   /// brought forward), while the route scenario window or the library
   /// manager opened from it is open: they act on the open file alone.
   bool RouteWindowOpenStops();
+  /// True, after the message naming the window to close first (which is
+  /// brought forward), while any window showing part of the open file is
+  /// open: the route scenario window (as RouteWindowOpenStops) or a
+  /// schedule window.  The commands that replace or end the file call it.
+  bool FileWindowOpenStops();
 
  protected:
   void Design() override;

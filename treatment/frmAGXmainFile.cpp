@@ -145,7 +145,7 @@ std::string frmAGXmain::ChooseExistingFile(const std::string& title) {
 
 void frmAGXmain::mnuNew_Click() {
   EditorState& st = cx_.state;
-  if (RouteWindowOpenStops()) return;
+  if (FileWindowOpenStops()) return;
   if (st.g_TreatmentFileNamed == 1) {
     MsgBox("Can't open new file until current file is closed. (Use 'File/Close'", ui::vbCritical, "Warning!");
     return;
@@ -176,7 +176,7 @@ void frmAGXmain::mnuNew_Click() {
 
 void frmAGXmain::mnuOpen_Click() {
   EditorState& st = cx_.state;
-  if (RouteWindowOpenStops()) return;
+  if (FileWindowOpenStops()) return;
   if (st.g_TreatmentFileNamed == 1) {
     MsgBox("Can't open file until current file is closed. (Use 'File/Close')", ui::vbCritical, "Warning!");
     return;
@@ -210,7 +210,7 @@ void frmAGXmain::mnuOpen_Click() {
 }
 
 void frmAGXmain::mnuAppend_Click() {
-  if (RouteWindowOpenStops()) return;
+  if (FileWindowOpenStops()) return;
   MsgBox(kAppendExplanation, ui::vbInformation, "Append RUD file");
   const std::string name = ChooseExistingFile("Append Existing RUD File");
   if (name.empty()) return;
@@ -329,7 +329,7 @@ void frmAGXmain::mnuSaveAs_Click() {
 
 void frmAGXmain::mnuClose_Click() {
   EditorState& st = cx_.state;
-  if (RouteWindowOpenStops()) return;
+  if (FileWindowOpenStops()) return;
   if (st.g_TreatmentFileNamed == 0) {
     MsgBox("No RUD file is currently open.", ui::vbExclamation, "Attention!");
     return;

@@ -1,5 +1,9 @@
 // The Exposure Scenarios menu of the main window: the route scenario
-// window set up for a route and adjusted to it.
+// window set up for a route and adjusted to it; and the guard of the
+// windows that show part of the open file.
+#include <initializer_list>
+#include <string>
+
 #include "treatment/SubsetLibraryImport.h"
 #include "treatment/VarnelContext.h"
 #include "treatment/frmAGXmain.h"
@@ -58,6 +62,22 @@ bool frmAGXmain::RouteWindowOpenStops() {
          ui::vbInformation, "Exposure Scenarios");
   w.Show();
   return true;
+}
+
+bool frmAGXmain::FileWindowOpenStops() {
+  if (RouteWindowOpenStops()) return true;
+  // A schedule window stores into the file that is open when its Return is
+  // pressed: it holds the file it was filled from until it is closed.
+  for (ui::Form* w : std::initializer_list<ui::Form*>{&cx_.apps1, &cx_.apps2}) {
+    if (!w->Loaded() || !w->Visible()) continue;
+    const int16_t kind = w == &cx_.apps1 ? cx_.apps1.Kind() : cx_.apps2.Kind();
+    MsgBox(std::string("The schedule window of ") + (kind == kSA ? "Self-Application" : "Professional Application") +
+               " is open over this file. Close it first ('Exit to RUD Menu' or 'Cancel Changes').",
+           ui::vbInformation, "Application Schedules");
+    w->Show();
+    return true;
+  }
+  return false;
 }
 
 bool frmAGXmain::SetUpContactForm() {

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -150,6 +151,7 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form)
   // shows no scroll bars while the window holds the whole form: a form
   // larger than the screen scrolls in a window that fits it.
   auto* scroll = new QScrollArea;
+  scroll_ = scroll;
   scroll->setFrameShape(QFrame::NoFrame);
   // The focus is the model's: a click on the background, or on a control
   // that takes none (a label, a frame), leaves it where it was.  Qt would
@@ -176,6 +178,7 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form)
   filter_->owner = this;
   window_->installEventFilter(filter_);
   client_->installEventFilter(filter_);
+  scroll_->viewport()->installEventFilter(filter_);
   client_->setAutoFillBackground(true);
   window_->setWindowTitle(FromModel(form.Caption()));
   ApplyWindowFlags();
@@ -400,6 +403,29 @@ QWidget* FormWindow::OwnerWindow() const {
   return ownerWindow && ownerWindow->isVisible() ? ownerWindow : nullptr;
 }
 
+QWidget* FormWindow::FocusWidget() const {
+  ui::Control* focused = form_.Loaded() ? form_.ActiveControl() : nullptr;
+  return focused ? WidgetOf(*focused) : nullptr;
+}
+
+void FormWindow::ScrollIntoView(QWidget* widget) {
+  if (!widget || !window_->isVisible() || !client_->isAncestorOf(widget) || !widget->isVisibleTo(client_)) return;
+  const QRect shown(widget->mapTo(client_, QPoint(0, 0)), widget->size());
+  const QSize room = scroll_->viewport()->size();
+  // Along one axis: the least scroll that shows [start, start + length),
+  // its start where it is longer than the room.
+  const auto along = [](QScrollBar* bar, int start, int length, int room) {
+    const int from = bar->value();
+    if (length > room || start < from) {
+      bar->setValue(start);
+    } else if (start + length > from + room) {
+      bar->setValue(start + length - room);
+    }
+  };
+  along(scroll_->horizontalScrollBar(), shown.left(), shown.width(), room.width());
+  along(scroll_->verticalScrollBar(), shown.top(), shown.height(), room.height());
+}
+
 QScreen* FormWindow::Screen() const {
   return window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
 }
@@ -579,6 +605,12 @@ void FormWindow::PlaceBeside(const QRect& owner, const QRect& area, int head) {
 }
 
 void FormWindow::Shown(bool modal) {
+  // A window opened again starts at the top left of its content, wherever
+  // the person left it scrolled.
+  if (!window_->isVisible()) {
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
+  }
   // The window system keeps a form above the window it belongs to while it
   // is open, modal or not: a click on the owner does not bury it.
   QWidget* owner = OwnerWindow();
@@ -595,6 +627,7 @@ void FormWindow::Shown(bool modal) {
   window_->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
   window_->show();
   FrameKnown();  // where the window system frames it at once
+  ScrollIntoView(FocusWidget());
   window_->raise();
   window_->activateWindow();
 }
@@ -651,6 +684,9 @@ void FormWindow::ControlChanged(ui::Control& control, ui::Property property) {
     for (auto& [child, widget] : widgets_) {
       if (child->Container() == &control) UpdateControlWidget(*child, *widget, ui::Property::Font);
     }
+    // A panel the program shows (a record's fields after a click on its
+    // row) comes into sight in a window smaller than its form.
+    if (property == ui::Property::Visible && w->isVisible()) ScrollIntoView(w);
   }
   if (placement && !control.Container()) {
     // The window grows to a control placed inside the form, unless the
@@ -741,6 +777,9 @@ void FormWindow::Focus(ui::Control& control) {
     window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
   }
   w->setFocus(reason);
+  // The keys go where the person can see them, also in a window smaller
+  // than its form.
+  ScrollIntoView(w);
   w->update();
   // Qt drops the selection shown when a text loses the focus; the model
   // keeps it, and shows it again here.
@@ -849,6 +888,12 @@ bool FormWindow::Input(QObject* watched, QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
       if (watched == window_.data()) FrameKnown();
+      // The focused control stays in sight when the window is made smaller
+      // (fitted to the screen once framed): after the scroll area has set
+      // its scroll bars for the new size.
+      if (event->type() == QEvent::Resize && watched == scroll_->viewport()) {
+        QMetaObject::invokeMethod(filter_, [this] { ScrollIntoView(FocusWidget()); }, Qt::QueuedConnection);
+      }
       return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

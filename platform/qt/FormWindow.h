@@ -41,6 +41,7 @@ class QMenuBar;
 class QMouseEvent;
 class QObject;
 class QScreen;
+class QScrollArea;
 class QWidget;
 
 namespace qtui {
@@ -129,6 +130,12 @@ class FormWindow {
   int OwnerHeadBottom(const QWidget& ownerWindow) const;
   /// The owner form's window when it is shown.
   QWidget* OwnerWindow() const;
+  /// Scrolls the form's content as little as needed to show `widget` (one
+  /// of its controls' widgets) whole in the visible part of the window, or
+  /// its top left where it is larger; nothing while the window is hidden.
+  void ScrollIntoView(QWidget* widget);
+  /// The widget of the form's control that has (or last had) the focus.
+  QWidget* FocusWidget() const;
 
   void BuildMenus(const ui::Control* leaving = nullptr);
   void AddMenu(QWidget* into, ui::Menu& menu, const ui::Control* leaving);
@@ -165,6 +172,7 @@ class FormWindow {
   std::shared_ptr<bool> alive_;   // false once the window is gone
   QPointer<QWidget> window_;
   QWidget* client_ = nullptr;     // where the form's own controls sit
+  QScrollArea* scroll_ = nullptr; // shows the client widget; scrolls where the window is smaller
   QMenuBar* menuBar_ = nullptr;   // nullptr: the form has no menus
   InputFilter* filter_ = nullptr;
   bool placed_ = false;           // the start-up position was applied

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "tests/treatment/RouteWindow.h"
 #include "tests/treatment/TreatmentFixture.h"
@@ -88,6 +90,72 @@ TEST(frmAGXmainFileTest, FileCommandsWaitForTheRouteWindow) {
   run.w().cmdCancel.UserClick();
   m.mnuClose.UserClick();
   EXPECT_EQ(run.state().g_TreatmentFileNamed, 0);
+}
+
+// Every window that shows part of the open file holds it, the schedule
+// windows as the route window: New, Open, Close, Append, Exit and the main
+// window's close box are refused with the message naming the window, which
+// comes forward, and the file stays open under it.  Exit would otherwise
+// save the file without what the window holds and close it unstored.
+TEST(frmAGXmainFileTest, FileCommandsWaitForEveryWindowOverTheFile) {
+  const std::string close = " is open over this file. Close it first ('Exit to RUD Menu' or 'Cancel Changes').";
+  const struct {
+    const char* window;
+    std::function<ui::Form&(RouteWindow&)> open;
+    std::string refusal;
+  } kWindows[] = {
+      {"route window",
+       [](RouteWindow& r) -> ui::Form& {
+         r.Route(kDermal);
+         return r.w();
+       },
+       Box("Exposure Scenarios", "information [OK]", "The route window of Dermal" + close)},
+      {"self-application schedules (model I)",
+       [](RouteWindow& r) -> ui::Form& {
+         r.main().mnuAppScenSA.UserClick();
+         return r.cx->apps1;
+       },
+       Box("Application Schedules", "information [OK]", "The schedule window of Self-Application" + close)},
+      {"professional schedules (model II)",
+       [](RouteWindow& r) -> ui::Form& {
+         r.main().mnuAppScenPA.UserClick();
+         return r.cx->apps2;
+       },
+       Box("Application Schedules", "information [OK]", "The schedule window of Professional Application" + close)},
+  };
+  const struct {
+    const char* command;
+    std::function<void(frmAGXmain&)> run;
+  } kCommands[] = {
+      {"New", [](frmAGXmain& m) { m.mnuNew.UserClick(); }},
+      {"Open", [](frmAGXmain& m) { m.mnuOpen.UserClick(); }},
+      {"Close", [](frmAGXmain& m) { m.mnuClose.UserClick(); }},
+      {"Append", [](frmAGXmain& m) { m.mnuAppend.Click(); }},  // enabled only for an older file
+      {"Exit", [](frmAGXmain& m) { m.mnuExit.UserClick(); }},
+      {"close box", [](frmAGXmain& m) { m.UserClose(); }},
+  };
+  for (const auto& window : kWindows) {
+    for (const auto& command : kCommands) {
+      SCOPED_TRACE(std::string(window.window) + ", " + command.command);
+      RouteWindow run("answer OK\n");
+      ui::Form& w = window.open(run);
+      ASSERT_TRUE(w.Visible()) << run.host->Transcript();
+      const size_t from = run.host->Transcript().size();
+      command.run(run.main());
+      EXPECT_EQ(run.host->Transcript().substr(from), window.refusal + "answer OK\n");
+      EXPECT_TRUE(run.main().Loaded());
+      EXPECT_EQ(run.state().g_TreatmentFileNamed, 1);
+      EXPECT_TRUE(w.Visible());
+      EXPECT_EQ(run.host->screen().ActiveForm(), &w) << "the window to close is not in front";
+    }
+  }
+  // Left by its Return, a schedule window lets the file go.
+  RouteWindow run("answer No\n");  // not saved before the close
+  run.main().mnuAppScenSA.UserClick();
+  run.cx->apps1.cmdReturn.UserClick();
+  ASSERT_FALSE(run.cx->apps1.Visible()) << run.host->Transcript();
+  run.main().mnuClose.UserClick();
+  EXPECT_EQ(run.state().g_TreatmentFileNamed, 0) << run.host->Transcript();
 }
 
 TEST(frmAGXmainFileTest, SaveRefusesATemporaryLibraryName) {

@@ -181,10 +181,10 @@ TEST(frmContactLibrariesTest, TheRouteStaysWhileTheManagerIsOpen) {
   EXPECT_TRUE(run.w().Visible());
 }
 
-// The editor's Exit asks the manager's question about an entered record
-// that its library does not hold yet before anything closes.
-TEST(frmContactLibrariesTest, ExitOfTheEditorAsksAboutTheManagersUnsavedLibrary) {
-  Libraries run("answer Cancel\n");
+// The editor's Exit waits for the manager, which holds an entered record
+// that its library does not hold yet: nothing closes, nothing is lost.
+TEST(frmContactLibrariesTest, ExitOfTheEditorWaitsForTheManagersUnsavedLibrary) {
+  Libraries run("answer OK\n");
   run.w().cmdEditContactLib.UserClick();
   ASSERT_TRUE(run.manager().Visible());
   library::frmShelvo& m = run.manager();
@@ -193,9 +193,10 @@ TEST(frmContactLibrariesTest, ExitOfTheEditorAsksAboutTheManagersUnsavedLibrary)
   m.cmdEnter.UserClick();
   const size_t from = run.host->Transcript().size();
   run.main().mnuExit.UserClick();
-  EXPECT_EQ(run.Since(from), Box("Save Current Library File", "question [Yes]/No/Cancel",
-                                 "Do you want to save the current file before exiting?") +
-                                 "answer Cancel\n");
+  EXPECT_EQ(run.Since(from),
+            Box("Library Manager", "information [OK]",
+                "The Library Manager is open for a library of this route. Exit the Library Manager first.") +
+                "answer OK\n");
   EXPECT_TRUE(m.Visible());
   EXPECT_TRUE(run.main().Loaded());
   EXPECT_EQ(run.cx->lib().g_LibDesc[2], "changed");

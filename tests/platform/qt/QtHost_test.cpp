@@ -1117,4 +1117,64 @@ TEST_F(QtHostTest, AModalFormOpensOverItsOwnerAFormPlacedNowhereWhereTheWindowSy
   other.Unload();
 }
 
+/// A form larger than the test's screen (800x600 offscreen): a box at its
+/// top left, one at its bottom right and a panel the program shows later
+/// at its right.
+class frmWide : public ui::Form {
+ public:
+  explicit frmWide(ui::Host& host) : Form(host, "frmWide") {}
+  ui::TextBox txtNear{*this, "txtNear"};
+  ui::TextBox txtFar{*this, "txtFar"};
+  ui::Frame fraPanel{*this, "fraPanel"};
+  ui::TextBox txtInPanel{fraPanel, "txtInPanel"};
+
+ protected:
+  void Design() override {
+    SetCaption("Wide");
+    Move(0, 0, 18000, 13500);
+    txtNear.Move(120, 120, 1500, 315);
+    txtFar.Move(16000, 12600, 1500, 315);
+    fraPanel.SetCaption("Record #6");
+    fraPanel.Move(13500, 600, 4300, 6000);
+    fraPanel.SetVisible(false);
+    txtInPanel.Move(120, 5400, 3000, 315);
+  }
+};
+
+// The window fits the screen and scrolls the rest of its form: the box that
+// takes the focus comes into sight, also when the window is made smaller
+// after; a panel the program shows is in sight; and a window opened again
+// starts at its top left, wherever the person left it scrolled.
+TEST(QtHostScrolling, TheFocusAndAPanelShownComeIntoSightAndAWindowOpenedAgainStartsAtItsTopLeft) {
+  qtui::QtHost host;
+  frmWide form(host);
+  form.Show();
+  QCoreApplication::processEvents();
+  QWidget* far = host.WidgetOf(form.txtFar);
+  ASSERT_NE(qt_test::OutOfSight(*far), "") << "the window holds the whole form: nothing to scroll";
+  form.txtFar.SetFocus();
+  EXPECT_EQ(qt_test::OutOfSight(*far), "");
+  host.WindowOf(form)->resize(400, 300);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qt_test::OutOfSight(*far), "") << "after the window was made smaller";
+
+  form.txtNear.SetFocus();
+  form.fraPanel.SetVisible(true);
+  EXPECT_EQ(qt_test::OutOfSight(*host.WidgetOf(form.fraPanel)), "");
+  form.txtInPanel.SetFocus();
+  EXPECT_EQ(qt_test::OutOfSight(*host.WidgetOf(form.txtInPanel)), "");
+
+  form.txtNear.SetFocus();
+  auto* scroll = host.WindowOf(form)->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());  // the person scrolls down
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  form.Hide();
+  form.Show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(scroll->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+  form.Unload();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // widgets, and answers to the next modal box or dialog, or to every box.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/qtestspontaneevent.h>
@@ -56,6 +58,31 @@ inline void Type(QWidget* w, const QString& text) {
     int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
     Key(w, key, QString(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
   }
+}
+
+/// "" when `widget`, on the scrolled content of its window, shows in the
+/// window's visible part (whole, or filling that part along an axis where
+/// it is larger); else "X,Y WxH outside X,Y WxH", both in the content's
+/// pixels.
+inline std::string OutOfSight(QWidget& widget) {
+  QScrollArea* area = nullptr;
+  for (QWidget* up = widget.parentWidget(); up && !area; up = up->parentWidget()) {
+    area = qobject_cast<QScrollArea*>(up);
+  }
+  if (!area || !area->widget()) return "not on a window's scrolled content";
+  QWidget* content = area->widget();
+  const QRect shown(widget.mapTo(content, QPoint(0, 0)), widget.size());
+  const QRect visible(-content->pos(), area->viewport()->size());
+  const QRect seen = shown & visible;
+  if (seen.width() >= std::min(shown.width(), visible.width()) &&
+      seen.height() >= std::min(shown.height(), visible.height())) {
+    return "";
+  }
+  const auto describe = [](const QRect& r) {
+    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  };
+  return describe(shown) + " outside " + describe(visible);
 }
 
 /// Closes what an answer left open on top of `asked`, topmost first: a
