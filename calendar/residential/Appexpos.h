@@ -8,7 +8,8 @@
 // call's arguments in their order, and those marked kept carry the state
 // from one call to the next.  Before a call it sets the inputs and clears
 // the results; it re-creates RouteGroup, EndedApplications, QuietUntil and
-// the residue cache (value, mark and record) for every run entry, SavedAppDays and SavedAppDays2 (0..the larger of
+// the residue cache (value, mark and record) for every run entry,
+// SavedAppDays and SavedAppDays2 (0..the larger of
 // g_MaxSAFollowOn and g_MaxPAFollowOn) on the first day of a row whose
 // link code is not a number, and never resets TreatKind, ScheduleIndex,
 // KeptGroup, YearShifted and LastApplication.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calendar/inputs/InputMessage.h"
 #include "common/Distributions.h"
@@ -76,8 +77,6 @@ void AddMaximumContributions(RunState& run) {
   }
 }
 
-bool KeepsDays(const RunState& run) { return run.Type() >= 8 || run.settings.DataDumpOn != 0; }
-
 /// A total of the exposure, per body weight when the run's values are (a
 /// body weight that is no weight is the survey's fault, not the total's).
 float AsReported(const RunState& run, float total) {
@@ -119,14 +118,23 @@ float AllRoutesOfPeriod(const RunState& run) {
   return AsReported(run, total);
 }
 
+/// What the user should look at for the run's kinds of exposure.
+std::string InputsToCheck(const RunState& run) {
+  std::vector<std::string> inputs;
+  if (run.IsDietary()) inputs.emplace_back("the residues and adjustment factors of the residue file");
+  if (run.HasWater()) inputs.emplace_back("the drinking-water series");
+  if (run.IsResidential()) inputs.emplace_back("the records of the treatment files' libraries");
+  std::string text;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == inputs.size() ? " and " : ", ") + inputs[i];
+  }
+  return text;
+}
+
 bool NotHeld(RunState& run, const std::string& when) {
-  std::string inputs;
-  if (run.IsDietary()) inputs = "the residues and adjustment factors of the residue file";
-  if (run.HasWater()) inputs += std::string(inputs.empty() ? "" : ", ") + "the drinking-water series";
-  if (run.IsResidential()) inputs += std::string(inputs.empty() ? "" : " and ") + "the records of the treatment files' libraries";
-  return run.Fail(common::ExposureNotHeldMessage("The exposure of person " + std::to_string(run.person.PersonPID) +
-                                                     " (iteration " + std::to_string(run.person.Iteration) + ") " + when,
-                                                 "Please check " + inputs + "."),
+  const std::string whose = "The exposure of person " + std::to_string(run.person.PersonPID) + " (iteration " +
+                            std::to_string(run.person.Iteration) + ") " + when;
+  return run.Fail(common::ExposureNotHeldMessage(whose, "Please check " + InputsToCheck(run) + "."),
                   ui::vbOKOnly | ui::vbCritical, kProgramTitle);
 }
 
@@ -135,7 +143,7 @@ bool NotHeld(RunState& run, const std::string& when) {
 bool PersonExposureHeld(RunState& run) {
   if (common::ExposureIsHeld(AllRoutesOfPeriod(run))) return true;
   const int first = run.period.PeriodFirstDay;
-  if (KeepsDays(run)) {
+  if (run.KeepsDays()) {
     for (int d = 1; d <= run.period.PeriodDays; ++d) {
       if (!common::ExposureIsHeld(AllRoutesOfDay(run, d))) {
         return NotHeld(run, "on day " + std::to_string(first + d - 1) + " of the year");

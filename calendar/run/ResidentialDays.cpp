@@ -13,8 +13,6 @@
 namespace calendar {
 namespace {
 
-bool KeepsDays(const RunState& run) { return run.Type() >= 8 || run.settings.DataDumpOn != 0; }
-
 void ResetPersonIterationTables(RunState& run) {
   EngineState& e = run.Engine();
   e.g_EOGroupDraw.fill(0);
@@ -56,7 +54,7 @@ void AddCallResults(RunState& run, const AppexposArgs& call) {
         it.Source(n, k + 3) += b;
       }
     }
-    if (KeepsDays(run)) {
+    if (run.KeepsDays()) {
       it.Residential(0, k, d) += a;
       it.Residential(1, k, d) += b;
       if ((type == 8 || type == 9) && run.CECRecordsOpen != 0) {
@@ -167,7 +165,7 @@ void StartEngineCarryState(const ScenarioTableSizes& sizes, AppexposArgs& call) 
 bool ComputeResidentialDays(RunState& run) {
   PersonIteration& it = run.it;
   EngineState& e = run.Engine();
-  if (KeepsDays(run)) std::fill(it.DailyResidential.begin(), it.DailyResidential.end(), 0.0f);
+  if (run.KeepsDays()) std::fill(it.DailyResidential.begin(), it.DailyResidential.end(), 0.0f);
   it.PersonIsApplicator = 0;
   if (run.person.PersonAge >= run.data.run.g_MinApplicatorAge) {
     if (DrawRunUniform(e.random) <= 0.5f) it.PersonIsApplicator = 1;

@@ -233,6 +233,9 @@ struct RunState {
   bool HasWater() const { return data.run.g_NWaterYears > 0; }
   bool SinglePerson() const { return PersonId != 0; }
   int16_t Type() const { return data.run.g_AnalysisType; }
+  /// Whether the person-iteration keeps its values day by day: the types
+  /// that look at single days (8, 9, 10) and a run with a data dump.
+  bool KeepsDays() const { return Type() >= 8 || settings.DataDumpOn != 0; }
 
   /// Closes the file.  A write that failed stops the run: the message names
   /// the file (OutputWritten), RunStatus becomes 1 and false is returned.

@@ -246,18 +246,46 @@ TEST_F(WholeRunTest, AResidentialLibraryRecordBeyondTheSingleRangeStopsTheRunNam
   }
 }
 
+/// The sample treatment file's dermal route with a contact of 1E+30, the
+/// constant of record 1 of a third library that both its contact records
+/// take.
+class ConstantContactRunTest : public WholeRunTest {
+ protected:
+  ConstantContactRunTest() {
+    EditFile(install.folder(), "work/Sample.MRS", {{"1,0,.25,", "1,0,1E+30,"}});
+    EditFile(install.folder(), "work/Dermal.SCN",
+             {{"1,0,.25,", "1,13,\"Sample.MRS\",1,"}, {"2,4,10,2,0,", "2,13,\"Sample.MRS\",1,"}});
+  }
+
+  /// The transcript of a residential run of weeks 1 to 52 of analysis type
+  /// `type`, with the dietary part when `dietary`, whose contact meets a
+  /// residue of `residue` (record 5, a table drawn on days 0 to 13 of an
+  /// application); its report removed beforehand.
+  std::string RunWith(const std::string& residue, int16_t type, bool dietary, int16_t& status) {
+    const std::string library = "work/Sample.SRS";
+    install.folder().Write(library, residues_);
+    EditFile(install.folder(), library,
+             {{"5,7,1,3,0,.5,.5,1,1,2,", "5,7,1,3,0," + residue + ",.5," + residue + ",1," + residue + ","}});
+    std::remove((install.folder() / kMainReportFileName).c_str());
+    AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
+    if (dietary) pass.g_DietaryYN = "Y";
+    pass.g_AnalysisType = type;
+    pass.g_FirstDayWeek = 1;
+    pass.g_WeeksCombined = 52;
+    pass.g_Iterations = 20;
+    return Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+  }
+
+ private:
+  const std::string residues_ = install.folder().Read("work/Sample.SRS");
+};
+
 /// Records that each hold their values can still form an exposure beyond
-/// the single range: the dermal route's residue (record 5, a table drawn
-/// on days 0 to 13 of an application) of 1E+30 meets a contact of 1E+30,
-/// the constant of record 1 of a third library that both contact records
-/// take.  The run stops at the first such day, naming the records, their
-/// libraries and the treatment file, and writes no report.
-TEST_F(WholeRunTest, AnExposureOfHeldRecordsBeyondTheSingleRangeStopsTheRunNamingThem) {
-  EditFile(install.folder(), "work/Sample.MRS", {{"1,0,.25,", "1,0,1E+30,"}});
-  EditFile(install.folder(), "work/Dermal.SCN",
-           {{"1,0,.25,", "1,13,\"Sample.MRS\",1,"}, {"2,4,10,2,0,", "2,13,\"Sample.MRS\",1,"}});
-  EditFile(install.folder(), "work/Sample.SRS", {{"5,7,1,3,0,.5,.5,1,1,2,", "5,7,1,3,0,1E+30,.5,1E+30,1,1E+30,"}});
-  ASSERT_FALSE(HasFailure());
+/// the single range: a residue of 1E+30 meeting a contact of 1E+30, over
+/// the quarters and over an average of 52 weeks.  The run stops at the
+/// first such day, naming the records, their libraries and the treatment
+/// file, and writes no report.
+TEST_F(ConstantContactRunTest, AnExposureOfHeldRecordsBeyondTheSingleRangeStopsTheRunNamingThem) {
   const std::string records = "box \"Sorvane\" critical [OK]: The exposure from record 5 of the residue library " +
                               (install.folder() / "work/Sample.SRS") + " and record ";
   const std::string contact = " of the contact library " + (install.folder() / "work/Dermal.SCN") +
@@ -265,18 +293,11 @@ TEST_F(WholeRunTest, AnExposureOfHeldRecordsBeyondTheSingleRangeStopsTheRunNamin
                               ") in RUD file " + (install.folder() / "work/Sample.RUD") + " on day ";
   const std::string words = " of the year exceeds the range of the numbers the analysis computes with. Please correct "
                             "the parameters of these records in their libraries. Can't continue.\nanswer OK\n";
-  // The quarters, and the average over 52 weeks.
   for (int16_t type : {10, 4}) {
     SCOPED_TRACE(type);
-    std::remove((install.folder() / kMainReportFileName).c_str());
-    AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
-    ASSERT_FALSE(HasFailure());
-    pass.g_AnalysisType = type;
-    pass.g_FirstDayWeek = 1;
-    pass.g_WeeksCombined = 52;
-    pass.g_Iterations = 20;
     int16_t status = 0;
-    const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+    const std::string shown = RunWith("1E+30", type, false, status);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(status, 1);
     EXPECT_EQ(shown.rfind(records, 0), 0u) << shown;
     EXPECT_NE(shown.find(contact), std::string::npos) << shown;
@@ -286,26 +307,14 @@ TEST_F(WholeRunTest, AnExposureOfHeldRecordsBeyondTheSingleRangeStopsTheRunNamin
 }
 
 /// Days whose exposures each hold can sum beyond the single range over a
-/// period: a dermal residue of 1E+6 meeting a contact of 1E+30 on each day
-/// of an application, in a dietary and residential average over 52 weeks.
-/// The run stops where the routes and the days sum, naming the person and
-/// the period, and writes no report.
-TEST_F(WholeRunTest, APeriodsExposureSummedBeyondTheSingleRangeStopsTheRun) {
-  EditFile(install.folder(), "work/Sample.MRS", {{"1,0,.25,", "1,0,1E+30,"}});
-  EditFile(install.folder(), "work/Dermal.SCN",
-           {{"1,0,.25,", "1,13,\"Sample.MRS\",1,"}, {"2,4,10,2,0,", "2,13,\"Sample.MRS\",1,"}});
-  EditFile(install.folder(), "work/Sample.SRS", {{"5,7,1,3,0,.5,.5,1,1,2,", "5,7,1,3,0,1E+6,.5,1E+6,1,1E+6,"}});
-  ASSERT_FALSE(HasFailure());
-  std::remove((install.folder() / kMainReportFileName).c_str());
-  AnalysisPass pass = ResidentialPass(data, install.folder(), Total());
-  ASSERT_FALSE(HasFailure());
-  pass.g_DietaryYN = "Y";
-  pass.g_AnalysisType = 4;
-  pass.g_FirstDayWeek = 1;
-  pass.g_WeeksCombined = 52;
-  pass.g_Iterations = 20;
+/// period: a residue of 1E+6 meeting a contact of 1E+30 on each day of an
+/// application, in a dietary and residential average over 52 weeks.  The
+/// run stops where the routes and the days sum, naming the person and the
+/// period, and writes no report.
+TEST_F(ConstantContactRunTest, APeriodsExposureSummedBeyondTheSingleRangeStopsTheRun) {
   int16_t status = 0;
-  const std::string shown = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+  const std::string shown = RunWith("1E+6", 4, true, status);
+  ASSERT_FALSE(HasFailure());
   EXPECT_EQ(status, 1);
   const std::string person = "box \"Sorvane\" critical [OK]: The exposure of person ";
   const std::string words = " over the days 1 to 364 of the year exceeds the range of the numbers the analysis "
