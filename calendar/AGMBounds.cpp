@@ -63,16 +63,6 @@ std::optional<AGMBreach> FindAGMLetterBreach(const std::vector<AGMEntry>& entrie
   return std::nullopt;
 }
 
-std::optional<AGMBreach> FindAGMBreach(const std::vector<AGMEntry>& entries, const std::vector<AGMRoutes>& routes) {
-  std::vector<AGMEntry> above;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const std::optional<AGMBreach> breach = FindAGMEntryBreach(above, entries[i], i < routes.size() ? routes[i] : AGMRoutes{});
-    if (breach) return breach;
-    above.push_back(entries[i]);
-  }
-  return FindAGMLetterBreach(entries);
-}
-
 std::string AGMBreachWords(const AGMEntry& entry, const AGMBreach& breach) {
   const std::string file = entry.name + " (file #" + Position(breach.entry) + ")";
   switch (breach.rule) {
@@ -94,14 +84,20 @@ std::string AGMBreachWords(const AGMEntry& entry, const AGMBreach& breach) {
   return "";
 }
 
+std::string AGMEntryRefusalStart(const std::string& list, const std::string& name, size_t n, int line,
+                                 const std::string& detail) {
+  return "A problem has been encountered reading AGM file " + list + ": RUD file '" + name + "' (file #" +
+         std::to_string(n) + ", line " + std::to_string(line) + detail + "): ";
+}
+
 std::string AGMBreachRefusal(const std::string& list, const AGMEntry& entry, const AGMBreach& breach, int line) {
-  std::string where = "file #" + Position(breach.entry) + ", line " + std::to_string(line);
+  std::string detail;
   if (breach.rule == AGMRule::kPotency && breach.route >= 1 && breach.route <= 3)
-    where += ", " + std::string(kRouteNames[breach.route]) + " potency factor " +
+    detail = ", " + std::string(kRouteNames[breach.route]) + " potency factor " +
              numtext::ShortText(entry.potency[static_cast<size_t>(breach.route - 1)]);
-  if (breach.rule == AGMRule::kLinkPercent) where += ", link percent " + numtext::ShortText(entry.linkPercent);
-  return "A problem has been encountered reading AGM file " + list + ": RUD file '" + entry.name + "' (" + where +
-         "): " + AGMBreachWords(entry, breach) + " Can't continue.";
+  if (breach.rule == AGMRule::kLinkPercent) detail = ", link percent " + numtext::ShortText(entry.linkPercent);
+  return AGMEntryRefusalStart(list, entry.name, breach.entry + 1, line, detail) + AGMBreachWords(entry, breach) +
+         " Can't continue.";
 }
 
 }  // namespace calendar

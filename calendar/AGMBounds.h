@@ -45,10 +45,6 @@ std::optional<AGMBreach> FindAGMEntryBreach(const std::vector<AGMEntry>& above, 
                                             const AGMRoutes& routes = {});
 /// The letter used by one entry only, as a breach of that entry.
 std::optional<AGMBreach> FindAGMLetterBreach(const std::vector<AGMEntry>& entries);
-/// The first breach of the list: each entry's rules in list order, then
-/// the letters.  `routes` per entry where known (may be shorter or empty).
-std::optional<AGMBreach> FindAGMBreach(const std::vector<AGMEntry>& entries, const std::vector<AGMRoutes>& routes = {});
-
 /// True for a link code the list may hold (trimmed text).
 bool AGMLinkCodeFits(const std::string& code);
 /// True for a code that links an entry to the entry above it: 1 to 4.
@@ -60,6 +56,11 @@ bool AGMPotencyFits(float potency);
 /// in "."), naming the entry where the rule does.
 std::string AGMBreachWords(const AGMEntry& entry, const AGMBreach& breach);
 
+/// The start of a run's refusal of entry number `n` (from 1) of the list
+/// `list`, up to the rule: the list, the entry's treatment file `name`, its
+/// number and `line`, and `detail` (", link percent 0") where given.
+std::string AGMEntryRefusalStart(const std::string& list, const std::string& name, size_t n, int line,
+                                 const std::string& detail = "");
 /// A run's refusal of the list `list`: the list, the entry (its number,
 /// treatment file name and `line` in the list; the route's potency factor
 /// for kPotency) and the rule in the editor's words.

@@ -56,6 +56,10 @@ std::optional<AGMLinkFacts> ScanAGMLinkFacts(const TreatmentScanner& scanner, So
   return KeepFacts(data.scenario);
 }
 
+std::string AGMLinkScanFailed(const std::string& name, bool above, const std::string& tail) {
+  return "RUD file " + name + (above ? " can't be found or has a format problem. " : " has a format problem. ") + tail;
+}
+
 std::optional<std::string> AGMLinkBreach(const AGMEntry& aboveEntry, const AGMEntry& e, size_t n,
                                          const AGMLinkFacts& kept, const AGMLinkFacts& own, const std::string& tail) {
   const std::string& above = aboveEntry.name;

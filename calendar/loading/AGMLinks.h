@@ -36,6 +36,10 @@ struct AGMLinkFacts {
 std::optional<AGMLinkFacts> ScanAGMLinkFacts(const TreatmentScanner& scanner, SorvData& data, const std::string& path,
                                              EngineOutcome& scan);
 
+/// The message after a failed scan of a linked pair's file `name`: the
+/// file above (`above`) or the entry's own, ending in `tail`.
+std::string AGMLinkScanFailed(const std::string& name, bool above, const std::string& tail);
+
 /// The link of `entry` (number `n` in the list, from 1; code 1 to 4) to
 /// `above`, given the facts of both files: nullopt when it holds, else the
 /// editor's message of the first comparison that fails, each message ending

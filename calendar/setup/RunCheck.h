@@ -61,6 +61,7 @@ class RunCheck {
   std::string MasterListPath() const;
   AGMEntry MasterListEntry(int16_t entry) const;
   std::string MasterListPlace(int16_t entry) const;
+  int MasterListLine(int16_t entry) const;
   bool DetectRoutes();
   /// The potency factor of entry `entry` of the master list for a route its
   /// treatment file uses, held to the list's bounds (a refusal names the

@@ -13,6 +13,11 @@
 #include "platform/text/Strings.h"
 
 namespace calendar {
+namespace {
+
+constexpr const char* kContinue = "Can't continue.";
+
+}  // namespace
 
 // The list file as the loader read it.
 std::string RunCheck::MasterListPath() const {
@@ -36,9 +41,12 @@ AGMEntry RunCheck::MasterListEntry(int16_t entry) const {
 // The start of a refusal of entry `entry`: the list, the entry and its line.
 std::string RunCheck::MasterListPlace(int16_t entry) const {
   const size_t e = static_cast<size_t>(entry);
-  const int line = e < d_.agm.g_AGMEntryLine.size() ? d_.agm.g_AGMEntryLine[e] : 0;
-  return "A problem has been encountered reading AGM file " + MasterListPath() + ": RUD file '" +
-         MasterListEntry(entry).name + "' (file #" + std::to_string(entry) + ", line " + std::to_string(line) + "): ";
+  return AGMEntryRefusalStart(MasterListPath(), MasterListEntry(entry).name, e, MasterListLine(entry));
+}
+
+int RunCheck::MasterListLine(int16_t entry) const {
+  const size_t e = static_cast<size_t>(entry);
+  return e < d_.agm.g_AGMEntryLine.size() ? d_.agm.g_AGMEntryLine[e] : 0;
 }
 
 // Each entry linked to the entry above (codes 1 to 4) against it.  The
@@ -67,11 +75,10 @@ std::optional<std::string> RunCheck::MasterListLinkRefusal() {
     const int16_t up = static_cast<int16_t>(i - 1);
     const AGMEntry above = MasterListEntry(up);
     const std::optional<AGMLinkFacts> kept = facts(up);
-    if (!kept)
-      return MasterListPlace(up) + "RUD file " + above.name + " can't be found or has a format problem. Can't continue.";
+    if (!kept) return MasterListPlace(up) + AGMLinkScanFailed(above.name, true, kContinue);
     const std::optional<AGMLinkFacts> own = facts(i);
-    if (!own) return MasterListPlace(i) + "RUD file " + e.name + " has a format problem. Can't continue.";
-    if (std::optional<std::string> breach = AGMLinkBreach(above, e, static_cast<size_t>(i), *kept, *own, "Can't continue."))
+    if (!own) return MasterListPlace(i) + AGMLinkScanFailed(e.name, false, kContinue);
+    if (std::optional<std::string> breach = AGMLinkBreach(above, e, static_cast<size_t>(i), *kept, *own, kContinue))
       return MasterListPlace(i) + *breach;
   }
   return std::nullopt;
@@ -79,10 +86,8 @@ std::optional<std::string> RunCheck::MasterListLinkRefusal() {
 
 bool RunCheck::ListPotencyFits(int16_t entry, int16_t route) {
   if (AGMPotencyFits(d_.agm.g_AGMPotency(entry, route))) return true;
-  const AGMEntry read = MasterListEntry(entry);
-  return Refuse(AGMBreachRefusal(MasterListPath(), read,
-                                 AGMBreach{AGMRule::kPotency, static_cast<size_t>(entry - 1), route},
-                                 d_.agm.g_AGMEntryLine[static_cast<size_t>(entry)]),
+  const AGMBreach breach{AGMRule::kPotency, static_cast<size_t>(entry - 1), route};
+  return Refuse(AGMBreachRefusal(MasterListPath(), MasterListEntry(entry), breach, MasterListLine(entry)),
                 ui::vbInformation, kAGMReadingTitle);
 }
 

@@ -142,10 +142,8 @@ bool frmAGM::CheckLink(const AGMFile& list, size_t i) {
   const AGMEntry& above = list.entries[i - 1];
   const AGMEntry& e = list.entries[i];
   AGMLinkFacts kept, own;
-  if (!ScanSchedules(above.name, "RUD file " + above.name + " can't be found or has a format problem. " + kCantSave,
-                     kept))
-    return false;
-  if (!ScanSchedules(e.name, "RUD file " + e.name + " has a format problem. " + kCantSave, own)) return false;
+  if (!ScanSchedules(above.name, AGMLinkScanFailed(above.name, true, kCantSave), kept)) return false;
+  if (!ScanSchedules(e.name, AGMLinkScanFailed(e.name, false, kCantSave), own)) return false;
   const std::optional<std::string> breach = AGMLinkBreach(above, e, i + 1, kept, own, kCantSave);
   if (breach) ShowListMessage(*breach, kTitle);
   return !breach;

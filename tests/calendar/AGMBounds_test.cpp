@@ -183,15 +183,6 @@ TEST(AGMBoundsTest, TheRunCheckRefusesANegativePotencyOfAUsedRoute) {
   }
 }
 
-ScanFacts Treatment(float nation, std::vector<int16_t> sa, std::vector<int16_t> pa) {
-  ScanFacts f;
-  f.routes = {0, 1, 0};
-  f.regionProb.fill(nation);
-  f.sa = std::move(sa);
-  f.pa = std::move(pa);
-  return f;
-}
-
 /// `text` with {A} and {B} the names of the files above and below, {T} the
 /// reader's ending.
 std::string Filled(std::string text, const std::string& a, const std::string& b, const std::string& tail) {

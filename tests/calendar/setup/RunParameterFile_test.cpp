@@ -241,12 +241,6 @@ TEST(RunParameterFileTest, NoToTheOverwriteQuestionOffersTheDialogAgain) {
   EXPECT_EQ(run.ProgramFile(run.Work() + "New").substr(0, 22), "SORVANE RUN PARAMETERS");
 }
 
-}  // namespace
-}  // namespace calendar
-
-namespace calendar {
-namespace {
-
 // A population that no save writes is refused on recall, naming the file,
 // the field and its line; the window stays cleared and the run as it was.
 TEST(RunParameterFileTest, APopulationNoSaveWritesIsRefused) {

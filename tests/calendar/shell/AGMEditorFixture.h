@@ -49,6 +49,17 @@ inline ScanFacts Routes(int16_t inhalation, int16_t dermal, int16_t oral, int16_
   return f;
 }
 
+/// The scan facts of a dermal treatment file with the same probability of
+/// treatment in every region and the schedules' applications per year.
+inline ScanFacts Treatment(float nation, std::vector<int16_t> sa, std::vector<int16_t> pa) {
+  ScanFacts f;
+  f.routes = {0, 1, 0};
+  f.regionProb.fill(nation);
+  f.sa = std::move(sa);
+  f.pa = std::move(pa);
+  return f;
+}
+
 inline const char* const kEditorTitle = "AGM File Editor";
 
 }  // namespace calendar

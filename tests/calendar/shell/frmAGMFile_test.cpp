@@ -163,14 +163,6 @@ TEST(AGMWriterTest, AMissingTreatmentFileOnlyWarnsUnlessItIsLinked) {
                         "RUD file A.RUD can't be found or has a format problem. " + std::string(kCantSave)));
 }
 
-ScanFacts Treatment(float nation, std::vector<int16_t> sa, std::vector<int16_t> pa) {
-  ScanFacts f;
-  f.regionProb.fill(nation);
-  f.sa = std::move(sa);
-  f.pa = std::move(pa);
-  return f;
-}
-
 // Codes 3 and 4 compare the probabilities of treatment only; codes 1 and 2
 // the schedules too.
 TEST(AGMWriterTest, LinkedFilesAreCheckedAgainstTheFileAbove) {
