@@ -13,7 +13,8 @@
 //    and 1, a person block that is not an "A", day counts that are not a
 //    "B" or count fewer than no items;
 //  - a participant whose fields lie outside their codes, naming the
-//    participant (its number in the walk, household and person number):
+//    participant (its PID, else its number in the walk; its household,
+//    person number and the byte of its person block):
 //    an age code below -11 (months under one year) or above
 //    kHighestAgeYears; a sex code other than "1" and "2"; a sample weight
 //    below 0; a body weight that is no number, infinite or below 0 (and 0,

@@ -218,6 +218,29 @@ TEST_F(SurveySizeRunTest, AMatchedRunStopsBeforeItsFirstPerson) {
     ExpectStop(transcript, message, how);
     EXPECT_EQ(install.folder().Read(kMainReportFileName), "");
   }
+  // The sets sound, the participant index placing participant 20 where
+  // another record stands: the index is named, and no reader ends the
+  // program on what it reads there.
+  install.folder().Write("consumption/Exp4N2.ran", intake);
+  install.folder().Write("SorvSupport.txt", support);
+  const std::vector<common::PidIndexRecord> index = testing_support::ReadParticipantIndex();
+  ASSERT_EQ(index.size(), 20u);
+  for (int64_t wrong : {int64_t{1}, int64_t{index[18].PersonPosition}}) {
+    common::PidIndexRecord moved = index[19];
+    if (index[18].IntakeFileNumber != moved.IntakeFileNumber && wrong != 1) continue;
+    moved.PersonPosition = static_cast<int32_t>(wrong);
+    std::string bytes = install.folder().Read("PidIndex.ran");
+    const std::vector<uint8_t> record = common::EncodePidIndexRecord(moved);
+    bytes.replace(19 * common::kPidIndexRecordLength, record.size(), std::string(record.begin(), record.end()));
+    install.folder().Write("PidIndex.ran", bytes);
+    const std::string transcript = Run(pass, PassFileForm::kFull, 0, status, "answer OK\n");
+    EXPECT_EQ(status, 1);
+    ExpectStop(transcript,
+               "The participant index PidIndex.ran places participant 20 at byte " + std::to_string(wrong) + " of " +
+                   install.folder().path() + "/consumption/Exp4N" + std::to_string(moved.IntakeFileNumber) +
+                   ".ran, where that participant does not stand. Can't continue.",
+               Spoilt::kEmpty);
+  }
 }
 
 }  // namespace
