@@ -25,6 +25,15 @@ struct TreatmentNotice {
   std::string title;
 };
 
+/// A library record that a route of a current file names, and the line
+/// that names it.
+struct NamedRecord {
+  int16_t route = 0;
+  int16_t kind = 0;  ///< 1 contact, 2 residue
+  int16_t record = 0;
+  int line = 0;
+};
+
 struct TreatmentReadOutcome {
   /// 0 read; 1 refused; 3 an append refused.
   int16_t status = 0;
@@ -32,6 +41,8 @@ struct TreatmentReadOutcome {
   std::vector<TreatmentNotice> notices;
   /// Read and older than version 4: the temporary libraries are due.
   bool temporaryLibrariesDue = false;
+  /// The records other than 0 that the routes of a current file name.
+  std::vector<NamedRecord> named;
 };
 
 /// Reads the file's text into the model and sets st.g_CurrentRoute for an
@@ -49,8 +60,17 @@ TreatmentReadOutcome ReadTreatmentText(TreatmentModel& m, EditorState& st, files
 /// that could not be.
 std::string WriteTemporaryLibraries(TreatmentModel& m, std::string& projectFolder);
 
+/// The first named record that the library of its route and kind, named
+/// as the model gives it (a bare name lies in `folder`), does not define:
+/// the refusal naming the file, the line and the record; "" when every
+/// record is defined, or when a library cannot be read here (its import
+/// then says why).
+std::string UndefinedNamedRecord(const TreatmentModel& m, const std::vector<NamedRecord>& named,
+                                 const std::string& name, const std::string& folder);
+
 /// The editor's reader: shows the read's messages, writes the temporary
-/// libraries, and refuses a file that is missing.  The caller sets status
+/// libraries, refuses a file that is missing, and refuses a current file
+/// one of whose routes names a record that the route's library lacks.  The caller sets status
 /// to 0; it is left 0 when read, else 1 (or 3 for a refused append).  An
 /// append that is refused leaves the model and the editor state as they
 /// were: it is read into a copy.

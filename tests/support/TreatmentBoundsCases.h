@@ -70,6 +70,13 @@ inline const std::vector<TreatmentBoundsCase>& TreatmentBoundsCases() {
       {"Lawn.RUD", 99, " 7 ", " 0 ", "a degradation time at line 99 must be more than 0 and at most 365 days."},
       {"Lawn.RUD", 99, " 7 ", "-7 ", "a degradation time at line 99 must be more than 0 and at most 365 days."},
       {"Lawn.RUD", 101, " 10 ", " 101 ", "a percentage at line 101 lies outside 0 to 100."},
+      // Records the route's libraries lack.
+      {"Lawn.RUD", 44, " 2  5 ", " 99  5 ",
+       "the inhalation exposure route uses contact record 99 at line 44, which contact library Calendar.SCN does "
+       "not define."},
+      {"Lawn.RUD", 61, " 3 \r", " 99 \r",
+       "the inhalation exposure route uses residue record 99 at line 61, which residue library Calendar.SRS does "
+       "not define."},
   };
   return cases;
 }
