@@ -48,8 +48,10 @@ struct TreatmentReadOutcome {
 /// Reads the file's text into the model and sets st.g_CurrentRoute for an
 /// older file.  `name` is the file's name as the messages give it; append
 /// is 0 (open mode: the model was just emptied) or 1.  Writes no file.
-/// Content outside the layout or the model's bounds refuses the file with
-/// status 1; the model then holds what was stored before the refusal.
+/// Content outside the layout, the model's bounds or the format's
+/// (common/TreatmentBounds.h) refuses the file with status 1; the model
+/// then holds what was stored before the refusal.  `named` of the outcome
+/// lists the library records the routes of a current file name.
 TreatmentReadOutcome ReadTreatmentText(TreatmentModel& m, EditorState& st, files::ItemReader in,
                                        const std::string& name, int16_t append);
 
