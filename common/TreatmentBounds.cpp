@@ -25,7 +25,7 @@ using F = TreatmentField;
 // window 1 to 5 contact periods, 40 residue scenarios, 101 through-day
 // rows, a persistence of 1 to 365 days and a degradation of 1 or 2 over
 // more than 0 and at most 365 days.
-constexpr std::array<Bound, 30> kBounds = {{
+constexpr std::array<Bound, 31> kBounds = {{
     {F::kNationalPercent, "a percentage", Kind::kPercentage, 0, 100},
     {F::kRegionPercent, "a percentage", Kind::kPercentage, 0, 100},
     {F::kRouteFlag, "a route flag", Kind::kCode, 0, 1},
@@ -39,6 +39,7 @@ constexpr std::array<Bound, 30> kBounds = {{
     {F::kScheduleNumber, "a schedule number", Kind::kCode, 1, 20},
     {F::kScheduleN, "a schedule's interval or count of applications", Kind::kCode, 1, 52},
     {F::kScheduleShare, "a probability", Kind::kProbability, 0, 1},
+    {F::kNameFlag, "a schedule's name flag", Kind::kCode, 0, 1},
     {F::kDayShare, "a probability", Kind::kProbability, 0, 1},
     {F::kWeekRows, "a count of first-week rows", Kind::kCode, 0, 52},
     {F::kWeekThru, "a first-week table's week", Kind::kCode, 1, 52},

@@ -142,7 +142,7 @@ bool RudReader::ScheduleBlock(int16_t kind) {
   for (int i = 1; i <= count; ++i) {
     int16_t d = 0, n = 0, named = 0;
     if (!Bounded(d, Field::kScheduleNumber) || !Bounded(n, Field::kScheduleN) ||
-        !Bounded(s.SchedProb[d], Field::kScheduleShare) || !Int(named))
+        !Bounded(s.SchedProb[d], Field::kScheduleShare) || !Bounded(named, Field::kNameFlag))
       return false;
     s.AppsN[d] = n;
     if (named != 0 && !Line(s.SchedName[d])) return false;

@@ -41,6 +41,7 @@ inline const std::vector<TreatmentBoundsCase>& TreatmentBoundsCases() {
       {"Lawn.RUD", 18, " 2  13 ", " 21  13 ", "a schedule number at line 18 lies outside 1 to 20."},
       {"Lawn.RUD", 18, " 2  13 ", " 1  13 ", "schedule number 1 at line 18 is used twice in its section."},
       {"Lawn.RUD", 16, " .7 ", " 1.5 ", "a probability at line 16 lies outside 0 to 1."},
+      {"Lawn.RUD", 16, " .7  1 ", " .7  2 ", "a schedule's name flag at line 16 lies outside 0 to 1."},
       {"Lawn.RUD", 28, " .3  .05 ", "-.1  .05 ", "a probability at line 28 lies outside 0 to 1."},
       {"Lawn.RUD", 28, " .3  .05 ", " .1  .05 ", "the day-of-week probabilities at line 28 do not add to 1."},
       {"Lawn.RUD", 33, " 3 ", " 53 ", "a count of first-week rows at line 33 lies outside 0 to 52."},
