@@ -25,7 +25,7 @@ using F = TreatmentField;
 // window 1 to 5 contact periods, 40 residue scenarios, 101 through-day
 // rows, a persistence of 1 to 365 days and a degradation of 1 or 2 over
 // more than 0 and at most 365 days.
-constexpr std::array<Bound, 30> kBounds = {{
+constexpr std::array<Bound, 31> kBounds = {{
     {F::kNationalPercent, "a percentage", Kind::kPercentage, 0, 100},
     {F::kRegionPercent, "a percentage", Kind::kPercentage, 0, 100},
     {F::kRouteFlag, "a route flag", Kind::kCode, 0, 1},
@@ -37,8 +37,9 @@ constexpr std::array<Bound, 30> kBounds = {{
     {F::kSameWeekday, "a same-weekday flag", Kind::kCode, 0, 1},
     {F::kScheduleCount, "a count of schedules", Kind::kCode, 1, 20},
     {F::kScheduleNumber, "a schedule number", Kind::kCode, 1, 20},
-    {F::kScheduleN, "a schedule's weeks or applications", Kind::kCode, 1, 52},
+    {F::kScheduleN, "a schedule's interval or count of applications", Kind::kCode, 1, 52},
     {F::kScheduleShare, "a probability", Kind::kProbability, 0, 1},
+    {F::kNameFlag, "a schedule's name flag", Kind::kCode, 0, 1},
     {F::kDayShare, "a probability", Kind::kProbability, 0, 1},
     {F::kWeekRows, "a count of first-week rows", Kind::kCode, 0, 52},
     {F::kWeekThru, "a first-week table's week", Kind::kCode, 1, 52},
@@ -50,7 +51,7 @@ constexpr std::array<Bound, 30> kBounds = {{
     {F::kPostAppMode, "a post-application mode", Kind::kCode, 3, 4},
     {F::kAssignedCount, "a count of assigned schedules", Kind::kCode, 0, 20},
     {F::kAssignedSchedule, "an assigned schedule", Kind::kCode, -1, 20},
-    {F::kPersistence, "a persistence", Kind::kCode, 1, 365},
+    {F::kPersistence, "a persistence in days", Kind::kCode, 1, 365},
     {F::kThroughDayRows, "a count of through-day rows", Kind::kCode, 1, 101},
     {F::kThroughDay, "a through-day", Kind::kCode, 0, 365},
     {F::kDegradationType, "a degradation type", Kind::kCode, 1, 2},

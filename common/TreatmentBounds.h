@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace common {
 
@@ -35,6 +36,7 @@ enum class TreatmentField : uint8_t {
   kScheduleNumber,      ///< 1..20, used once in its section
   kScheduleN,           ///< every N weeks, or N applications a year: 1..52
   kScheduleShare,       ///< a schedule's probability: 0..1
+  kNameFlag,            ///< a schedule's name follows: 0 or 1
   kDayShare,            ///< 0..1; a row of seven adds to 1
   kWeekRows,            ///< rows of a first-week table: 0..52
   kWeekThru,            ///< a row's last week: 1..52, rising

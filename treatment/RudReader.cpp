@@ -142,7 +142,7 @@ bool RudReader::ScheduleBlock(int16_t kind) {
   for (int i = 1; i <= count; ++i) {
     int16_t d = 0, n = 0, named = 0;
     if (!Bounded(d, Field::kScheduleNumber) || !Bounded(n, Field::kScheduleN) ||
-        !Bounded(s.SchedProb[d], Field::kScheduleShare) || !Int(named))
+        !Bounded(s.SchedProb[d], Field::kScheduleShare) || !Bounded(named, Field::kNameFlag))
       return false;
     s.AppsN[d] = n;
     if (named != 0 && !Line(s.SchedName[d])) return false;
@@ -227,20 +227,25 @@ bool RudReader::ContactSet(int r, int c, bool applicators, const std::string& po
     int16_t code = 0;
     if (!Int(code)) return false;
     if (code != p) return Fail(populationFailure);
-    for (int k = 1; k <= periods; ++k)
+    for (int k = 1; k <= periods; ++k) {
       if (!Int(m_.g_ContactIndex[r][c][p][k])) return false;
+      Named(r, 1, m_.g_ContactIndex[r][c][p][k]);
+    }
   }
   if (!applicators) return true;
-  for (int k = 1; k <= periods; ++k)
+  for (int k = 1; k <= periods; ++k) {
     if (!Int(m_.g_ApplicatorContactIndex[r][c][k])) return false;
+    Named(r, 1, m_.g_ApplicatorContactIndex[r][c][k]);
+  }
   return true;
 }
 
 bool RudReader::Scenario(int r, int s) {
   if (!AssignLine(s) || !Bounded(m_.g_PostAppMode[r][s], Field::kPostAppMode) || !Assignments(r, s) ||
-      !Bounded(m_.g_MaxPersistDays[r][s], Field::kPersistence) || !Int(m_.g_ApplicatorResidueIndex[r][s]) ||
-      !ThroughDays(r, s))
+      !Bounded(m_.g_MaxPersistDays[r][s], Field::kPersistence) || !Int(m_.g_ApplicatorResidueIndex[r][s]))
     return false;
+  Named(r, 2, m_.g_ApplicatorResidueIndex[r][s]);
+  if (!ThroughDays(r, s)) return false;
   int16_t population = 0;
   if (!Int(population)) return false;
   if (population != 1) return Fail(AtAssign(s) + " the row of residue values is not ititiated properly.");
@@ -248,7 +253,12 @@ bool RudReader::Scenario(int r, int s) {
   for (int row = 1; row <= m_.g_NumThroughDayRows[r][s]; ++row) {
     int16_t& index = m_.g_ResidueIndex[r][s][1][row];
     // Under degradation the second entry is the kind of decline.
-    if (!(degradation && row == 2 ? Bounded(index, Field::kDegradationType) : Int(index))) return false;
+    if (degradation && row == 2) {
+      if (!Bounded(index, Field::kDegradationType)) return false;
+      continue;
+    }
+    if (!Int(index)) return false;
+    Named(r, 2, index);
   }
   return !degradation || Bounded(m_.g_DegradParam[r][s][1], Field::kDegradationDays);
 }
@@ -294,6 +304,7 @@ bool RudReader::HandToMouth(bool old) {
     if (code != p) return Fail(InFile() + " at ORAL the population code is incorrect.");
     if (!old || version_ >= 4) {
       if (!Bounded(m_.g_HtMPercent[p], Field::kHandToMouthPercent) || !Int(m_.g_HtMIndex[p])) return false;
+      if (!old) Named(kDermal, 1, m_.g_HtMIndex[p]);
       continue;
     }
     // Older files give the transfer as a record; only a fraction (type -1)
@@ -398,6 +409,10 @@ bool RudReader::OutOfBounds(int line) {
 }
 
 bool RudReader::Accepted(const std::string& refusal) { return refusal.empty() || Fail(refusal); }
+
+void RudReader::Named(int r, int16_t kind, int16_t record) {
+  if (record != 0 && !old_) out_.named.push_back({static_cast<int16_t>(r), kind, record, lastLine_});
+}
 
 void RudReader::Notice(const std::string& text, int style, const std::string& title) {
   out_.notices.push_back({text, style, title});

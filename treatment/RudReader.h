@@ -79,6 +79,8 @@ class RudReader {
   /// True for no refusal (""); otherwise fails with it.
   bool Accepted(const std::string& refusal);
   void Notice(const std::string& text, int style, const std::string& title);
+  /// Notes a record of route r's library of the kind, just read (0 names none).
+  void Named(int r, int16_t kind, int16_t record);
   std::string InFile() const { return "In file " + name_; }
   std::string AtAssign(int s) const { return InFile() + " at ASSIGN." + std::to_string(s); }
 

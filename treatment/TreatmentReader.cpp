@@ -1,13 +1,17 @@
 #include "treatment/TreatmentReader.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
+#include "common/TreatmentBounds.h"
 #include "library/LibraryFile.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ItemWriter.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "treatment/RudReader.h"
+#include "treatment/SubsetLibraryImport.h"
 #include "treatment/VarnelContext.h"
 
 namespace treatment {
@@ -55,7 +59,37 @@ bool WriteTemporaryLibrary(const TreatmentModel& m, int16_t kind, int16_t count,
   return written.ok();
 }
 
+// The records the library defines, by record number, from a quiet check of
+// its records; none when it cannot be read.
+std::optional<std::array<int16_t, kMaxLibRecords + 1>> DefinedRecords(int16_t kind, const std::string& path) {
+  files::ItemReader in;
+  if (!files::FileExists(path) || !in.Open(path).ok()) return std::nullopt;
+  LibraryTable t;
+  if (ReadLibraryRecords(t, kind, in, path, true).status != 0) return std::nullopt;
+  return t.RowOfRec;
+}
+
 }  // namespace
+
+std::string UndefinedNamedRecord(const TreatmentModel& m, const std::vector<NamedRecord>& named,
+                                 const std::string& name, const std::string& folder) {
+  static const char* const kRouteWords[kRoutes + 1] = {"", "inhalation", "dermal", "oral"};
+  for (int r = 1; r <= kRoutes; ++r) {
+    for (int16_t kind : {int16_t{1}, int16_t{2}}) {
+      const std::string& library = kind == 1 ? m.g_ContactLibFile[r] : m.g_ResidueLibFile[r];
+      const auto defined =
+          DefinedRecords(kind, files::IsFullPath(library) ? library : files::WithFinalSeparator(folder) + library);
+      if (!defined) continue;
+      for (const NamedRecord& n : named) {
+        if (n.route != r || n.kind != kind) continue;
+        if (n.record >= 1 && n.record <= kMaxLibRecords && (*defined)[n.record] != 0) continue;
+        return common::UndefinedRecordRefusal(name, kRouteWords[r], kind == 1 ? "contact" : "residue", n.record,
+                                              n.line, "", library);
+      }
+    }
+  }
+  return "";
+}
 
 TreatmentReadOutcome ReadTreatmentText(TreatmentModel& m, EditorState& st, files::ItemReader in,
                                        const std::string& name, int16_t append) {
@@ -90,6 +124,17 @@ void ReadTreatmentFile(VarnelContext& cx, const std::string& name, int16_t appen
   const TreatmentReadOutcome outcome = ReadTreatmentText(*model, state, std::move(in), name, append);
   for (const TreatmentNotice& n : outcome.notices) cx.host.MsgBox(n.text, n.style, n.title);
   int16_t result = outcome.status;
+  // A record a route names that its library lacks: the windows cannot show
+  // or keep it, and the run would refuse the file.
+  if (result == 0 && append == 0) {
+    const size_t end = name.find_last_of(":\\/");
+    const std::string refusal =
+        UndefinedNamedRecord(*model, outcome.named, name, end == std::string::npos ? "" : name.substr(0, end + 1));
+    if (!refusal.empty()) {
+      cx.host.MsgBox(refusal, ui::vbOKOnly, "Warning");
+      result = 1;
+    }
+  }
   if (result == 0 && outcome.temporaryLibrariesDue) {
     const std::string failed = WriteTemporaryLibraries(*model, cx.lib().g_ProjectFolder);
     if (!failed.empty()) {

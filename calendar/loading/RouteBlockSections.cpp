@@ -40,7 +40,8 @@ void TreatmentParse::Libraries(bool analysed) {
   auto named = [&](const std::string& name) {
     return checker_ || files::IsFullPath(name) ? name : folder_ + name;
   };
-  At(s_.g_RUDContactLibPath, t_) = named(Field());
+  writtenLibrary_[0] = Field();
+  At(s_.g_RUDContactLibPath, t_) = named(writtenLibrary_[0]);
   if (checker_ && s_.g_RUDContactLibPath(t_).empty()) {
     Fail("The contact file needed for this analysis does not have a file name.", ui::vbInformation, "Set up error",
          2);
@@ -55,7 +56,8 @@ void TreatmentParse::Libraries(bool analysed) {
                                                    checker_ ? checkTimeFlag : d_.library.g_ContactTimeMode);
   Loaded(contact, status);
 
-  At(s_.g_RUDResidueLibPath, t_) = named(Field());
+  writtenLibrary_[1] = Field();
+  At(s_.g_RUDResidueLibPath, t_) = named(writtenLibrary_[1]);
   if (checker_ && s_.g_RUDResidueLibPath(t_).empty()) {
     Fail("The residue file needed for this analysis does not have a file name.", ui::vbInformation, "Set up error");
   }
@@ -130,7 +132,6 @@ void TreatmentParse::NamedRecordsDefined(int16_t route) {
       const UndefinedRecord undefined = FindUndefinedRecord(d_.library, t_, contact, record);
       if (undefined.missing == 0) continue;
       const std::string kind = contact ? "contact" : "residue";
-      const std::string library = contact ? s_.g_RUDContactLibPath.Value(t_) : s_.g_RUDResidueLibPath.Value(t_);
       // The way from the record named to the one missing: direct, through
       // the record named, or through a record further down.
       std::string way;
@@ -139,7 +140,8 @@ void TreatmentParse::NamedRecordsDefined(int16_t route) {
       } else if (undefined.via != 0) {
         way = ", which through" + number(undefined.via) + " names" + number(undefined.missing);
       }
-      Fail(common::UndefinedRecordRefusal(path_, kRoutes[route], kind, record, line, way, library), ui::vbInformation,
+      Fail(common::UndefinedRecordRefusal(path_, kRoutes[route], kind, record, line, way,
+                                                writtenLibrary_[contact ? 0 : 1]), ui::vbInformation,
            "Reading RUD file");
     }
   }

@@ -89,7 +89,7 @@ void TreatmentParse::ScheduleLine(int16_t kind, int16_t model, int16_t& last) {
   const int16_t schedule = Bounded(Bound::kScheduleNumber);
   const int16_t n = Bounded(Bound::kScheduleN);
   const float percent = BoundedSingle(Bound::kScheduleShare);
-  if (Int() != 0) Line();  // the schedule's name
+  if (Bounded(Bound::kNameFlag) != 0) Line();  // the schedule's name
   last = schedule;
   const bool seasonal = model == 2 && n > 1;
   const int16_t perYear = model == 1 ? ApplicationsPerYear(n) : n;

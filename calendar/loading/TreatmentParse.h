@@ -137,6 +137,8 @@ class TreatmentParse {
     int line;
   };
   std::vector<Named> contactNamed_;
+  /// The analysed route's contact and residue library names as written.
+  std::string writtenLibrary_[2];
   std::vector<Named> residueNamed_;
 };
 

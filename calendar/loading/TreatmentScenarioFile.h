@@ -13,14 +13,12 @@
 // what they store.
 //
 // A number where the layout wants one that does not read, a file that ends
-// before its data, a count or number that lies outside what the tables can
-// hold (schedule numbers outside 1..20, more than 52 applications or
-// first-week rows, thru-weeks that do not ascend, more than 52 contact
-// periods, more than 40 residue scenarios in a block or 20 in the analysed
-// one, more than 20 assigned schedules, persistences outside 0..365, more
-// than 101 through-day rows, a post-application mode other than 3 or 4),
-// or a value that a fill finds beyond the tables of its scan, fails the
-// parse with status 1 and a message naming the file and the line.
+// before its data, a value outside the treatment file's bounds
+// (common/TreatmentBounds.h, the treatment editor's own), more than 20
+// residue scenarios in the analysed route's block, a record the analysed
+// route names that its library does not define, or a value that a fill
+// finds beyond the tables of its scan, fails the parse with status 1 and a
+// message naming the file and the line.
 #pragma once
 
 #include <cstdint>

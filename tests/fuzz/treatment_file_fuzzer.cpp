@@ -3,13 +3,19 @@
 // reader may refuse, never crash or store outside the model's bounds, and
 // what it read writes again.  A file of the current layout that it opens
 // is within the format's bounds, so the file it saves opens again and
-// saves the same: no save drops or changes what a reading took.
+// saves the same: no save drops or changes what a reading took, and the
+// calendar program's check takes the file saved.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "calendar/SorvData.h"
+#include "calendar/inputs/ScenarioTables.h"
+#include "calendar/loading/TreatmentScan.h"
+#include "calendar/loading/TreatmentScenarioFile.h"
 #include "library/LibraryTables.h"
+#include "tests/fuzz/AnsweringHost.h"
 #include "treatment/TreatmentFile.h"
 #include "treatment/TreatmentReader.h"
 
@@ -52,5 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ReadTreatmentText(*again, st2, files::ItemReader::FromText(saved.text, "fuzz.RUD"), "fuzz.RUD", 0);
   if (reread.status != 0) __builtin_trap();
   if (ComposeTreatmentFile(*again, st2, lib, stamp).text != saved.text) __builtin_trap();
+  // The check's scan of the schedules, which loads no library.
+  fuzzing::EnterScratchFolder();
+  fuzzing::WriteFile("T.RUD", reinterpret_cast<const uint8_t*>(saved.text.data()), saved.text.size());
+  calendar::SorvData d;
+  calendar::DimensionRowTables(d.scenario, 1);
+  d.scenario.g_RouteCompleted.Dim({{0, 3}});
+  int16_t version = 0, status = 0;
+  const calendar::EngineOutcome checked =
+      calendar::ScanTreatmentScenarioFile(d, "T.RUD", 1, calendar::kScanMode, 0, version, status);
+  if (status != 0 || !checked.ok()) __builtin_trap();
   return 0;
 }

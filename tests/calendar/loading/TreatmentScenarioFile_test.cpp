@@ -497,7 +497,7 @@ TEST_F(TreatmentParseTest, ARecordTheRoutesLibraryLacksStopsTheCheck) {
   EXPECT_EQ(testing::LoadRows(Host("answer OK\n"), data, {{name, 2}}), 1);
   EXPECT_EQ(Transcript(), OkBox("Reading RUD file", "information",
                                 "In file " + name + " the dermal exposure route uses contact record 2 at line 73, which "
-                                "contact library " + Folder() + "C.SCN does not define."));
+                                "contact library C.SCN does not define."));
 }
 
 TEST_F(TreatmentParseTest, AFileCutShortEndsTheParseWithAMessage) {

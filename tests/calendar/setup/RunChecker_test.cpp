@@ -154,6 +154,19 @@ TEST(RunCheckerTest, TheSampleListChecksThroughTheParse) {
 namespace calendar {
 namespace {
 
+// A run of the sample list from the settings window, up to its check's
+// first box.
+const char* const kSampleListRun =
+    "type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\nanswer OK\n"
+    "click frmZaZi.cmdRun\n";
+
+// The check reads the treatment files with the program's own parse; the
+// run driver is a stand-in that counts its calls.
+void ParseForReal(SetUpScript& run, DriverCall& call) {
+  run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
+  StandInDriver(run, call, 0);
+}
+
 // A library that lacks a record a treatment file uses, or whose cumulative
 // table cannot be a distribution, stops the check through the parse with
 // its message: no pass file, and the run driver is never called.
@@ -189,11 +202,9 @@ TEST(RunCheckerTest, ADamagedLibraryOfTheSampleListStopsTheCheck) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
-    SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
-                    "answer OK\nclick frmZaZi.cmdRun\nanswer OK\n");
-    run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
+    SetUpScript run(std::string(kSampleListRun) + "answer OK\n");
     DriverCall call;
-    StandInDriver(run, call, 0);
+    ParseForReal(run, call);
     std::string text = without(run.folder().Read(c.library), c.from, c.to);
     // "\x1a" marks a cut: the library ends where the replaced text began.
     if (const size_t cut = text.find('\x1a'); cut != std::string::npos) text.resize(cut);
@@ -216,11 +227,9 @@ TEST(RunCheckerTest, ALawnFileOutsideTheTreatmentBoundsStopsTheCheck) {
   for (const testing_support::TreatmentBoundsCase& c : testing_support::TreatmentBoundsCases()) {
     if (std::string(c.file) != "Lawn.RUD" || std::find(lines.begin(), lines.end(), c.line) == lines.end()) continue;
     SCOPED_TRACE(c.refusal);
-    SetUpScript run("type frmZaZi.txtAnalysis \"Sample\"\nclick frmZaZi.chkNonDietary\nfile \"../Sample.AGM\"\n"
-                    "answer OK\nclick frmZaZi.cmdRun\nanswer OK\nanswer OK\n");
-    run.cx->scanTreatmentFile = ScanTreatmentScenarioFile;
+    SetUpScript run(std::string(kSampleListRun) + "answer OK\nanswer OK\n");
     DriverCall call;
-    StandInDriver(run, call, 0);
+    ParseForReal(run, call);
     run.folder().Write("Lawn.RUD", testing_support::BrokenText(run.folder().Read("Lawn.RUD"), c));
     const std::string transcript = run.PlayAll();
     const std::string name = run.folder().path() + "/work/../Lawn.RUD";
