@@ -34,12 +34,12 @@ bool AGMLinksAbove(const std::string& code) { return code == "1" || UsesPercent(
 bool AGMPotencyFits(float potency) { return potency > 0; }
 
 std::optional<AGMBreach> FindAGMEntryBreach(const std::vector<AGMEntry>& above, const AGMEntry& entry,
-                                            const AGMRoutes& routes) {
+                                            const AGMRoutes& routes, bool percentStored) {
   const size_t at = above.size();
   const std::string& code = entry.linkCode;
   if (!AGMLinkCodeFits(code)) return AGMBreach{AGMRule::kLinkCode, at};
   if (above.empty() && AGMLinksAbove(code)) return AGMBreach{AGMRule::kFirstLink, at};
-  if (!PercentFits(entry)) return AGMBreach{AGMRule::kLinkPercent, at};
+  if (percentStored && !PercentFits(entry)) return AGMBreach{AGMRule::kLinkPercent, at};
   if (UsesPercent(code) && !above.empty() && IsLetter(above.back().linkCode))
     return AGMBreach{AGMRule::kAfterGroup, at};
   for (int route = 1; route <= 3; ++route) {

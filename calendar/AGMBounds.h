@@ -40,9 +40,11 @@ struct AGMBreach {
 using AGMRoutes = std::array<bool, 3>;
 
 /// The first rule that `entry`, standing below the entries `above`, breaks
-/// among the rules of one entry, in the order of the table.
+/// among the rules of one entry, in the order of the table. `percentStored`
+/// is false for the older layouts, which hold no link percent: there the
+/// percent rule is not judged, since the file cannot break it.
 std::optional<AGMBreach> FindAGMEntryBreach(const std::vector<AGMEntry>& above, const AGMEntry& entry,
-                                            const AGMRoutes& routes = {});
+                                            const AGMRoutes& routes = {}, bool percentStored = true);
 /// The letter used by one entry only, as a breach of that entry.
 std::optional<AGMBreach> FindAGMLetterBreach(const std::vector<AGMEntry>& entries);
 /// True for a link code the list may hold (trimmed text).

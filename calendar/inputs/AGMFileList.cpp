@@ -51,7 +51,8 @@ class ListReader {
                    ui::vbInformation, kAGMReadingTitle};
         return 1;
       }
-      if (const std::optional<AGMBreach> breach = FindAGMEntryBreach(read_, entry))
+      const bool percentStored = *layout == AGMLayout::kStart7 || *layout == AGMLayout::kStart67;
+      if (const std::optional<AGMBreach> breach = FindAGMEntryBreach(read_, entry, {}, percentStored))
         return Refuse(*breach, entry, line, message);
       read_.push_back(entry);
       agm_.g_AGMEntryLine[e] = line;

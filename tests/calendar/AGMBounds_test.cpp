@@ -125,14 +125,16 @@ TEST(AGMBoundsTest, TheRunsLoaderRefusesTheListsTheEditorWouldNotSave) {
   }
 }
 
-// Older layouts hold no link percent: a link that needs one breaks the
-// bound as the editor, which shows it with a percentage of 0, would.
-TEST(AGMBoundsTest, AnOlderLayoutsLinkWithoutPercentIsRefused) {
+// Older layouts hold no link percent, so a run takes their links as it
+// reads them; the other rules still hold there (a link in the first row).
+TEST(AGMBoundsTest, AnOlderLayoutsLinkWithoutPercentIsTaken) {
   const struct {
     const char* text;
     int16_t status;
-  } cases[] = {{"START6\r\n\"A.RUD\",0,1\r\n\"B.RUD\",3,1\r\n", 1},
-               {"START\r\n\"A.RUD\",\"\"\r\n\"B.RUD\",\"2\"\r\n", 1},
+  } cases[] = {{"START6\r\n\"A.RUD\",0,1\r\n\"B.RUD\",3,1\r\n", 0},
+               {"START\r\n\"A.RUD\",\"\"\r\n\"B.RUD\",\"2\"\r\n", 0},
+               {"START6\r\n\"A.RUD\",2,1\r\n\"B.RUD\",0,1\r\n", 1},
+               {"START67\r\n\"A.RUD\",\"\",0,1\r\n\"B.RUD\",\"4\",0,1\r\n", 1},
                {"START6\r\n\"A.RUD\",0,1\r\n\"B.RUD\",1,1\r\n", 0},
                {"START67\r\n\"A.RUD\",\"\",0,1\r\n\"B.RUD\",\"4\",40,1\r\n", 0}};
   for (const auto& c : cases) {
