@@ -23,6 +23,16 @@ std::string Code(const std::string& code) {
   return out;
 }
 
+// A documentation text as its box shows it: a printed line for each of its
+// lines, whatever line break the text holds.
+void DocumentationText(const std::string& text, files::PrintWriter& out) {
+  const std::vector<std::string> lines = strings::SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out.EndLine();
+    out.Text(lines[i]);
+  }
+}
+
 void ParameterField(const LibraryTables& t, int r, files::PrintWriter& out) {
   const auto& p = t.g_LibParam[r];
   const std::string gap8(8, ' ');
@@ -115,8 +125,13 @@ std::string LibraryReportText(const LibraryTables& t, const ui::DateTime& now,
   if (t.g_Embedded) out.Text("File reported as of " + time + "  " + date).EndLine();
   else out.Text("Library status as of " + date + "  " + time).EndLine();
   out.EndLine();
-  if (!strings::Trim(t.g_LibFileDoc).empty()) out.Text("File Documentation:").EndLine().Text(t.g_LibFileDoc).EndLine();
-  else out.Text("No File-level Documentation").EndLine();
+  if (!strings::Trim(t.g_LibFileDoc).empty()) {
+    out.Text("File Documentation:").EndLine();
+    DocumentationText(t.g_LibFileDoc, out);
+    out.EndLine();
+  } else {
+    out.Text("No File-level Documentation").EndLine();
+  }
   out.EndLine();
   out.Text("Record Dist.   Param       Param       Param     Group     Source ").EndLine();
   out.Text("  #    Type      #1          #2          #3      Code       Code     Description").EndLine();
@@ -127,7 +142,10 @@ std::string LibraryReportText(const LibraryTables& t, const ui::DateTime& now,
     ParameterField(t, r, out);
     out.Tab(50).Text(Code(t.g_LibGroup[r]) + " " + Code(t.g_LibSource[r]) + " " + t.g_LibDesc[r]).EndLine();
     if (t.g_LibType[r] == kTypeCumulative) CumulativeTable(t, r, out);
-    if (!strings::Trim(t.g_LibRecDoc[r]).empty()) out.Text("   Doc: " + t.g_LibRecDoc[r]).EndLine();
+    if (!strings::Trim(t.g_LibRecDoc[r]).empty()) {
+      DocumentationText("   Doc: " + t.g_LibRecDoc[r], out);
+      out.EndLine();
+    }
   }
   out.EndLine();
   return out.text();
