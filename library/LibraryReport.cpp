@@ -23,16 +23,6 @@ std::string Code(const std::string& code) {
   return out;
 }
 
-// A documentation text as its box shows it: a printed line for each of its
-// lines, whatever line break the text holds.
-void DocumentationText(const std::string& text, files::PrintWriter& out) {
-  const std::vector<std::string> lines = strings::SplitLines(text);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out.EndLine();
-    out.Text(lines[i]);
-  }
-}
-
 void ParameterField(const LibraryTables& t, int r, files::PrintWriter& out) {
   const auto& p = t.g_LibParam[r];
   const std::string gap8(8, ' ');
@@ -127,8 +117,7 @@ std::string LibraryReportText(const LibraryTables& t, const ui::DateTime& now,
   out.EndLine();
   if (!strings::Trim(t.g_LibFileDoc).empty()) {
     out.Text("File Documentation:").EndLine();
-    DocumentationText(t.g_LibFileDoc, out);
-    out.EndLine();
+    out.TextLines(t.g_LibFileDoc).EndLine();
   } else {
     out.Text("No File-level Documentation").EndLine();
   }
@@ -143,8 +132,7 @@ std::string LibraryReportText(const LibraryTables& t, const ui::DateTime& now,
     out.Tab(50).Text(Code(t.g_LibGroup[r]) + " " + Code(t.g_LibSource[r]) + " " + t.g_LibDesc[r]).EndLine();
     if (t.g_LibType[r] == kTypeCumulative) CumulativeTable(t, r, out);
     if (!strings::Trim(t.g_LibRecDoc[r]).empty()) {
-      DocumentationText("   Doc: " + t.g_LibRecDoc[r], out);
-      out.EndLine();
+      out.TextLines("   Doc: " + t.g_LibRecDoc[r]).EndLine();
     }
   }
   out.EndLine();
