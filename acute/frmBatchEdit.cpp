@@ -33,14 +33,8 @@ std::string RepeatedReportMessage(const std::vector<std::string>& residues, cons
 }  // namespace
 
 std::vector<std::string> SplitBoxLines(const std::string& text, size_t lastAtLeast) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', start)) {
-    lines.push_back(text.substr(start, cr - start));
-    start = cr + 1;
-    if (start < text.size() && text[start] == '\n') ++start;
-  }
-  if (text.size() - start >= lastAtLeast) lines.push_back(text.substr(start));
+  std::vector<std::string> lines = strings::SplitLines(text);
+  if (lines.back().size() < lastAtLeast) lines.pop_back();
   return lines;
 }
 

@@ -88,9 +88,9 @@ class frmBatchEdit : public ui::Form {
   int16_t m_NPairs = 0;
 };
 
-/// The pieces of a text box's text split at its carriage returns (the line
-/// feed after each passed over); the last piece, which has no line break,
-/// counts only when longer than `lastAtLeast` - 1 characters.
+/// The lines of a text box's text as the box shows them (each line break,
+/// CR LF or a lone CR or LF, ends one); the last piece, which has no line
+/// break, counts only when longer than `lastAtLeast` - 1 characters.
 std::vector<std::string> SplitBoxLines(const std::string& text, size_t lastAtLeast);
 
 /// The name the batch editor saves under: its extension replaced by the

@@ -38,7 +38,7 @@ void Header(files::PrintWriter& out, const ChronicData& data, const EndpointText
   out.Text("Analysis Date " + common::ReportDate(now) + "             Residue file dated: " + data.residue.g_ResidueFileDate)
       .EndLine();
   out.Text(EndpointLine(run.g_EndpointCode, boxes)).EndLine();
-  out.Text(run.g_RunComment.empty() ? "" : "Comment:" + run.g_RunComment).EndLine();
+  out.TextLines(run.g_RunComment.empty() ? "" : "Comment:" + run.g_RunComment).EndLine();
   out.Text(std::string(82, '-')).EndLine();
   out.Tab(2).Text("Food").Tab(12).Text("Crop").Tab(50).Text(" Residue").Tab(58).Text("   ").Tab(64).Text(" Adj.Factors");
   if (comments) out.Tab(80).Text("Comment");

@@ -24,6 +24,12 @@ void Line(files::PrintWriter& out, const std::string& text, int16_t& counter) {
   ++counter;
 }
 
+// A text of a multi-line box as the box shows it: a counted line for each
+// of its lines, whatever line break it holds.
+void BoxLines(files::PrintWriter& out, const std::string& text, int16_t& counter) {
+  for (const std::string& line : strings::SplitLines(text)) Line(out, line, counter);
+}
+
 const char* const kRfdLine1 = "          Population                         mg/kg             Percent of   ";
 const char* const kRfdRule = "--------------------------------------   -------------       ----------------";
 const char* const kNrLine1 = "          Population                         mg/kg       Margin of   Percent ";
@@ -117,7 +123,7 @@ void PrintChronicReportHeader(files::PrintWriter& out, const ChronicData& data, 
     ++counter;
   }
   if ((page == 1 || data.report.g_CommentOnEveryPage == 2) && !run.g_RunComment.empty())
-    Line(out, "COMMENT 1: " + run.g_RunComment, counter);
+    BoxLines(out, "COMMENT 1: " + run.g_RunComment, counter);
   Line(out, std::string(79, '='), counter);
 }
 

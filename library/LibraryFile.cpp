@@ -20,27 +20,15 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 
-// A documentation text cut into lines at each CR (the LF after it goes
-// with it), at most `limit` lines, trailing blank lines dropped.
+// A documentation text cut into the lines its box shows (each line break,
+// CR LF or a lone CR or LF, ends one, so no quoted item holds a break), at
+// most `limit` lines (`cut` when more follow), then trailing blank lines
+// dropped.
 std::vector<std::string> DocLines(const std::string& text, size_t limit, bool& cut) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  cut = false;
-  while (true) {
-    if (lines.size() == limit) {
-      cut = true;
-      break;
-    }
-    const size_t cr = text.find('\r', start);
-    if (cr == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, cr - start));
-    start = std::min(text.size(), cr + 2);
-  }
+  std::vector<std::string> lines = strings::SplitLines(text);
+  cut = lines.size() > limit;
+  if (cut) lines.resize(limit);
   while (!lines.empty() && strings::Trim(lines.back()).empty()) lines.pop_back();
-  if (!lines.empty() && !lines.back().empty() && lines.back().back() == '\n') lines.back().pop_back();
   return lines;
 }
 

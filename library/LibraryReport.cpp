@@ -115,8 +115,12 @@ std::string LibraryReportText(const LibraryTables& t, const ui::DateTime& now,
   if (t.g_Embedded) out.Text("File reported as of " + time + "  " + date).EndLine();
   else out.Text("Library status as of " + date + "  " + time).EndLine();
   out.EndLine();
-  if (!strings::Trim(t.g_LibFileDoc).empty()) out.Text("File Documentation:").EndLine().Text(t.g_LibFileDoc).EndLine();
-  else out.Text("No File-level Documentation").EndLine();
+  if (!strings::Trim(t.g_LibFileDoc).empty()) {
+    out.Text("File Documentation:").EndLine();
+    out.TextLines(t.g_LibFileDoc).EndLine();
+  } else {
+    out.Text("No File-level Documentation").EndLine();
+  }
   out.EndLine();
   out.Text("Record Dist.   Param       Param       Param     Group     Source ").EndLine();
   out.Text("  #    Type      #1          #2          #3      Code       Code     Description").EndLine();
@@ -127,7 +131,9 @@ std::string LibraryReportText(const LibraryTables& t, const ui::DateTime& now,
     ParameterField(t, r, out);
     out.Tab(50).Text(Code(t.g_LibGroup[r]) + " " + Code(t.g_LibSource[r]) + " " + t.g_LibDesc[r]).EndLine();
     if (t.g_LibType[r] == kTypeCumulative) CumulativeTable(t, r, out);
-    if (!strings::Trim(t.g_LibRecDoc[r]).empty()) out.Text("   Doc: " + t.g_LibRecDoc[r]).EndLine();
+    if (!strings::Trim(t.g_LibRecDoc[r]).empty()) {
+      out.TextLines("   Doc: " + t.g_LibRecDoc[r]).EndLine();
+    }
   }
   out.EndLine();
   return out.text();

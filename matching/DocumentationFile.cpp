@@ -12,18 +12,9 @@ constexpr size_t kMostNoteLines = 10;
 }  // namespace
 
 std::vector<std::string> SplitNoteLines(const std::string& notes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t cr = notes.find('\r', start);
-    if (cr == std::string::npos) {
-      lines.push_back(notes.substr(start));
-      return lines;
-    }
-    lines.push_back(notes.substr(start, cr - start));
-    if (lines.size() == kMostNoteLines) return lines;
-    start = cr + 2 <= notes.size() ? cr + 2 : notes.size();
-  }
+  std::vector<std::string> lines = strings::SplitLines(notes);
+  if (lines.size() > kMostNoteLines) lines.resize(kMostNoteLines);
+  return lines;
 }
 
 std::string ComposeDocumentationFile(const DocumentationContent& c) {

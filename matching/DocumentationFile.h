@@ -21,9 +21,9 @@
 
 namespace matching {
 
-/// The notes box's text as saved: the lines up to each carriage return
-/// (the line feed after it is passed over), at most 10; the text after the
-/// tenth line is not saved.  An empty text gives one empty line.
+/// The notes box's text as saved: its lines as the box shows them (each
+/// line break, CR LF or a lone CR or LF, ends one), at most 10; the text
+/// after the tenth line is not saved.  An empty text gives one empty line.
 std::vector<std::string> SplitNoteLines(const std::string& notes);
 
 struct DocumentationContent {

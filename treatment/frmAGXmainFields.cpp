@@ -247,21 +247,13 @@ void frmAGXmain::readmain(int16_t saveFlag, int16_t& errorFlag) {
   if (saveFlag != 0 && !SchedulesHaveScenarios()) errorFlag = 1;
 }
 
-// Up to ten lines of the documentation box; a final line break gives one
-// more, empty line.
+// Up to ten lines of the documentation box as it shows them; a final line
+// break gives one more, empty line.
 void frmAGXmain::StoreDocumentation() {
   TreatmentModel& m = cx_.model;
   m.g_DocLines.fill("");
-  std::string rest = txtDoc.Text();
-  for (int k = 1; k <= kDocLines; ++k) {
-    const size_t cr = rest.find('\r');
-    if (cr == std::string::npos) {
-      m.g_DocLines[k] = rest;
-      return;
-    }
-    m.g_DocLines[k] = rest.substr(0, cr);
-    rest = rest.substr(std::min(rest.size(), cr + 2));
-  }
+  const std::vector<std::string> lines = strings::SplitLines(txtDoc.Text());
+  for (int k = 1; k <= kDocLines && k <= static_cast<int>(lines.size()); ++k) m.g_DocLines[k] = lines[k - 1];
 }
 
 // Every schedule with a share must be served by a residue scenario of each

@@ -7,6 +7,7 @@
 #include "platform/files/ItemReader.h"
 #include "platform/files/WholeFile.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace acute {
 namespace {
@@ -341,14 +342,10 @@ EngineOutcome ReadWholeFile(const std::string& fileName, std::string& text) {
 
 std::string PassFileCommentLine(const std::string& typed) {
   std::string line = "\"";
-  for (char c : typed) {
-    if (c == '\r') {
-      line += "; ";
-    } else if (c == '"') {
-      line += '\'';
-    } else if (c != '\n') {
-      line += c;
-    }
+  const std::vector<std::string> lines = strings::SplitLines(typed);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) line += "; ";
+    for (char c : lines[i]) line += c == '"' ? '\'' : c;
   }
   return line + "\"";
 }

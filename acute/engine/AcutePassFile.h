@@ -181,8 +181,9 @@ struct AcutePassFile {
 };
 
 /// The comment line of the pass file for a comment as typed: in double
-/// quotes, each carriage return written as "; ", line feeds dropped and
-/// each double quote inside written as "'".
+/// quotes, the lines the box shows joined by "; " (each line break, CR LF
+/// or a lone CR or LF, one "; ") and each double quote inside written as
+/// "'".
 std::string PassFileCommentLine(const std::string& typed);
 
 /// The text of the full form.  `padFirstPopulation` is the first standard

@@ -63,7 +63,7 @@ class Listing {
     WriteHeader();
     WriteReferenceDoses();
     if (const std::string comment = strings::Trim(in_.commentText); !comment.empty())
-      out_.Text("Comment: " + comment).EndLine();
+      out_.TextLines("Comment: " + comment).EndLine();
     out_.Text(std::string(82, '-')).EndLine();
     if (MonteCarlo()) WriteDistributionList();
     WriteFoodHeadings();

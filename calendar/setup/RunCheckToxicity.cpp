@@ -3,6 +3,7 @@
 #include "calendar/setup/RunCheck.h"
 #include "calendar/setup/RunChecker.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace calendar {
 namespace {
@@ -20,22 +21,17 @@ bool RunCheck::Toxicity() {
   run_.g_NonDietaryYN = Ticked(w_.chkNonDietary) ? "Y" : "N";
   const bool nonDietary = run_.g_NonDietaryYN == "Y";
 
-  // The comment, ten lines at most; a double quote would end a quoted item.
+  // The comment, its first ten lines as the box shows them; a double quote
+  // would end a quoted item.
   run_.g_AnalystComments = {};
   std::string text = w_.txtComment.Text();
   for (char& c : text)
     if (c == '"') c = '\'';
+  const std::vector<std::string> shown = strings::SplitLines(text);
   int16_t lines = 0;
-  for (;;) {
+  while (lines < 10 && lines < static_cast<int16_t>(shown.size())) {
     ++lines;
-    const size_t cr = text.find('\r');
-    if (cr == std::string::npos) {
-      run_.g_AnalystComments[lines] = text;
-      break;
-    }
-    run_.g_AnalystComments[lines] = text.substr(0, cr);
-    text = cr + 2 <= text.size() ? text.substr(cr + 2) : std::string();
-    if (lines == 10) break;
+    run_.g_AnalystComments[lines] = shown[static_cast<size_t>(lines - 1)];
   }
   run_.g_NCommentLines = lines;
 

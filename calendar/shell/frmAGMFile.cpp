@@ -39,20 +39,13 @@ int32_t BreachColumn(const AGMBreach& breach) {
 // with none (a letter code is 0).
 double ValueOf(const std::string& text) { return numtext::LeadingNumber(text); }
 
-// Documentation: the box's text cut at each line break, each piece trimmed;
-// ten at most, an empty piece keeping its place.
+// Documentation: the box's lines as it shows them (every kind of line break
+// ends one, so no quoted item holds a break), the text and each line
+// trimmed; ten at most, an empty line keeping its place.
 std::vector<std::string> DocumentationLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  const std::string trimmed = strings::Trim(text);
-  while (lines.size() < kMaxAGMDocLines && start <= trimmed.size()) {
-    size_t end = trimmed.find('\r', start);
-    if (end == std::string::npos) end = trimmed.size();
-    std::string piece = trimmed.substr(start, end - start);
-    if (!piece.empty() && piece.front() == '\n') piece.erase(0, 1);
-    lines.push_back(strings::Trim(piece));
-    start = end + 1;
-  }
+  std::vector<std::string> lines = strings::SplitLines(strings::Trim(text));
+  if (lines.size() > kMaxAGMDocLines) lines.resize(kMaxAGMDocLines);
+  for (std::string& line : lines) line = strings::Trim(line);
   return lines;
 }
 

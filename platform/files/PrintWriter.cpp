@@ -2,6 +2,7 @@
 
 #include "platform/files/ItemWriter.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Strings.h"
 
 namespace files {
 
@@ -22,6 +23,15 @@ void PrintWriter::Append(std::string_view s) {
 
 PrintWriter& PrintWriter::Text(std::string_view text) {
   Append(text);
+  return *this;
+}
+
+PrintWriter& PrintWriter::TextLines(std::string_view text) {
+  const std::vector<std::string> lines = strings::SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) EndLine();
+    Text(lines[i]);
+  }
   return *this;
 }
 

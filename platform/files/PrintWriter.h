@@ -36,6 +36,9 @@ class PrintWriter {
   Status Open(std::string_view name);
 
   PrintWriter& Text(std::string_view text);
+  /// A multi-line box's text as the box shows it: its lines (SplitLines of
+  /// Strings.h) with the file's line break between them, none after the last.
+  PrintWriter& TextLines(std::string_view text);
   /// A quoted item (QuotedItem of ItemWriter.h): a double quote inside the
   /// text is written as an apostrophe.
   PrintWriter& Quoted(std::string_view text);

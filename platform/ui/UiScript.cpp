@@ -336,12 +336,27 @@ bool KeyFromName(std::string_view name, KeyStroke& key) {
     key = KeyForCharacter(static_cast<unsigned char>(name[0]));
     return true;
   }
+  // "Shift+" and "Ctrl+" before a named key hold those keys down with it.
+  int16_t held = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& [prefix, mask] : {std::pair{std::string_view("Shift+"), vbShiftMask},
+                                       std::pair{std::string_view("Ctrl+"), vbCtrlMask}}) {
+      if (name.size() > prefix.size() && EqualNoCase(name.substr(0, prefix.size()), prefix)) {
+        name.remove_prefix(prefix.size());
+        held = static_cast<int16_t>(held | mask);
+        more = true;
+      }
+    }
+  }
   for (const Named& n : kNamed) {
     if (EqualNoCase(name, n.name)) {
       key = n.key;
+      key.Shift = static_cast<int16_t>(key.Shift | held);
       return true;
     }
   }
+  if (held != 0) return false;
   if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3) {
     std::optional<int32_t> n = ParseInt(name.substr(1));
     if (n && *n >= 1 && *n <= 12) {

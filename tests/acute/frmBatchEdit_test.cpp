@@ -98,6 +98,23 @@ TEST(frmBatchEditTest, CheckMessages) {
   }
 }
 
+// A lone LF or CR in either box ends a line as the box shows it: each name
+// pair is its own line of the file, and the file opens again as saved.
+TEST(frmBatchEditTest, LinesTheBoxesShowAreTheFilesLinesAndTheFileOpensAgain) {
+  Editor e("file \"Two.B08\"\nanswer OK\nfile \"Two.B08\"\n");
+  frmBatchEdit& f = e.form();
+  f.mnuNewFile.UserClick();
+  f.txtDoc.SetText("May\nJune\rJuly");
+  f.txtFileList.SetText("a.R08, ra\nb.R08, rb\rc.R08, rc\r\n");
+  f.mnuSave.UserClick();
+  EXPECT_EQ(e.Saved("Two.B08"), "May\r\nJune\r\nJuly\r\nSTART\r\n 3 \r\na.R08, ra\r\nb.R08, rb\r\nc.R08, rc\r\n");
+  f.mnuClose.UserClick();
+  f.mnuOpenExisting.UserClick();
+  EXPECT_EQ(f.txtDoc.Text(), "May\r\nJune\r\nJuly\r\n");
+  EXPECT_EQ(f.txtFileList.Text(), "a.R08, ra\r\nb.R08, rb\r\nc.R08, rc\r\n");
+  EXPECT_TRUE(e.host->ScriptDone());
+}
+
 TEST(frmBatchEditTest, AnOldStyleFileLosesItsMclNamesAfterOneNotice) {
   Editor e("file \"Old.B08\"\nanswer OK\nfile cancel\n");
   e.WriteResidueFolderFile("Old.B08", "made in 1999\r\nSTART\r\n 2 \r\na.R08, a.MCL, ra\r\nb.R08, b.mcl, rb\r\n");
@@ -236,6 +253,7 @@ TEST(frmBatchEditTest, SecondOpensAndSavesWithoutAFileAreRefused) {
 
 TEST(BatchEditTextTest, LinesOfATextBoxAndTheSavedName) {
   EXPECT_EQ(SplitBoxLines("a\r\nb\rc\r\n", 7), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(SplitBoxLines("a\nb\rcd\r\n", 7), (std::vector<std::string>{"a", "b", "cd"}));
   EXPECT_EQ(SplitBoxLines("a\r\nshort!", 7), (std::vector<std::string>{"a"}));
   EXPECT_EQ(SplitBoxLines("a\r\nlonger!", 7), (std::vector<std::string>{"a", "longer!"}));
   EXPECT_EQ(SplitBoxLines("x", 2), (std::vector<std::string>{}));

@@ -148,6 +148,17 @@ TEST(ChronicReportTest, TheCommentHeadsThePageAndEveryPageOnceAChronicRunWasMade
   PrintChronicReportHeader(again, data, 2, counter, 0, kNow);
   EXPECT_EQ(Lines(again.text())[8], "COMMENT 1: first try");
   EXPECT_EQ(counter, 9);
+  // A comment over lines prints and counts each line the box shows, a lone
+  // LF or CR ending one too.
+  data.run.g_RunComment = "first try\r\nsecond\nthird";
+  counter = 0;
+  files::PrintWriter lines;
+  PrintChronicReportHeader(lines, data, 2, counter, 0, kNow);
+  const std::vector<std::string> printed = Lines(lines.text());
+  EXPECT_EQ(std::vector<std::string>(printed.begin() + 8, printed.begin() + 11),
+            (std::vector<std::string>{"COMMENT 1: first try", "second", "third"}));
+  EXPECT_EQ(lines.text().find("third\n"), std::string::npos);
+  EXPECT_EQ(counter, 11);
 }
 
 }  // namespace

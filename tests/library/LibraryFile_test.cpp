@@ -130,6 +130,22 @@ TEST(LibraryFileTest, RecordDocumentationKeepsAHundredLines) {
   EXPECT_EQ(text.find("\"101\""), std::string::npos);
 }
 
+// A documentation text holding a lone LF or CR (a line break a key once cut
+// in half) is written as the lines its box shows, never a line break inside
+// a quoted item, and the library opens again with nothing of it lost.
+TEST(LibraryFileTest, DocumentationWithALoneLineFeedOrCarriageReturnIsWrittenAsShownAndReadBack) {
+  LibraryTables t = EmptyTables();
+  Put(t, 6, 0, 1);
+  t.g_LibRecDoc[6] = "first\r\nsecond\nL\rthird";
+  const std::string text = EncodeLibraryFile(t, kAll, "File\ndoc\rX\r\n");
+  EXPECT_EQ(text.substr(0, 20), "\"File\"\r\n\"doc\"\r\n\"X\"\r\n");
+  EXPECT_NE(text.find(",4\r\n\"first\"\r\n\"second\"\r\n\"L\"\r\n\"third\"\r\n"), std::string::npos) << text;
+  LibraryTables back = EmptyTables();
+  ASSERT_EQ(Read(back, text).status, 0);
+  EXPECT_EQ(back.g_LibRecDoc[6], "first\r\nsecond\r\nL\r\nthird");
+  EXPECT_EQ(back.g_LibFileDoc, "File\r\ndoc\r\nX\r\n");
+}
+
 TEST(LibraryFileTest, EntriesAsWritten) {
   LibraryTables t = EmptyTables(kResidue);
   t.g_LibState = kSubset;

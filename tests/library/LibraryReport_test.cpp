@@ -77,6 +77,17 @@ TEST(LibraryReportTest, ColumnsOfTheRecordLines) {
   EXPECT_EQ(wrapped.substr(49, 10), "ABCDEFGHI ");
 }
 
+// The report prints a documentation text's lines as its box shows them,
+// a lone LF or CR as a line break of the report.
+TEST(LibraryReportTest, DocumentationLinesArePrintedAsTheBoxShowsThem) {
+  LibraryTables t = ReportLibrary();
+  t.g_LibFileDoc = "one\ntwo\rX\r\n";
+  t.g_LibRecDoc[1] = "first\nL";
+  const std::string text = LibraryReportText(t, ui::DateTime{2026, 12, 17, 15, 4, 5}, std::nullopt);
+  EXPECT_NE(text.find("File Documentation:\r\none\r\ntwo\r\nX\r\n\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("   Doc: first\r\nL\r\n"), std::string::npos) << text;
+}
+
 TEST(LibraryReportTest, TheDatesOfTheHeader) {
   LibraryTables t = ReportLibrary();
   const std::string text =

@@ -19,6 +19,22 @@ TEST(DocumentationFileTest, NotesAreSplitAtTheirLineBreaksUpToTenLines) {
   EXPECT_EQ(ten.back(), "line 10");
 }
 
+// Notes holding a lone LF or CR (a key that once cut a line break in half,
+// a pasted text) are saved as the lines the box shows, and the file is read
+// back whole.
+TEST(DocumentationFileTest, NotesWithALoneLineFeedOrCarriageReturnAreSavedAsShownAndReadBack) {
+  DocumentationContent c;
+  c.notes = SplitNoteLines("ab\nZ\r\ncd\rX");
+  EXPECT_EQ(c.notes, (Lines{"ab", "Z", "cd", "X"}));
+  const std::string text = ComposeDocumentationFile(c);
+  EXPECT_EQ(text.substr(0, 19), " 4 \r\nab\r\nZ\r\ncd\r\nX\r\n");
+  DocumentationContent read;
+  std::string notes;
+  int16_t count = 0;
+  ASSERT_EQ(ParseDocumentationFile(text, read, notes, count), DocumentationRead::kComplete);
+  EXPECT_EQ(notes, "ab\r\nZ\r\ncd\r\nX");
+}
+
 DocumentationContent Sample(int16_t flag) {
   DocumentationContent c;
   c.notes = {"Cohorts by sex", "second note, with a comma"};

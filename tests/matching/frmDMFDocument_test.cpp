@@ -304,5 +304,28 @@ TEST(frmDMFDocumentTest, ExitAsksBeforeTypedNotesOrCriteriaAreLost) {
   EXPECT_EQ(lines[2], "s");
 }
 
+// Notes edited with the keys across their line breaks are saved as the box
+// shows them, and the program opens the file it saved.
+TEST(frmDMFDocumentTest, NotesEditedAcrossALineBreakAreSavedAsShownAndOpenAgain) {
+  MatchFixture fixture;
+  const std::string typed =
+      "click frmDMF.mnuNew\nfile \"N5.DMXN\"\ntype frmDMF.txtDocNotes \"ab\"\nkey frmDMF.txtDocNotes Enter\n"
+      "key frmDMF.txtDocNotes c\nkey frmDMF.txtDocNotes d\nkey frmDMF.txtDocNotes Home\n"
+      "key frmDMF.txtDocNotes Left\nkey frmDMF.txtDocNotes Z\nkey frmDMF.txtDocNotes Ctrl+End\n"
+      "key frmDMF.txtDocNotes Home\nkey frmDMF.txtDocNotes Backspace\nkey frmDMF.txtDocNotes X\n"
+      "key frmDMF.txtDocNotes End\nkey frmDMF.txtDocNotes Enter\nkey frmDMF.txtDocNotes e\n"
+      "key frmDMF.txtDocNotes Shift+Home\n"
+      "key frmDMF.txtDocNotes f\nshow frmDMF.txtDocNotes\nclick frmDMF.mnuSave\nanswer OK\n";
+  const std::string shown = "frmDMF.txtDocNotes:\n  | abZXcd\n  | f\n";
+  EXPECT_NE(RunMenumatchScript(typed).transcript.find(shown), std::string::npos);
+  const std::vector<std::string> lines = Lines(fixture.folder().Read("work/N5.DMXN"));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+            (std::vector<std::string>{" 2 ", "abZXcd", "f"}));
+  MatchScript run("click frmDMF.mnuExisting\nfile \"N5.DMXN\"\n");
+  EXPECT_EQ(run.Play().find("Problem reading"), std::string::npos);
+  EXPECT_EQ(run.form().txtDocNotes.Text(), "abZXcd\r\nf");
+}
+
 }  // namespace
 }  // namespace matching

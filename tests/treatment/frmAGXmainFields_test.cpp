@@ -51,6 +51,11 @@ TEST(frmAGXmainFieldsTest, ReadmainStoresTheHeader) {
   EXPECT_EQ(run.Readmain(), 0);
   EXPECT_EQ(m.g_DocLines[3], "c");
   EXPECT_EQ(m.g_DocLines[4], "");
+  // A lone LF or CR ends a line as the box shows it; nothing is lost.
+  w.txtDoc.SetText("ab\nQ\rW\r\ncd");
+  EXPECT_EQ(run.Readmain(), 0);
+  EXPECT_EQ(std::vector<std::string>(m.g_DocLines.begin() + 1, m.g_DocLines.begin() + 6),
+            (std::vector<std::string>{"ab", "Q", "W", "cd", ""}));
 }
 
 TEST(frmAGXmainFieldsTest, ReadmainStopsAtTheFirstFieldItCannotTake) {

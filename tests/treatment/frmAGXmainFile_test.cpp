@@ -28,6 +28,23 @@ TEST(frmAGXmainFileTest, OpenedAndSavedTheSampleIsTheSameFile) {
   EXPECT_EQ(run.state().g_TreatmentSaved, 1);
 }
 
+// The documentation edited with the keys across its line breaks is saved as
+// the box shows it, and the file opens again with it.
+TEST(frmAGXmainFileTest, DocumentationEditedAcrossALineBreakIsSavedAsShownAndOpensAgain) {
+  const std::string key = "key frmAGXmain.txtDoc ";
+  VarnelScript run(std::string(kOpenSample) + key + "Ctrl+End\n" + key + "Left\n" + key + "Q\n" + key + "Home\n" +
+                   key + "Backspace\n" + key + "W\nshow frmAGXmain.txtDoc\nclick frmAGXmain.mnuSave\nanswer OK\n"
+                   "click frmAGXmain.mnuClose\n" + kOpenSample + "show frmAGXmain.txtDoc\n");
+  const std::string shown = "Sample treatment scenarioWof a synthetic installationQ";
+  const std::string transcript = run.Play();
+  const std::string box = "frmAGXmain.txtDoc:\n  | " + shown + "\n  | \n";
+  EXPECT_EQ(transcript.find(box), transcript.find("frmAGXmain.txtDoc")) << transcript;
+  EXPECT_NE(transcript.rfind(box), transcript.find(box)) << transcript;
+  const std::string saved = run.folder().Read("work/Sample.RUD");
+  EXPECT_EQ(saved.substr(0, saved.find("\r\nSTART")), shown);
+  EXPECT_EQ(run.main().txtDoc.Text(), shown + "\r\n");
+}
+
 TEST(frmAGXmainFileTest, RefusalsWithoutANamedFile) {
   VarnelScript run("click frmAGXmain.mnuSave\nanswer OK\nclick frmAGXmain.mnuSaveAs\nanswer OK\n"
                    "click frmAGXmain.mnuClose\nanswer OK\n" +

@@ -142,6 +142,16 @@ TEST(AcutePassFile, SingleRunWithoutMonteCarloLineByLine) {
   EXPECT_EQ(RoundTrip(pass), pass);
 }
 
+// The run comment's lines as the box shows them are joined by "; ", a lone
+// LF or CR as one break too, and the line reads back whole.
+TEST(AcutePassFile, TheRunCommentJoinsTheLinesTheBoxShows) {
+  EXPECT_EQ(PassFileCommentLine("one\ntwo\rthree\r\nfour \"q\""), "\"one; two; three; four 'q'\"");
+  EXPECT_EQ(PassFileCommentLine(""), "\"\"");
+  AcutePassFile pass = SingleRun();
+  pass.RunCommentLine = PassFileCommentLine("one\ntwo");
+  EXPECT_EQ(RoundTrip(pass).RunCommentLine, "\"one; two\"");
+}
+
 TEST(AcutePassFile, FullSingleRunReadsBackAsWritten) {
   const AcutePassFile pass = FullSingleRun();
   const std::string text = Compose(pass);

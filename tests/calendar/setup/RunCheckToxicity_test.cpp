@@ -80,6 +80,17 @@ TEST(RunCheckToxicityTest, IterationsSeedsAndComments) {
   }
 }
 
+// The comment's lines are the box's, a lone LF or CR ending one.
+TEST(RunCheckToxicityTest, CommentLinesAreTheLinesTheBoxShows) {
+  SetUpScript run(std::string(kList) + "click frmZaZi.cmdCheck\nanswer No\n");
+  run.cx->analysis.zaziForm.txtComment.SetText("one\ntwo\rthree\r\nfour");
+  const std::string transcript = run.PlayAll();
+  const RunParameters& p = run.cx->run;
+  EXPECT_EQ(p.g_NCommentLines, 4) << transcript;
+  EXPECT_EQ(std::vector<std::string>(p.g_AnalystComments.begin() + 1, p.g_AnalystComments.begin() + 5),
+            (std::vector<std::string>{"one", "two", "three", "four"}));
+}
+
 // Each box checks its range as it is left and keeps the focus.
 TEST(RunCheckToxicityTest, TheBoxesRefuseOutOfRangeValues) {
   struct Case {

@@ -64,6 +64,18 @@ TEST(AGMWriterTest, DocumentationKeepsItsFirstTenLines) {
   EXPECT_EQ(x.w().state().g_AGMEditorDocLines[10], "10");
 }
 
+// A lone LF or CR ends a line as the box shows it: no quoted item holds a
+// line break, and the list reads back with every line.
+TEST(AGMWriterTest, DocumentationWithALoneLineFeedOrCarriageReturnIsWrittenAsShownAndReadBack) {
+  Writer x(AGMFile{}, "");
+  x.w().txtDoc.SetText("first\r\nL\nthird\rX");
+  x.Write();
+  EXPECT_EQ(x.Written(), "\"first\"\r\n\"L\"\r\n\"third\"\r\n\"X\"\r\nSTART7\r\n");
+  AGMFile back;
+  ASSERT_TRUE(ReadAGMFile(x.run.Work() + "out.AGM", back));
+  EXPECT_EQ(back.docLines, (std::vector<std::string>{"FIRST", "L", "THIRD", "X"}));
+}
+
 TEST(AGMWriterTest, CellsAreTrimmedTheCodeCutToOneCapitalAndNamesGetTheirExtension) {
   Writer x(Entries({Entry("lawn.RUD"), Entry("B.RUD")}), "");
   x.Cell(1, 1, "  lawn ");
