@@ -12,8 +12,10 @@
 // record number of that file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace common {
 
@@ -28,10 +30,17 @@ inline constexpr int16_t kLibraryTypeFile = 6;
 inline constexpr int16_t kLibraryTypeCumulative = 7;
 inline constexpr int16_t kLibraryTypeIndividualConstant = 13;
 
+/// Record numbers run 1 to this; each is used once in a file.
+inline constexpr int kLibraryRecords = 1000;
+
 /// The most cumulative tables a library holds (numbered from 1), and the
 /// most pairs of one table.
 inline constexpr int kLibraryCumTables = 500;
 inline constexpr int kLibraryCumPairs = 20;
+
+/// Whether a cumulative entry's pair count is one a table holds: a whole
+/// number from 0 to 20.
+bool LibraryPairCountFits(float pairs);
 
 /// The plain parameter items of a record of the type: 1 for 0 (a single
 /// point value) and 12; 2 for 1, 2, 10, 11, 15 and 16; 3 for 3, 4, 5, 8, 9
@@ -43,5 +52,26 @@ int LibraryParamCount(int16_t type);
 /// the next.  A table that breaks either rule is damage: a draw from it
 /// would take a value no table can mean.
 bool CumulativeProbabilitiesHold(std::span<const float> probabilities);
+
+/// The bounds that the library manager's entry form keeps for a record's
+/// values, which every reader of a library holds its records to: "" when
+/// record `record` of the type, with parameters p[1..3] as its file gives
+/// them (p[0] unused) and, for type 13, the library file it names, keeps
+/// them; else what is wrong.  No parameter is below 0; a uniform or
+/// triangular distribution keeps its values in order; a cap is not below
+/// the mean; a probability lies strictly between 0 and 1; the records that
+/// types 8 to 11 and 14 to 16 name are 1 to 1000 and not the record itself;
+/// a type-13 record names a library file and a record 0 to 1000.  Types 6
+/// and 7 have no parameter bounds (a table: CumulativeTableFault).
+std::string RecordBoundsFault(int16_t type, const std::array<float, 4>& p, int record, const std::string& file);
+
+/// The rules of a cumulative table, its probabilities as the file stores
+/// them (0 to 1): "" when they hold, else what is wrong.  A table of no
+/// pair is the old layout's record without a table and holds; any other
+/// starts at 0, has at least two points, never falls, ends on two
+/// different probabilities (beyond its last point a draw follows the line
+/// through the last two) and has no amount below 0.  Equal neighbours
+/// before the end, and a last probability below 1, hold.
+std::string CumulativeTableFault(std::span<const float> probabilities, std::span<const float> amounts);
 
 }  // namespace common

@@ -165,7 +165,7 @@ std::optional<EntryRefusal> CheckTypeRules(const LibraryTables& t, int r, const 
       });
       if (!held)
         return Refuse("With Pareto distribution, these parameters give values too large to be held (above 1E+38). "
-                      "Enter larger parameters.",
+                      "Enter a smaller location (parameter 1) or a larger shape (parameter 2).",
                       "Entering Record", style, EntryField::Param1);
       break;
     }

@@ -5,6 +5,7 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/InputPaths.h"
+#include "common/LibraryCheck.h"
 #include "common/LibraryRecordLayout.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -21,13 +22,14 @@ struct LibraryKind {
   const char* text;
   const char* word;
   const char* kindLine;
+  int16_t layout;
 };
 
 constexpr LibraryKind kKinds[] = {
-    {".SRS", "Residue", common::kResidueSubsetLine},
-    {".SCN", "Contact", common::kContactSubsetLine},
-    {".MRS", "Residue", common::kResidueMasterLine},
-    {".MCN", "Contact", common::kContactMasterLine},
+    {".SRS", "Residue", common::kResidueSubsetLine, common::kLibraryLayoutSubset},
+    {".SCN", "Contact", common::kContactSubsetLine, common::kLibraryLayoutSubset},
+    {".MRS", "Residue", common::kResidueMasterLine, common::kLibraryLayoutMaster},
+    {".MCN", "Contact", common::kContactMasterLine, common::kLibraryLayoutMaster},
 };
 
 // The kind is the name's extension, compared without case: the name keeps
@@ -63,13 +65,18 @@ class Resolver {
     if (!FindKindLine()) {
       return InputMessage{file_ + " is not a valid " + kind_->word + " Library file.", ui::vbInformation, "Warning"};
     }
+    // The whole library is judged, as every program judges it, though one
+    // record is wanted: a damaged library gives no constant.
+    const common::LibraryFault fault = common::CheckLibraryRecords(in_, kind_->layout);
+    if (fault.found()) return Loading(" File " + file_ + common::LibraryFaultText(fault) + kNotLoaded);
     while (!in_.AtEnd()) {
       const int16_t r = in_.ReadInteger();
       if (!in_.ok()) return ReadFailure();
+      if (common::IsLibraryEndMark(r, in_)) break;
       if (r == 0) {
-        return Loading(" File " + file_ + " is invalid. Index numbers must be between 1 and 2000. " + kNotLoaded);
+        return Loading(" File " + file_ + " is invalid. Index numbers must be between 1 and 1000. " + kNotLoaded);
       }
-      if (r < 1 || r > 2000) {
+      if (r < 1 || r > common::kLibraryRecords) {
         return Loading(" File " + file_ + " is invalid. Last valid Function index number was" + numtext::ShortText(r) +
                        kNotLoaded);
       }

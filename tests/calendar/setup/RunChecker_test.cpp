@@ -183,8 +183,8 @@ TEST(RunCheckerTest, ADamagedLibraryOfTheSampleListStopsTheCheck) {
        "the dermal exposure route uses contact record 10, which names record 1, which contact library Calendar.SCN "
        "does not define. Can't continue."},
       {"Calendar.SRS", "8,7,1,3,0,1,.5,2.5,1,4,", "8,7,1,3,0,1,-1,2.5,1,4,", "Residue Function File",
-       "Residue file Calendar.SRS is invalid near line 14. The probabilities of the cumulative table of index number8 "
-       "must lie between 0 and 1 and never fall.  Residue library was not completely loaded."},
+       "Residue file Calendar.SRS is invalid at line 14, record 8: its cumulative probabilities leave 0 to 1 or fall.  "
+       "Residue library was not completely loaded."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
