@@ -29,7 +29,7 @@ class Judge {
   Judge(const files::ItemReader& in, int16_t layout) : in_(in), layout_(layout), lines_(in) {}
 
   LibraryFault Run() {
-    while (!in_.AtEnd()) {
+    while (!OnlyBlanksRemain(in_)) {
       const int first = in_.LineNumber();
       Entry e;
       const bool read = ReadItems(e);
@@ -37,10 +37,11 @@ class Judge {
       // made of it, a read that stopped included.
       const LineFault broken = lines_.ItemLinesFault(first, read ? e.lastItemLine : in_.LineNumber());
       if (broken.found()) return {broken.line, e.record, broken.what};
-      if (!read || e.endMark) return {};
+      if (e.endMark) return {};
+      if (!read) return {0, e.record, "", first};
       if (std::optional<LibraryFault> fault = Judged(e, first)) return *fault;
       for (int i = 0; i < e.docLines; ++i) {
-        if (in_.AtEnd()) return {};  // the reader's own: the file ends inside an entry
+        if (in_.AtEnd()) return {0, e.record, "", first};  // the file ends inside an entry
         const int line = in_.LineNumber();
         in_.ReadLine();
         const LineFault doc = lines_.DocumentationFault(line);

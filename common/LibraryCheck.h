@@ -43,6 +43,11 @@ struct LibraryFault {
   int line = 0;     ///< the file line it stands on; 0 for none
   int record = 0;   ///< the record number as the file gives it
   std::string what;
+  /// Without a fault: the line of the entry where the judgement stopped at
+  /// what the readers refuse in their own words; 0 when it judged every
+  /// record.  A reader that does not read the whole file refuses the file
+  /// for it.
+  int stoppedAt = 0;
   bool found() const { return line != 0; }
 };
 

@@ -485,6 +485,9 @@ int16_t LibraryNames::Run() {
       return kRefused;
     }
   }
+  // Records the reading took that the other programs refuse (a negative
+  // record number before others): the file is refused here too.
+  if (fault.stoppedAt != 0) return Invalid();
   return 0;
 }
 

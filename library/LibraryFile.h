@@ -51,6 +51,9 @@ struct LibraryReadOutcome {
 /// g_HighestRecord and shifts their references.  Sets g_HighestRecord,
 /// g_LibFileDoc and the records; leaves g_NumCumDists and g_LibState to the
 /// caller (outcome.tables, outcome.stateFound).  The tables must be sized.
+/// The records are judged whole (common/LibraryCheck.h) before any is
+/// stored: a refusal names the line and the record.  A -1 with nothing
+/// after it ends the records.
 LibraryReadOutcome ReadLibraryText(LibraryTables& t, files::ItemReader& in, const std::string& name, bool append);
 
 /// Writes the selected records and the documentation to `path`, beside

@@ -80,7 +80,13 @@ class Resolver {
         return Loading(" File " + file_ + " is invalid. Last valid Function index number was" + numtext::ShortText(r) +
                        kNotLoaded);
       }
-      if (r == record_) return Resolve(r);
+      // The rest of the file is not read for the record, but a file that
+      // reads no further is no library to take a constant from.
+      if (r == record_) {
+        std::optional<InputMessage> refused = Resolve(r);
+        if (!refused && fault.stoppedAt != 0) refused = Invalid(fault.stoppedAt);
+        return refused;
+      }
       SkipRecord();
     }
     return InputMessage{"While processing the constant library file, record #" + numtext::ShortText(record_) +
@@ -98,14 +104,25 @@ class Resolver {
     return false;
   }
 
-  // The rest of a record of another number: the rest of its line, whose
-  // last item is the count of the documentation lines that follow.
+  // The rest of a record of another number, item by item as the library
+  // loaders read it: its items may run over several lines.
   void SkipRecord() {
-    const std::string rest = in_.ReadLine();
-    std::string count = rest.substr(rest.find_last_of(',') == std::string::npos ? 0 : rest.find_last_of(',') + 1);
-    std::erase(count, ' ');
-    const double lines = numtext::RoundHalfEven(numtext::LeadingNumber(count));
-    for (double line = 1; line <= lines && !in_.AtEnd(); ++line) in_.ReadLine();
+    const int16_t type = in_.ReadInteger();
+    if (type == common::kLibraryTypeFile) {
+      in_.ReadItem();
+    } else if (type == common::kLibraryTypeIndividualConstant) {
+      in_.ReadItem();
+      in_.ReadSingle();
+    } else if (type == common::kLibraryTypeCumulative) {
+      in_.ReadSingle();
+      const double pairs = numtext::RoundHalfEven(in_.ReadSingle());
+      for (double j = 1; j <= 2 * pairs && in_.ok(); ++j) in_.ReadSingle();
+    } else {
+      for (int k = 1; k <= common::LibraryParamCount(type); ++k) in_.ReadSingle();
+    }
+    for (int text = 0; text < 3; ++text) in_.ReadItem();  // description, group code, source code
+    const int16_t lines = in_.ReadInteger();
+    for (int line = 1; line <= lines && !in_.AtEnd(); ++line) in_.ReadLine();
   }
 
   std::optional<InputMessage> Resolve(int16_t r) {
@@ -143,9 +160,10 @@ class Resolver {
             ui::vbInformation, kLoading};
   }
 
-  InputMessage ReadFailure() const {
-    return Loading(" File " + file_ + " is invalid near line" + numtext::LeadingBlankText(in_.LineNumber()) + "." +
-                   kNotLoaded);
+  InputMessage ReadFailure() const { return Invalid(in_.LineNumber()); }
+
+  InputMessage Invalid(int line) const {
+    return Loading(" File " + file_ + " is invalid near line" + numtext::LeadingBlankText(line) + "." + kNotLoaded);
   }
 
   LibraryTables& t_;
