@@ -115,6 +115,16 @@ void WriteRecord(const LibraryTables& t, int r, files::ItemWriter& out, EncodeNo
   for (const std::string& line : lines) out.Text(line).EndLine();
 }
 
+// The records of a library's text as every reader judges them: a library
+// is never written in a form that the programs refuse to read.
+common::LibraryFault JudgedAsWritten(const std::string& text, const LibraryTables& t) {
+  const std::string kindLine = KindLine(t.g_LibKind, t.g_LibState);
+  files::ItemReader in = files::ItemReader::FromText(text);
+  while (!in.AtEnd())
+    if (in.ReadLine() == kindLine) return common::CheckLibraryRecords(in, t.g_LibState);
+  return {};
+}
+
 bool HasSeparator(const std::string& name) {
   for (char c : name)
     if (files::IsSeparator(c)) return true;
@@ -371,6 +381,12 @@ void WriteLibraryFile(ShelvoContext& cx, const std::string& path, const std::vec
     host.MsgBox("The library file " + path + " could not be written: record " +
                     std::to_string(notes.unreadableRecord) +
                     " holds a value too large for the file. The file on disk has not been changed.",
+                ui::vbCritical, "Save Library File");
+    return;
+  }
+  if (const common::LibraryFault fault = JudgedAsWritten(text, t); fault.found()) {
+    host.MsgBox("The library file " + path + " could not be written: record " + std::to_string(fault.record) + ": " +
+                    fault.what + ". No program would read the file. The file on disk has not been changed.",
                 ui::vbCritical, "Save Library File");
     return;
   }
