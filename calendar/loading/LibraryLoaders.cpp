@@ -109,12 +109,13 @@ class Loader {
   std::optional<Stop> RecordNumber(std::optional<int16_t>& record) {
     double number = 0;
     if (k_.residue) {
+      const int line = in_.LineNumber();
       const std::string text = strings::Trim(in_.ReadItem());
       if (!in_.ok()) return ReadFailure();
       const std::optional<double> value = numtext::ParseNumber(text);
       // A field that is no number ends the records where only blank lines
       // follow it; with more after it, the records after it would be lost.
-      if (!value) return common::OnlyBlanksRemain(in_) ? std::nullopt : std::optional<Stop>(ReadFailure());
+      if (!value) return common::OnlyBlanksRemain(in_) ? std::nullopt : std::optional<Stop>(ReadFailure(line));
       number = numtext::RoundHalfEven(*value);
     } else {
       number = in_.ReadNumber();
@@ -346,9 +347,10 @@ class Loader {
   }
 
   // An item that does not read as the layout says.
-  Stop ReadFailure() const {
-    return Stop{{k_.word + std::string(" file ") + name_ + " is invalid near line" +
-                     numtext::LeadingBlankText(in_.LineNumber()) + "." + NotLoaded(),
+  Stop ReadFailure() const { return ReadFailure(in_.LineNumber()); }
+  Stop ReadFailure(int line) const {
+    return Stop{{k_.word + std::string(" file ") + name_ + " is invalid near line" + numtext::LeadingBlankText(line) +
+                     "." + NotLoaded(),
                  ui::vbInformation, FunctionFileTitle()}};
   }
 

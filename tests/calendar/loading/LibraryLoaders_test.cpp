@@ -179,6 +179,13 @@ TEST_F(LibraryTest, RecordNumbersAreCheckedInScanMode) {
                                 "Residue file R1.SRS is has a problem. All index numbers must be between 1 and 1000. It "
                                 "is possible that you have extra spaces at end of file that are being interpretted as "
                                 "0.  Residue library was not completely loaded."));
+  // A field that is no number ends a residue library only where blank
+  // lines alone follow it: the records after it are not dropped.
+  folder.Write("R1.SRS", kResidueHead + "1,0,1,\"\",\"\",\"\",0\r\nabc\r\n2,0,1,\"\",\"\",\"\",0\r\n");
+  EXPECT_EQ(LoadResidue(1), 2);
+  EXPECT_EQ(Transcript(), OkBox("Residue Function File", "information",
+                                "Residue file R1.SRS is invalid near line 4.  Residue library was not completely "
+                                "loaded."));
   // Residue record numbers are rounded half to even.
   data.sizes = ScenarioTableSizes();
   folder.Write("R1.SRS", kResidueHead + "12.5,0,1,\"\",\"\",\"\",0\r\n");
