@@ -54,15 +54,37 @@ int LibraryParamCount(int16_t type);
 bool CumulativeProbabilitiesHold(std::span<const float> probabilities);
 
 /// The bounds that the library manager's entry form keeps for a record's
-/// values, which every reader of a library holds its records to: "" when
-/// record `record` of the type, with parameters p[1..3] as its file gives
-/// them (p[0] unused) and, for type 13, the library file it names, keeps
-/// them; else what is wrong.  No parameter is below 0; a uniform or
-/// triangular distribution keeps its values in order; a cap is not below
-/// the mean; a probability lies strictly between 0 and 1; the records that
-/// types 8 to 11 and 14 to 16 name are 1 to 1000 and not the record itself;
-/// a type-13 record names a library file and a record 0 to 1000.  Types 6
-/// and 7 have no parameter bounds (a table: CumulativeTableFault).
+/// values, which every reader of a library holds its records to, in the
+/// order the form tests them.  The form shows its own message for each
+/// (RecordEntry); the readers name it with RecordBoundText.
+enum class RecordBound : int16_t {
+  kHolds = 0,
+  kNegative,             ///< a parameter below 0
+  kRecordsRange,         ///< types 8 to 11, 15, 16: records 1 and 2 not both 1 to 1000
+  kThirdRecordRange,     ///< types 8, 9: record 3 above 1000
+  kSelfReference1,       ///< a record naming itself in parameter 1, 2 or 3
+  kSelfReference2,
+  kSelfReference3,
+  kUniformOrder,         ///< type 1: high below low
+  kTriangularHigh,       ///< type 3: high below low
+  kTriangularMode,       ///< type 3: most likely value outside low and high
+  kCapBelowMean,         ///< types 4, 5: a cap above 0 below the mean
+  kProbability,          ///< types 12, 14: parameter 1 not strictly between 0 and 1
+  kEitherOrRange,        ///< type 14: records 2 and 3 not both 1 to 1000
+  kConstantFile,         ///< type 13: the file named is no .SRS, .SCN, .MRS or .MCN
+  kConstantRecordRange,  ///< type 13: the record named above 1000
+};
+
+/// The first bound that record `record` of the type breaks, with
+/// parameters p[1..3] as the file gives them (p[0] unused; the parameters
+/// a type does not use are 0) and, for type 13, the library file it names.
+/// Types 6 and 7 have no parameter bounds (a table: CumulativeTableFault).
+RecordBound CheckRecordBounds(int16_t type, const std::array<float, 4>& p, int record, const std::string& file);
+
+/// What a broken bound is, in the readers' words; "" for kHolds.
+std::string RecordBoundText(RecordBound bound);
+
+/// RecordBoundText of CheckRecordBounds: "" when the record keeps them.
 std::string RecordBoundsFault(int16_t type, const std::array<float, 4>& p, int record, const std::string& file);
 
 /// The rules of a cumulative table, its probabilities as the file stores

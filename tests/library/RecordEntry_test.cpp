@@ -120,6 +120,8 @@ TEST(RecordEntryTest, ChecksInOrder) {
        "Each cumulative amount (after first) must greater than (or same as) previous entry.", EntryField::PairCell, 2,
        2},
       {"pairs with a blank row", 5, Pairs({{"0", "1"}, {"", ""}, {"100", "5"}}), ""},
+      {"pairs of negative amounts", 5, Pairs({{"0", "-4"}, {"50", "-2.5"}, {"100", "-1"}}),
+       "Parameters cannot be set to values < 0.", EntryField::PairCell, 1, 2},
       {"pairs ending below 100", 5, Pairs({{"0", "1"}, {"90", "5"}}), "Last cumulative percentile must be 100.",
        EntryField::PairCell, 2, 1},
       {"pairs not rising", 5, Pairs({{"0", "1"}, {"0", "2"}, {"100", "5"}}),
