@@ -48,8 +48,10 @@ int16_t ReadRUDFileNames(ui::Host& host, const DistviewSettings& settings, std::
 /// `fileType`, upper-cased, completed with the library's folder when they
 /// are not full paths, each once.  `library` is completed with the folder
 /// of `scenarioFile` when it is not a full path.  A library without the
-/// kind line of its kind adds nothing and says nothing.  Returns 0, or 1
-/// after the message for a missing library or invalid records.
+/// kind line of its kind adds nothing and says nothing.  The records are
+/// judged whole first (common/LibraryCheck.h), a refusal naming the line
+/// and the record.  Returns 0, or 1 after the message for a missing
+/// library or invalid records.
 int16_t ReadLibraryFileNames(ui::Host& host, int16_t sourceKind, const std::string& scenarioFile,
                              std::string& library, const std::string& fileType, DocumentSource& source);
 

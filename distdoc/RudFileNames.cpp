@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "common/LibraryCheck.h"
 #include "common/LibraryRecordLayout.h"
 #include "distdoc/DistributionFileNames.h"
 #include "platform/files/ItemReader.h"
@@ -455,6 +456,7 @@ class LibraryNames {
   DocumentSource& source_;
   files::ItemReader in_;
   bool full_ = false;
+  bool ended_ = false;  // the end mark was read
 };
 
 int16_t LibraryNames::Run() {
@@ -468,13 +470,24 @@ int16_t LibraryNames::Run() {
   const int state = State();
   // A library of another kind names nothing of this one.
   if (state == 0) return 0;
-  while (!in_.AtEnd()) {
+  const common::LibraryFault fault = common::CheckLibraryRecords(in_, static_cast<int16_t>(state));
+  if (fault.found()) {
+    host_.MsgBox(std::string(contact_ ? "Contact" : "Residue") + "  file " + library_ +
+                     common::LibraryFaultText(fault) +
+                     "  Open this file in the Library Manager to further diagnose this problem.",
+                 ui::vbInformation, "Reading Library File");
+    return kRefused;
+  }
+  while (!in_.AtEnd() && !ended_) {
     if (!Record(state)) {
       if (!full_) return Invalid();
       SayTooManyNames(host_, source_.g_SourceFile);
       return kRefused;
     }
   }
+  // Records the reading took that the other programs refuse (a negative
+  // record number before others): the file is refused here too.
+  if (fault.stoppedAt != 0) return Invalid();
   return 0;
 }
 
@@ -496,6 +509,7 @@ bool LibraryNames::Record(int state) {
   const std::optional<double> value = numtext::ParseNumber(number);
   if (!in_.ok() || !value) return false;
   const double whole = numtext::RoundHalfEven(*value);
+  if (common::IsLibraryEndMark(whole, in_)) return ended_ = true;
   if (whole == 0 || whole > 1000) return false;
   const int16_t type = in_.ReadInteger();
   if (!in_.ok() || type < 0 || type > 16) return false;

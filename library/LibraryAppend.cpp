@@ -1,11 +1,11 @@
 #include "library/LibraryAppend.h"
 
-#include <array>
 #include <optional>
-#include <span>
+#include <vector>
 
+#include "common/EntryLines.h"
+#include "common/LibraryCheck.h"
 #include "common/LibraryRecordLayout.h"
-#include "library/EntryLines.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Constants.h"
@@ -30,9 +30,13 @@ class PreCheck {
 
   AppendCheck Run() {
     if (!FindKindLine()) return out_;
-    lines_.emplace(in_);
-    while (!in_.AtEnd())
-      if (!Entry()) return out_;
+    const common::LibraryFault fault = common::CheckLibraryRecords(in_, layout_);
+    if (fault.found()) {
+      Invalid(common::LibraryFaultText(fault) + " " + name_ + " was not completely loaded.");
+      return out_;
+    }
+    while (!in_.AtEnd() && !ended_)
+      if (!EntryItems()) return out_;
     return out_;
   }
 
@@ -65,21 +69,10 @@ class PreCheck {
            ui::vbInformation);
   }
   void FailedRead() { Invalid(" is invalid at record number " + std::to_string(out_.entries)); }
-  bool Broken(const LineFault& fault) {
-    Invalid(FaultText(fault, record_) + " " + name_ + " was not completely loaded.");
-    return false;
-  }
 
-  // One entry: true to go on, false refused.
-  bool Entry() {
-    record_ = 0;
-    bool read = false;
-    const LineFault fault = lines_->ReadEntry(in_, [this] { return EntryItems(); }, read);
-    return fault.found() ? Broken(fault) : read;
-  }
-
-  // A record number of -1 is refused like any other outside 1 to 1000:
-  // taken for the end of the file, it would drop the records after it
+  // One entry: true to go on, false refused.  A record number of -1 ends
+  // the file only where nothing follows it: records after it are refused
+  // like any other number outside 1 to 1000, or they would be dropped
   // without a word.
   bool EntryItems() {
     const std::string number = strings::Trim(in_.ReadItem());
@@ -87,6 +80,10 @@ class PreCheck {
     if (!in_.ok()) return FailedRead(), false;
     const std::optional<double> value = numtext::ParseNumber(number);
     const double n = value ? numtext::RoundHalfEven(*value) : 0;
+    if (value && common::IsLibraryEndMark(n, in_)) {
+      --out_.entries;
+      return ended_ = true;
+    }
     if (!value || n < 1 || n > kMaxRecords) {
       if (n == 0 && (value || !anyNumber_))
         Invalid(" is invalid. First record number must be between 1 and " + std::to_string(kMaxRecords) + ". " + name_ +
@@ -97,7 +94,6 @@ class PreCheck {
       return false;
     }
     anyNumber_ = true;
-    record_ = static_cast<int>(n);
     out_.highest = std::max(out_.highest, static_cast<int>(n));
     const int16_t type = in_.ReadInteger();
     if (!in_.ok()) return FailedRead(), false;
@@ -108,16 +104,11 @@ class PreCheck {
       return false;
     }
     if (!Params(type)) return false;
-    int lastItemLine = in_.LineNumber();
     in_.ReadItem();  // description
     if (layout_ >= kOldContactLib) in_.ReadItem();
     if (layout_ >= kMaster) in_.ReadItem();
     int16_t lines = 0;
-    if (layout_ >= kOldContactLib) {
-      lastItemLine = in_.LineNumber();
-      lines = in_.ReadInteger();
-    }
-    if (in_.ok() && (lines < 0 || !lines_->FirstLineEnded(lastItemLine, in_))) return Broken(lines_->Misfit());
+    if (layout_ >= kOldContactLib) lines = in_.ReadInteger();
     for (int i = 0; i < lines && in_.ok(); ++i) in_.ReadLine();
     if (!in_.ok()) return FailedRead(), false;
     return true;
@@ -144,15 +135,11 @@ class PreCheck {
       in_.ReadSingle();
       const float pairs = in_.ReadSingle();
       // More pairs than a table holds would stop the append read halfway.
-      if (!in_.ok() || !PairCountFits(pairs)) return FailedRead(), false;
-      std::array<float, kMaxPairs> fractions{};
+      if (!in_.ok() || !common::LibraryPairCountFits(pairs)) return FailedRead(), false;
       for (int j = 1; j <= pairs && in_.ok(); ++j) {
-        fractions[j - 1] = in_.ReadSingle();
+        in_.ReadSingle();
         in_.ReadSingle();
       }
-      if (!in_.ok()) return FailedRead(), false;
-      const LineFault fault = lines_->CumulativeFault(std::span(fractions).first(static_cast<size_t>(pairs)));
-      if (fault.found()) return Broken(fault);
     } else {
       for (int k = 0; k < AppendParamCount(type); ++k) in_.ReadSingle();
     }
@@ -165,8 +152,7 @@ class PreCheck {
   const std::string& name_;
   int16_t layout_ = kMaster;
   bool anyNumber_ = false;
-  int record_ = 0;  // the number of the entry being read; 0 before it is read
-  std::optional<EntryLines> lines_;
+  bool ended_ = false;  // the end mark was read
   AppendCheck out_;
 };
 
@@ -212,16 +198,24 @@ class CumDistCheck {
     Refuse(A() + kTail, "Cumulative Distribution File", ui::vbInformation);
     return false;
   }
-  bool Broken(const LineFault& fault) { return Bad("Cumulative Distribution file " + name_ + FaultText(fault, n_)); }
-
-  bool Entry() {
-    n_ = 0;
-    bool read = false;
-    const LineFault fault = lines_->ReadEntry(in_, [this] { return EntryItems(); }, read);
-    return fault.found() ? Broken(fault) : read;
+  bool Broken(int line, const std::string& what) {
+    return Bad("Cumulative Distribution file " + name_ + common::LibraryFaultText({line, n_, what}));
   }
 
-  bool EntryItems() {
+  // One entry; a broken line among those it read is what the message
+  // names, whatever the item reads made of it.  An entry's items may run
+  // over several lines.
+  bool Entry() {
+    n_ = 0;
+    const int first = in_.LineNumber();
+    int lastItemLine = first;
+    const bool read = EntryItems(lastItemLine);
+    const common::LineFault fault = lines_->ItemLinesFault(first, read ? lastItemLine : in_.LineNumber());
+    if (fault.found()) return Broken(fault.line, fault.what);
+    return read;
+  }
+
+  bool EntryItems(int& lastItemLine) {
     const int16_t n = in_.ReadInteger();
     if (!in_.ok()) return FailedRead();
     if (n == 0) return Bad(P() + ". First record number must be between 1 and " + std::to_string(kMaxCumTables) + ". ");
@@ -236,15 +230,16 @@ class CumDistCheck {
     if (pairs < 1 || pairs > kMaxPairs)
       return Bad(A() + " Number of observations in each cumulative distribution must be between 1 and " +
                  std::to_string(kMaxPairs) + ".");
+    const int first = lastItemLine;
     float pct = 0, amt = 0;
-    std::array<float, kMaxPairs> fractions{};
-    int lastItemLine = 0;
+    std::vector<float> fractions, amounts;
     for (int k = 1; k <= pairs; ++k) {
       const float p = in_.ReadSingle();
       lastItemLine = in_.LineNumber();
       const float a = in_.ReadSingle();
       if (!in_.ok()) return FailedRead();
-      fractions[k - 1] = p / 100.0f;
+      fractions.push_back(p / 100.0f);
+      amounts.push_back(a);
       if (k == 1 && p != 0) return Bad(A() + " The first percentile is not 0.");
       if (k > 1 && k == pairs && p != 100) return Bad(A() + " The last percentile is not 100.");
       if (k > 1 && k < pairs && !(p > pct))
@@ -254,18 +249,17 @@ class CumDistCheck {
       pct = p;
       amt = a;
     }
-    // The rules above leave a middle percentile above 100 before a last of
-    // 100; a table must never fall.
-    if (!common::CumulativeProbabilitiesHold(std::span(fractions).first(static_cast<size_t>(pairs))))
-      return Bad(A() + " The percentiles must lie between 0 and 100 and never fall.");
-    if (!lines_->FirstLineEnded(lastItemLine, in_)) return Broken(lines_->Misfit());
-    return true;
+    // The distribution becomes a library record, held to the library's
+    // rules for a table: the rules above leave a middle percentile above
+    // 100, a single pair, two last pairs at 100 and negative amounts.
+    const std::string what = common::CumulativeTableFault(fractions, amounts);
+    return what.empty() || Broken(first, what);
   }
 
   files::ItemReader& in_;
   const std::string& name_;
   int n_ = 0;
-  std::optional<EntryLines> lines_;
+  std::optional<common::EntryLines> lines_;
   AppendCheck out_;
 };
 

@@ -27,10 +27,16 @@ struct AppendCheck {
 /// The pre-check of a library file to be appended to the open library of
 /// `t`'s kind: the whole file is read with the reader's field reads.  A
 /// cumulative entry of more than 20 pairs is refused as a failed read, so
-/// that the append read itself cannot stop halfway on it.
+/// that the append read itself cannot stop halfway on it.  The records are
+/// judged whole first (common/LibraryCheck.h); a -1 with nothing after it
+/// ends the file, one with records after it is refused.
 AppendCheck ReadLibraryForAppend(const LibraryTables& t, files::ItemReader in, const std::string& name);
 
-/// The check pass of a cumulative distribution library.
+/// The check pass of a cumulative distribution library.  An entry's items
+/// may run over several lines; beyond the format's own pair rules each
+/// table is held to the library's rules for a table
+/// (common::CumulativeTableFault), since it becomes a library record: a
+/// single pair, two last pairs at 100 and a negative amount are refused.
 AppendCheck ReadCumDistLibrary(files::ItemReader in, const std::string& name);
 
 /// The load pass: every entry n becomes record g_HighestRecord + n of type

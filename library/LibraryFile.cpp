@@ -1,12 +1,10 @@
 #include "library/LibraryFile.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
-#include <span>
 
+#include "common/LibraryCheck.h"
 #include "common/LibraryRecordLayout.h"
-#include "library/EntryLines.h"
 #include "library/ShelvoContext.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ItemWriter.h"
@@ -105,6 +103,16 @@ void WriteRecord(const LibraryTables& t, int r, files::ItemWriter& out, EncodeNo
   for (const std::string& line : lines) out.Text(line).EndLine();
 }
 
+// The records of a library's text as every reader judges them: a library
+// is never written in a form that the programs refuse to read.
+common::LibraryFault JudgedAsWritten(const std::string& text, const LibraryTables& t) {
+  const std::string kindLine = KindLine(t.g_LibKind, t.g_LibState);
+  files::ItemReader in = files::ItemReader::FromText(text);
+  while (!in.AtEnd())
+    if (in.ReadLine() == kindLine) return common::CheckLibraryRecords(in, t.g_LibState);
+  return {};
+}
+
 bool HasSeparator(const std::string& name) {
   for (char c : name)
     if (files::IsSeparator(c)) return true;
@@ -140,8 +148,8 @@ class EntryReader {
   bool ReadError() {
     return Fail(t_.g_LibKindName + "  file " + name_ + " is invalid at line number " + std::to_string(entries_));
   }
-  bool Broken(const LineFault& fault) {
-    return Fail(t_.g_LibKindName + "  file " + name_ + FaultText(fault, record_) + Tail());
+  bool Broken(const common::LibraryFault& fault) {
+    return Fail(t_.g_LibKindName + "  file " + name_ + common::LibraryFaultText(fault) + Tail());
   }
 
   LibraryTables& t_;
@@ -150,9 +158,8 @@ class EntryReader {
   bool append_;
   int offset_ = 0;
   int entries_ = 0;
-  int record_ = 0;  // the number of the entry being read as the file gives it; 0 before it is read
   bool anyNumeric_ = false;
-  std::optional<EntryLines> lines_;
+  bool ended_ = false;  // the end mark was read
   LibraryReadOutcome out_;
 };
 
@@ -166,9 +173,13 @@ LibraryReadOutcome EntryReader::Run() {
   for (int r = offset_ + 1; r <= kMaxRecords; ++r) t_.g_LibType[r] = kEmpty;
   if (!FindKindLine()) return out_;
   t_.g_HighestRecord = static_cast<int16_t>(offset_);
-  lines_.emplace(in_);
-  while (!in_.AtEnd()) {
-    if (!ReadEntry()) return out_;
+  const common::LibraryFault fault = common::CheckLibraryRecords(in_, out_.stateFound);
+  if (fault.found()) {
+    Broken(fault);
+    return out_;
+  }
+  while (!in_.AtEnd() && !ended_) {
+    if (!ReadEntryItems()) return out_;
   }
   return out_;
 }
@@ -203,13 +214,6 @@ bool EntryReader::FindKindLine() {
   return false;
 }
 
-bool EntryReader::ReadEntry() {
-  record_ = 0;
-  bool read = false;
-  const LineFault fault = lines_->ReadEntry(in_, [this] { return ReadEntryItems(); }, read);
-  return fault.found() ? Broken(fault) : read;
-}
-
 bool EntryReader::ReadEntryItems() {
   const std::string number = strings::Trim(in_.ReadItem());
   ++entries_;
@@ -224,12 +228,12 @@ bool EntryReader::ReadEntryItems() {
   }
   anyNumeric_ = true;
   const double n = numtext::RoundHalfEven(*value);
+  if (common::IsLibraryEndMark(n, in_)) return ended_ = true;
   if (n < 0) return ReadError();
   if (n == 0)
     return Fail(t_.g_LibKindName + " file " + name_ + " is invalid. First Record number must be between 1 and " +
                 std::to_string(kMaxRecords) + ". " + Tail());
   if (n > kMaxRecords) return Fail(head + "Last valid line number was " + std::to_string(t_.g_HighestRecord) + Tail());
-  record_ = static_cast<int>(n);
   const int s = offset_ + static_cast<int>(n);
   if (s > kMaxRecords) return Fail(head + "Last valid line number was " + std::to_string(t_.g_HighestRecord) + Tail());
   if (s > t_.g_HighestRecord) t_.g_HighestRecord = static_cast<int16_t>(s);
@@ -269,16 +273,12 @@ bool EntryReader::ReadParams(int s, int16_t type) {
     }
     in_.ReadSingle();
     const float n = in_.ReadSingle();
-    if (!in_.ok() || !PairCountFits(n)) return ReadError();
-    std::array<float, kMaxPairs> fractions{};
+    if (!in_.ok() || !common::LibraryPairCountFits(n)) return ReadError();
     for (int j = 1; j <= n; ++j) {
-      fractions[j - 1] = in_.ReadSingle();
-      t_.g_LibCumPct[out_.tables][j] = fractions[j - 1] * 100.0f;
+      t_.g_LibCumPct[out_.tables][j] = in_.ReadSingle() * 100.0f;
       t_.g_LibCumAmt[out_.tables][j] = in_.ReadSingle();
     }
     if (!in_.ok()) return ReadError();
-    const LineFault fault = lines_->CumulativeFault(std::span(fractions).first(static_cast<size_t>(n)));
-    if (fault.found()) return Broken(fault);
     p[1] = out_.tables;
     p[2] = n;
   } else {
@@ -311,7 +311,6 @@ void EntryReader::ShiftReferences(int s, int16_t type) {
 
 bool EntryReader::ReadTexts(int s) {
   const int16_t state = out_.stateFound;
-  int lastItemLine = in_.LineNumber();
   t_.g_LibDesc[s] = Unquoted(in_.ReadItem());
   t_.g_LibGroup[s].clear();
   t_.g_LibSource[s].clear();
@@ -319,11 +318,7 @@ bool EntryReader::ReadTexts(int s) {
   if (state >= kOldContactLib) t_.g_LibGroup[s] = in_.ReadItem();
   if (state >= kMaster) t_.g_LibSource[s] = in_.ReadItem();
   int16_t m = 0;
-  if (state >= kOldContactLib) {
-    lastItemLine = in_.LineNumber();
-    m = in_.ReadInteger();
-  }
-  if (in_.ok() && (m < 0 || !lines_->FirstLineEnded(lastItemLine, in_))) return Broken(lines_->Misfit());
+  if (state >= kOldContactLib) m = in_.ReadInteger();
   if (state >= kOldContactLib) {
     std::string doc;
     for (int i = 1; i <= m && in_.ok(); ++i) doc += (i > 1 ? kCrLf : "") + Unquoted(in_.ReadLine());
@@ -374,6 +369,12 @@ void WriteLibraryFile(ShelvoContext& cx, const std::string& path, const std::vec
     host.MsgBox("The library file " + path + " could not be written: record " +
                     std::to_string(notes.unreadableRecord) +
                     " holds a value too large for the file. The file on disk has not been changed.",
+                ui::vbCritical, "Save Library File");
+    return;
+  }
+  if (const common::LibraryFault fault = JudgedAsWritten(text, t); fault.found()) {
+    host.MsgBox("The library file " + path + " could not be written: record " + std::to_string(fault.record) + ": " +
+                    fault.what + ". No program would read the file. The file on disk has not been changed.",
                 ui::vbCritical, "Save Library File");
     return;
   }

@@ -51,13 +51,17 @@ struct LibraryReadOutcome {
 /// g_HighestRecord and shifts their references.  Sets g_HighestRecord,
 /// g_LibFileDoc and the records; leaves g_NumCumDists and g_LibState to the
 /// caller (outcome.tables, outcome.stateFound).  The tables must be sized.
+/// The records are judged whole (common/LibraryCheck.h) before any is
+/// stored: a refusal names the line and the record.  A -1 with nothing
+/// after it ends the records.
 LibraryReadOutcome ReadLibraryText(LibraryTables& t, files::ItemReader& in, const std::string& name, bool append);
 
 /// Writes the selected records and the documentation to `path`, beside
 /// the file and renamed over it.  Status 1 when written (after the saved
 /// message), 0 when not (after a message naming the file; the old file
-/// stays as it was).  A record holding a value that is not finite, which
-/// the reader would refuse, is not written: nothing is.
+/// stays as it was).  A record holding a value that is not finite, or that
+/// the readers' judgement refuses (common/LibraryCheck.h), is not written:
+/// nothing is, after a message naming the record.
 void WriteLibraryFile(ShelvoContext& cx, const std::string& path, const std::vector<int16_t>& selection,
                       const std::string& doc, int16_t& status);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Distributions.h"
+#include "common/LibraryRecordLayout.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
@@ -56,24 +57,68 @@ EntryRefusal PairRefusal(std::string message, int row, int col) {
 
 const EntryField kParamField[] = {EntryField::Param1, EntryField::Param1, EntryField::Param2, EntryField::Param3};
 
-std::optional<EntryRefusal> CheckReferences(const LibraryTables& t, int r, const CheckedRecord& c) {
-  const auto& p = c.p;
-  const std::string gap = t.g_Embedded ? " " : "";
+// The entry form's message, title and focus for each bound the library
+// format keeps (common::CheckRecordBounds tests them, in the form's order).
+EntryRefusal FormRefusal(common::RecordBound bound, bool embedded) {
+  using common::RecordBound;
+  const std::string gap = embedded ? " " : "";
   const std::string limit = std::to_string(kMaxRecords);
-  if (p[1] < 1 || p[1] > kMaxRecords || p[2] < 1 || p[2] > kMaxRecords)
-    return Refuse("Records(1) and (2) must be between 1 and" + gap + limit + ".", "Entering Record", ui::vbInformation,
-                  EntryField::Param1);
-  const bool third = c.type == 8 || c.type == 9;
-  if (third && (p[3] < 0 || p[3] > kMaxRecords))
-    return Refuse("Record(3) (optional) must be zero or between 1 and" + gap + limit + ".", "Entering Record",
-                  ui::vbInformation, EntryField::Param3);
-  const char* const ordinal[] = {"", "1st", "2nd", "3rd"};
-  for (int k = 1; k <= 3; ++k) {
-    if (k == 3 && !(p[3] > 0)) break;
-    if (p[k] == static_cast<float>(r))
+  const int style = ui::vbInformation;
+  const char* const ordinal[] = {"1st", "2nd", "3rd"};
+  switch (bound) {
+    case RecordBound::kHolds:
+    case RecordBound::kNegative:
+      break;
+    case RecordBound::kRecordsRange:
+      return Refuse("Records(1) and (2) must be between 1 and" + gap + limit + ".", "Entering Record", style,
+                    EntryField::Param1);
+    case RecordBound::kThirdRecordRange:
+      return Refuse("Record(3) (optional) must be zero or between 1 and" + gap + limit + ".", "Entering Record", style,
+                    EntryField::Param3);
+    case RecordBound::kSelfReference1:
+    case RecordBound::kSelfReference2:
+    case RecordBound::kSelfReference3: {
+      const int k = static_cast<int>(bound) - static_cast<int>(RecordBound::kSelfReference1);
       return Refuse(std::string("Self-reference of ") + ordinal[k] + " distribution record.  Can't save this record.",
-                    "Save Record", ui::vbInformation, kParamField[k]);
+                    "Save Record", style, kParamField[k + 1]);
+    }
+    case RecordBound::kUniformOrder:
+      return Refuse("With uniform distribution, High value must be >= Low Value", "Entering Record", style,
+                    EntryField::Param2);
+    case RecordBound::kTriangularHigh:
+      return Refuse("With triangular distribution, High value must be >= Low Value", "Entering Record", style,
+                    EntryField::Param3);
+    case RecordBound::kTriangularMode:
+      return Refuse("With triangular distribution, Most Likely Value must be >= Low Value and <= High Value",
+                    "Entering Record", style, EntryField::Param2);
+    case RecordBound::kCapBelowMean:
+      return Refuse("The (optional) maximum value for this distribution must be at least as large as its mean value "
+                    "(or set to zero/left blank).",
+                    "Entering Record", style, EntryField::Param3);
+    case RecordBound::kProbability:
+      return Refuse("Parameter 1 (probability) must be between 0 and 1, cannot be 0 or 1 as these are deterministic",
+                    "Entering Record", style, EntryField::Param1);
+    case RecordBound::kEitherOrRange:
+      return Refuse("Parameter #2 and Parameter #3 must both be between 1 and" + limit, "Entering Library Record", style,
+                    EntryField::Param1);
+    case RecordBound::kConstantFile:
+      return Refuse("Parameter #1 must be a valid *.SRS/*.SCN/*.MRS/*.MCN filename, with path if not in current "
+                    "default path.",
+                    "Entering Record", style, EntryField::Param1);
+    case RecordBound::kConstantRecordRange:
+      return Refuse("Parameter #2 cannot be set to values < 0 or >" + limit +
+                        (embedded ? ", the highest line record number allowed in any library file."
+                                  : " (the highest line record number allowed in any library file)."),
+                    "Entering Record", style, EntryField::Param2);
   }
+  return Refuse("Parameters cannot be set to values < 0.", "Entering Record", style, EntryField::Param1);
+}
+
+// The records that a record of types 8 to 11 (and 15, 16) names must be in
+// use: the file's bounds cannot see the open library's tables.
+std::optional<EntryRefusal> CheckReferencedRecords(const LibraryTables& t, const CheckedRecord& c) {
+  const auto& p = c.p;
+  const char* const ordinal[] = {"", "1st", "2nd", "3rd"};
   for (int k = 1; k <= 3; ++k) {
     if (k == 3 && !(p[3] > 0)) break;
     if (Empty(t, p[k]))
@@ -86,19 +131,7 @@ std::optional<EntryRefusal> CheckReferences(const LibraryTables& t, int r, const
 
 std::optional<EntryRefusal> CheckIndividualConstant(const LibraryTables& t, int r, const RecordEntry& e,
                                                    const CheckedRecord& c) {
-  const std::string n = strings::UpperCase(strings::Trim(e.param[1]));
-  bool named = false;
-  for (const char* ext : {"SCN", "SRS", "MCN", "MRS"}) named = named || files::HasExtension(n, ext);
-  if (!named)
-    return Refuse("Parameter #1 must be a valid *.SRS/*.SCN/*.MRS/*.MCN filename, with path if not in current default "
-                  "path.",
-                  "Entering Record", ui::vbInformation, EntryField::Param1);
   const float p2 = c.p[2];
-  if (p2 < 0 || p2 > kMaxRecords)
-    return Refuse("Parameter #2 cannot be set to values < 0 or >" + std::to_string(kMaxRecords) +
-                      (t.g_Embedded ? ", the highest line record number allowed in any library file."
-                                    : " (the highest line record number allowed in any library file)."),
-                  "Entering Record", ui::vbInformation, EntryField::Param2);
   if (!NamesThisLibrary(t, e.param[1])) return std::nullopt;
   const std::string title = "Enter Distribution Record";
   if (p2 == static_cast<float>(r))
@@ -144,6 +177,12 @@ std::optional<EntryRefusal> CheckCumulative(const LibraryTables& t, int r, const
     if (c.amt[j] < c.amt[j - 1])
       return PairRefusal("Each cumulative amount (after first) must greater than (or same as) previous entry.", j, 2);
   }
+  // An amount is a parameter of the record: none is below 0, as every
+  // reader of libraries holds a table.  Amounts never fall, so the first
+  // is the least.
+  if (c.amt[1] < 0)
+    return EntryRefusal{"Parameters cannot be set to values < 0.", "Entering Record", ui::vbInformation,
+                        EntryField::PairCell, 1, 2};
   return std::nullopt;
 }
 
@@ -151,11 +190,6 @@ std::optional<EntryRefusal> CheckTypeRules(const LibraryTables& t, int r, const 
   const auto& p = c.p;
   const int style = ui::vbInformation;
   switch (c.type) {
-    case 1:
-      if (p[2] < p[1])
-        return Refuse("With uniform distribution, High value must be >= Low Value", "Entering Record", style,
-                      EntryField::Param2);
-      break;
     case 2: {
       // A draw is location / (1 - u)^(1 / shape): a small shape takes it
       // past what a single holds.  The record is checked as the runs draw
@@ -165,32 +199,11 @@ std::optional<EntryRefusal> CheckTypeRules(const LibraryTables& t, int r, const 
       });
       if (!held)
         return Refuse("With Pareto distribution, these parameters give values too large to be held (above 1E+38). "
-                      "Enter larger parameters.",
+                      "Enter a smaller location (parameter 1) or a larger shape (parameter 2).",
                       "Entering Record", style, EntryField::Param1);
       break;
     }
-    case 3:
-      if (p[3] < p[1])
-        return Refuse("With triangular distribution, High value must be >= Low Value", "Entering Record", style,
-                      EntryField::Param3);
-      if (p[2] < p[1] || p[2] > p[3])
-        return Refuse("With triangular distribution, Most Likely Value must be >= Low Value and <= High Value",
-                      "Entering Record", style, EntryField::Param2);
-      break;
-    case 4: case 5:
-      if (p[3] > 0 && p[3] < p[1])
-        return Refuse("The (optional) maximum value for this distribution must be at least as large as its mean value "
-                      "(or set to zero/left blank).",
-                      "Entering Record", style, EntryField::Param3);
-      break;
-    case 12: case 14:
-      if (!(p[1] > 0 && p[1] < 1))
-        return Refuse("Parameter 1 (probability) must be between 0 and 1, cannot be 0 or 1 as these are deterministic",
-                      "Entering Record", style, EntryField::Param1);
-      if (c.type == 12) break;
-      if (p[2] < 1 || p[2] > kMaxRecords || p[3] < 1 || p[3] > kMaxRecords)
-        return Refuse("Parameter #2 and Parameter #3 must both be between 1 and" + std::to_string(kMaxRecords),
-                      "Entering Library Record", style, EntryField::Param1);
+    case 14:
       if (Empty(t, p[2]))
         return Refuse("With Distribution type 14, parameter #2 must point to a valid distribution.",
                       "Entering Library Record", style, EntryField::Param2);
@@ -241,11 +254,13 @@ std::optional<EntryRefusal> CheckRecord(const LibraryTables& t, int r, const Rec
                     kParamField[k]);
     c.p[k] = *v;
   }
-  if (c.p[1] < 0 || c.p[2] < 0 || c.p[3] < 0)
-    return Refuse("Parameters cannot be set to values < 0.", "Entering Record", ui::vbInformation, EntryField::Param1);
+  // The bounds every reader of a library holds a record to, then what only
+  // the open library can tell.
+  const common::RecordBound bound = common::CheckRecordBounds(c.type, c.p, r, e.param[1]);
+  if (bound != common::RecordBound::kHolds) return FormRefusal(bound, t.g_Embedded != 0);
   const bool references = t.g_Embedded ? IsRecursive(c.type) : NamesRecords(c.type);
   if (references)
-    if (std::optional<EntryRefusal> refusal = CheckReferences(t, r, c)) return refusal;
+    if (std::optional<EntryRefusal> refusal = CheckReferencedRecords(t, c)) return refusal;
   return CheckTypeRules(t, r, e, c);
 }
 

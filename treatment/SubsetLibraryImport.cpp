@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/LibraryCheck.h"
 #include "library/LibraryTables.h"
 #include "platform/files/Paths.h"
 #include "platform/text/NumberText.h"
@@ -74,8 +75,17 @@ class RecordPass {
 
   LibraryPassOutcome Run() {
     if (!FindKeyword()) return out_;
+    // Judged whole before a record is counted or stored: a damaged
+    // library is refused, never shown with records missing.
+    const common::LibraryFault fault = common::CheckLibraryRecords(in_, library::kSubset);
+    if (fault.found()) {
+      Refuse(std::string(x_.capital) + " file " + name_ + common::LibraryFaultText(fault) + "  " + x_.capital +
+                 " library was not completely loaded.",
+             std::string(x_.capital) + " Function File", ui::vbCritical);
+      return out_;
+    }
     int16_t rows = 0;
-    while (!in_.AtEnd())
+    while (!in_.AtEnd() && !ended_)
       if (!Record(rows)) return out_;
     out_.lastRecordRead = last_;
     t_.Count = rows;
@@ -121,6 +131,7 @@ class RecordPass {
   bool Record(int16_t& rows) {
     const int16_t n = in_.ReadInteger();
     if (!in_.ok()) return LastValid(last_);
+    if (common::IsLibraryEndMark(n, in_)) return ended_ = true;
     if (n == 0) return Invalid("Index number must be between 1 and" + std::to_string(kMaxLibRecords) + ". ");
     if (n < 0 || n > kMaxLibRecords) return LastValid(n);
     current_ = n;
@@ -191,6 +202,7 @@ class RecordPass {
   bool check_;
   int16_t last_ = 0;     // the last record read whole
   int16_t current_ = 0;  // the record being read
+  bool ended_ = false;   // the end mark was read
   LibraryPassOutcome out_;
 };
 

@@ -33,7 +33,10 @@ struct LibraryPassOutcome {
 /// t.RowOfRec, which the caller has emptied; the loading pass stores every
 /// record into the tables, which the caller has sized for the count.
 /// Both raise t.MaxRec.  A failed pass leaves t.Count as it was.  `name`
-/// is the file's name in the messages.
+/// is the file's name in the messages.  The records are judged whole
+/// (common/LibraryCheck.h) before any is counted: a damaged library is
+/// refused naming the line and the record, never shown in part; a -1 with
+/// nothing after it ends the records.
 LibraryPassOutcome ReadLibraryRecords(LibraryTable& t, int16_t kind, files::ItemReader& in, const std::string& name,
                                       bool check);
 

@@ -5,6 +5,7 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/InputPaths.h"
+#include "common/LibraryCheck.h"
 #include "common/LibraryRecordLayout.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -21,13 +22,14 @@ struct LibraryKind {
   const char* text;
   const char* word;
   const char* kindLine;
+  int16_t layout;
 };
 
 constexpr LibraryKind kKinds[] = {
-    {".SRS", "Residue", common::kResidueSubsetLine},
-    {".SCN", "Contact", common::kContactSubsetLine},
-    {".MRS", "Residue", common::kResidueMasterLine},
-    {".MCN", "Contact", common::kContactMasterLine},
+    {".SRS", "Residue", common::kResidueSubsetLine, common::kLibraryLayoutSubset},
+    {".SCN", "Contact", common::kContactSubsetLine, common::kLibraryLayoutSubset},
+    {".MRS", "Residue", common::kResidueMasterLine, common::kLibraryLayoutMaster},
+    {".MCN", "Contact", common::kContactMasterLine, common::kLibraryLayoutMaster},
 };
 
 // The kind is the name's extension, compared without case: the name keeps
@@ -63,17 +65,28 @@ class Resolver {
     if (!FindKindLine()) {
       return InputMessage{file_ + " is not a valid " + kind_->word + " Library file.", ui::vbInformation, "Warning"};
     }
+    // The whole library is judged, as every program judges it, though one
+    // record is wanted: a damaged library gives no constant.
+    const common::LibraryFault fault = common::CheckLibraryRecords(in_, kind_->layout);
+    if (fault.found()) return Loading(" File " + file_ + common::LibraryFaultText(fault) + kNotLoaded);
     while (!in_.AtEnd()) {
       const int16_t r = in_.ReadInteger();
       if (!in_.ok()) return ReadFailure();
+      if (common::IsLibraryEndMark(r, in_)) break;
       if (r == 0) {
-        return Loading(" File " + file_ + " is invalid. Index numbers must be between 1 and 2000. " + kNotLoaded);
+        return Loading(" File " + file_ + " is invalid. Index numbers must be between 1 and 1000. " + kNotLoaded);
       }
-      if (r < 1 || r > 2000) {
+      if (r < 1 || r > common::kLibraryRecords) {
         return Loading(" File " + file_ + " is invalid. Last valid Function index number was" + numtext::ShortText(r) +
                        kNotLoaded);
       }
-      if (r == record_) return Resolve(r);
+      // The rest of the file is not read for the record, but a file that
+      // reads no further is no library to take a constant from.
+      if (r == record_) {
+        std::optional<InputMessage> refused = Resolve(r);
+        if (!refused && fault.stoppedAt != 0) refused = Invalid(fault.stoppedAt);
+        return refused;
+      }
       SkipRecord();
     }
     return InputMessage{"While processing the constant library file, record #" + numtext::ShortText(record_) +
@@ -91,14 +104,25 @@ class Resolver {
     return false;
   }
 
-  // The rest of a record of another number: the rest of its line, whose
-  // last item is the count of the documentation lines that follow.
+  // The rest of a record of another number, item by item as the library
+  // loaders read it: its items may run over several lines.
   void SkipRecord() {
-    const std::string rest = in_.ReadLine();
-    std::string count = rest.substr(rest.find_last_of(',') == std::string::npos ? 0 : rest.find_last_of(',') + 1);
-    std::erase(count, ' ');
-    const double lines = numtext::RoundHalfEven(numtext::LeadingNumber(count));
-    for (double line = 1; line <= lines && !in_.AtEnd(); ++line) in_.ReadLine();
+    const int16_t type = in_.ReadInteger();
+    if (type == common::kLibraryTypeFile) {
+      in_.ReadItem();
+    } else if (type == common::kLibraryTypeIndividualConstant) {
+      in_.ReadItem();
+      in_.ReadSingle();
+    } else if (type == common::kLibraryTypeCumulative) {
+      in_.ReadSingle();
+      const double pairs = numtext::RoundHalfEven(in_.ReadSingle());
+      for (double j = 1; j <= 2 * pairs && in_.ok(); ++j) in_.ReadSingle();
+    } else {
+      for (int k = 1; k <= common::LibraryParamCount(type); ++k) in_.ReadSingle();
+    }
+    for (int text = 0; text < 3; ++text) in_.ReadItem();  // description, group code, source code
+    const int16_t lines = in_.ReadInteger();
+    for (int line = 1; line <= lines && !in_.AtEnd(); ++line) in_.ReadLine();
   }
 
   std::optional<InputMessage> Resolve(int16_t r) {
@@ -136,9 +160,10 @@ class Resolver {
             ui::vbInformation, kLoading};
   }
 
-  InputMessage ReadFailure() const {
-    return Loading(" File " + file_ + " is invalid near line" + numtext::LeadingBlankText(in_.LineNumber()) + "." +
-                   kNotLoaded);
+  InputMessage ReadFailure() const { return Invalid(in_.LineNumber()); }
+
+  InputMessage Invalid(int line) const {
+    return Loading(" File " + file_ + " is invalid near line" + numtext::LeadingBlankText(line) + "." + kNotLoaded);
   }
 
   LibraryTables& t_;

@@ -18,6 +18,9 @@ namespace calendar {
 /// g_ConstRefParams(i, 1..3) and, for type 6, its distribution file
 /// (upper-cased, the library's folder in front of a bare name) in
 /// g_ConstRefDistFile(i).  Only the first record of that number counts.
+/// The library is judged whole first (common/LibraryCheck.h), and a
+/// library whose records the judgement could not read to the end is
+/// refused after the record is found; record numbers run 1 to 1000.
 /// Types other than 0 (held as -1), 1..6 and 12 are refused: the outcome
 /// fails with the message, and nothing is stored for the reference.  The
 /// caller has dimensioned the resolved parts (DimensionConstRefResults).

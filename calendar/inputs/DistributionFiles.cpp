@@ -85,10 +85,8 @@ struct Entry {
 
 class ListReader {
  public:
-  // `residues`: the files' values are residues, which cannot be negative.
-  ListReader(DistributionReading& reading, std::vector<DistributionFileStats>& stats, const std::string& source,
-             bool residues)
-      : r_(reading), stats_(stats), source_(source), residues_(residues), last_(reading.window.timer()) {}
+  ListReader(DistributionReading& reading, std::vector<DistributionFileStats>& stats, const std::string& source)
+      : r_(reading), stats_(stats), source_(source), last_(reading.window.timer()) {}
 
   // The list's files checked, then stored; a Stop on failure or cancel.
   std::optional<Stop> Run(const std::vector<std::string>& names, int16_t count, int32_t& counter) {
@@ -175,7 +173,7 @@ class ListReader {
     Progress progress(r_, last_);
     while (data) {
       if (!progress.Step(name, "First pass", line)) return Stop{2, std::nullopt};
-      if (std::optional<Stop> stop = CheckDataLine(name, *data, line, residues_, singles, pairs)) return stop;
+      if (std::optional<Stop> stop = CheckDataLine(name, *data, line, singles, pairs)) return stop;
       data.reset();
       while (!in.AtEnd() && !data) {
         const std::string trimmed = strings::Trim(in.ReadLine());
@@ -262,13 +260,15 @@ class ListReader {
     const std::string_view text = ValueText(upper, "LODRES");
     const std::optional<float> v = ToSingle(numtext::LeadingNumber(text));
     if (!v) return Refuse("Error in file " + name + ": the LODRES value is too large. Can't continue.", ui::vbOKOnly);
-    if (residues_ && *v < 0) return Refuse(common::RdfNegativeResidueText(name, line, text), ui::vbOKOnly);
+    if (*v < 0) return Refuse(common::RdfNegativeResidueText(name, line, text), ui::vbOKOnly);
     s.LODValue = *v;
     return std::nullopt;
   }
 
+  // Every family's values are amounts (residues, exposures, contacts) that
+  // cannot be negative: a library-named file is held to the residue rule.
   static std::optional<Stop> CheckDataLine(const std::string& name, const std::string& trimmed, int32_t line,
-                                           bool residues, int32_t& singles, int32_t& pairs) {
+                                           int32_t& singles, int32_t& pairs) {
     if (!common::RdfBlankRuleHolds(trimmed)) {
       return Refuse("In RDF file " + name + " there are comments or some other characters which are not set off "
                     "with a (') or (DOC).",
@@ -302,7 +302,7 @@ class ListReader {
       ++singles;
     }
     if (!ToSingle(*value)) return Refuse(at + "The value is too large. Can't continue.", ui::vbOKOnly);
-    if (residues && *value < 0) {
+    if (*value < 0) {
       const std::string number = strings::Trim(comma != std::string::npos ? text.substr(comma + 1) : text);
       return Refuse(common::RdfNegativeResidueText(name, line, number), ui::vbOKOnly);
     }
@@ -359,7 +359,6 @@ class ListReader {
   DistributionReading& r_;
   std::vector<DistributionFileStats>& stats_;
   const std::string& source_;
-  const bool residues_;
   std::vector<Entry> entries_;
   float last_;  // the timer at the last progress update
 };
@@ -417,7 +416,7 @@ EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKi
   if (stats.size() < static_cast<size_t>(std::max<int16_t>(count, 0)) + 1) {
     stats.resize(static_cast<size_t>(std::max<int16_t>(count, 0)) + 1);
   }
-  ListReader list(reading, stats, sourceName, kind == DistributionKind::kRDF);
+  ListReader list(reading, stats, sourceName);
   if (std::optional<Stop> stop = list.Run(names, count, recordCounter)) {
     status = stop->status;
     if (!stop->message) return EngineOutcome::Cancelled();

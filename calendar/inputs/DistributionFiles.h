@@ -94,7 +94,8 @@ struct DistributionReading {
 /// file, codes above 127 in lines 1 to 5, NCHEMICALS, TOTALLOD without
 /// LODRES, a comment not set off, a value or pair that is no number, a
 /// frequency of 0, counts unequal to TOTALNZ or TOTALFREQ, numbers beyond
-/// their type, a file that declares no zero, no LOD residue and no value),
+/// their type, a negative value or LODRES in any family, a file that
+/// declares no zero, no LOD residue and no value),
 /// then its values are stored.  `sourceName` is the file that
 /// lists them (residue or treatment file; empty for CL).  Status: 0 done;
 /// 1 failed (the outcome holds its message), or cancelled while values were

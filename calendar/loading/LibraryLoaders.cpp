@@ -7,6 +7,7 @@
 
 #include "calendar/inputs/InputMessage.h"
 #include "calendar/inputs/InputPaths.h"
+#include "common/LibraryCheck.h"
 #include "common/LibraryRecordLayout.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -16,7 +17,9 @@
 namespace calendar {
 namespace {
 
-constexpr int16_t kMostRecords = 2000;
+// Record numbers of a library run 1 to 1000, each used once: a record the
+// library manager cannot hold is refused, not drawn from.
+constexpr int16_t kMostRecords = common::kLibraryRecords;
 
 // What tells the two loaders apart.
 struct Kind {
@@ -59,6 +62,7 @@ class Loader {
     while (!in_.AtEnd()) {
       if (strings::UpperCase(in_.ReadLine()) != k_.kindLine) continue;
       found = true;
+      if (std::optional<Stop> stop = Judged()) return stop;
       if (std::optional<Stop> stop = Records()) return stop;
     }
     return End(found);
@@ -82,6 +86,15 @@ class Loader {
     path_ = folder_ + name_;
   }
 
+  // The library judged whole, as every program judges it, before a record
+  // is counted or stored.
+  std::optional<Stop> Judged() const {
+    const common::LibraryFault fault = common::CheckLibraryRecords(in_, common::kLibraryLayoutSubset);
+    if (!fault.found()) return std::nullopt;
+    return Stop{{k_.word + std::string(" file ") + name_ + common::LibraryFaultText(fault) + NotLoaded(),
+                 ui::vbInformation, FunctionFileTitle()}};
+  }
+
   std::optional<Stop> Records() {
     while (!in_.AtEnd()) {
       std::optional<int16_t> record;
@@ -96,16 +109,20 @@ class Loader {
   std::optional<Stop> RecordNumber(std::optional<int16_t>& record) {
     double number = 0;
     if (k_.residue) {
+      const int line = in_.LineNumber();
       const std::string text = strings::Trim(in_.ReadItem());
       if (!in_.ok()) return ReadFailure();
       const std::optional<double> value = numtext::ParseNumber(text);
-      if (!value) return std::nullopt;
+      // A field that is no number ends the records where only blank lines
+      // follow it; with more after it, the records after it would be lost.
+      if (!value) return common::OnlyBlanksRemain(in_) ? std::nullopt : std::optional<Stop>(ReadFailure(line));
       number = numtext::RoundHalfEven(*value);
     } else {
       number = in_.ReadNumber();
       if (!in_.ok()) return ReadFailure();
       number = numtext::RoundHalfEven(number);
     }
+    if (common::IsLibraryEndMark(number, in_)) return std::nullopt;
     const std::optional<int16_t> r = numtext::ToInt16(number);
     if (!r) return scan_ ? RecordRange(numtext::ShortText(number)) : Mismatch(numtext::ShortText(number));
     Raise(k_.residue ? d_.sizes.g_MaxResidueIndex : d_.sizes.g_MaxContactIndex, *r);
@@ -210,9 +227,6 @@ class Loader {
       values.push_back(in_.ReadSingle());
     }
     if (!in_.ok()) return ReadFailure();
-    // A draw from a table whose probabilities leave 0 to 1 or fall would
-    // take a value that no table can mean: the table is damage.
-    if (!common::CumulativeProbabilitiesHold(probabilities)) return BadProbabilities(r);
     if (scan_) {
       Raise(Params(), 2);
       Raise(d_.sizes.g_MaxCumPoints, *n);
@@ -320,9 +334,9 @@ class Loader {
   Stop RecordZero() const {
     const std::string text = k_.residue
                                  ? "Residue file " + name_ + " is has a problem. All index numbers must be between 1 "
-                                   "and 2000. It is possible that you have extra spaces at end of file that are being "
+                                   "and 1000. It is possible that you have extra spaces at end of file that are being "
                                    "interpretted as 0."
-                                 : "Contact file " + name_ + " is invalid. Index number must be between 1 and 2000. ";
+                                 : "Contact file " + name_ + " is invalid. Index number must be between 1 and 1000. ";
     return Stop{{text + NotLoaded(), ui::vbInformation, FunctionFileTitle()}};
   }
 
@@ -333,18 +347,10 @@ class Loader {
   }
 
   // An item that does not read as the layout says.
-  Stop ReadFailure() const {
-    return Stop{{k_.word + std::string(" file ") + name_ + " is invalid near line" +
-                     numtext::LeadingBlankText(in_.LineNumber()) + "." + NotLoaded(),
-                 ui::vbInformation, FunctionFileTitle()}};
-  }
-
-  // A cumulative table whose probabilities leave 0 to 1 or fall, named by
-  // its record and the line it ends on.
-  Stop BadProbabilities(int16_t r) const {
-    return Stop{{k_.word + std::string(" file ") + name_ + " is invalid near line" +
-                     numtext::LeadingBlankText(in_.LineNumber()) + ". The probabilities of the cumulative table of "
-                     "index number" + N(r) + " must lie between 0 and 1 and never fall." + NotLoaded(),
+  Stop ReadFailure() const { return ReadFailure(in_.LineNumber()); }
+  Stop ReadFailure(int line) const {
+    return Stop{{k_.word + std::string(" file ") + name_ + " is invalid near line" + numtext::LeadingBlankText(line) +
+                     "." + NotLoaded(),
                  ui::vbInformation, FunctionFileTitle()}};
   }
 

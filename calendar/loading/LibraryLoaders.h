@@ -4,6 +4,11 @@
 // "RESIDUESUBSET", are loaded).  The kind line is matched in upper case and
 // without trimming; the lines before it are the library's documentation.
 //
+// After the kind line the library is judged whole (common/LibraryCheck.h)
+// before a record is counted or stored; record numbers run 1 to 1000, a -1
+// with nothing after it ends the records, and a residue record number that
+// is no number ends them only where nothing but blank lines follows.
+//
 // Two modes: scan (mode not 0) checks the library and raises the table
 // maxima (record numbers, parameter counts, pair counts, distribution-file
 // counts) and collects the constant-library references; fill (mode 0)

@@ -414,7 +414,7 @@ TEST(ReadLibraryFileNamesTest, MissingAndInvalidLibrariesStopTheWalk) {
 
 TEST(ReadLibraryFileNamesTest, LibraryKindsAndFolders) {
   DistviewFolder folder;
-  folder.Write("sub/Lib.SRS", "-1 documentation\r\nRESIDUEMASTER\r\n-5,6,\"in.rdf\",\"Negative numbers pass\",\"\",\"\",0\r\n");
+  folder.Write("sub/Lib.SRS", "-1 documentation\r\nRESIDUEMASTER\r\n5,6,\"in.rdf\",\"A file\",\"\",\"\",0\r\n");
   folder.Write("Old.CON", "\"Oldest layout\"\r\nSTART\r\n1,7,3,\"Old cumulative\"\r\n2,6,\"Old.CDF\",\"File\"\r\n");
   folder.Write("Lib.CON", "CONTACTLIB\r\n1,7,9,2,0,1,1,5,\"Old table\",\"OG\",1\r\n\"doc\"\r\n2,6,\"L.CDF\",\"F\",\"OG\",0\r\n");
   const std::string scenario = folder.DataFolder() + "T.RUD";

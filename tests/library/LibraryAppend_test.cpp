@@ -41,7 +41,7 @@ TEST(AppendPreCheckTest, Messages) {
   } cases[] = {
       {"residue master into contact", "RESIDUEMASTER\r\n1,0,1," + kEntry, kContact,
        "F is not a valid Contact Library file.", "Warning"},
-      {"type 15", "CONTACTMASTER\r\n1,15,1,2," + kEntry, kContact,
+      {"type 15", "CONTACTMASTER\r\n1,15,2,3," + kEntry, kContact,
        "Contact file F is invalid. Distribution type for record number 1 must be between 0 and 14.F was not "
        "completely loaded.",
        title},
@@ -68,15 +68,16 @@ TEST(AppendPreCheckTest, Messages) {
        "Contact file F is invalid at line 2, record 1: a text holds a control character. F was not completely "
        "loaded.",
        title},
-      {"items running onto the next line", "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\"\r\n2,0,1," + kEntry, kContact,
-       "Contact file F is invalid at line 2, record 1: the items of the record do not fit its distribution type. F "
-       "was not completely loaded.",
+      {"a record without its documentation count", "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\"\r\n2,0,1," + kEntry,
+       kContact,
+       "Contact file F is invalid at line 3, record 1: a documentation line holds more than one item, so the "
+       "record's count of documentation lines does not match its lines. F was not completely loaded.",
        title},
       {"a probability below 0", "RESIDUESUBSET\r\n8,7,1,3,0,1,-1,2.5,1,4," + kEntry, kResidue,
        "Residue file F is invalid at line 2, record 8: its cumulative probabilities leave 0 to 1 or fall. F was not "
        "completely loaded.",
        "Reading Residue File for Append"},
-      {"residue subset", "RESIDUESUBSET\r\n1,16,1,2," + kEntry, kResidue,
+      {"residue subset", "RESIDUESUBSET\r\n1,16,2,3," + kEntry, kResidue,
        "Residue file F is invalid. Distribution type for record number 1 must be between 0 and 14.F was not "
        "completely loaded.",
        "Reading Residue File for Append"},
@@ -110,51 +111,59 @@ TEST(CumDistCheckTest, PairRules) {
     std::string entries;
     std::string message;  // "" accepted
   } cases[] = {
-      {"1,\"one\",1,0,2.5\r\n", ""},
+      // A single pair, and two last pairs at 100, make tables a library
+      // cannot draw from past their last point.
+      {"1,\"one\",1,0,2.5\r\n",
+       "Cumulative Distribution file F is invalid at line 4, record 1: its cumulative table has one point only." +
+           tail},
       {"1,\"a\",2,0,1,100,2\r\n2,\"b\",1,10,2.5\r\n", a + " The first percentile is not 0." + tail},
       {"1,\"a\",3,0,1,50,1,100,3\r\n", ""},
-      {"1,\"a\",1,0,1\r\n2,\"b\",4,0,1,50,2,50,3,100,4\r\n",
+      {"1,\"a\",2,0,1,100,2\r\n2,\"b\",4,0,1,50,2,50,3,100,4\r\n",
        a + " The 3th percentile is not greater than the previous percentile." + tail},
-      {"1,\"a\",1,0,1\r\n2,\"b\",3,0,2,60,1,100,3\r\n", a + " The 2th amount is less than the previous amount." + tail},
-      {"1,\"a\",4,0,1,40,2,100,3,100,4\r\n", ""},
-      {"1,\"a\",1,0,1\r\n2,\"b\",2,0,1,90,2\r\n", a + " The last percentile is not 100." + tail},
-      {"1,\"a\",1,0,1\r\n2,\"b\",3,0,1,150,2,100,3\r\n",
-       a + " The percentiles must lie between 0 and 100 and never fall." + tail},
-      {"1,\"a\",1,0,1\r\n2,\"b\",21,0,1\r\n",
+      {"1,\"a\",2,0,1,100,2\r\n2,\"b\",3,0,2,60,1,100,3\r\n", a + " The 2th amount is less than the previous amount." + tail},
+      {"1,\"a\",4,0,1,40,2,100,3,100,4\r\n",
+       "Cumulative Distribution file F is invalid at line 4, record 1: its last two cumulative probabilities are "
+       "equal, so the table cannot be continued past its last point." + tail},
+      {"1,\"a\",3,0,-1,50,1,100,3\r\n",
+       "Cumulative Distribution file F is invalid at line 4, record 1: a cumulative amount is below 0." + tail},
+      {"1,\"a\",2,0,1,100,2\r\n2,\"b\",2,0,1,90,2\r\n", a + " The last percentile is not 100." + tail},
+      {"1,\"a\",2,0,1,100,2\r\n2,\"b\",3,0,1,150,2,100,3\r\n",
+       "Cumulative Distribution file F is invalid at line 5, record 2: its cumulative probabilities leave 0 to 1 or "
+       "fall." + tail},
+      {"1,\"a\",2,0,1,100,2\r\n2,\"b\",21,0,1\r\n",
        a + " Number of observations in each cumulative distribution must be between 1 and 20." + tail},
-      {"1,\"a\",1,0,1\r\n2,\"b\",3,0,1,50", a + tail},
+      {"1,\"a\",2,0,1,100,2\r\n2,\"b\",3,0,1,50", a + tail},
       {"0,\"a\",1,0,1\r\n",
        "Cumulative Distribution file F is invalid. First record number must be between 1 and 500. " + tail},
       // Lines the item reads would pass over or read across.
-      {"1,\"a\",1,0,1\r\n2,\"b\"x,1,0,1\r\n",
+      {"1,\"a\",2,0,1,100,2\r\n2,\"b\"x,1,0,1\r\n",
        "Cumulative Distribution file F is invalid at line 5, record 2: a quoted text is followed by more than a "
        "comma." + tail},
-      {"1,\"a\",1,0,1\r\n2,\"b\x02\",1,0,1\r\n",
+      {"1,\"a\",2,0,1,100,2\r\n2,\"b\x02\",1,0,1\r\n",
        "Cumulative Distribution file F is invalid at line 5, record 2: a text holds a control character." + tail},
-      {"1,\"a\",2,0,1,100,2,3\r\n",
-       "Cumulative Distribution file F is invalid at line 4, record 1: the items of the record do not fit its "
-       "distribution type." + tail},
+      // An entry's items may run over several lines.
+      {"1,\"a\",3\r\n0,0.5\r\n50,1.25\r\n100,2\r\n", ""},
   };
   for (const auto& c : cases) {
     const AppendCheck check = CdlCheck(Cdl(c.entries));
     EXPECT_EQ(check.message, c.message) << c.entries;
     EXPECT_EQ(check.status, c.message.empty() ? 0 : 2) << c.entries;
   }
-  EXPECT_EQ(CdlCheck(Cdl("1,\"a\",1,0,1\r\n2,\"b\",3,0,1,50")).title, "Cumulative Distribution File");
-  EXPECT_EQ(CdlCheck(Cdl("1,\"a\",1,0,1\r\n2,\"b\",1,10,1\r\n")).title, "Reading Cumulative Distribution File");
+  EXPECT_EQ(CdlCheck(Cdl("1,\"a\",2,0,1,100,2\r\n2,\"b\",3,0,1,50")).title, "Cumulative Distribution File");
+  EXPECT_EQ(CdlCheck(Cdl("1,\"a\",2,0,1,100,2\r\n2,\"b\",1,10,1\r\n")).title, "Reading Cumulative Distribution File");
 }
 
 TEST(CumDistCheckTest, RecordNumbers) {
   std::string twelve;
-  for (int n = 1; n <= 12; ++n) twelve += std::to_string(n) + ",\"d\",1,0,1\r\n";
+  for (int n = 1; n <= 12; ++n) twelve += std::to_string(n) + ",\"d\",2,0,1,100,2\r\n";
   for (const char* bad : {"501", "-4"}) {
-    const AppendCheck c = CdlCheck(Cdl(twelve + bad + ",\"d\",1,0,1\r\n"));
+    const AppendCheck c = CdlCheck(Cdl(twelve + bad + ",\"d\",2,0,1,100,2\r\n"));
     EXPECT_EQ(c.message,
               "Cumulative Distribution file F is invalid. Last valid function record number was 12.  Cumulative "
               "distribution library was not completely loaded.")
         << bad;
   }
-  const AppendCheck gaps = CdlCheck(Cdl("1,\"a\",1,0,1\r\n2,\"b\",1,0,1\r\n300,\"c\",1,0,1\r\n"));
+  const AppendCheck gaps = CdlCheck(Cdl("1,\"a\",2,0,1,100,2\r\n2,\"b\",2,0,1,100,2\r\n300,\"c\",2,0,1,100,2\r\n"));
   EXPECT_EQ(gaps.entries, 3);
   EXPECT_EQ(gaps.highest, 300);
   const AppendCheck none = CdlCheck("no section here\r\n");

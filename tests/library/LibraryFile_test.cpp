@@ -30,6 +30,10 @@ const std::vector<int16_t> kAll = {1};
 TEST(LibraryFileTest, ReadWriteReadKeepsEveryField) {
   LibraryTables t = EmptyTables();
   for (int16_t type = 0; type <= 16; ++type) Put(t, type + 3, type, 0.1f * static_cast<float>(type + 1), 2, 3);
+  // Within the entry form's bounds: a record to name, a probability.
+  Put(t, 11, 8, 1, 2, 3);
+  Put(t, 15, 12, .5f);
+  Put(t, 17, 14, .5f, 2, 3);
   Put(t, 40, 7, 1, 3);  // a second table
   t.g_NumCumDists = 2;
   const float pct[] = {0, 33.3f, 100};
@@ -205,7 +209,7 @@ TEST(LibraryFileTest, ReaderMessages) {
        "Contact  file F is invalid at line number 1", title},
       {"documentation cut short", kContact, "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\",30000\r\n\"x\"\r\n", 1,
        "Contact  file F is invalid at line number 1", title},
-      {"residue type 16", kResidue, "RESIDUESUBSET\r\n1,16,1,2," + entry, 0, "", ""},
+      {"residue type 16", kResidue, "RESIDUESUBSET\r\n1,16,2,3," + entry, 0, "", ""},
       // Lines the item reads would pass over or read across.
       {"a description's closing quote lost", kContact,
        "CONTACTMASTER\r\n1,0,1," + entry + "9,8,1,2,0,\"Product of 1 and 2,\"E\",\"\",0\r\n10,0,1," + entry, 1,
@@ -219,23 +223,19 @@ TEST(LibraryFileTest, ReaderMessages) {
        "Contact  file F is invalid at line 2, record 1: a double quote stands inside an unquoted item." + tail, title},
       {"a broken record number", kContact, "CONTACTMASTER\r\n1,0,1," + entry + "2\"x,0,1," + entry, 1,
        "Contact  file F is invalid at line 3: a double quote stands inside an unquoted item." + tail, title},
-      {"items running onto the next line", kContact,
+      // A record without its count takes the next record's number for it,
+      // and that record's line for documentation.
+      {"a record without its documentation count", kContact,
        "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\"\r\n2,0,1," + entry, 1,
-       "Contact  file F is invalid at line 2, record 1: the items of the record do not fit its distribution type." +
-           tail,
+       "Contact  file F is invalid at line 3, record 1: a documentation line holds more than one item, so the "
+       "record's count of documentation lines does not match its lines." + tail,
        title},
       {"an item after the documentation count", kContact, "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\",0,4\r\n", 1,
-       "Contact  file F is invalid at line 2, record 1: the items of the record do not fit its distribution type." +
-           tail,
-       title},
+       "Contact  file F is invalid at line number 2", title},
       {"a negative documentation count", kContact, "CONTACTMASTER\r\n1,0,1,\"d\",\"g\",\"s\",-2\r\n", 1,
-       "Contact  file F is invalid at line 2, record 1: the items of the record do not fit its distribution type." +
-           tail,
-       title},
+       "Contact  file F is invalid at line 2, record 1: its count of documentation lines is below 0." + tail, title},
       {"an old layout's entry that goes on", kContact, "START\r\n1,0,2.5,\"Old\",\"more\"\r\n", 1,
-       "Contact  file F is invalid at line 2, record 1: the items of the record do not fit its distribution type." +
-           tail,
-       title},
+       "Contact  file F is invalid. Last valid line number was 1" + tail, title},
       {"half a pair", kContact, "CONTACTMASTER\r\n1,7,1,2.5,0,1,1,2," + entry, 1,
        "Contact  file F is invalid at line number 1", title},
       // Cumulative probabilities as the file stores them: 0 to 1, never falling.
@@ -249,7 +249,15 @@ TEST(LibraryFileTest, ReaderMessages) {
       {"a probability above 1", kContact, "CONTACTMASTER\r\n8,7,1,2,0,1,1.5,4," + entry, 1,
        "Contact  file F is invalid at line 2, record 8: its cumulative probabilities leave 0 to 1 or fall." + tail,
        title},
-      {"a table that stays at 1", kContact, "CONTACTMASTER\r\n8,7,1,3,0,1,1,2.5,1,4," + entry, 0, "", ""},
+      // Beyond its last point a table follows the line through its last two.
+      {"a table that ends on two equal probabilities", kContact, "CONTACTMASTER\r\n8,7,1,3,0,1,1,2.5,1,4," + entry,
+       1,
+       "Contact  file F is invalid at line 2, record 8: its last two cumulative probabilities are equal, so the "
+       "table cannot be continued past its last point." + tail,
+       title},
+      {"a table with equal probabilities before its end", kContact,
+       "CONTACTMASTER\r\n8,7,1,4,0,1,.5,2.5,.5,4,1,5," + entry, 0, "", ""},
+      {"a table ending below 1", kContact, "CONTACTMASTER\r\n8,7,1,2,0,1,.9,4," + entry, 0, "", ""},
   };
   for (const ReadCase& c : cases) {
     LibraryTables t = EmptyTables(c.kind);
@@ -318,20 +326,20 @@ TEST(LibraryFileTest, AppendShiftsReferences) {
   EXPECT_EQ(Read(t, "\"first\"\r\nCONTACTMASTER\r\n10,0,1,\"\",\"\",\"\",0\r\n").status, 0);
   const LibraryReadOutcome read = Read(t,
                                        "\"second\"\r\nCONTACTSUBSET\r\n"
-                                       "1,8,1,2,0,\"\",\"\",\"\",0\r\n"
-                                       "2,8,1,2,2,\"\",\"\",\"\",0\r\n"
-                                       "3,8,2,1,0,\"\",\"\",\"\",0\r\n"
+                                       "1,8,3,4,0,\"\",\"\",\"\",0\r\n"
+                                       "2,8,3,4,4,\"\",\"\",\"\",0\r\n"
+                                       "3,8,4,5,0,\"\",\"\",\"\",0\r\n"
                                        "4,14,.5,1,2,\"\",\"\",\"\",0\r\n"
                                        "5,13,\"x.SCN\",2,\"\",\"\",\"\",0\r\n",
                                        true);
   EXPECT_EQ(read.status, 0);
   EXPECT_EQ(t.g_HighestRecord, 15);
   EXPECT_EQ(t.g_LibType[10], 0);
-  EXPECT_EQ(t.g_LibParam[11][1], 11);
-  EXPECT_EQ(t.g_LibParam[11][2], 12);
+  EXPECT_EQ(t.g_LibParam[11][1], 13);
+  EXPECT_EQ(t.g_LibParam[11][2], 14);
   EXPECT_EQ(t.g_LibParam[11][3], 0);  // 0 = none stays none
-  EXPECT_EQ(t.g_LibParam[12][3], 12);
-  EXPECT_EQ(t.g_LibParam[13][1], 12);
+  EXPECT_EQ(t.g_LibParam[12][3], 14);
+  EXPECT_EQ(t.g_LibParam[13][1], 14);
   EXPECT_EQ(t.g_LibParam[14][1], .5f);
   EXPECT_EQ(t.g_LibParam[14][3], 12);
   EXPECT_EQ(t.g_LibParam[15][2], 2);  // a record of another library

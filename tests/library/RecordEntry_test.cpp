@@ -11,6 +11,10 @@
 namespace library {
 namespace {
 
+constexpr const char* kParetoTooLarge =
+    "With Pareto distribution, these parameters give values too large to be held (above 1E+38). Enter a smaller "
+    "location (parameter 1) or a larger shape (parameter 2).";
+
 // Records 1 (type 0), 2 (type 1), 3 (type 8 on 1 and 2) and 7 (type 7,
 // table 1) in use, in a library file named "Lib.MCN".
 LibraryTables Library(bool embedded = false) {
@@ -84,12 +88,10 @@ TEST(RecordEntryTest, ChecksInOrder) {
        EntryField::Param3},
       {"lognormal without maximum", 5, Entry("5 - Lognormal", "5", "1", ""), ""},
       // A Pareto's draws (location 1, shape 2) must stay within a single.
-      {"pareto of tiny parameters", 5, Entry("2 - Pareto", ".001", ".001"),
-       "With Pareto distribution, these parameters give values too large to be held (above 1E+38). Enter larger "
-       "parameters."},
-      {"pareto of a tiny shape", 5, Entry("2 - Pareto", "5", ".1"),
-       "With Pareto distribution, these parameters give values too large to be held (above 1E+38). Enter larger "
-       "parameters."},
+      {"pareto of tiny parameters", 5, Entry("2 - Pareto", ".001", ".001"), kParetoTooLarge},
+      {"pareto of a tiny shape", 5, Entry("2 - Pareto", "5", ".1"), kParetoTooLarge},
+      // The advice names what lowers the draws: a huge location with a fair shape.
+      {"pareto of a huge location", 5, Entry("2 - Pareto", "1E+30", ".5"), kParetoTooLarge},
       {"pareto of a small location", 5, Entry("2 - Pareto", ".1", "5"), ""},
       {"pareto", 5, Entry("2 - Pareto", "1.5", "2"), ""},
       {"pareto of location 0", 5, Entry("2 - Pareto", "0", "2"), ""},
@@ -118,6 +120,8 @@ TEST(RecordEntryTest, ChecksInOrder) {
        "Each cumulative amount (after first) must greater than (or same as) previous entry.", EntryField::PairCell, 2,
        2},
       {"pairs with a blank row", 5, Pairs({{"0", "1"}, {"", ""}, {"100", "5"}}), ""},
+      {"pairs of negative amounts", 5, Pairs({{"0", "-4"}, {"50", "-2.5"}, {"100", "-1"}}),
+       "Parameters cannot be set to values < 0.", EntryField::PairCell, 1, 2},
       {"pairs ending below 100", 5, Pairs({{"0", "1"}, {"90", "5"}}), "Last cumulative percentile must be 100.",
        EntryField::PairCell, 2, 1},
       {"pairs not rising", 5, Pairs({{"0", "1"}, {"0", "2"}, {"100", "5"}}),

@@ -128,7 +128,8 @@ TEST_F(AppendTest, ACumulativeLibraryBecomesTypeSevenRecords) {
 }
 
 TEST_F(AppendTest, ACumulativeLibraryWithGapsNeedsRoomForItsHighestNumber) {
-  const std::string file = Write("gaps.CDL", "START-CDL\r\n1,\"a\",1,0,1\r\n2,\"b\",1,0,1\r\n300,\"c\",1,0,1\r\n");
+  const std::string file = Write("gaps.CDL", "START-CDL\r\n1,\"a\",2,0,1,100,2\r\n2,\"b\",2,0,1,100,2\r\n"
+                                              "300,\"c\",2,0,1,100,2\r\n");
   Start("file \"" + file + "\"\nanswer OK\nanswer OK\n");
   Put(1, 0, 1);
   lib().g_NumCumDists = 201;
@@ -147,7 +148,7 @@ TEST_F(AppendTest, ACumulativeLibraryWithGapsNeedsRoomForItsHighestNumber) {
 }
 
 TEST_F(AppendTest, ACumulativeLibraryWithABadPairIsRefused) {
-  const std::string file = Write("bad.CDL", "START-CDL\r\n1,\"a\",1,0,1\r\n2,\"b\",2,10,1,100,2\r\n");
+  const std::string file = Write("bad.CDL", "START-CDL\r\n1,\"a\",2,0,1,100,2\r\n2,\"b\",2,10,1,100,2\r\n");
   Start("file \"" + file + "\"\nanswer OK\n");
   Put(1, 0, 1);
   Open();

@@ -197,5 +197,20 @@ TEST_F(EntryTest, AValueASingleCannotHoldIsNeitherEnteredNorWritten) {
   EXPECT_FALSE(files::FileExists(installation_.folder() / "out_big.MCN"));
 }
 
+// A record the readers refuse, however it came into the tables, is never
+// written: every library the manager saves is one every program reads.
+TEST_F(EntryTest, ARecordTheReadersRefuseIsNotWritten) {
+  Start("file \"out_self.MCN\"\nanswer OK\n");
+  Put(1, 0, 1);
+  Put(2, 8, 2, 1);
+  Open();
+  w().mnuSaveAs.UserClick();
+  EXPECT_TRUE(Boxes().ends_with("box \"Save Library File\" critical [OK]: The library file @/out_self.MCN could not be "
+                                "written: record 2: the record names itself. No program would read the file. The file "
+                                "on disk has not been changed.\nanswer OK\n"))
+      << Boxes();
+  EXPECT_FALSE(files::FileExists(installation_.folder() / "out_self.MCN"));
+}
+
 }  // namespace
 }  // namespace library

@@ -27,8 +27,10 @@ TEST(SubsetLibraryImportTest, RecordNumbersAndTypesAreChecked) {
   } cases[] = {
       {Record(1) + Record(0), "Contact file L.SCN is invalid. Index number must be between 1 and1000. " + tail},
       {Record(1) + Record(1001), "Contact file L.SCN is invalid. Last valid Function index number was1001" + tail},
-      {Record(7) + Record(3) + Record(7), "Contact file L.SCN is invalid. Index #7 is used more than once in this file." + tail},
-      {Record(2, "15,1,2,\"d\",\"\",\"\",0"),
+      // Both lines of a record number used twice are named.
+      {Record(7) + Record(3) + Record(7),
+       "Contact file L.SCN is invalid at line 5, record 7: record 7 is used already at line 3." + tail},
+      {Record(2, "15,3,4,\"d\",\"\",\"\",0"),
        "Contact file L.SCN is invalid. Distribution type for index number2 must be between 0 and 14." + tail},
       // A record cut short, a word where a number stands, too many pairs.
       {Record(4) + "5,1,2", "Contact file L.SCN is invalid. Last valid Function index number was5" + tail},
@@ -186,7 +188,7 @@ TEST(SubsetLibraryImportTest, AFailedImportLeavesTheLibraryBeforeOrNone) {
   for (const std::string& text : failing) {
     for (OnFailure failure : {OnFailure::kKeep, OnFailure::kNoLibrary}) {
       VarnelScript run("answer OK\n");
-      run.folder().Write("work/Good.SCN", "CONTACTSUBSET\r\n" + Record(7) + Record(3, "7,1,1,0,1,\"c\",\"\",\"\",0"));
+      run.folder().Write("work/Good.SCN", "CONTACTSUBSET\r\n" + Record(7) + Record(3, "7,1,2,0,1,1,2,\"c\",\"\",\"\",0"));
       run.folder().Write("work/Bad.SCN", text);
       std::string good = "Good.SCN", bad = "Bad.SCN";
       ASSERT_EQ(ImportLibrary(*run.cx, kContactKind, good, true), 0);
@@ -212,7 +214,7 @@ TEST(SubsetLibraryImportTest, GridsShowTheTablesAndClearOneKind) {
                                        Record(4, "8,1,2,0,\"product\",\"\",\"\",0") +
                                        Record(5, "9,1,2,3,\"sum\",\"\",\"\",0"));
   run.folder().Write("work/G.SRS", "RESIDUESUBSET\r\n" + Record(1, "14,.4,1,2,\"\",\"\",\"\",0") +
-                                       Record(2, "8,1,2,0,\"product\",\"\",\"\",0"));
+                                       Record(2, "8,1,1,0,\"product\",\"\",\"\",0"));
   std::string contact = "G.SCN", residue = "G.SRS";
   ASSERT_EQ(ImportLibrary(*run.cx, kContactKind, contact, true), 0);
   ASSERT_EQ(ImportLibrary(*run.cx, kResidueKind, residue, true), 0);

@@ -134,7 +134,7 @@ TEST(TreatmentListingTest, RoutesSharingALibraryListItOnce) {
   Listing run;
   run.Library("C.SCN", "1,6,\"" + std::string(40, 'x') + ".CDF\",\"long name\",\"\",\"\",0\r\n");
   run.Library("R.SRS", "2,6,\"" + std::string(40, 'y') + ".RDF\",\"long name\",\"\",\"\",0\r\n"
-                       "1,14,50,1,2,\"either\",\"\",\"\",0\r\n");
+                       "1,14,.5,1,2,\"either\",\"\",\"\",0\r\n");
   run.Library("R2.SRS", "1,0,1,\"one\",\"\",\"\",0\r\n");
   run.Route(kInhalation, "C.SCN", "R.SRS");
   run.Route(kDermal, "C.SCN", "R2.SRS");
@@ -151,8 +151,8 @@ TEST(TreatmentListingTest, RoutesSharingALibraryListItOnce) {
   const auto residue = std::find(lines.begin(), lines.end(), "   2     6   " + std::string(40, 'y') + ".RDF");
   ASSERT_NE(residue, lines.end());
   EXPECT_EQ(residue[1], std::string(49, ' ') + "long name");
-  // Records by number, the type-14 first parameter wider than its mask.
-  EXPECT_EQ(residue[-1], "   1    14     50.       1           2" + std::string(11, ' ') + "either");
+  // Records by number, the type-14 probability in its mask.
+  EXPECT_EQ(residue[-1], "   1    14     0.5000       1           2" + std::string(8, ' ') + "either");
   // A dermal route of percents only has no hand-to-mouth table.
   EXPECT_FALSE(Has(lines, "Population  Percent  or Contact"));
   EXPECT_EQ(run.model().g_ResLib.Count, 1);  // the tables hold the libraries read last

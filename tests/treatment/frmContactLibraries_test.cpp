@@ -87,7 +87,8 @@ TEST(frmContactLibrariesTest, AFailedLoadLeavesTheRouteItsPreviousLibrary) {
     const std::string before = run.Side(2);
     run.w().cmdLoadResidueLib.UserClick();
     const std::string t = run.host->Transcript();
-    EXPECT_NE(t.find("Index #50 is used more than once in this file.  Residue library was not completely loaded."),
+    EXPECT_NE(t.find("Twice.SRS is invalid at line 5, record 50: record 50 is used already at line 4.  Residue "
+                     "library was not completely loaded."),
               std::string::npos);
     EXPECT_NE(t.find("Twice.SRS is not a valid Residue Function Library file. Try another file name."),
               std::string::npos);
@@ -104,8 +105,8 @@ TEST(frmContactLibrariesTest, AFailedLoadLeavesTheRouteItsPreviousLibrary) {
     run.folder().Write("work/Twice.SCN", library("CONTACTSUBSET", {1, 2, 3, 4, 4}));
     const std::string before = run.Side(1);
     run.w().cmdLoadContactLib.UserClick();
-    EXPECT_NE(run.host->Transcript().find(
-                  "Index #4 is used more than once in this file.  Contact library was not completely loaded."),
+    EXPECT_NE(run.host->Transcript().find("Twice.SCN is invalid at line 6, record 4: record 4 is used already at line "
+                                          "5.  Contact library was not completely loaded."),
               std::string::npos);
     EXPECT_EQ(run.Side(1), before);
     run.w().cmdHtM.UserClick();

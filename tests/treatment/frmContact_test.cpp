@@ -119,7 +119,8 @@ TEST(frmContactTest, ALibraryThatFailsAtSetUpLeavesItsTableNoRecord) {
                                            record + "2" + record + "50" + record + "50" + record);
     (kind == 1 ? run.model().g_ContactLibFile : run.model().g_ResidueLibFile)[kDermal] = name;
     run.Route(kDermal);
-    EXPECT_NE(run.host->Transcript().find("Index #50 is used more than once in this file."), std::string::npos);
+    EXPECT_NE(run.host->Transcript().find(name + " is invalid at line 5, record 50: record 50 is used already at line 4."),
+              std::string::npos);
     EXPECT_EQ(records(run.model().g_ResLib), none) << kind;
     EXPECT_EQ(run.w().grdExposLib.Rows(), 1);
     if (kind == 1) {

@@ -16,7 +16,7 @@ using testing::OkBox;
 // documentation lines, a point value, a lognormal, a distribution file.
 std::string Master(const std::string& kindLine = "RESIDUEMASTER") {
   std::string text = "\"Documentation of the master\"\r\n" + kindLine + "\r\n";
-  text += "1,9,1,2,3,\"Sum\",\"\",\"\",12\r\n";
+  text += "1,9,2,3,4,\"Sum\",\"\",\"\",12\r\n";
   for (int i = 1; i <= 12; ++i) text += "\"documentation line " + std::to_string(i) + "\"\r\n";
   text += "2,0,.75,\"Point\",\"\",\"\",0\r\n";
   text += "3,5,5,1.5,20,\"Lognormal\",\"G\",\"S\",1\r\n\"one line\"\r\n";
@@ -107,7 +107,7 @@ TEST_F(ConstantTest, EachRefusalHasItsMessageAndStoresNothing) {
   EXPECT_EQ(Resolve("Bad.MRS", 3), 2);
   EXPECT_EQ(Transcript(), OkBox("Loading Constant Distributions", "information",
                                 Prefix("Bad.MRS") + " File " + folder.File("Bad.MRS") +
-                                    " is invalid. Index numbers must be between 1 and 2000.   Constant library was not "
+                                    " is invalid. Index numbers must be between 1 and 1000.   Constant library was not "
                                     "completely loaded. Can't continue."));
   EXPECT_EQ(Resolve("Gone.MRS", 3), 2);
   EXPECT_EQ(Transcript(), Box("Warning", "none", "[OK]",

@@ -191,9 +191,15 @@ TEST_F(ReaderTest, ANegativeResidueIsRefusedWithItsLine) {
                 "Error in file " + name + " at line 1. The residue -.5 is negative" + tail);
   EXPECT_EQ(stats[1].NValues, 0);
 
-  folder.Write("x.cdf", kFourTitleLines + "-1\r\n2, -0.5\r\n");
-  ASSERT_EQ(Read({"", "x.cdf"}, "", 0, false, DistributionKind::kCDF), 0) << Transcript();
-  EXPECT_EQ(Stored(), (std::vector<float>{-1, -0.5f, -0.5f}));
+  // The files a library names hold amounts that cannot be negative either:
+  // contact, exposure and constant-library files alike.
+  folder.Write("x.cdf", kFourTitleLines + "1\r\n2, -0.5\r\n");
+  for (DistributionKind kind : {DistributionKind::kCDF, DistributionKind::kEDF, DistributionKind::kCL}) {
+    EXPECT_EQ(Read({"", "x.cdf"}, "answer OK\n", 0, false, kind), 1);
+    EXPECT_EQ(Transcript(), OkBox(kTitle, "none",
+                                  "Error in file " + folder.File("x.cdf") + " at line 6. The residue -0.5 is negative" +
+                                      tail));
+  }
 }
 
 TEST_F(ReaderTest, ACancelWhileCheckingGivesTwoAndWhileStoringOne) {

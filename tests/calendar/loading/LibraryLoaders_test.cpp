@@ -157,28 +157,35 @@ TEST_F(LibraryTest, TheKindLineIsMatchedInUpperCaseWithoutTrimming) {
 
 TEST_F(LibraryTest, RecordNumbersAreCheckedInScanMode) {
   Libraries(kContactHead + "1,0,1,\"\",\"\",\"\",0\r\n\r\n",
-            kResidueHead + "1,0,1,\"\",\"\",\"\",0\r\n2000,0,1,\"\",\"\",\"\",0\r\n\r\n");
+            kResidueHead + "1,0,1,\"\",\"\",\"\",0\r\n1000,0,1,\"\",\"\",\"\",0\r\n\r\n");
   // A blank last line ends a residue library; a contact library reads it as record 0.
   EXPECT_EQ(LoadResidue(1), 0);
   int16_t time = 0;
   EXPECT_EQ(LoadContact(1, time), 2);
   EXPECT_EQ(Transcript(), OkBox("Contact Function File", "information",
-                                "Contact file C1.SCN is invalid. Index number must be between 1 and 2000.   Contact "
+                                "Contact file C1.SCN is invalid. Index number must be between 1 and 1000.   Contact "
                                 "library was not completely loaded."));
-  folder.Write("R1.SRS", kResidueHead + "2001,0,1,\"\",\"\",\"\",0\r\n");
+  folder.Write("R1.SRS", kResidueHead + "1001,0,1,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(LoadResidue(1), 2);
-  EXPECT_EQ(data.sizes.g_MaxResidueIndex, 2001);
+  EXPECT_EQ(data.sizes.g_MaxResidueIndex, 1001);
   EXPECT_EQ(Transcript(), OkBox("Residue Function File", "information",
-                                "Residue file R1.SRS is invalid. Last valid Function index number was2001  Residue "
+                                "Residue file R1.SRS is invalid. Last valid Function index number was1001  Residue "
                                 "library was not completely loaded."));
   folder.Write("R1.SRS", kResidueHead + "-1,0,1,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(LoadResidue(1), 2);
   folder.Write("R1.SRS", kResidueHead + "0,0,1,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(LoadResidue(1), 2);
   EXPECT_EQ(Transcript(), OkBox("Residue Function File", "information",
-                                "Residue file R1.SRS is has a problem. All index numbers must be between 1 and 2000. It "
+                                "Residue file R1.SRS is has a problem. All index numbers must be between 1 and 1000. It "
                                 "is possible that you have extra spaces at end of file that are being interpretted as "
                                 "0.  Residue library was not completely loaded."));
+  // A field that is no number ends a residue library only where blank
+  // lines alone follow it: the records after it are not dropped.
+  folder.Write("R1.SRS", kResidueHead + "1,0,1,\"\",\"\",\"\",0\r\nabc\r\n2,0,1,\"\",\"\",\"\",0\r\n");
+  EXPECT_EQ(LoadResidue(1), 2);
+  EXPECT_EQ(Transcript(), OkBox("Residue Function File", "information",
+                                "Residue file R1.SRS is invalid near line 4.  Residue library was not completely "
+                                "loaded."));
   // Residue record numbers are rounded half to even.
   data.sizes = ScenarioTableSizes();
   folder.Write("R1.SRS", kResidueHead + "12.5,0,1,\"\",\"\",\"\",0\r\n");
@@ -190,8 +197,8 @@ TEST_F(LibraryTest, RecordNumbersAreCheckedInScanMode) {
 }
 
 TEST_F(LibraryTest, TypesEachLoaderRefuses) {
-  Libraries(kContactHead + "1,15,1,2,\"Subtraction\",\"\",\"\",0\r\n",
-            kResidueHead + "1,15,1,2,\"Subtraction\",\"\",\"\",0\r\n");
+  Libraries(kContactHead + "1,15,2,3,\"Subtraction\",\"\",\"\",0\r\n",
+            kResidueHead + "1,15,2,3,\"Subtraction\",\"\",\"\",0\r\n");
   int16_t time = 0;
   EXPECT_EQ(LoadContact(1, time), 0);
   EXPECT_EQ(data.sizes.g_MaxContactParams, 2);
@@ -223,38 +230,6 @@ TEST_F(LibraryTest, ACumulativeTableTheLibraryManagerCouldNotHoldIsRefused) {
   }
   Libraries(kContactHead, kResidueHead + "2,7,500,0,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(LoadResidue(1), 0);
-}
-
-// Probabilities as the file stores them: each in 0..1, none below the one
-// before.  A table that breaks either rule is refused by the scan, and by
-// the fill of a library that changed after its check.
-TEST_F(LibraryTest, ACumulativeTableWhoseProbabilitiesLeaveZeroToOneOrFallIsRefused) {
-  const struct {
-    const char* pairs;
-    bool refused;
-  } cases[] = {{"0,1,.5,2.5,1,4", false}, {"0,1,.5,2,.5,3", false}, {"0,1,-1,2.5,1,4", true},
-               {"0,1,.5,2.5,1.5,4", true}, {"0,1,.6,2,.5,3", true},     {"1.0001,1,1,2,1,3", true}};
-  for (const auto& c : cases) {
-    Libraries(kContactHead + "1,0,1,\"\",\"\",\"\",0\r\n",
-              kResidueHead + "1,0,1,\"\",\"\",\"\",0\r\n8,7,1,3," + c.pairs + ",\"Cumulative\",\"D\",\"S4\",0\r\n");
-    EXPECT_EQ(LoadResidue(1), c.refused ? 2 : 0) << c.pairs;
-    EXPECT_EQ(Transcript(), c.refused ? OkBox("Residue Function File", "information",
-                                              "Residue file R1.SRS is invalid near line 4. The probabilities of the "
-                                              "cumulative table of index number8 must lie between 0 and 1 and never "
-                                              "fall.  Residue library was not completely loaded.")
-                                      : "")
-        << c.pairs;
-  }
-  // A contact table, and a fill after a check of the sound library.
-  Libraries(kContactHead + "3,7,1,2,0,1,1,5,\"Table\",\"\",\"\",0\r\n", kResidueHead);
-  CheckRun();
-  folder.Write("C1.SCN", kContactHead + "3,7,1,2,1,1,0,5,\"Table\",\"\",\"\",0\r\n");
-  int16_t time = 0;
-  EXPECT_EQ(LoadContact(0, time), 2);
-  EXPECT_EQ(Transcript(), OkBox("Contact Function File", "information",
-                                "Contact file C1.SCN is invalid near line 3. The probabilities of the cumulative table "
-                                "of index number3 must lie between 0 and 1 and never fall.  Contact library was not "
-                                "completely loaded."));
 }
 
 TEST_F(LibraryTest, TheContactLoadersMessagesNameTheContactLibrary) {

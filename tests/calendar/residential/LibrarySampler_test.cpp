@@ -33,21 +33,22 @@ TEST_F(EngineTest, ARecordReachedTwiceInOneCallTakesOneUniformValue) {
 }
 
 TEST_F(EngineTest, ARecordNestedBeyondFourLevelsStopsTheRun) {
-  const std::string chain = "1,9,2,0,0,\"\",\"\",\"\",0\n2,9,3,0,0,\"\",\"\",\"\",0\n3,9,4,0,0,\"\",\"\",\"\",0\n"
-                            "4,9,5,0,0,\"\",\"\",\"\",0\n";
+  // Each sum adds record 7, of value 0: a sum names two records.
+  const std::string chain = "1,9,2,7,0,\"\",\"\",\"\",0\n2,9,3,7,0,\"\",\"\",\"\",0\n3,9,4,7,0,\"\",\"\",\"\",0\n"
+                            "4,9,5,7,0,\"\",\"\",\"\",0\n";
   const struct {
     bool contact;
     const char* fifth;  // record 5, at level 4
     const char* text;
   } cases[] = {
       {true, "5,0,1,\"\",\"\",\"\",0\n", nullptr},
-      {true, "5,9,6,0,0,\"\",\"\",\"\",0\n",
+      {true, "5,9,6,7,0,\"\",\"\",\"\",0\n",
        " Contact distribution recursion is limited to four levels. The following recursion sequence will not pass "
        "this test:  record "},
       {true, "5,14,.5,6,6,\"\",\"\",\"\",0\n",
        " contact distribution with 'Either-Or Index' is limited to three levels. The following recursion sequence "
        "will not pass this test: record "},
-      {false, "5,8,6,0,0,\"\",\"\",\"\",0\n",
+      {false, "5,8,6,7,0,\"\",\"\",\"\",0\n",
        " residue distribution recursion is limited to four levels. The following recursion sequence will not pass "
        "this test: record "},
       {false, "5,14,.5,6,6,\"\",\"\",\"\",0\n",
@@ -55,7 +56,7 @@ TEST_F(EngineTest, ARecordNestedBeyondFourLevelsStopsTheRun) {
        "will not pass this test: record "},
   };
   for (const auto& c : cases) {
-    const std::string library = chain + c.fifth + "6,0,1,\"\",\"\",\"\",0\n";
+    const std::string library = chain + c.fifth + "6,0,1,\"\",\"\",\"\",0\n7,0,0,\"\",\"\",\"\",0\n";
     contacts = c.contact ? library : "1,0,1,\"\",\"\",\"\",0\n3,0,1,\"\",\"\",\"\",0\n";
     residues = c.contact ? "1,0,1,\"\",\"\",\"\",0\n2,0,1,\"\",\"\",\"\",0\n" : library;
     Load({Rud()});

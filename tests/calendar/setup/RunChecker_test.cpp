@@ -197,8 +197,15 @@ TEST(RunCheckerTest, ADamagedLibraryOfTheSampleListStopsTheCheck) {
        "the dermal exposure route uses contact record 10 at line 70, which names record 1, which contact library "
        "Calendar.SCN does not define."},
       {"Calendar.SRS", "8,7,1,3,0,1,.5,2.5,1,4,", "8,7,1,3,0,1,-1,2.5,1,4,", "Residue Function File",
-       "Residue file Calendar.SRS is invalid near line 14. The probabilities of the cumulative table of index number8 "
-       "must lie between 0 and 1 and never fall.  Residue library was not completely loaded."},
+       "Residue file Calendar.SRS is invalid at line 14, record 8: its cumulative probabilities leave 0 to 1 or fall.  "
+       "Residue library was not completely loaded."},
+      // Values the entry form refuses, and a record number used twice.
+      {"Calendar.SCN", "1,0,.25,", "1,0,-.25,", "Contact Function File",
+       "Contact file Calendar.SCN is invalid at line 4, record 1: a parameter is below 0 (parameters cannot be set to "
+       "values < 0).  Contact library was not completely loaded."},
+      {"Calendar.SCN", "6,5,5,", "5,0,99,\"Duplicate 5\",\"C\",\"S3\",0\r\n6,5,5,", "Contact Function File",
+       "Contact file Calendar.SCN is invalid at line 11, record 5: record 5 is used already at line 10.  Contact "
+       "library was not completely loaded."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
