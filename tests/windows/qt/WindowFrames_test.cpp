@@ -6,12 +6,15 @@
 // of the screen go to $SUITE_WINDOW_SHOTS/PROGRAM_FORM.png.
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "acute/AcuteContext.h"
@@ -26,9 +29,11 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "tests/dietary/LoadedInstallation.h"
+#include "tests/library/SampleMaster.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/platform/qt/QtTestHelpers.h"
 #include "tests/platform/qt/WindowFrames.h"
+#include "tests/treatment/SampleScenario.h"
 #include "tests/treatment/VarnelScript.h"
 #include "treatment/VarnelContext.h"
 
@@ -80,7 +85,28 @@ TEST(WindowManagerQtTest, Pelqmain31) {
 
 TEST(WindowManagerQtTest, Shelvo9) {
   SKIP_WITHOUT_A_WINDOW_MANAGER();
-  for (int set : {1, 2}) qt_test::ExpectEveryFrameInsideTheScreen<library::ShelvoContext>("shelvo9", set);
+  for (int set : {1, 2}) {
+    std::string master;
+    qt_test::ExpectEveryFrameInsideTheScreen<library::ShelvoContext>(
+        "shelvo9", set, [&](const testing_support::TempInstallation& folder) { master = folder.folder() / "Sample.MCN"; },
+        [&](library::ShelvoContext& c, FrameCheck& check) {
+          // A click on a record's row shows its frame at the window's right,
+          // the typing going into its Description: both in sight.
+          EXPECT_EQ(library::StartWithMaster(c, master), 0);
+          EXPECT_EQ(c.shelvo.grdLib.UserCellClick(6, 1), ui::UserResult::Done);
+          EXPECT_TRUE(c.shelvo.txtDocSF.HasFocus());
+          check.Check(c.shelvo, "_after_a_click_on_row_6");
+          check.InSight(c.shelvo.fraDataEntry, "frmShelvo after a click on row 6: ");
+        });
+  }
+}
+
+/// The content of the window scrolled to: "X,Y".
+std::string ScrolledTo(QWidget& window) {
+  const auto* area = window.findChild<QScrollArea*>();
+  if (!area) return "no scroll area";
+  return std::to_string(area->horizontalScrollBar()->value()) + "," +
+         std::to_string(area->verticalScrollBar()->value());
 }
 
 TEST(WindowManagerQtTest, Varnel9) {
@@ -91,6 +117,38 @@ TEST(WindowManagerQtTest, Varnel9) {
         [](const testing_support::TempInstallation& folder) { treatment::WriteCalendarProgram(folder.folder()); },
         [](treatment::VarnelContext&, FrameCheck&) {});
   }
+}
+
+// The route window opened again starts as it opened first, at its top
+// left as far as its focused control lets it, wherever the person left it
+// scrolled.
+TEST(WindowManagerQtTest, Varnel9sRouteWindowOpensAgainAtItsTopLeft) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  testing_support::TempInstallation folder(2);
+  treatment::WriteCalendarProgram(folder.folder());
+  qtui::QtHost host;
+  auto context = treatment::WithSampleScenario(host, folder);
+  treatment::VarnelContext& c = *context;
+  FrameCheck check(host, "varnel9");
+  c.main.mnuInhalation.Click();
+  check.Check(c.contact, "_opened");
+  QWidget* window = host.WindowOf(c.contact);
+  ASSERT_NE(window, nullptr);
+  auto* area = window->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  // At its left, and as high as its focused button at the bottom lets it.
+  const std::string first = ScrolledTo(*window);
+  EXPECT_EQ(first.substr(0, 2), "0,");
+  // The person scrolls to the middle of what the window does not hold.
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum() / 2);
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+  c.contact.Hide();
+  c.main.mnuInhalation.Click();
+  check.Check(c.contact, "_opened_again");
+  EXPECT_EQ(ScrolledTo(*window), first);
+  EXPECT_EQ(check.faults, std::vector<std::string>());
+  for (ui::Form* form : host.screen().forms()) form->SetVisible(false);
+  context.reset();  // the windows go before the host
 }
 
 TEST(WindowManagerQtTest, Menumatch2) {
