@@ -168,6 +168,44 @@ TEST(WindowManagerQtTest, Sorv914) {
   }
 }
 
+/// The window's place from the bottom of the window manager's stack; the
+/// stack's size for a window it does not list.
+long StackPlace(const QWidget& window) {
+  const std::vector<unsigned long> stack = qt_test::StackingOrder();
+  return std::find(stack.begin(), stack.end(), window.winId()) - stack.begin();
+}
+
+// The individual exposure window stays above the settings window that
+// shows it, also when a run brings the settings window forward as it ends,
+// and its button brings it to the front again.
+TEST(WindowManagerQtTest, Sorv914sIndividualWindowStaysAboveTheSettingsWindow) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  testing_support::TempInstallation folder(2);
+  qtui::QtHost host;
+  auto context = std::make_unique<calendar::SorvContext>(host);
+  calendar::AnalysisSetUp& a = context->analysis;
+  FrameCheck check(host, "sorv914");
+  calendar::ShowAnalysisSettings(*context);
+  check.Check(a.zaziForm);
+  a.zaziForm.txtAGM.SetText("Sample.AGM");
+  a.zaziForm.cmdSingleInd.UserClick();
+  check.Check(a.individualForm, "_from_the_settings");
+  QWidget* settings = host.WindowOf(a.zaziForm);
+  QWidget* individual = host.WindowOf(a.individualForm);
+  ASSERT_NE(individual, nullptr);
+  ASSERT_GT(StackPlace(*individual), StackPlace(*settings)) << "the individual window opened behind";
+  a.zaziForm.Show();  // as the end of a run shows it
+  QTest::qWait(300);  // the window manager restacks
+  EXPECT_GT(StackPlace(*individual), StackPlace(*settings)) << "the run's end buried the individual window";
+  a.zaziForm.cmdSingleInd.UserClick();
+  QTest::qWait(300);
+  EXPECT_GT(StackPlace(*individual), StackPlace(*settings)) << "chosen again, the individual window stays behind";
+  EXPECT_EQ(host.screen().ActiveForm(), &a.individualForm);
+  EXPECT_EQ(check.faults, std::vector<std::string>());
+  for (ui::Form* form : host.screen().forms()) form->SetVisible(false);
+  context.reset();  // the windows go before the host
+}
+
 TEST(WindowManagerQtTest, Distview3) {
   SKIP_WITHOUT_A_WINDOW_MANAGER();
   for (int set : {1, 2}) qt_test::ExpectEveryFrameInsideTheScreen<distdoc::DistviewContext>("distview3", set);
