@@ -334,8 +334,12 @@ void FormWindow::ApplyWindowFlags() {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form_.ControlBox()) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-      if (form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
-      if (form_.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
+      // A dialog's border (fixed dialog, tool windows) has no minimise or
+      // maximise button, whatever the form's buttons say.
+      const int16_t border = form_.BorderStyle();
+      const bool buttons = border == ui::vbFixedSingle || border == ui::vbSizable;
+      if (buttons && form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
+      if (buttons && form_.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
     }
   }
   if (window_->windowFlags() == flags) return;

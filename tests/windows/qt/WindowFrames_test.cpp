@@ -20,6 +20,7 @@
 #include "acute/AcuteContext.h"
 #include "calendar/SorvContext.h"
 #include "calendar/shell/AnalysisSide.h"
+#include "common/frmCalendar.h"
 #include "chronic/ChronicContext.h"
 #include "convert/ConvertContext.h"
 #include "dietary/PelqContext.h"
@@ -204,6 +205,44 @@ TEST(WindowManagerQtTest, Sorv914sIndividualWindowStaysAboveTheSettingsWindow) {
   EXPECT_EQ(check.faults, std::vector<std::string>());
   for (ui::Form* form : host.screen().forms()) form->SetVisible(false);
   context.reset();  // the windows go before the host
+}
+
+// The Weekly Calendar of varnel9 and sorv914, a reference window, is fixed
+// size without minimise or maximise buttons: its hints to the window
+// manager ask for a title bar with the close button alone, and the window
+// manager offers no maximise or resize (openbox offers a minimise to every
+// window, whatever its hints say).
+TEST(WindowManagerQtTest, TheWeeklyCalendarIsAFixedWindowWithoutMinimiseOrMaximise) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  qtui::QtHost host;
+  {
+    common::frmCalendar calendar(host);
+    FrameCheck check(host, "common");
+    calendar.Show();
+    check.Check(calendar);
+    EXPECT_EQ(check.faults, std::vector<std::string>());
+    QWidget* window = host.WindowOf(calendar);
+    ASSERT_NE(window, nullptr);
+    const std::string actions =
+        qt_test::XTool("xprop", {"-id", QString::number(window->winId()), "_NET_WM_ALLOWED_ACTIONS"}).value_or("");
+    EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+    for (const char* offered : {"_NET_WM_ACTION_MAXIMIZE", "_NET_WM_ACTION_RESIZE"}) {
+      EXPECT_EQ(actions.find(offered), std::string::npos) << actions;
+    }
+    // The Motif hints: flags, functions, decorations, as xprop prints them
+    // ("= 0x3, 0x26, 0x3a, 0x0, 0x0").
+    const std::string hints =
+        qt_test::XTool("xprop", {"-id", QString::number(window->winId()), "_MOTIF_WM_HINTS"}).value_or("");
+    std::vector<long> motif;
+    for (size_t at = hints.find("0x"); at != std::string::npos; at = hints.find("0x", at + 2)) {
+      motif.push_back(std::stol(hints.substr(at), nullptr, 16));
+    }
+    ASSERT_GE(motif.size(), 3u);
+    constexpr long kMinimise = 8, kMaximise = 16, kMinimiseButton = 32, kMaximiseButton = 64;
+    EXPECT_EQ(motif[1] & (kMinimise | kMaximise), 0) << "functions " << motif[1];
+    EXPECT_EQ(motif[2] & (kMinimiseButton | kMaximiseButton), 0) << "decorations " << motif[2];
+    calendar.Unload();
+  }
 }
 
 TEST(WindowManagerQtTest, Distview3) {
