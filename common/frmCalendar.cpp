@@ -51,6 +51,9 @@ frmCalendar::frmCalendar(ui::Host& host) : ui::Form(host, "frmCalendar") {}
 
 void frmCalendar::Design() {
   SetCaption("Weekly Calendar");
+  // A reference window of fixed content: fixed size, without minimise or
+  // maximise buttons.
+  SetBorderStyle(ui::vbFixedDouble);
   const int32_t kWidths[] = {750, 650, 550, 100, 750, 650, 550};
   int32_t columns = 0;
   for (int32_t width : kWidths) columns += width;

@@ -150,6 +150,10 @@ class frmDMF : public ui::Form {
   void MarkUnchanged() { unchangedText_ = EditedText(); }
   /// True when nothing typed would be lost, after the user's answer.
   bool ReadyToLeave();
+  /// ReadyToLeave's question and save before what is typed is replaced
+  /// (`prompt` and `title` the question's): true when nothing would be
+  /// lost, false after Cancel or a save that did not happen.
+  bool ReadyToReplace(const std::string& prompt, const std::string& title);
 
   // Reports.
   void cmdShowLast_Click();

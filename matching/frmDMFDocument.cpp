@@ -102,9 +102,12 @@ std::string frmDMF::EditedText() const {
 }
 
 bool frmDMF::ReadyToLeave() {
+  return ReadyToReplace("Do you want to save the current file before exiting?", "Exit Menumatch");
+}
+
+bool frmDMF::ReadyToReplace(const std::string& prompt, const std::string& title) {
   if (EditedText() == unchangedText_) return true;
-  const ui::MsgBoxResult answer = MsgBox("Do you want to save the current file before exiting?",
-                                         ui::vbYesNoCancel | ui::vbQuestion, "Exit Menumatch");
+  const ui::MsgBoxResult answer = MsgBox(prompt, ui::vbYesNoCancel | ui::vbQuestion, title);
   if (answer == ui::vbCancel) return false;
   if (answer == ui::vbNo) return true;
   // Saved to the file open, else under a name the user gives; a cancelled
@@ -225,6 +228,8 @@ void frmDMF::mnuNew_Click() {
 
 void frmDMF::mnuExisting_Click() {
   if (RefusedWhileOpen()) return;
+  // The file read replaces notes and criteria typed with no file open.
+  if (!ReadyToReplace("Do you want to save the current file before opening another one?", "Open Existing")) return;
   int16_t result = 0;
   GetDocFileName(2, result);
   if (result == 1) {

@@ -127,6 +127,9 @@ PassEnd EndOfPass(RunState& run) {
   }
   if (run.SinglePerson()) {
     run.CloseOutput(run.trace);
+    // The settings window the checker disabled takes the person's input
+    // again; it stays behind the individual window that asked for the run.
+    run.windows.EnableSettings(true);
     return PassEnd::kDone;
   }
   if (s.CECPass < 2 && !DeliverReports(run)) return PassEnd::kDone;

@@ -234,7 +234,10 @@ void frmZaZi::cmdSingleInd_Click() {
            ui::vbInformation, "Sorvane Individual Exposure Calculations");
     return;
   }
-  s_.individualForm.Show();
+  // Owned by this window, the individual window stays above it through a
+  // run, which brings this window forward when it ends; shown again, it
+  // comes to the front.
+  s_.individualForm.Show(ui::vbModeless, this);
 }
 
 }  // namespace calendar

@@ -344,8 +344,12 @@ void FormWindow::ApplyWindowFlags() {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form_.ControlBox()) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-      if (form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
-      if (form_.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
+      // A dialog's border (fixed dialog, tool windows) has no minimise or
+      // maximise button, whatever the form's buttons say.
+      const int16_t border = form_.BorderStyle();
+      const bool buttons = border == ui::vbFixedSingle || border == ui::vbSizable;
+      if (buttons && form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
+      if (buttons && form_.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
     }
   }
   if (window_->windowFlags() == flags) return;
@@ -408,17 +412,32 @@ QWidget* FormWindow::FocusWidget() const {
   return focused ? WidgetOf(*focused) : nullptr;
 }
 
+QRect FormWindow::KeysPart(QWidget& widget) const {
+  // A grid takes the keys at its current cell: the controls above a grid
+  // that fits the window in height stay in sight while that cell shows.
+  ui::Control* c = ControlOf(&widget);
+  auto* view = dynamic_cast<GridView*>(&widget);
+  if (view && c && c->kind() == ui::ControlKind::FlexGrid) {
+    const auto& grid = static_cast<const ui::FlexGrid&>(*c);
+    const QRect cell = view->CellRect(grid.Row(), grid.Col());
+    if (!cell.isEmpty()) return QRect(view->viewport()->mapTo(view, cell.topLeft()), cell.size());
+  }
+  return widget.rect();
+}
+
 void FormWindow::ScrollIntoView(QWidget* widget) {
   if (!widget || !window_->isVisible() || !client_->isAncestorOf(widget) || !widget->isVisibleTo(client_)) return;
-  const QRect shown(widget->mapTo(client_, QPoint(0, 0)), widget->size());
+  const QRect part = KeysPart(*widget);
+  const QRect shown(widget->mapTo(client_, part.topLeft()), part.size());
   const QSize room = scroll_->viewport()->size();
   // Along one axis: the least scroll that shows [start, start + length),
-  // its start where it is longer than the room.
+  // or its start where it is longer than the room (the controls above a
+  // large grid stay in sight while its first rows show).
   const auto along = [](QScrollBar* bar, int start, int length, int room) {
     const int from = bar->value();
-    if (length > room || start < from) {
+    if (start < from || (length > room && start >= from + room)) {
       bar->setValue(start);
-    } else if (start + length > from + room) {
+    } else if (length <= room && start + length > from + room) {
       bar->setValue(start + length - room);
     }
   };
@@ -778,8 +797,9 @@ void FormWindow::Focus(ui::Control& control) {
   }
   w->setFocus(reason);
   // The keys go where the person can see them, also in a window smaller
-  // than its form.
-  ScrollIntoView(w);
+  // than its form; a control the person clicked is in sight already, and
+  // its window does not move under the mouse.
+  if (&control != pressed_) ScrollIntoView(w);
   w->update();
   // Qt drops the selection shown when a text loses the focus; the model
   // keeps it, and shows it again here.
@@ -930,6 +950,16 @@ bool FormWindow::Mouse(QObject* watched, QMouseEvent* event) {
   QtHost::InputBy byMouse(host_, Qt::MouseFocusReason);
   auto alive = alive_;
   ui::Control* c = ControlOf(watched);
+  // The control under the mouse for the model's answer to it.
+  struct Pressing {
+    FormWindow& window;
+    std::shared_ptr<bool> alive;
+    ui::Control* outer;
+    ~Pressing() {
+      if (*alive) window.pressed_ = outer;
+    }
+  } pressing{*this, alive, pressed_};
+  pressed_ = c;
   if (!c) {
     if (event->type() == QEvent::MouseButtonPress) ActivateByPerson();
     return false;

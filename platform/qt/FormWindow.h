@@ -131,9 +131,13 @@ class FormWindow {
   /// The owner form's window when it is shown.
   QWidget* OwnerWindow() const;
   /// Scrolls the form's content as little as needed to show `widget` (one
-  /// of its controls' widgets) whole in the visible part of the window, or
-  /// its top left where it is larger; nothing while the window is hidden.
+  /// of its controls' widgets; its KeysPart) whole in the visible part of
+  /// the window, or its top or left edge where it is larger; nothing while
+  /// the window is hidden.
   void ScrollIntoView(QWidget* widget);
+  /// The part of a control's widget where its keys go, in the widget's
+  /// pixels: a grid's current cell where it shows, else the whole widget.
+  QRect KeysPart(QWidget& widget) const;
   /// The widget of the form's control that has (or last had) the focus.
   QWidget* FocusWidget() const;
 
@@ -191,6 +195,7 @@ class FormWindow {
   std::map<const ui::Menu*, MenuEntry> menus_;
   bool listPressTaken_ = false;   // a list box press chose an item, release included
   bool gridCellPress_ = false;    // the grid's press was on a cell
+  ui::Control* pressed_ = nullptr;  // the control whose mouse input the model answers now
 };
 
 }  // namespace qtui

@@ -86,6 +86,42 @@ TEST(frmDMFDocumentTest, OpenExistingReadsTheFileIntoTheWindow) {
   EXPECT_EQ(run.context->doc.g_MatchFileName, fixture.Work("Old.DMFN"));
 }
 
+// With no file open, Open Existing asks before the file read replaces
+// notes or criteria typed, as Exit does; Cancel keeps them and opens
+// nothing, No reads the file over them.
+TEST(frmDMFDocumentTest, OpenExistingAsksBeforeTypedNotesOrCriteriaAreReplaced) {
+  const std::string question = Box("Open Existing", "question [Yes]/No/Cancel",
+                                   "Do you want to save the current file before opening another one?");
+  const struct {
+    const char* what;
+    std::string script;
+    std::string answers;  ///< the transcript after the typing, from the question on
+    int16_t open;         ///< g_DocFileOpen after
+  } cases[] = {
+      {"notes typed, cancelled",
+       "type frmDMF.txtDocNotes \"mine\"\nclick frmDMF.mnuExisting\nanswer Cancel\nshow frmDMF.txtDocNotes\n",
+       question + "answer Cancel\nfrmDMF.txtDocNotes: mine\n", 0},
+      {"a criterion ticked, not saved",
+       "click frmDMF.chkGroup(3)\nclick frmDMF.mnuExisting\nanswer No\nfile \"Old.DMXN\"\nshow frmDMF.chkGroup(3)\n",
+       question + "answer No\n" + Dialog("open", kOpenTitle, "@WORK@") +
+           "file \"Old.DMXN\"\nfrmDMF.chkGroup(3): [ ] \n",
+       1},
+      {"nothing typed", "click frmDMF.mnuExisting\nfile \"Old.DMXN\"\n",
+       Dialog("open", kOpenTitle, "@WORK@") + "file \"Old.DMXN\"\n", 1},
+  };
+  for (const auto& c : cases) {
+    MatchFixture fixture;
+    WriteDocumentation(fixture, "Old.DMXN", 1);
+    std::string answers = c.answers;
+    for (size_t at; (at = answers.find("@WORK@")) != std::string::npos;) answers.replace(at, 6, fixture.Work());
+    MatchScript run(c.script);
+    const std::string transcript = run.Play();
+    const size_t from = transcript.size() - std::min(transcript.size(), answers.size());
+    EXPECT_EQ(transcript.substr(from), answers) << c.what;
+    EXPECT_EQ(run.context->doc.g_DocFileOpen, c.open) << c.what;
+  }
+}
+
 TEST(frmDMFDocumentTest, AFileWithoutMatchingFileOrWeightsLineDisablesTheRecordReports) {
   MatchFixture fixture;
   WriteDocumentation(fixture, "Plain.DMXN", 0, false);

@@ -741,5 +741,24 @@ TEST_F(WholeRunTest, ASinglePersonRunWritesTheTraceOfItsParticipant) {
   EXPECT_EQ(install.folder().Read(kMainReportFileName), "");
 }
 
+// The individual window's run ends with the settings window, which the
+// checker disabled, taking the person's input again: its button shows the
+// individual window once more.
+TEST_F(WholeRunTest, ASinglePersonRunGivesTheSettingsWindowBack) {
+  ASSERT_TRUE(WriteAnalysisPassFile(Total(), PassFileForm::kFull).ok());
+  ui::ScriptedHost host("");
+  struct frmSettings : ui::Form {
+    explicit frmSettings(ui::Host& h) : Form(h, "frmZaZi") {}
+  } settings(host);
+  settings.SetEnabled(false);
+  RunWindows windows;
+  windows.settings = &settings;
+  int32_t person = 3;
+  int16_t iteration = 1, mode = 0, status = 0;
+  RunExposureAnalysis(host, data, windows, person, iteration, mode, status);
+  EXPECT_EQ(status, 0) << host.Transcript();
+  EXPECT_TRUE(settings.Enabled());
+}
+
 }  // namespace
 }  // namespace calendar

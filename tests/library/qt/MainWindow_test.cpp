@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "library/LibraryFile.h"
 #include "library/ShelvoContext.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/GridView.h"
+#include "tests/library/SampleMaster.h"
 #include "tests/platform/qt/CaptionCheck.h"
 #include "tests/platform/qt/PrintTestSupport.h"
 #include "tests/platform/qt/QtTestApp.h"
@@ -25,15 +25,7 @@ namespace {
 /// The program started on `host` with the installation's contact master open.
 std::unique_ptr<ShelvoContext> WithSampleMaster(qtui::QtHost& host, const testing_support::TempInstallation& folder) {
   auto cx = std::make_unique<ShelvoContext>(host);
-  StartShelvo(*cx);
-  LibraryTables& t = cx->lib;
-  SizeRecordTables(t);
-  t.g_LibState = kMaster;
-  t.g_LibraryFileName = folder.folder() / "Sample.MCN";
-  int16_t status = 0;
-  ReadLibraryFile(*cx, t.g_LibraryFileName, 0, status);
-  EXPECT_EQ(status, 0);
-  t.g_LibOpen = 1;
+  EXPECT_EQ(StartWithMaster(*cx, folder.folder() / "Sample.MCN"), 0);
   return cx;
 }
 

@@ -1177,4 +1177,28 @@ TEST(QtHostScrolling, TheFocusAndAPanelShownComeIntoSightAndAWindowOpenedAgainSt
   form.Unload();
 }
 
+// A dialog's border (the platform's fixed dialog) makes a fixed-size window
+// without minimise or maximise buttons, whatever the form's buttons say;
+// a fixed single border keeps the buttons the form asks for.
+TEST_F(QtHostTest, AFixedDialogBorderHasNoMinimiseOrMaximiseButtonAndAFixedSize) {
+  const struct {
+    int16_t border;
+    bool buttons;
+  } kCases[] = {{ui::vbFixedDouble, false}, {ui::vbFixedSingle, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("border style " + std::to_string(c.border));
+    frmAsk dialog(host, log);
+    dialog.Load();
+    dialog.SetBorderStyle(c.border);
+    dialog.Show();
+    QWidget* window = host.WindowOf(dialog);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(bool(window->windowFlags() & Qt::WindowMinimizeButtonHint), c.buttons);
+    EXPECT_EQ(bool(window->windowFlags() & Qt::WindowMaximizeButtonHint), c.buttons);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    dialog.Unload();
+  }
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 // widgets, and answers to the next modal box or dialog, or to every box.
 #pragma once
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -60,22 +59,25 @@ inline void Type(QWidget* w, const QString& text) {
   }
 }
 
-/// "" when `widget`, on the scrolled content of its window, shows in the
-/// window's visible part (whole, or filling that part along an axis where
-/// it is larger); else "X,Y WxH outside X,Y WxH", both in the content's
-/// pixels.
-inline std::string OutOfSight(QWidget& widget) {
+/// "" when `widget` (its `part`, in its own pixels, where one is given), on
+/// the scrolled content of its window, shows in the window's visible part
+/// (whole, or from its top or left edge along an axis where it is larger);
+/// else "X,Y WxH outside X,Y WxH", both in the content's pixels.
+inline std::string OutOfSight(QWidget& widget, QRect part = {}) {
+  if (part.isEmpty()) part = widget.rect();
   QScrollArea* area = nullptr;
   for (QWidget* up = widget.parentWidget(); up && !area; up = up->parentWidget()) {
     area = qobject_cast<QScrollArea*>(up);
   }
   if (!area || !area->widget()) return "not on a window's scrolled content";
   QWidget* content = area->widget();
-  const QRect shown(widget.mapTo(content, QPoint(0, 0)), widget.size());
+  const QRect shown(widget.mapTo(content, part.topLeft()), part.size());
   const QRect visible(-content->pos(), area->viewport()->size());
-  const QRect seen = shown & visible;
-  if (seen.width() >= std::min(shown.width(), visible.width()) &&
-      seen.height() >= std::min(shown.height(), visible.height())) {
+  const auto along = [](int start, int length, int from, int room) {
+    return length <= room ? start >= from && start + length <= from + room : start >= from && start < from + room;
+  };
+  if (along(shown.left(), shown.width(), visible.left(), visible.width()) &&
+      along(shown.top(), shown.height(), visible.top(), visible.height())) {
     return "";
   }
   const auto describe = [](const QRect& r) {

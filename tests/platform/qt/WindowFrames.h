@@ -25,7 +25,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "platform/qt/GridView.h"
 #include "platform/qt/QtHost.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/platform/qt/QtTestHelpers.h"
@@ -124,9 +126,10 @@ inline std::optional<QRect> WorkArea() {
 /// The program's shown windows, each checked as the window manager frames
 /// it: `faults` gets "FORM: frame X,Y WxH outside X,Y WxH" for a frame not
 /// wholly inside the screen's available area (both as the window manager
-/// holds them, in the screen's pixels), "FORM: never framed" for a window
-/// the window manager did not frame within 5 seconds (FORM followed by the
-/// suffix of its picture).
+/// holds them, in the screen's pixels), "FORM: the focused NAME at ..." for
+/// a focused control outside the visible part of a window smaller than its
+/// form (InSight), "FORM: never framed" for a window the window manager did
+/// not frame within 5 seconds (FORM followed by the suffix of its picture).
 class FrameCheck {
  public:
   FrameCheck(qtui::QtHost& host, std::string program) : host_(host), program_(std::move(program)) {}
@@ -148,6 +151,9 @@ class FrameCheck {
     } else if (!area->contains(*frame)) {
       faults.push_back(name + ": frame " + Describe(*frame) + " outside " + Describe(*area));
     }
+    // The keys go where the person sees them: the focused control lies in
+    // the visible part of a window smaller than its form.
+    if (ui::Control* focused = form.ActiveControl()) InSight(*focused, name + ": the focused ");
     if (const char* shots = std::getenv("SUITE_WINDOW_SHOTS")) {
       window->screen()->grabWindow(0).save(QString::fromStdString(std::string(shots) + "/" + program_ + "_" + name + ".png"));
     }
@@ -166,6 +172,24 @@ class FrameCheck {
       Check(*form);
       if (!wasVisible && form->Loaded()) form->SetVisible(false);
     }
+  }
+
+  /// A fault "WHAT`control`'s NAME at X,Y WxH outside X,Y WxH" when the
+  /// shown control (a grid: its current cell) does not lie in the visible
+  /// part of its window.
+  void InSight(ui::Control& control, const std::string& what) {
+    QWidget* widget = host_.WidgetOf(control);
+    if (!widget || !widget->isVisible()) return;
+    // A grid takes the keys at its current cell.
+    QRect part;
+    auto* view = dynamic_cast<qtui::GridView*>(widget);
+    if (view && control.kind() == ui::ControlKind::FlexGrid) {
+      const auto& grid = static_cast<const ui::FlexGrid&>(control);
+      const QRect cell = view->CellRect(grid.Row(), grid.Col());
+      if (!cell.isEmpty()) part = QRect(view->viewport()->mapTo(view, cell.topLeft()), cell.size());
+    }
+    const std::string out = OutOfSight(*widget, part);
+    if (!out.empty()) faults.push_back(what + control.Name() + " at " + out);
   }
 
   qtui::QtHost& host() const { return host_; }

@@ -12,6 +12,7 @@
 #include "platform/qt/QtHost.h"
 #include "tests/platform/qt/PrintTestSupport.h"
 #include "tests/platform/qt/QtTestApp.h"
+#include "tests/treatment/SampleScenario.h"
 #include "tests/treatment/VarnelScript.h"
 #include "tools/make-installation/TreatmentFiles.h"
 #include "treatment/VarnelContext.h"
@@ -38,24 +39,6 @@ TEST(MainWindowQtTest, TheEditorComesUpInTheCalendarFolder) {
 // The route scenario window and a schedule window on the sample file, for
 // a person to look at (varnel9_route.png, varnel9_model2.png); no caption
 // is cut.
-/// The editor shown on `host` with the sample file open and its scenario
-/// filled in as the person fills it.
-std::unique_ptr<VarnelContext> WithSampleScenario(qtui::QtHost& host, const testing_support::TempInstallation& folder) {
-  auto context = std::make_unique<VarnelContext>(host);
-  context->main.Show();
-  context->state.g_TreatmentFileNamed = 1;
-  context->state.g_TreatmentFileName = folder.folder() / installation::kWorkingFolder + "/Sample.RUD";
-  context->model = *installation::SampleTreatment();
-  frmAGXmain& w = context->main;
-  w.cmbTreatment.SetText("Residential Lawns");
-  w.txtChemName.SetText("Sampleazine");
-  w.txtRegionProb(0).SetText("12.5");
-  for (int16_t j : {0, 1, 3, 5}) w.chkPop(j).SetValue(ui::vbChecked);
-  w.txtPrSA.SetText("75");
-  w.txtPrPA.SetText("25");
-  return context;
-}
-
 TEST(MainWindowQtTest, TheRouteAndScheduleWindowsComeUp) {
   testing_support::TempInstallation folder(2);
   WriteCalendarProgram(folder.folder());

@@ -6,17 +6,21 @@
 // of the screen go to $SUITE_WINDOW_SHOTS/PROGRAM_FORM.png.
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "acute/AcuteContext.h"
 #include "calendar/SorvContext.h"
 #include "calendar/shell/AnalysisSide.h"
+#include "common/frmCalendar.h"
 #include "chronic/ChronicContext.h"
 #include "convert/ConvertContext.h"
 #include "dietary/PelqContext.h"
@@ -26,9 +30,11 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "tests/dietary/LoadedInstallation.h"
+#include "tests/library/SampleMaster.h"
 #include "tests/platform/qt/QtTestApp.h"
 #include "tests/platform/qt/QtTestHelpers.h"
 #include "tests/platform/qt/WindowFrames.h"
+#include "tests/treatment/SampleScenario.h"
 #include "tests/treatment/VarnelScript.h"
 #include "treatment/VarnelContext.h"
 
@@ -80,7 +86,28 @@ TEST(WindowManagerQtTest, Pelqmain31) {
 
 TEST(WindowManagerQtTest, Shelvo9) {
   SKIP_WITHOUT_A_WINDOW_MANAGER();
-  for (int set : {1, 2}) qt_test::ExpectEveryFrameInsideTheScreen<library::ShelvoContext>("shelvo9", set);
+  for (int set : {1, 2}) {
+    std::string master;
+    qt_test::ExpectEveryFrameInsideTheScreen<library::ShelvoContext>(
+        "shelvo9", set, [&](const testing_support::TempInstallation& folder) { master = folder.folder() / "Sample.MCN"; },
+        [&](library::ShelvoContext& c, FrameCheck& check) {
+          // A click on a record's row shows its frame at the window's right,
+          // the typing going into its Description: both in sight.
+          EXPECT_EQ(library::StartWithMaster(c, master), 0);
+          EXPECT_EQ(c.shelvo.grdLib.UserCellClick(6, 1), ui::UserResult::Done);
+          EXPECT_TRUE(c.shelvo.txtDocSF.HasFocus());
+          check.Check(c.shelvo, "_after_a_click_on_row_6");
+          check.InSight(c.shelvo.fraDataEntry, "frmShelvo after a click on row 6: ");
+        });
+  }
+}
+
+/// The content of the window scrolled to: "X,Y".
+std::string ScrolledTo(QWidget& window) {
+  const auto* area = window.findChild<QScrollArea*>();
+  if (!area) return "no scroll area";
+  return std::to_string(area->horizontalScrollBar()->value()) + "," +
+         std::to_string(area->verticalScrollBar()->value());
 }
 
 TEST(WindowManagerQtTest, Varnel9) {
@@ -91,6 +118,38 @@ TEST(WindowManagerQtTest, Varnel9) {
         [](const testing_support::TempInstallation& folder) { treatment::WriteCalendarProgram(folder.folder()); },
         [](treatment::VarnelContext&, FrameCheck&) {});
   }
+}
+
+// The route window opened again starts as it opened first, at its top
+// left as far as its focused control lets it, wherever the person left it
+// scrolled.
+TEST(WindowManagerQtTest, Varnel9sRouteWindowOpensAgainAtItsTopLeft) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  testing_support::TempInstallation folder(2);
+  treatment::WriteCalendarProgram(folder.folder());
+  qtui::QtHost host;
+  auto context = treatment::WithSampleScenario(host, folder);
+  treatment::VarnelContext& c = *context;
+  FrameCheck check(host, "varnel9");
+  c.main.mnuInhalation.Click();
+  check.Check(c.contact, "_opened");
+  QWidget* window = host.WindowOf(c.contact);
+  ASSERT_NE(window, nullptr);
+  auto* area = window->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  // At its left, and as high as its focused button at the bottom lets it.
+  const std::string first = ScrolledTo(*window);
+  EXPECT_EQ(first.substr(0, 2), "0,");
+  // The person scrolls to the middle of what the window does not hold.
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum() / 2);
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+  c.contact.Hide();
+  c.main.mnuInhalation.Click();
+  check.Check(c.contact, "_opened_again");
+  EXPECT_EQ(ScrolledTo(*window), first);
+  EXPECT_EQ(check.faults, std::vector<std::string>());
+  for (ui::Form* form : host.screen().forms()) form->SetVisible(false);
+  context.reset();  // the windows go before the host
 }
 
 TEST(WindowManagerQtTest, Menumatch2) {
@@ -107,6 +166,82 @@ TEST(WindowManagerQtTest, Sorv914) {
           calendar::ShowAnalysisSettings(c);
           check.Check(c.analysis.zaziForm, "_as_opened");
         });
+  }
+}
+
+/// The window's place from the bottom of the window manager's stack; the
+/// stack's size for a window it does not list.
+long StackPlace(const QWidget& window) {
+  const std::vector<unsigned long> stack = qt_test::StackingOrder();
+  return std::find(stack.begin(), stack.end(), window.winId()) - stack.begin();
+}
+
+// The individual exposure window stays above the settings window that
+// shows it, also when a run brings the settings window forward as it ends,
+// and its button brings it to the front again.
+TEST(WindowManagerQtTest, Sorv914sIndividualWindowStaysAboveTheSettingsWindow) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  testing_support::TempInstallation folder(2);
+  qtui::QtHost host;
+  auto context = std::make_unique<calendar::SorvContext>(host);
+  calendar::AnalysisSetUp& a = context->analysis;
+  FrameCheck check(host, "sorv914");
+  calendar::ShowAnalysisSettings(*context);
+  check.Check(a.zaziForm);
+  a.zaziForm.txtAGM.SetText("Sample.AGM");
+  a.zaziForm.cmdSingleInd.UserClick();
+  check.Check(a.individualForm, "_from_the_settings");
+  QWidget* settings = host.WindowOf(a.zaziForm);
+  QWidget* individual = host.WindowOf(a.individualForm);
+  ASSERT_NE(individual, nullptr);
+  ASSERT_GT(StackPlace(*individual), StackPlace(*settings)) << "the individual window opened behind";
+  a.zaziForm.Show();  // as the end of a run shows it
+  QTest::qWait(300);  // the window manager restacks
+  EXPECT_GT(StackPlace(*individual), StackPlace(*settings)) << "the run's end buried the individual window";
+  a.zaziForm.cmdSingleInd.UserClick();
+  QTest::qWait(300);
+  EXPECT_GT(StackPlace(*individual), StackPlace(*settings)) << "chosen again, the individual window stays behind";
+  EXPECT_EQ(host.screen().ActiveForm(), &a.individualForm);
+  EXPECT_EQ(check.faults, std::vector<std::string>());
+  for (ui::Form* form : host.screen().forms()) form->SetVisible(false);
+  context.reset();  // the windows go before the host
+}
+
+// The Weekly Calendar of varnel9 and sorv914, a reference window, is fixed
+// size without minimise or maximise buttons: its hints to the window
+// manager ask for a title bar with the close button alone, and the window
+// manager offers no maximise or resize (openbox offers a minimise to every
+// window, whatever its hints say).
+TEST(WindowManagerQtTest, TheWeeklyCalendarIsAFixedWindowWithoutMinimiseOrMaximise) {
+  SKIP_WITHOUT_A_WINDOW_MANAGER();
+  qtui::QtHost host;
+  {
+    common::frmCalendar calendar(host);
+    FrameCheck check(host, "common");
+    calendar.Show();
+    check.Check(calendar);
+    EXPECT_EQ(check.faults, std::vector<std::string>());
+    QWidget* window = host.WindowOf(calendar);
+    ASSERT_NE(window, nullptr);
+    const std::string actions =
+        qt_test::XTool("xprop", {"-id", QString::number(window->winId()), "_NET_WM_ALLOWED_ACTIONS"}).value_or("");
+    EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+    for (const char* offered : {"_NET_WM_ACTION_MAXIMIZE", "_NET_WM_ACTION_RESIZE"}) {
+      EXPECT_EQ(actions.find(offered), std::string::npos) << actions;
+    }
+    // The Motif hints: flags, functions, decorations, as xprop prints them
+    // ("= 0x3, 0x26, 0x3a, 0x0, 0x0").
+    const std::string hints =
+        qt_test::XTool("xprop", {"-id", QString::number(window->winId()), "_MOTIF_WM_HINTS"}).value_or("");
+    std::vector<long> motif;
+    for (size_t at = hints.find("0x"); at != std::string::npos; at = hints.find("0x", at + 2)) {
+      motif.push_back(std::stol(hints.substr(at), nullptr, 16));
+    }
+    ASSERT_GE(motif.size(), 3u);
+    constexpr long kMinimise = 8, kMaximise = 16, kMinimiseButton = 32, kMaximiseButton = 64;
+    EXPECT_EQ(motif[1] & (kMinimise | kMaximise), 0) << "functions " << motif[1];
+    EXPECT_EQ(motif[2] & (kMinimiseButton | kMaximiseButton), 0) << "decorations " << motif[2];
+    calendar.Unload();
   }
 }
 
