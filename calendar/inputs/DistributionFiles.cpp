@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/inputs/InputMessage.h"
+#include "common/RdfBounds.h"
 #include "common/RdfFile.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -262,7 +263,7 @@ class ListReader {
     const std::string_view text = ValueText(upper, "LODRES");
     const std::optional<float> v = ToSingle(numtext::LeadingNumber(text));
     if (!v) return Refuse("Error in file " + name + ": the LODRES value is too large. Can't continue.", ui::vbOKOnly);
-    if (residues_ && *v < 0) return Refuse(common::RdfNegativeResidueText(name, line, text), ui::vbOKOnly);
+    if (residues_ && !common::RdfResidueHolds(*v)) return Refuse(common::RdfNegativeResidueText(name, line, text), ui::vbOKOnly);
     s.LODValue = *v;
     return std::nullopt;
   }
@@ -287,9 +288,7 @@ class ListReader {
       if (times == 0) {
         return Refuse(at + "At least one residue frequency value set to 0. Can't continue.", ui::vbOKOnly);
       }
-      if (!numtext::ToInt16(times)) {
-        return Refuse(at + "A residue frequency can't be more than 32767. Can't continue.", ui::vbOKOnly);
-      }
+      if (!common::RdfFrequencyHolds(times)) return Refuse(common::RdfFrequencyRangeText(name, line), ui::vbOKOnly);
       value = numtext::ParseNumber(std::string_view(text).substr(comma + 1));
       if (!value) return notNumber;
       if (++pairs > kMaxShort) {
@@ -302,7 +301,7 @@ class ListReader {
       ++singles;
     }
     if (!ToSingle(*value)) return Refuse(at + "The value is too large. Can't continue.", ui::vbOKOnly);
-    if (residues && *value < 0) {
+    if (residues && !common::RdfResidueHolds(*value)) {
       const std::string number = strings::Trim(comma != std::string::npos ? text.substr(comma + 1) : text);
       return Refuse(common::RdfNegativeResidueText(name, line, number), ui::vbOKOnly);
     }

@@ -26,12 +26,12 @@ TEST(ComposeR08FileTest, AMonteCarloFile) {
       "-1  \"file comment\"\r\n 999  3 \r\n"
       // Apple's residue is made negative below: it is written without its
       // food forms, and its pointer in column 3 does not count.
-      " 1 \"0\",\"X\", .7  0  0  0  0  4  1  1  1  1 \"n\", \"\"\r\n"
+      " 1 \"0\",\"X\", .7  0  0  0  0  5  1  1  1  1 \"n\", \"\"\r\n"
       "     100 \"w\", .5  0  0  0  0  0  0  1  1 \"\"\r\n"
       " 2 \"0\",\"X\", .4  1  .6  3  .4  0  0  1  1  2 \"n\", said \"yes\"\r\n"
       "     5 \"w\", .2  5  1  0  0  0  0  1  1 \"\"\r\n"
       "     42 \"w\", 0  0  0  0  0  0  0  1  1 \"none\"\r\n"
-      " 3 \"0\",\"X\", 1.5  0  0  2  1  0  0  1  1  0 \"n\", \"\"\r\n"
+      " 3 \"0\",\"X\", 1.5  0  0  3  1  0  0  1  1  0 \"n\", \"\"\r\n"
       // Last's only food form has no residue: no food-form lines.
       " 557 \"0\",\"X\", .3  0  0  0  0  0  0  1  1  1 \"n\", \"\"\r\n"
       "     300 \"w\", 0  0  0  0  0  0  0  1  1 \"\"\r\n";
@@ -56,14 +56,14 @@ TEST(ComposeR08FileTest, AMonteCarloFile) {
                    " 2 \"0200000002\",\"2\", .4  1  .6  3  .4  1  1  2 \"Pear\", \"said 'yes'\"",
                    "     5 \"Raw  \", .2  5  1  0  0  1  1 \"\"",
                    "     42 \"Raw Peel Peeled\", 0  0" + std::string(12, ' ') + "0  0" + std::string(10, ' ') + "0  1  1 \"none\"",
-                   " 3 \"3000000003\",\"3\", 1.5  0  0  2  1  1  1  0 \"Plum\", \"\"",
+                   " 3 \"3000000003\",\"3\", 1.5  0  0  3  1  1  1  0 \"Plum\", \"\"",
                    " 557 \"5570000000\",\"O\", .3  0  0  0  0  1  1  0 \"Last\", \"\""}));
 }
 
 TEST(ComposeR08FileTest, AListOfEmptySlotsOnlyGivesAFileWithoutAList) {
   Converting t;
   ASSERT_EQ(t.Read(OldHeader("VIVUMC1", " 1 \r\n 2  0  0 \r\n", 2) +
-                   " 3 \"0\",\"X\", 1.5  2  1  0  0  1  1  0 \"n\", \"\"\r\n")
+                   " 3 \"0\",\"X\", 1.5  0  0  0  0  1  1  0 \"n\", \"\"\r\n")
                 .status,
             kConverted);
   EXPECT_EQ(ComposeR08File(t.data, kNow),
