@@ -132,5 +132,29 @@ TEST(WriteR08FileTest, TheClosingBoxOrAFailureThatSaysSo) {
       << lost;
 }
 
+// An old commodity without residue carries no draws, so its pointer is not
+// looked at; converted, it takes its first food form's residue, and its
+// pointer to an empty slot would reach the runs: the file is not written.
+TEST(WriteR08FileTest, AConvertedFileThatBreaksABoundIsNotWritten) {
+  Converting t;
+  ASSERT_EQ(t.Read(OldHeader("VIVUMC1", " 1 \r\n 1 -1  .5  0 \r\n", 1) +
+                   " 1 \"0\",\"X\", 0  9  1  1  1  1 \"n\", \"\"\r\n     100 \"w\", .5  1  1  1  1 \"\"\r\n")
+                .status,
+            kConverted);
+  t.data.newPath = t.folder.Path("NEW.R08");
+  t.data.notesPath = t.folder.Path("NEW.txt");
+  files::PrintWriter notes;
+  notes.Open(t.data.notesPath);
+  ui::ScriptedHost host("clock \"2024-03-07 08:09:10\"\nanswer OK\n");
+  EXPECT_FALSE(WriteR08File(host, t.data, notes));
+  EXPECT_EQ(host.Transcript(),
+            "box \"File not saved\" exclamation [OK]: Residue file " + t.data.newPath +
+                " was not written: the converted file would break a bound of the residue file format (line 9, "
+                "commodity 1: RDL pointer #1 is 9; a non-zero RDL pointer must name an entry of the residue "
+                "distribution list that holds a distribution). Nothing was saved.\nanswer OK\n");
+  EXPECT_FALSE(std::filesystem::exists(t.data.newPath));
+  EXPECT_FALSE(std::filesystem::exists(t.data.notesPath));
+}
+
 }  // namespace
 }  // namespace convert
