@@ -14,18 +14,11 @@ constexpr RdfFileBound kBounds[] = {
     {RdfBound::kResidue, 0, std::numeric_limits<double>::max(), "residue amounts cannot be negative"},
 };
 
-bool Holds(RdfBound bound, double value) {
-  const RdfFileBound& b = BoundOf(bound);
-  return value >= b.low && value <= b.high;
-}
+bool Holds(RdfBound bound, double value) { return BoundOf(bound).Holds(value); }
 
 }  // namespace
 
-const RdfFileBound& BoundOf(RdfBound bound) {
-  for (const RdfFileBound& b : kBounds)
-    if (b.bound == bound) return b;
-  return kBounds[0];  // every bound has its row
-}
+const RdfFileBound& BoundOf(RdfBound bound) { return BoundIn(kBounds, bound); }
 
 bool RdfFrequencyHolds(double rounded) { return Holds(RdfBound::kFrequency, rounded); }
 

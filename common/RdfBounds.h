@@ -13,16 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/FieldBound.h"
+
 namespace common {
 
 enum class RdfBound : int8_t { kFrequency, kResidue };
 
-struct RdfFileBound {
-  RdfBound bound;
-  double low;
-  double high;
-  const char* rule;
-};
+using RdfFileBound = FieldBound<RdfBound>;
 
 const RdfFileBound& BoundOf(RdfBound bound);
 

@@ -46,10 +46,7 @@ constexpr ResidueFileBound kBounds[] = {
     {B::kQuoteInText, 0, 0, "the texts of a residue file hold no double quote"},
 };
 
-bool Holds(ResidueBound bound, double value) {
-  const ResidueFileBound& b = BoundOf(bound);
-  return value >= b.low && value <= b.high;
-}
+bool Holds(ResidueBound bound, double value) { return BoundOf(bound).Holds(value); }
 
 std::string Number(double value) { return numtext::ShortText(static_cast<float>(value)); }
 
@@ -215,11 +212,7 @@ class BoundsPass {
 
 }  // namespace
 
-const ResidueFileBound& BoundOf(ResidueBound bound) {
-  for (const ResidueFileBound& b : kBounds)
-    if (b.bound == bound) return b;
-  return kBounds[0];  // every bound has its row
-}
+const ResidueFileBound& BoundOf(ResidueBound bound) { return BoundIn(kBounds, bound); }
 
 std::string RdlEntryFault(const RdlEntry& e, int32_t line) {
   const std::string subject = EntrySubject(e);

@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/FieldBound.h"
 #include "common/ResidueFileLayout.h"
 #include "platform/files/ItemReader.h"
 
@@ -61,12 +62,7 @@ enum class ResidueBound : int8_t {
 
 /// One row of the table: the field, its bound (low and high, inclusive,
 /// where the bound is a range) and the rule in the words of the refusal.
-struct ResidueFileBound {
-  ResidueBound bound;
-  double low;
-  double high;
-  const char* rule;
-};
+using ResidueFileBound = FieldBound<ResidueBound>;
 
 /// The row of `bound`.
 const ResidueFileBound& BoundOf(ResidueBound bound);

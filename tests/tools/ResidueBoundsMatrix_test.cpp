@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -273,6 +274,24 @@ TEST(ResidueBoundsMatrixTest, EveryReaderRefusesEachBrokenFieldNamingTheFileAndT
       EXPECT_TRUE(NamesLine(refusal, c.where)) << r.program << ": " << refusal;
       EXPECT_NE(refusal.find(rule), std::string::npos) << r.program << ": " << refusal;
     }
+  }
+}
+
+// No residue file of a sample installation breaks a bound, whatever its
+// data set and layout (older and converter-made files included).
+TEST(ResidueBoundsMatrixTest, NoSampleResidueFileBreaksABound) {
+  for (int dataSet : {0, 2}) {
+    testing_support::TempInstallation install(dataSet);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(install.folder().path() + "/residues")) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".R08" && ext != ".R98") continue;
+      ++files;
+      files::ItemReader in;
+      ASSERT_TRUE(in.Open(entry.path().string()).ok());
+      EXPECT_EQ(common::ResidueFileBoundsFault(in), "") << entry.path();
+    }
+    EXPECT_GE(files, 3) << dataSet;
   }
 }
 
