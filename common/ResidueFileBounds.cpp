@@ -121,6 +121,10 @@ class BoundsPass {
     return false;
   }
 
+  bool FailRow(const RowValues& r, const std::string& what, ResidueBound bound) {
+    return Fail(Fault(r.line, r.subject, what, bound));
+  }
+
   bool Entry() {
     const int32_t line = in_.LineNumber();
     RdlEntry e;
@@ -165,7 +169,7 @@ class BoundsPass {
   }
 
   bool RowHolds(const RowValues& r) {
-    auto fail = [&](const std::string& what, ResidueBound bound) { return Fail(Fault(r.line, r.subject, what, bound)); };
+    auto fail = [&](const std::string& what, ResidueBound bound) { return FailRow(r, what, bound); };
     if (!Holds(B::kResidue, r.residue)) return fail("the residue is " + Number(r.residue), B::kResidue);
     if (!Holds(B::kAdjustmentFactor, r.adj1))
       return fail("adjustment factor #1 is " + Number(r.adj1), B::kAdjustmentFactor);
@@ -177,7 +181,7 @@ class BoundsPass {
   }
 
   bool PairsHold(const RowValues& r) {
-    auto fail = [&](const std::string& what, ResidueBound bound) { return Fail(Fault(r.line, r.subject, what, bound)); };
+    auto fail = [&](const std::string& what, ResidueBound bound) { return FailRow(r, what, bound); };
     const int shown = std::min(pairs_, kPointerPairs);
     float sum = 0;  // in single precision, as the grid adds them
     int nonZero = 0;

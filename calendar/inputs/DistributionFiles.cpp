@@ -263,7 +263,9 @@ class ListReader {
     const std::string_view text = ValueText(upper, "LODRES");
     const std::optional<float> v = ToSingle(numtext::LeadingNumber(text));
     if (!v) return Refuse("Error in file " + name + ": the LODRES value is too large. Can't continue.", ui::vbOKOnly);
-    if (residues_ && !common::RdfResidueHolds(*v)) return Refuse(common::RdfNegativeResidueText(name, line, text), ui::vbOKOnly);
+    if (residues_ && !common::RdfResidueHolds(*v)) {
+      return Refuse(common::RdfNegativeResidueText(name, line, text), ui::vbOKOnly);
+    }
     s.LODValue = *v;
     return std::nullopt;
   }
@@ -288,7 +290,9 @@ class ListReader {
       if (times == 0) {
         return Refuse(at + "At least one residue frequency value set to 0. Can't continue.", ui::vbOKOnly);
       }
-      if (!common::RdfFrequencyHolds(times)) return Refuse(common::RdfFrequencyRangeText(name, line), ui::vbOKOnly);
+      if (!common::RdfFrequencyHolds(times)) {
+        return Refuse(common::RdfFrequencyRangeText(name, line), ui::vbOKOnly);
+      }
       value = numtext::ParseNumber(std::string_view(text).substr(comma + 1));
       if (!value) return notNumber;
       if (++pairs > kMaxShort) {

@@ -32,25 +32,28 @@ TEST(ResidueFileBoundsTest, EachRangeTakesItsEndsAndRefusesBeyondThem) {
     std::string fault;  // empty: taken
   };
   const std::string line = "line 10, commodity 2: ";
+  const std::string sum = "; the RDL ratios of a row must add to 1 (0.999999 to 1.000001)";
   const Case cases[] = {
       {Row("1000"), ""},
       {Row("0", "0  0  0  0", "0  1000"), ""},
       {Row("1000.5"), line + "the residue is 1000.5; residues must be between 0 and 1000"},
       {Row("-1E-06"), line + "the residue is -1E-06; residues must be between 0 and 1000"},
-      {Row(".5", "1  1  0  0", "1  1001"), line + "adjustment factor #2 is 1001; adjustment factors must be between 0 and 1000"},
+      {Row(".5", "1  1  0  0", "1  1001"),
+       line + "adjustment factor #2 is 1001; adjustment factors must be between 0 and 1000"},
       {Row(".5", "3  1  0  0"), ""},
       {Row(".5", "3  .5  1  .5"), ""},
-      {Row(".5", "1  .3  3  .3"), line + "its RDL ratios add to .6; the RDL ratios of a row must add to 1 (0.999999 to 1.000001)"},
-      {Row(".5", "1  .6  3  .6"), line + "its RDL ratios add to 1.2; the RDL ratios of a row must add to 1 (0.999999 to 1.000001)"},
+      {Row(".5", "1  .3  3  .3"), line + "its RDL ratios add to .6" + sum},
+      {Row(".5", "1  .6  3  .6"), line + "its RDL ratios add to 1.2" + sum},
       {Row(".5", "1  .5  3  .5000005"), ""},
       // A lone pointer whose ratio is 0 is stored with ratio 1.
       {Row(".5", "1  0  0  0"), ""},
       // An untidied row: the pointer of pair #2 draws all the same.
-      {Row(".5", "0  0  3  .5"), line + "its RDL ratios add to .5; the RDL ratios of a row must add to 1 (0.999999 to 1.000001)"},
+      {Row(".5", "0  0  3  .5"), line + "its RDL ratios add to .5" + sum},
       {Row(".5", "2  1  0  0"), line + "RDL pointer #1 is 2; a non-zero RDL pointer must name an entry of the residue "
                                         "distribution list that holds a distribution"},
-      {Row(".5", "1  .5 -1  .5"), line + "RDL pointer #2 is -1; RDL pointers with temporary value -1 must be changed to "
-                                         "0 or a valid RDL pointer value"},
+      {Row(".5", "1  .5 -1  .5"),
+       line + "RDL pointer #2 is -1; RDL pointers with temporary value -1 must be changed to 0 or a valid RDL pointer "
+              "value"},
       {Row(".5", "1  .5 -2  .5"), line + "RDL pointer #2 is -2; RDL pointers must be 0-500"},
       {Row(".5", "1  1.01  0  0"), line + "RDL ratio #1 is 1.01; RDL ratios must be in the range of 0-1"},
       // A row without residue draws nothing: its pairs are not looked at.
@@ -115,8 +118,8 @@ TEST(ResidueFileBoundsTest, AQuoteInsideAQuotedTextIsRefusedBlanksBeforeTheComma
             "line 6: a quoted text is followed by more than a comma; the texts of a residue file hold no double quote");
   EXPECT_EQ(Fault("\"Sample\"chlor\"\r\n .005 \r\n" + plain + " 999  0 \r\n"),
             "line 1: a quoted text is followed by more than a comma; the texts of a residue file hold no double quote");
-  EXPECT_EQ(Fault("\"Chem\"\r\n .005 \r\n" + plain + " 999  0 \r\n 2 \"0200\"  ,\"2\"\t, .5  1  1  0 \"Pear\" , \"\"\r\n"),
-            "");
+  const std::string spaced = " 2 \"0200\"  ,\"2\"\t, .5  1  1  0 \"Pear\" , \"\"\r\n";
+  EXPECT_EQ(Fault("\"Chem\"\r\n .005 \r\n" + plain + " 999  0 \r\n" + spaced), "");
 }
 
 TEST(ResidueFileBoundsTest, AFileOffTheLayoutIsLeftToItsReader) {

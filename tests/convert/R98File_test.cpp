@@ -97,8 +97,8 @@ TEST(ReadR98Test, FoodformLinesMatchByCodeAndMissingOnesAreAdded) {
   // Apple has food forms 1..3 (codes 100, 101, 102), Pear 4..5 (5, 42).
   Converting t;
   const R98ReadOutcome outcome =
-      t.Read(OldHeader() + Row(1, ".5", 3) + Line(100, ".2", "lab", "1.5  2") + Line(777, ".9") + Line(102, ".35", "again") +
-             Row(2, ".4", 2) + Line(5, ".1") + Line(42, ".3"));
+      t.Read(OldHeader() + Row(1, ".5", 3) + Line(100, ".2", "lab", "1.5  2") + Line(777, ".9") +
+             Line(102, ".35", "again") + Row(2, ".4", 2) + Line(5, ".1") + Line(42, ".3"));
   ASSERT_EQ(outcome.status, kConverted);
   EXPECT_EQ(t.notes, (Notes{"RAC 1000000001, Food Form  777 dropped, not used in NHANES 2003-2006",
                             "RAC 1000000001, Food Form  101 added"}));

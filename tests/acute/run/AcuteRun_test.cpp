@@ -89,8 +89,8 @@ TEST(AcuteRunTest, DrawsAndExposuresBeyondTheSingleRangeStopTheRunWithAMessage) 
       {"lognormal mean 1E+35", "SampleMC.R08", " 2  5  .02  .01  .5  0 ", " 2  5  1E+35  1E+38  0  0 ", entry2},
       // Commodity 40 at a tenfold adjustment draws 3E+38 ppm from Plain.RDF
       // (a residue or factor above 1000 is refused when the file is read).
-      {"a drawn residue of 3E+38", "SampleMC.R08", "\"6\", 2  5  .5  6  .5  1  1  0", "\"6\", 2  5  .5  6  .5  10  1  0",
-       nullptr, "' one value\r\n\r\n\r\n\r\n3E+38\r\n"},
+      {"a drawn residue of 3E+38", "SampleMC.R08", "\"6\", 2  5  .5  6  .5  1  1  0",
+       "\"6\", 2  5  .5  6  .5  10  1  0", nullptr, "' one value\r\n\r\n\r\n\r\n3E+38\r\n"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

@@ -165,7 +165,8 @@ TEST_F(ReaderTest, EachCheckOfTheFirstPassHasItsMessage) {
   // A frequency keeps the bound every reader of the format holds.
   for (const char* pair : {"40000, 1", "-2, 0.6"}) {
     ExpectRefused(kFourTitleLines + pair + "\r\n", kTitle, "none",
-                  "Error in RDF file " + name + " at line 5: a residue frequency must be a whole number from 1 to 32767.");
+                  "Error in RDF file " + name +
+                      " at line 5: a residue frequency must be a whole number from 1 to 32767.");
   }
   ExpectRefused(kFourTitleLines + "1e300\r\n", kTitle, "none",
                 "Error in file " + name + " at line 5. The value is too large. Can't continue.");
