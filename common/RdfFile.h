@@ -48,7 +48,7 @@
 //  - a value, a cumulative total or LODRES beyond the single's range
 //    (kNumberRange); numbers too small for a single read as 0;
 //  - a pair frequency that rounds to a negative number or above 32767
-//    (kFrequencyRange), more than 32767 pairs (kTooManyPairs), more than
+//    (kFrequencyRange, by the table of common/RdfBounds.h), more than 32767 pairs (kTooManyPairs), more than
 //    32767 header lines (kTooManyHeaderLines), a distribution of more than
 //    2147483647 residues (kTooManyValues);
 //  - in a residue distribution file, a value, a cumulative total, a

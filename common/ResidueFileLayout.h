@@ -27,7 +27,8 @@
 // what they found in a plain struct; they show nothing.  A part that does
 // not follow the layout leaves the reader failed (ItemReader::ok() false,
 // its status saying where); each program applies its own checks and
-// messages on top.
+// messages on top.  The bounds of the values, which every reader holds the
+// file to before it uses it, are common/ResidueFileBounds.h's.
 #pragma once
 
 #include <array>
