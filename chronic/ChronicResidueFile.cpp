@@ -1,5 +1,6 @@
 #include "chronic/ChronicResidueFile.h"
 
+#include "common/ResidueFileBounds.h"
 #include "common/ResidueFileLayout.h"
 #include "common/ResidueVersion.h"
 #include "platform/text/NumberText.h"
@@ -19,11 +20,13 @@ class ChronicResidueReader {
   explicit ChronicResidueReader(ChronicData& data) : data_(data) {}
 
   ChronicResidueReadOutcome Read(files::ItemReader text) {
+    std::string bounds = common::ResidueFileBoundsFault(text);
     in_ = std::move(text);
     common::ResidueFileHeader header;
     common::ReadResidueFileStart(in_, header);
     if (!in_.ok()) return Damaged();
     if (!Accepted(header.versionToken)) return Refused();
+    if (!Usable(bounds)) return Damaged();
     const std::string& token = token_;
 
     ChronicRunOptions& run = data_.run;
@@ -105,7 +108,7 @@ class ChronicResidueReader {
     return false;
   }
 
-  // A residue that no residue file holds; the fault names its line.
+  // A bound of the format broken; the fault names its line.
   bool Usable(const std::string& fault) {
     if (fault.empty()) return true;
     problem_ = fault;
@@ -125,7 +128,6 @@ class ChronicResidueReader {
       common::CommodityResidueRow row;
       common::ReadCommodityRowRest(in_, pairs, row);
       if (!in_.ok()) return false;
-      if (!Usable(common::ResidueFault(row))) return false;
       if (row.nFoodforms < 0) return Fail("a negative food-form count, " + std::to_string(row.nFoodforms));
       if (next + row.nFoodforms - 1 > data_.support.g_NFoodforms)
         return Fail("more food-form rows than the installation has food forms");
@@ -135,7 +137,6 @@ class ChronicResidueReader {
         common::FoodformResidueRow line;
         common::ReadFoodformRow(in_, pairs, line);
         if (!in_.ok()) return false;
-        if (!Usable(common::ResidueFault(line))) return false;
         StoreFoodform(next, static_cast<int16_t>(index), line);
       }
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "common/RdfBounds.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Constants.h"
 
@@ -38,7 +39,6 @@ int RdfMessageStyle(RdfIcon icon) {
 namespace {
 
 constexpr int32_t kMaxChemicals = 40;
-constexpr int32_t kMaxFrequency = 32767;
 constexpr int32_t kMaxPairs = 32767;
 constexpr int32_t kMaxHeaderLines = 32767;
 constexpr int64_t kMaxValues = std::numeric_limits<int32_t>::max();
@@ -202,12 +202,14 @@ constexpr const char* kCountRangeText =
 constexpr const char* kNumberRangeText =
     "Error in file {file} at line{line}. The number {text} is beyond the range of residue "
     "values (largest 3.402823E+38). Can't continue.";
+constexpr const char* kNegativeAmountText =
+    "Error in file {file} at line{line}. The {keyword} {text} is negative; {keyword} amounts cannot be "
+    "negative. Can't continue.";
 constexpr const char* kNegativeResidueText =
     "Error in file {file} at line{line}. The residue {text} is negative; residue amounts cannot be "
     "negative. Can't continue.";
 constexpr const char* kFrequencyRangeText =
-    "Error in RDF file {file} at line{line}: a residue frequency must be a whole number from 1 "
-    "to 32767.";
+    "Error in RDF file {file} at line{line}: {frequency rule}.";
 constexpr const char* kTooManyPairsText =
     "Error in RDF file {file} at line{line}: there are more than 32767 frequency-residue pairs "
     "in this file.";
@@ -347,6 +349,7 @@ std::string InsertText(std::string_view name, const Inserts& in) {
   if (name == "sum") return numtext::LeadingBlankText(in.sum);
   if (name == "total") return numtext::LeadingBlankText(in.total);
   if (name == "max") return numtext::ShortText(in.max);
+  if (name == "frequency rule") return BoundOf(RdfBound::kFrequency).rule;
   return std::string(name);
 }
 
@@ -466,9 +469,7 @@ DataLine ClassifyPair(std::string_view text, size_t comma) {
     d.failure = RdfCheck::kFrequencyZero;
     return d;
   }
-  // A negative frequency would take values away from the count that sizes
-  // the value store; the format allows 1 to 32767.
-  if (!(rounded >= 1 && rounded <= kMaxFrequency)) {
+  if (!RdfFrequencyHolds(rounded)) {
     d.failure = RdfCheck::kFrequencyRange;
     return d;
   }
@@ -724,7 +725,7 @@ bool FirstPass::LodRes(std::string_view upper, int32_t line) {
     in.text = text;
     return Fail(RdfCheck::kNumberRange, in);
   }
-  if (options_.residues && *value < 0) {
+  if (options_.residues && !RdfResidueHolds(*value)) {
     Inserts in;
     in.line = line;
     in.text = text;
@@ -823,7 +824,7 @@ bool FirstPass::DataLineOk(std::string_view raw, int32_t line) {
     in.text = d.failedText;
     return Fail(d.failure, in);
   }
-  if (options_.residues && d.hasValue && d.value < 0) {
+  if (options_.residues && d.hasValue && !RdfResidueHolds(d.value)) {
     Inserts in;
     in.line = line;
     in.text = d.valueText;
@@ -927,7 +928,7 @@ RdfResult ReadRdfValues(files::ItemReader& file, const RdfScan& scan, const RdfO
     if (RdfTrim(text).empty()) continue;
     const DataLine d = ClassifyDataLine(text, cumulative, options.reader);
     if (d.failure != RdfCheck::kNone || !d.hasValue) continue;
-    if (options.residues && d.value < 0) continue;  // refused by the first pass
+    if (options.residues && !RdfResidueHolds(d.value)) continue;  // refused by the first pass
     const bool pair = d.kind == DataLine::Kind::kPair;
     Inserts in;
     in.file = file.name();
@@ -977,7 +978,7 @@ RdfResult ReadCumulativeRows(files::ItemReader& file, const RdfScan& scan, const
       }
       value = component->value;
       // A component is a chemical's residue, held to the residues' rule.
-      if (options.residues && value < 0) {
+      if (options.residues && !RdfResidueHolds(value)) {
         const std::string number = numtext::ShortText(value);
         in.line = component->line;
         in.text = number;
@@ -1009,11 +1010,17 @@ RdfResult CheckRdfRows(files::ItemReader& file, const RdfScan& scan, const RdfOp
 }
 
 std::string RdfNegativeResidueText(std::string_view file, int32_t line, std::string_view number) {
+  return RdfNegativeAmountText(file, line, number, "residue");
+}
+
+std::string RdfNegativeAmountText(std::string_view file, int32_t line, std::string_view number,
+                                  std::string_view amount) {
   Inserts in;
   in.file = file;
   in.line = line;
   in.text = number;
-  return Fill(kNegativeResidueText, in);
+  in.keyword = amount;
+  return Fill(kNegativeAmountText, in);
 }
 
 // --------------------------------------------------- the grammar's building blocks

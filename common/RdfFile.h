@@ -48,7 +48,7 @@
 //  - a value, a cumulative total or LODRES beyond the single's range
 //    (kNumberRange); numbers too small for a single read as 0;
 //  - a pair frequency that rounds to a negative number or above 32767
-//    (kFrequencyRange), more than 32767 pairs (kTooManyPairs), more than
+//    (kFrequencyRange, by the table of common/RdfBounds.h), more than 32767 pairs (kTooManyPairs), more than
 //    32767 header lines (kTooManyHeaderLines), a distribution of more than
 //    2147483647 residues (kTooManyValues);
 //  - in a residue distribution file, a value, a cumulative total, a
@@ -196,6 +196,11 @@ std::string RdfDeclaresNothingText(const std::string& file, std::string_view wha
 /// file NAME at line 7. The residue -1 is negative; residue amounts cannot
 /// be negative. Can't continue." (`number` as the file writes it).
 std::string RdfNegativeResidueText(std::string_view file, int32_t line, std::string_view number);
+/// The same refusal for a file of other amounts, named by `amount`
+/// ("contact", "exposure"): "… The contact -5.1 is negative; contact
+/// amounts cannot be negative. Can't continue."
+std::string RdfNegativeAmountText(std::string_view file, int32_t line, std::string_view number,
+                                  std::string_view amount);
 
 /// What the first pass learns of one file; the later passes need it.
 struct RdfScan {

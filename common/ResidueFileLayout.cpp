@@ -127,15 +127,6 @@ void ReadFoodformRowRest(files::ItemReader& in, int pairs, FoodformResidueRow& r
   row.comment = in.ReadItem();
 }
 
-std::string ResidueFault(float residue, int32_t line) {
-  if (!(residue < 0)) return std::string();
-  return "line " + std::to_string(line) + " holds the negative residue " + numtext::ShortText(residue) +
-         "; residue amounts cannot be negative";
-}
-
-std::string ResidueFault(const CommodityResidueRow& row) { return ResidueFault(row.residue, row.residueLine); }
-std::string ResidueFault(const FoodformResidueRow& row) { return ResidueFault(row.residue, row.residueLine); }
-
 // ---- writing
 
 std::string ResidueFileDate(int year, int month, int day, int hour, int minute, int second) {

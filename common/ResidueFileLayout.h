@@ -27,7 +27,8 @@
 // what they found in a plain struct; they show nothing.  A part that does
 // not follow the layout leaves the reader failed (ItemReader::ok() false,
 // its status saying where); each program applies its own checks and
-// messages on top.
+// messages on top.  The bounds of the values, which every reader holds the
+// file to before it uses it, are common/ResidueFileBounds.h's.
 #pragma once
 
 #include <array>
@@ -169,15 +170,6 @@ void ReadFoodformRow(files::ItemReader& in, int pairs, FoodformResidueRow& row);
 /// the factors and the comment.
 void ReadFoodformRowStart(files::ItemReader& in, FoodformResidueRow& row);
 void ReadFoodformRowRest(files::ItemReader& in, int pairs, FoodformResidueRow& row);
-
-/// What is wrong with the residue of a row read, in the words every
-/// reader puts into its own refusal: "line 13 holds the negative residue
-/// -2; residue amounts cannot be negative" for a negative one (the editors
-/// store 0 to 1000 ppm, so only a damaged or hand-edited file holds one);
-/// empty for a residue that can be used.
-std::string ResidueFault(float residue, int32_t line);
-std::string ResidueFault(const CommodityResidueRow& row);
-std::string ResidueFault(const FoodformResidueRow& row);
 
 // ---- writing
 

@@ -73,7 +73,8 @@ struct ConverterData {
   std::string newPath;    ///< the converted residue file (".R08")
   std::string notesPath;  ///< the notes file (".txt")
   /// Why the file last read was refused, when its damage has words of its
-  /// own (a negative residue), for the refusal message; else empty.
+  /// own (a bound of the format broken), for the refusal message; else
+  /// empty.
   std::string readFault;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/MasterLists.h"
+#include "common/ResidueFileBounds.h"
 #include "common/ResidueFileLayout.h"
 #include "convert/ReferenceTables.h"
 #include "platform/files/PrintWriter.h"
@@ -128,9 +129,18 @@ std::string ComposeR08File(const ConverterData& d, const ui::DateTime& now) {
 
 bool WriteR08File(ui::Host& host, ConverterData& d, files::PrintWriter& notes) {
   ReadCropGroups(host, d);
+  const std::string text = ComposeR08File(d, host.Now());
+  // What the editor and the runs would refuse is never written for them.
+  if (const std::string fault = common::ResidueFileBoundsFault(files::ItemReader::FromText(text, d.newPath));
+      !fault.empty()) {
+    host.MsgBox("Residue file " + d.newPath + " was not written: the converted file would break a bound of the "
+                    "residue file format (" + fault + "). Nothing was saved.",
+                ui::vbExclamation, "File not saved");
+    return false;
+  }
   files::PrintWriter out;
   out.Open(d.newPath);
-  out.Text(ComposeR08File(d, host.Now()));
+  out.Text(text);
   if (!out.Commit().ok()) {
     host.MsgBox("Residue file " + d.newPath +
                     " could not be written. Nothing was saved: check that the folder exists and that the file may "

@@ -1,5 +1,6 @@
 #include "convert/R98File.h"
 
+#include "common/ResidueFileBounds.h"
 #include "convert/R08File.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PrintWriter.h"
@@ -49,7 +50,8 @@ class R98Reader {
       : in_(in), d_(data), notes_(notes) {}
 
   R98ReadOutcome Read() {
-    if (!ReadHeader()) return Refused();
+    std::string bounds = common::ResidueFileBoundsFault(in_);
+    if (!ReadHeader() || !Usable(std::move(bounds))) return Refused();
     ReadPointerColumns();
     while (ok() && !in_.AtEnd()) ReadCommodity();
     if (!ok()) return Refused();
@@ -104,13 +106,10 @@ class R98Reader {
 
   // A food-form line whose values are not used is still read item by item,
   // so that a file cut inside it is refused like a file cut anywhere else.
-  void PassOverRest(common::FoodformResidueRow& row) {
-    common::ReadFoodformRowRest(in_, PairsPerRow(), row);
-    Usable(common::ResidueFault(row));
-  }
+  void PassOverRest(common::FoodformResidueRow& row) { common::ReadFoodformRowRest(in_, PairsPerRow(), row); }
 
-  // A residue that no residue file holds refuses the file, its fault kept
-  // for the refusal message.
+  // A file that breaks a bound of its format is refused, its fault kept for
+  // the refusal message.
   bool Usable(std::string fault) {
     if (fault.empty()) return true;
     outcome_.fault = std::move(fault);
@@ -126,7 +125,6 @@ class R98Reader {
       ok_ = false;
       return;
     }
-    if (!Usable(common::ResidueFault(row))) return;
     const int c = row.index;
     CommodityEntry& entry = d_.commodities[static_cast<size_t>(c)];
     if (const char* note = DroppedNote(c)) {
@@ -168,8 +166,7 @@ class R98Reader {
       while (i < count && d_.foodforms[first + i].code != row.code) ++i;
       if (i < count) {
         common::ReadFoodformRowRest(in_, PairsPerRow(), row);
-        if (!Usable(common::ResidueFault(row))) return;
-        Take(d_.foodforms[first + i].values, row);
+            Take(d_.foodforms[first + i].values, row);
         found[i] = true;
         // The first line stands as the template until a line with a
         // residue above 0 takes its place.
@@ -185,8 +182,7 @@ class R98Reader {
                        " dropped, not used in NHANES 2003-2006");
       if (line == 0) {
         common::ReadFoodformRowRest(in_, PairsPerRow(), row);
-        if (!Usable(common::ResidueFault(row))) return;
-        Take(d_.foodforms[0].values, row);
+            Take(d_.foodforms[0].values, row);
         templatePosition = 0;
       } else {
         PassOverRest(row);

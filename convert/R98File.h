@@ -33,8 +33,8 @@ struct R98ReadOutcome {
   /// The boxes to show, in order: the notice on a file not yet reviewed,
   /// the refusal of a token that is not the older list's.
   std::vector<common::ResidueFileNotice> notices;
-  /// A refused file's damage, as common::ResidueFault words it (a negative
-  /// residue); else empty.
+  /// A refused file's damage, as common::ResidueFileBoundsFault words it
+  /// (a bound of the format broken); else empty.
   std::string fault;
 };
 
@@ -46,7 +46,8 @@ struct R98ReadOutcome {
 /// where a number is due, a file that ends inside a row, a list count
 /// outside 0..500 or a slot outside 1..500, pointer columns outside 0..5,
 /// a commodity index that is not whole or names no commodity of the newer
-/// list, a negative food-form count, a negative residue).
+/// list, a negative food-form count) and a bound of the format broken
+/// (common/ResidueFileBounds.h).
 R98ReadOutcome ReadR98(files::ItemReader& in, ConverterData& data, std::vector<std::string>& notes);
 
 /// The whole conversion of data.g_LastPath, in the case it was chosen in:

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/DataSet.h"
+#include "common/ResidueFileBounds.h"
 #include "common/ResidueFileLayout.h"
 #include "common/ResidueVersion.h"
 #include "platform/files/ItemReader.h"
@@ -43,12 +44,13 @@ class ResidueReader {
  private:
   ResidueFileReadOutcome ReadOpened() {
     data_.g_FileVersionBase.clear();
+    std::string bounds = common::ResidueFileBoundsFault(in_);
     common::ResidueFileHeader header;
     common::ReadResidueFileStart(in_, header);
     data_.g_ChemicalName = header.chemicalName;
     data_.g_RfDChronic = header.rfdChronic;
     std::string token = header.versionToken;
-    if (!in_.ok() || !AcceptToken(token)) return Refused();
+    if (!in_.ok() || !AcceptToken(token) || !Usable(std::move(bounds))) return Refused();
     common::ReadResidueFileHeaderRest(in_, header);
     data_.g_RfDAcute = header.rfdAcute;
     data_.g_NOELChronic = header.noelChronic;
@@ -130,7 +132,7 @@ class ResidueReader {
     common::CommodityResidueRow row;
     const common::CommodityRowRead read = common::ReadCommodityRow(in_, support_.g_NCommodities, PairsPerRow(), row);
     if (read == common::CommodityRowRead::kNoIndex) return;  // an empty line
-    if (read == common::CommodityRowRead::kRefused || !Usable(common::ResidueFault(row))) {
+    if (read == common::CommodityRowRead::kRefused) {
       ok_ = false;
       return;
     }
@@ -176,7 +178,7 @@ class ResidueReader {
   float ReadFoodform(int c) {
     common::FoodformResidueRow row;
     common::ReadFoodformRow(in_, PairsPerRow(), row);
-    if (!in_.ok() || !Usable(common::ResidueFault(row))) {
+    if (!in_.ok()) {
       ok_ = false;
       return 0;
     }
@@ -195,8 +197,8 @@ class ResidueReader {
     return 0;
   }
 
-  // A residue that no residue file holds refuses the file, its fault kept
-  // for the caller's message.
+  // A file that breaks a bound of its format is refused, its fault kept for
+  // the caller's message.
   bool Usable(std::string fault) {
     if (fault.empty()) return true;
     outcome_.fault = std::move(fault);

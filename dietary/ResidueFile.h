@@ -27,8 +27,9 @@ struct ResidueFileReadOutcome {
   /// A file whose version token is another survey's: the sentence, with a
   /// leading blank, that the caller adds to its invalid-file message.
   std::string otherSurvey;
-  /// A refused file's damage, as ResidueFault words it (a negative
-  /// residue), for the caller's invalid-file message; else empty.
+  /// A refused file's damage, as common::ResidueFileBoundsFault words it
+  /// (a bound of the format broken), for the caller's invalid-file message;
+  /// else empty.
   std::string fault;
 };
 
@@ -45,9 +46,9 @@ struct SaveTime {
 /// for a resave, only when the file was read. A two-day installation refuses
 /// a file of another survey at its token. Content that does not follow the layout (text where a number is
 /// due, a commodity outside 1..N, a slot outside 1..500, a food-form count
-/// above the commodity's, a file that ends inside an entry, a negative
-/// residue) refuses the file with result 1 and no summary; the caller shows
-/// its invalid-file message.
+/// above the commodity's, a file that ends inside an entry) and a bound of
+/// the format broken (common/ResidueFileBounds.h) refuse the file with
+/// result 1 and no summary; the caller shows its invalid-file message.
 ResidueFileReadOutcome ReadResidueFile(const common::SupportFileSettings& support, const common::Catalogue& catalogue,
                                        ResidueDataSet& data);
 

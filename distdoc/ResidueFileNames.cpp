@@ -2,6 +2,7 @@
 // of a chosen file's name.
 #include <string>
 
+#include "common/ResidueFileBounds.h"
 #include "common/ResidueFileLayout.h"
 #include "distdoc/DistributionFileNames.h"
 #include "platform/files/ItemReader.h"
@@ -49,6 +50,7 @@ int16_t ResidueListReader::Run(std::string_view designated) {
     return kRefused;
   }
   if (!in_.Open(file).ok()) return Unreadable();
+  const files::ItemReader whole = in_;
   common::ResidueFileHeader header;
   common::ReadResidueFileStart(in_, header);
   // The NOEL line is read when the file has one: files made before it
@@ -56,6 +58,11 @@ int16_t ResidueListReader::Run(std::string_view designated) {
   common::ReadResidueFileHeaderRest(in_, header, common::NoelLine::kWhenNamed);
   if (!in_.ok()) return Unreadable();
   if (IsOlderResidueToken(header.versionToken)) return OlderList();
+  if (const std::string fault = common::ResidueFileBoundsFault(whole); !fault.empty()) {
+    host_.MsgBox("Error reading residue file " + file + ": " + fault + ". Can't continue.", ui::vbCritical,
+                 kProgramTitle);
+    return kRefused;
+  }
   if (!common::IsMonteCarloToken(header.versionToken)) return 0;
   const int16_t status = DistributionList();
   if (status == 0 && header.versionToken == kUnreviewedToken) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ResidueFileBounds.h"
 #include "common/WaterCommodities.h"
 
 namespace acute {
@@ -220,6 +221,15 @@ void BeginIteration(const FoodResidueTables& tables, size_t items, IterationResi
     std::fill_n(s.ItemRdl.begin(), items, int16_t{0});
     std::fill_n(s.ItemRecordIndex.begin(), items, 0);
   }
+}
+
+int LastSharedColumn(const FoodResidueTables& t, size_t row) {
+  const float* cumulative = &t.CumulativeRatio[row];
+  const float least = static_cast<float>(common::BoundOf(common::ResidueBound::kRatioSum).low);
+  if (!(cumulative[t.nColumns] >= least)) return 0;
+  int column = t.nColumns;
+  while (column > 1 && !(cumulative[column] > cumulative[column - 1])) --column;
+  return column;
 }
 
 EngineOutcome ErrorSelecting() { return EngineOutcome::Fatal("Error selecting ii"); }

@@ -145,6 +145,12 @@ EngineOutcome ErrorSelecting();
   return std::bit_cast<float>((value & keep) | (lod & ~keep));
 }
 
+/// The pair a draw at or above a food form's last cumulative ratio takes:
+/// ratios that add to 1 within the residue file's tolerance (from 0.999999)
+/// can leave a draw just above their sum, which the last pair with a share
+/// takes; 0 for ratios that add to less (no pair is chosen).
+int LastSharedColumn(const FoodResidueTables& t, size_t row);
+
 /// ItemExposure of item k (food form f, g grams) in one iteration, leaving
 /// its residue in ItemResidue(k).  f must lie within the tables.  After a
 /// draw beyond the last cumulative ratio `state.errorSelecting` is set and
@@ -166,8 +172,11 @@ template <typename Draws>
       int column = 1;
       while (column <= t.nColumns && !(u < t.CumulativeRatio[row + static_cast<size_t>(column)])) ++column;
       if (column > t.nColumns) {
-        s.errorSelecting = true;
-        return 0;
+        column = LastSharedColumn(t, row);
+        if (column == 0) {
+          s.errorSelecting = true;
+          return 0;
+        }
       }
       r = t.pointers[row + static_cast<size_t>(column)];
     } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/MasterLists.h"
+#include "common/ResidueFileBounds.h"
 
 namespace acute {
 namespace {
@@ -14,7 +15,7 @@ EngineOutcome Unreadable(const files::ItemReader& in, const std::string& what) {
 }
 
 // The fault names its own line.
-EngineOutcome NegativeResidue(const files::ItemReader& in, const std::string& fault) {
+EngineOutcome OutOfBounds(const files::ItemReader& in, const std::string& fault) {
   return EngineOutcome::Failed("The residue file " + in.name() + " can't be used: " + fault + ". Can't continue.");
 }
 
@@ -107,6 +108,7 @@ EngineOutcome ReadMonteCarloList(const std::string& residueFile, int16_t monteCa
 EngineOutcome ReadMonteCarloText(files::ItemReader& in, int16_t monteCarloRun, int16_t batchRun,
                                  const MasterListTables& master, RunResidueTables& t) {
   const bool monteCarlo = monteCarloRun == 1;
+  if (const std::string fault = common::ResidueFileBoundsFault(in); !fault.empty()) return OutOfBounds(in, fault);
   common::ResidueFileHeader header;
   common::ReadResidueFileStart(in, header);
   common::ReadResidueFileHeaderRest(in, header);
@@ -139,12 +141,10 @@ EngineOutcome ReadMonteCarloText(files::ItemReader& in, int16_t monteCarloRun, i
     }
     const size_t ci = static_cast<size_t>(c);
     common::ReadCommodityRowRest(in, pairs, row);
-    if (const std::string fault = common::ResidueFault(row); !fault.empty()) return NegativeResidue(in, fault);
     StoreCommodityRow(row, monteCarlo, ci, t);
     const long rows = std::lrint(t.g_RowNFF[ci]);
     for (long j = 0; j < rows && in.ok(); ++j) {
       common::ReadFoodformRow(in, pairs, form);
-      if (const std::string fault = common::ResidueFault(form); !fault.empty()) return NegativeResidue(in, fault);
       const size_t e = ci < master.g_CommodityFirstFF.size() && ci < master.g_CommodityNFFMaster.size()
                            ? FoodformRowOf(master, ci, form.code)
                            : 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/ResidueFileBounds.h"
 #include "common/WaterCommodities.h"
 #include "platform/text/NumberText.h"
 
@@ -70,8 +71,11 @@ class Reader {
       : support_(support), name_(name), data_(data), t_(data.tables) {}
 
   AcuteResidueReadOutcome Read(files::ItemReader text) {
+    std::string bounds = common::ResidueFileBoundsFault(text, common::NoelLine::kAlways);
     in_ = std::move(text);
-    if (!ReadHeader() || !ReadDistributionList() || !ReadCommentAndMarker()) return Refused();
+    if (!ReadHeader()) return Refused();
+    if (!bounds.empty()) return Malformed(bounds);
+    if (!ReadDistributionList() || !ReadCommentAndMarker()) return Refused();
     SizeRowTables();
     while (!in_.AtEnd())
       if (!ReadRow()) return Refused();
@@ -244,7 +248,6 @@ class Reader {
     common::CommodityResidueRow row;
     common::ReadCommodityRowRest(in_, PairsPerRow(), row);
     if (!ReadOk()) return false;
-    if (const std::string fault = common::ResidueFault(row); !fault.empty()) return Fail(fault);
     if (row.nFoodforms < 0)
       return Fail("commodity row" + Num(rows_) + " has a negative number of foodform rows");
     r.g_RowCode[j] = row.code;
@@ -276,7 +279,6 @@ class Reader {
     common::FoodformResidueRow row;
     common::ReadFoodformRow(in_, PairsPerRow(), row);
     if (!ReadOk()) return false;
-    if (const std::string fault = common::ResidueFault(row); !fault.empty()) return Fail(fault);
     const size_t i = static_cast<size_t>(++foodformRows_);
     AcuteFoodformTable& f = data_.foodforms;
     f.g_FfCode[i] = row.code;

@@ -102,8 +102,8 @@ struct AcuteResidueReadOutcome {
 /// layout (text where a number is due, a file that ends inside an entry or
 /// a row, an RDL index below 0, a commodity index outside the commodity
 /// list, more rows than the master lists hold, a negative or broken
-/// food-form count, a negative residue) refuses the file with a message
-/// naming it.
+/// food-form count) and a bound of the format broken
+/// (common/ResidueFileBounds.h) refuse the file with a message naming it.
 AcuteResidueReadOutcome ReadAcuteResidue(const common::SupportFileSettings& support, const std::string& g_ResFl,
                                          AcuteResidueData& data);
 /// The same on a text already in a reader (tests, fuzzing).

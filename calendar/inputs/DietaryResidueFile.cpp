@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/ResidueFileBounds.h"
 #include "common/ResidueFileLayout.h"
 #include "common/ResidueVersion.h"
 #include "platform/text/NumberText.h"
@@ -40,14 +41,6 @@ void SkipRdlEntries(files::ItemReader& in, int16_t count) {
   }
 }
 
-// The refusal of a row whose residue no residue file holds; none for a
-// fault that is empty.
-Outcome NegativeResidue(const std::string& path, const std::string& fault) {
-  if (fault.empty()) return std::nullopt;
-  return Refusal("The residue file " + path + " cannot be used here: " + fault + ". Can't continue.",
-                 "Reading Residue File");
-}
-
 class FullReader {
  public:
   FullReader(const SupportSettings& support, const LookupTables& lookup, const std::string& path,
@@ -57,6 +50,7 @@ class FullReader {
 
   Outcome Run(int16_t& rowCount) {
     if (files::Status opened = in_.Open(path_); !opened.ok()) return UnopenedResidueFile(path_, opened);
+    const files::ItemReader whole = in_;
     common::ResidueFileHeader header;
     common::ReadResidueFileStart(in_, header);
     state_.g_ChemicalName = header.chemicalName;
@@ -76,6 +70,7 @@ class FullReader {
                      "Opening Residue File");
     }
     if (!in_.ok()) return DamagedResidueFile(path_, in_);
+    if (Outcome refused = OutOfBoundsResidueFile(path_, whole)) return refused;
     state_.g_NRDLPairs = pairs;
     if (pairs < 0 || pairs > kMostRdlPairs) return TooManyPairs();
     if (pairs != 0) DimensionPointers(pairs);
@@ -129,7 +124,6 @@ class FullReader {
     common::CommodityResidueRow r;
     common::ReadCommodityRowRest(in_, pairsPerRow_, r);
     if (!in_.ok()) return DamagedResidueFile(path_, in_);
-    if (Outcome refused = NegativeResidue(path_, common::ResidueFault(r))) return refused;
     t_.commodityResidue[i] = r.residue;
     t_.commodityAdj1[i] = r.adj1;
     t_.commodityAdj2[i] = r.adj2;
@@ -148,7 +142,6 @@ class FullReader {
       common::FoodformResidueRow ff;
       common::ReadFoodformRow(in_, pairsPerRow_, ff);
       if (!in_.ok()) return DamagedResidueFile(path_, in_);
-      if (Outcome refused = NegativeResidue(path_, common::ResidueFault(ff))) return refused;
       if (const std::optional<size_t> k = Position(c, ff.code)) Store(*k, ff);
     }
     return std::nullopt;
@@ -196,11 +189,13 @@ class FullReader {
 Outcome ReadRdlList(const std::string& path, DietaryResidueState& state) {
   files::ItemReader in;
   if (files::Status opened = in.Open(path); !opened.ok()) return UnopenedResidueFile(path, opened);
+  const files::ItemReader whole = in;
   common::ResidueFileHeader header;
   common::ReadResidueFileStart(in, header);
   state.g_ChemicalName = header.chemicalName;
   const std::string version = CalendarVersionText(header.versionToken);
   if (version.empty()) return InputMessage{"Error @ 9", ui::vbOKOnly, ""};
+  if (Outcome refused = OutOfBoundsResidueFile(path, whole)) return refused;
   common::ReadResidueFileHeaderRest(in, header, common::NoelLine::kAlways);
   state.g_MaxRDL = 0;
   state.g_RDLCount = 0;
@@ -217,11 +212,9 @@ Outcome ReadRdlList(const std::string& path, DietaryResidueState& state) {
     if (in.ReadInteger() == 0) continue;
     common::CommodityResidueRow row;
     common::ReadCommodityRowRest(in, pairs, row);
-    if (Outcome refused = NegativeResidue(path, common::ResidueFault(row))) return refused;
     for (int f = 1; f <= row.nFoodforms && in.ok(); ++f) {
       common::FoodformResidueRow ff;
       common::ReadFoodformRow(in, pairs, ff);
-      if (Outcome refused = NegativeResidue(path, common::ResidueFault(ff))) return refused;
     }
   }
   if (!in.ok()) return DamagedResidueFile(path, in);
@@ -314,6 +307,13 @@ InputMessage UnopenedResidueFile(const std::string& path, const files::Status& o
   // A file that is not there is missing, not damaged.
   const char* what = opened.kind() == files::ErrorKind::kNotFound ? " cannot be found" : " cannot be read";
   return {"The residue file " + path + what + ". Can't continue.", ui::vbInformation, "Reading Residue File"};
+}
+
+std::optional<InputMessage> OutOfBoundsResidueFile(const std::string& path, const files::ItemReader& in) {
+  const std::string fault = common::ResidueFileBoundsFault(in, common::NoelLine::kAlways);
+  if (fault.empty()) return std::nullopt;
+  return Refusal("The residue file " + path + " cannot be used here: " + fault + ". Can't continue.",
+                 "Reading Residue File");
 }
 
 InputMessage DamagedResidueFile(const std::string& path, const files::ItemReader& in) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,5 +122,9 @@ bool ReadRdlEntries(files::ItemReader& in, int16_t count, DietaryResidueState& s
 InputMessage UnopenedResidueFile(const std::string& path, const files::Status& opened);
 /// The message for a residue file that does not follow the layout.
 InputMessage DamagedResidueFile(const std::string& path, const files::ItemReader& in);
+/// The refusal of a residue file that breaks a bound of its format
+/// (common/ResidueFileBounds.h), read from the start of `in`; none when
+/// every bound holds.
+std::optional<InputMessage> OutOfBoundsResidueFile(const std::string& path, const files::ItemReader& in);
 
 }  // namespace calendar

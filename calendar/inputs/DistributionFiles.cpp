@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar/inputs/InputMessage.h"
+#include "common/RdfBounds.h"
 #include "common/RdfFile.h"
 #include "platform/files/ItemReader.h"
 #include "platform/files/Paths.h"
@@ -85,8 +86,9 @@ struct Entry {
 
 class ListReader {
  public:
-  ListReader(DistributionReading& reading, std::vector<DistributionFileStats>& stats, const std::string& source)
-      : r_(reading), stats_(stats), source_(source), last_(reading.window.timer()) {}
+  ListReader(DistributionReading& reading, std::vector<DistributionFileStats>& stats, const std::string& source,
+             DistributionKind kind)
+      : r_(reading), stats_(stats), source_(source), kind_(kind), last_(reading.window.timer()) {}
 
   // The list's files checked, then stored; a Stop on failure or cancel.
   std::optional<Stop> Run(const std::vector<std::string>& names, int16_t count, int32_t& counter) {
@@ -260,15 +262,26 @@ class ListReader {
     const std::string_view text = ValueText(upper, "LODRES");
     const std::optional<float> v = ToSingle(numtext::LeadingNumber(text));
     if (!v) return Refuse("Error in file " + name + ": the LODRES value is too large. Can't continue.", ui::vbOKOnly);
-    if (*v < 0) return Refuse(common::RdfNegativeResidueText(name, line, text), ui::vbOKOnly);
+    if (!common::RdfResidueHolds(*v)) return Refuse(NegativeText(name, line, text), ui::vbOKOnly);
     s.LODValue = *v;
     return std::nullopt;
   }
 
-  // Every family's values are amounts (residues, exposures, contacts) that
-  // cannot be negative: a library-named file is held to the residue rule.
-  static std::optional<Stop> CheckDataLine(const std::string& name, const std::string& trimmed, int32_t line,
-                                           int32_t& singles, int32_t& pairs) {
+  // Every family's values are amounts that cannot be negative; the refusal
+  // names them as the family holds them, so a contact file's value is no
+  // "residue".
+  std::string NegativeText(const std::string& name, int32_t line, std::string_view number) const {
+    switch (kind_) {
+      case DistributionKind::kRDF:
+      case DistributionKind::kEDF: return common::RdfNegativeResidueText(name, line, number);
+      case DistributionKind::kCDF: return common::RdfNegativeAmountText(name, line, number, "contact");
+      case DistributionKind::kCL: break;
+    }
+    return common::RdfNegativeAmountText(name, line, number, "distribution");
+  }
+
+  std::optional<Stop> CheckDataLine(const std::string& name, const std::string& trimmed, int32_t line,
+                                    int32_t& singles, int32_t& pairs) {
     if (!common::RdfBlankRuleHolds(trimmed)) {
       return Refuse("In RDF file " + name + " there are comments or some other characters which are not set off "
                     "with a (') or (DOC).",
@@ -287,8 +300,8 @@ class ListReader {
       if (times == 0) {
         return Refuse(at + "At least one residue frequency value set to 0. Can't continue.", ui::vbOKOnly);
       }
-      if (!numtext::ToInt16(times)) {
-        return Refuse(at + "A residue frequency can't be more than 32767. Can't continue.", ui::vbOKOnly);
+      if (!common::RdfFrequencyHolds(times)) {
+        return Refuse(common::RdfFrequencyRangeText(name, line), ui::vbOKOnly);
       }
       value = numtext::ParseNumber(std::string_view(text).substr(comma + 1));
       if (!value) return notNumber;
@@ -302,9 +315,9 @@ class ListReader {
       ++singles;
     }
     if (!ToSingle(*value)) return Refuse(at + "The value is too large. Can't continue.", ui::vbOKOnly);
-    if (*value < 0) {
+    if (!common::RdfResidueHolds(*value)) {
       const std::string number = strings::Trim(comma != std::string::npos ? text.substr(comma + 1) : text);
-      return Refuse(common::RdfNegativeResidueText(name, line, number), ui::vbOKOnly);
+      return Refuse(NegativeText(name, line, number), ui::vbOKOnly);
     }
     return std::nullopt;
   }
@@ -359,6 +372,7 @@ class ListReader {
   DistributionReading& r_;
   std::vector<DistributionFileStats>& stats_;
   const std::string& source_;
+  const DistributionKind kind_;
   std::vector<Entry> entries_;
   float last_;  // the timer at the last progress update
 };
@@ -416,7 +430,7 @@ EngineOutcome ReadDistributionFiles(DistributionReading& reading, DistributionKi
   if (stats.size() < static_cast<size_t>(std::max<int16_t>(count, 0)) + 1) {
     stats.resize(static_cast<size_t>(std::max<int16_t>(count, 0)) + 1);
   }
-  ListReader list(reading, stats, sourceName);
+  ListReader list(reading, stats, sourceName, kind);
   if (std::optional<Stop> stop = list.Run(names, count, recordCounter)) {
     status = stop->status;
     if (!stop->message) return EngineOutcome::Cancelled();

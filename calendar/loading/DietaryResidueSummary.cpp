@@ -27,6 +27,7 @@ class SummaryReader {
 
   std::optional<InputMessage> Run(int16_t& rowCount) {
     if (files::Status opened = in_.Open(path_); !opened.ok()) return UnopenedResidueFile(path_, opened);
+    const files::ItemReader whole = in_;
     common::ResidueFileHeader header;
     common::ReadResidueFileStart(in_, header);
     state_.g_ChemicalName = header.chemicalName;
@@ -39,6 +40,7 @@ class SummaryReader {
                               OtherSurveySentence(header.versionToken),
                           ui::vbInformation, "Opening Residue File"};
     }
+    if (std::optional<InputMessage> refused = OutOfBoundsResidueFile(path_, whole)) return refused;
     common::ReadResidueFileHeaderRest(in_, header, common::NoelLine::kAlways);
     state_.g_NRDLs = 0;
     state_.g_RDLCount = 0;

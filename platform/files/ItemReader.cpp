@@ -153,6 +153,10 @@ std::string ItemReader::ReadQuoted() {
   }
   std::string item = text_.substr(pos_ + 1, close - pos_ - 1);
   MoveTo(close + 1);
+  const int closeLine = line_;
+  SkipBlanks();
+  if (quotedOverrunLine_ == 0 && pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(pos_))
+    quotedOverrunLine_ = closeLine;
   while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(pos_)) ++pos_;
   ConsumeItemEnd();
   return item;

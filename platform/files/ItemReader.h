@@ -51,6 +51,10 @@ class ItemReader {
   /// blanks): a quoted text, which a keyword is never written as.  Reads
   /// nothing.
   bool NextItemQuoted() const;
+  /// The line of the first quoted item read so far whose closing quote was
+  /// followed, before the next comma or line end, by more than blanks (a
+  /// double quote inside a quoted text); 0 when there was none.
+  int QuotedItemOverrunLine() const { return quotedOverrunLine_; }
 
   /// The next number item as a double.  An empty item (an empty line, two
   /// commas) is 0.  kNotANumber (and 0) when the item spells no number;
@@ -112,6 +116,7 @@ class ItemReader {
   size_t pos_ = 0;
   int line_ = 1;
   std::string quoted_;  // the last quoted number item
+  int quotedOverrunLine_ = 0;
   Status status_;
 };
 

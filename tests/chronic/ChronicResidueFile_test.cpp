@@ -52,7 +52,7 @@ TEST(ChronicResidueFileTest, VersionTokensByDataSet) {
     ChronicData data = fixture.Loaded();
     const bool monteCarlo = c.token.find("MC") != std::string::npos;
     const std::string text =
-        monteCarlo ? MonteCarloFile(c.token, " 2 \"01234567\",\"M\", 1.5  1  .6  0  0  1  1  0 \"Name\", \"\"\r\n")
+        monteCarlo ? MonteCarloFile(c.token, " 2 \"01234567\",\"M\", 1.5  1  1  0  0  1  1  0 \"Name\", \"\"\r\n")
                    : Header(c.token) + " 999  1 \r\n 2 \"01234567\",\"M\", 1.5  1  1  0 \"Name\", \"\"\r\n";
     const ChronicResidueReadOutcome outcome = ReadText(data, text);
     EXPECT_EQ(outcome.status, c.status) << c.token << " " << c.dataSet;
@@ -92,7 +92,7 @@ TEST(ChronicResidueFileTest, HeaderRowsAndFoodFormsOfAMonteCarloFile) {
   ASSERT_GE(m.nFoodforms, 1);
   const int16_t first = fixture.catalogue().foodforms[static_cast<size_t>(m.firstFoodform - 1)].code;
   const std::string rows =
-      " 2 \"1234567\",\"M\", 1.5  1  .6  2  .4  1.1  1.2  0 \"Second\", \"dry\"\r\n"
+      " 2 \"1234567\",\"M\", 1.5  1  .6  4  .4  1.1  1.2  0 \"Second\", \"dry\"\r\n"
       "\r\n"
       " 1 \"00000001\",\"O\", 0  1  1  0  0  1  1  2 \"First\", \"\"\r\n"
       "    " + std::to_string(first) + " \"desc\", .25  4  1  0  0  .5  2 \"ff one\"\r\n"
@@ -154,9 +154,9 @@ TEST(ChronicResidueFileTest, FilesThatDoNotFitAreRefusedAndLeaveNoRows) {
       {plain + row + " 3 \"1\",\"M\", x  1  1  0 \"N\", \"\"\r\n", "\"x\" is not a number"},
       {plain + " 2 \"1\",\"M\", 1  1  1  1 \"N\", \"\"\r\n", "read past the end"},
       {plain + row + " 3 \"1\",\"M\", -2  1  1  0 \"N\", \"\"\r\n",
-       "(line 8 holds the negative residue -2; residue amounts cannot be negative)"},
+       "(line 8, commodity 3: the residue is -2; residues must be between 0 and 1000)"},
       {plain + " 2 \"1\",\"M\", 1  1  1  1 \"N\", \"\"\r\n     201 \"Baked  Peeled\", -2  1.1  1 \"\"\r\n",
-       "(line 8 holds the negative residue -2; residue amounts cannot be negative)"},
+       "(line 8, food form 201 of commodity 2: the residue is -2; residues must be between 0 and 1000)"},
   };
   for (const Case& c : cases) {
     ChronicData data = fixture.Loaded();

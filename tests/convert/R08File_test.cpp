@@ -26,12 +26,12 @@ TEST(ComposeR08FileTest, AMonteCarloFile) {
       "-1  \"file comment\"\r\n 999  3 \r\n"
       // Apple's residue is made negative below: it is written without its
       // food forms, and its pointer in column 3 does not count.
-      " 1 \"0\",\"X\", .7  0  0  0  0  4  1  1  1  1 \"n\", \"\"\r\n"
+      " 1 \"0\",\"X\", .7  0  0  0  0  5  1  1  1  1 \"n\", \"\"\r\n"
       "     100 \"w\", .5  0  0  0  0  0  0  1  1 \"\"\r\n"
       " 2 \"0\",\"X\", .4  1  .6  3  .4  0  0  1  1  2 \"n\", said \"yes\"\r\n"
       "     5 \"w\", .2  5  1  0  0  0  0  1  1 \"\"\r\n"
       "     42 \"w\", 0  0  0  0  0  0  0  1  1 \"none\"\r\n"
-      " 3 \"0\",\"X\", 1.5  0  0  2  1  0  0  1  1  0 \"n\", \"\"\r\n"
+      " 3 \"0\",\"X\", 1.5  0  0  3  1  0  0  1  1  0 \"n\", \"\"\r\n"
       // Last's only food form has no residue: no food-form lines.
       " 557 \"0\",\"X\", .3  0  0  0  0  0  0  1  1  1 \"n\", \"\"\r\n"
       "     300 \"w\", 0  0  0  0  0  0  0  1  1 \"\"\r\n";
@@ -56,14 +56,14 @@ TEST(ComposeR08FileTest, AMonteCarloFile) {
                    " 2 \"0200000002\",\"2\", .4  1  .6  3  .4  1  1  2 \"Pear\", \"said 'yes'\"",
                    "     5 \"Raw  \", .2  5  1  0  0  1  1 \"\"",
                    "     42 \"Raw Peel Peeled\", 0  0" + std::string(12, ' ') + "0  0" + std::string(10, ' ') + "0  1  1 \"none\"",
-                   " 3 \"3000000003\",\"3\", 1.5  0  0  2  1  1  1  0 \"Plum\", \"\"",
+                   " 3 \"3000000003\",\"3\", 1.5  0  0  3  1  1  1  0 \"Plum\", \"\"",
                    " 557 \"5570000000\",\"O\", .3  0  0  0  0  1  1  0 \"Last\", \"\""}));
 }
 
 TEST(ComposeR08FileTest, AListOfEmptySlotsOnlyGivesAFileWithoutAList) {
   Converting t;
   ASSERT_EQ(t.Read(OldHeader("VIVUMC1", " 1 \r\n 2  0  0 \r\n", 2) +
-                   " 3 \"0\",\"X\", 1.5  2  1  0  0  1  1  0 \"n\", \"\"\r\n")
+                   " 3 \"0\",\"X\", 1.5  0  0  0  0  1  1  0 \"n\", \"\"\r\n")
                 .status,
             kConverted);
   EXPECT_EQ(ComposeR08File(t.data, kNow),
@@ -130,6 +130,30 @@ TEST(WriteR08FileTest, TheClosingBoxOrAFailureThatSaysSo) {
                        0),
             0u)
       << lost;
+}
+
+// An old commodity without residue carries no draws, so its pointer is not
+// looked at; converted, it takes its first food form's residue, and its
+// pointer to an empty slot would reach the runs: the file is not written.
+TEST(WriteR08FileTest, AConvertedFileThatBreaksABoundIsNotWritten) {
+  Converting t;
+  ASSERT_EQ(t.Read(OldHeader("VIVUMC1", " 1 \r\n 1 -1  .5  0 \r\n", 1) +
+                   " 1 \"0\",\"X\", 0  9  1  1  1  1 \"n\", \"\"\r\n     100 \"w\", .5  1  1  1  1 \"\"\r\n")
+                .status,
+            kConverted);
+  t.data.newPath = t.folder.Path("NEW.R08");
+  t.data.notesPath = t.folder.Path("NEW.txt");
+  files::PrintWriter notes;
+  notes.Open(t.data.notesPath);
+  ui::ScriptedHost host("clock \"2024-03-07 08:09:10\"\nanswer OK\n");
+  EXPECT_FALSE(WriteR08File(host, t.data, notes));
+  EXPECT_EQ(host.Transcript(),
+            "box \"File not saved\" exclamation [OK]: Residue file " + t.data.newPath +
+                " was not written: the converted file would break a bound of the residue file format (line 9, "
+                "commodity 1: RDL pointer #1 is 9; a non-zero RDL pointer must name an entry of the residue "
+                "distribution list that holds a distribution). Nothing was saved.\nanswer OK\n");
+  EXPECT_FALSE(std::filesystem::exists(t.data.newPath));
+  EXPECT_FALSE(std::filesystem::exists(t.data.notesPath));
 }
 
 }  // namespace

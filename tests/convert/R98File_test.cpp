@@ -97,7 +97,7 @@ TEST(ReadR98Test, FoodformLinesMatchByCodeAndMissingOnesAreAdded) {
   // Apple has food forms 1..3 (codes 100, 101, 102), Pear 4..5 (5, 42).
   Converting t;
   const R98ReadOutcome outcome =
-      t.Read(OldHeader() + Row(1, ".5", 4) + Line(100, ".2", "lab", "1.5  2") + Line(777, ".9") + Line(102, ".3") +
+      t.Read(OldHeader() + Row(1, ".5", 3) + Line(100, ".2", "lab", "1.5  2") + Line(777, ".9") +
              Line(102, ".35", "again") + Row(2, ".4", 2) + Line(5, ".1") + Line(42, ".3"));
   ASSERT_EQ(outcome.status, kConverted);
   EXPECT_EQ(t.notes, (Notes{"RAC 1000000001, Food Form  777 dropped, not used in NHANES 2003-2006",
@@ -107,7 +107,6 @@ TEST(ReadR98Test, FoodformLinesMatchByCodeAndMissingOnesAreAdded) {
   EXPECT_EQ(t.Foodform(2).adj1, 1.5f);
   EXPECT_EQ(t.Foodform(2).adj2, 2.0f);
   EXPECT_EQ(t.Foodform(2).comment, "lab");
-  // The later of two lines with one code stays.
   EXPECT_EQ(t.Foodform(3).residue, 0.35f);
   EXPECT_EQ(t.Foodform(3).comment, "again");
   EXPECT_EQ(t.Foodform(4).residue, 0.1f);
@@ -207,26 +206,27 @@ TEST(ReadR98Test, ContentOutsideTheLayoutOrTheTablesIsRefused) {
 }
 
 // Lines the converter takes, drops or passes over: a negative residue in
-// any of them refuses the file with its line named.
-TEST(ReadR98Test, ANegativeResidueRefusesTheFile) {
+// any of them refuses the file with its line named, and so does a food-form
+// code that stands twice under its commodity (which would lose a line).
+TEST(ReadR98Test, ANegativeResidueOrACodeTwiceRefusesTheFile) {
   const std::string header = OldHeader();
   struct Case {
     const char* what;
     std::string text;
-    int line;
+    const char* where;
   };
   const Case cases[] = {
-      {"a commodity row", header + Row(1, ".5", 0) + Row(3, "-2", 0), 8},
-      {"a food-form line", header + Row(1, ".5", 2) + Line(100, ".2") + Line(102, "-2"), 9},
-      {"a dropped food-form line", header + Row(1, ".5", 2) + Line(100, ".2") + Line(777, "-.5"), 9},
-      {"a dropped commodity's line", header + Row(107, ".5", 1) + Line(100, "-1"), 8},
+      {"a commodity row", header + Row(1, ".5", 0) + Row(3, "-2", 0), "line 8,"},
+      {"a food-form line", header + Row(1, ".5", 2) + Line(100, ".2") + Line(102, "-2"), "line 9,"},
+      {"a dropped food-form line", header + Row(1, ".5", 2) + Line(100, ".2") + Line(777, "-.5"), "line 9,"},
+      {"a dropped commodity's line", header + Row(107, ".5", 1) + Line(100, "-1"), "line 8,"},
+      {"a food-form code twice", header + Row(1, ".5", 2) + Line(102, ".3") + Line(102, ".35"), "lines 8 and 9 "},
   };
   for (const Case& c : cases) {
     Converting t;
     const R98ReadOutcome outcome = t.Read(c.text);
     EXPECT_EQ(outcome.status, kNotAnR98File) << c.what;
-    EXPECT_EQ(outcome.fault.substr(0, outcome.fault.find(" holds")), "line " + std::to_string(c.line)) << c.what;
-    EXPECT_NE(outcome.fault.find("; residue amounts cannot be negative"), std::string::npos) << c.what;
+    EXPECT_EQ(outcome.fault.find(c.where), 0u) << outcome.fault;
   }
 }
 

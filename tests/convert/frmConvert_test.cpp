@@ -120,8 +120,8 @@ TEST(frmConvertTest, ANegativeResidueIsNamedInTheRefusal) {
   Window w("click frmConvert.cmdOpenFl\nfile \"neg.R98\"\nanswer OK\n");
   w.folder.folder.Write("neg.R98", OldHeader() + Row(3, "-2", 0));
   EXPECT_NE(w.Play().find("box \"Warning\" information [OK]: File " + w.Folder() +
-                          "/neg.R98 is not a valid R98 residue file: line 7 holds the negative residue -2; residue "
-                          "amounts cannot be negative. Try another file name.\nanswer OK\n"),
+                          "/neg.R98 is not a valid R98 residue file: line 7, commodity 3: the residue is -2; residues "
+                          "must be between 0 and 1000. Try another file name.\nanswer OK\n"),
             std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(w.folder.Path("neg.R08")));
 }

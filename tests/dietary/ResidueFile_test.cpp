@@ -82,6 +82,8 @@ TEST_F(ResidueFileTest, WritesTheMonteCarloLayoutByteForByte) {
 
 TEST_F(ResidueFileTest, MonteCarloFileReadsBackAsItWasWritten) {
   FillMonteCarloExample(data());
+  // With one pair shown a lone pointer's ratio must be 1 to be read.
+  data().g_FoodformRdlRatio[5][1] = 1;
   ASSERT_TRUE(Write().ok());
   ResidueFileReadOutcome outcome = ReadBack();
   ASSERT_EQ(outcome.result, 0);
@@ -100,7 +102,7 @@ TEST_F(ResidueFileTest, MonteCarloFileReadsBackAsItWasWritten) {
   EXPECT_EQ(d.g_NPointerColumnsShown, 1);
   EXPECT_EQ(d.g_CommodityResidue[2], 1.5f);
   EXPECT_EQ(d.g_CommodityNFF[2], 2);
-  EXPECT_EQ(d.g_FoodformRdlRatio[5][1], 0.5f);
+  EXPECT_EQ(d.g_FoodformRdlRatio[5][1], 1.0f);
   EXPECT_EQ(d.g_FoodformRdlPointer[6][1], 0);  // written as zeros
   EXPECT_EQ(d.g_FoodformAdj1[6], 2.75f);
   EXPECT_EQ(d.g_FileVersionBase, "05-10-a");
@@ -230,15 +232,15 @@ TEST_F(ResidueFileTest, ANegativeResidueRefusesTheFileNamingItsLine) {
     std::string rows;
     std::string fault;
   };
-  for (const Case& c : {Case{" 2 \"x\",\"\", -2  1  1  0 \"n\", \"\"\r\n", "line 7 holds the negative residue -2"},
+  for (const Case& c : {Case{" 2 \"x\",\"\", -2  1  1  0 \"n\", \"\"\r\n", "line 7, commodity 2: the residue is -2"},
                         Case{row + "     829 \"d\", .5  1  1 \"\"\r\n     657 \"Baked  Peeled\", -2  1.1  1 \"\"\r\n",
-                             "line 9 holds the negative residue -2"},
+                             "line 9, food form 657 of commodity 2: the residue is -2"},
                         Case{row + "     1 \"d\", -.125  1  1 \"\"\r\n     657 \"e\", 1  1  1 \"\"\r\n",
-                             "line 8 holds the negative residue -.125"}}) {
+                             "line 8, food form 1 of commodity 2: the residue is -.125"}}) {
     WriteFile(head + c.rows);
     const ResidueFileReadOutcome outcome = ReadBack();
     EXPECT_EQ(outcome.result, 1) << c.rows;
-    EXPECT_EQ(outcome.fault, c.fault + "; residue amounts cannot be negative") << c.rows;
+    EXPECT_EQ(outcome.fault, c.fault + "; residues must be between 0 and 1000") << c.rows;
     EXPECT_TRUE(outcome.notices.empty()) << c.rows;
   }
   WriteFile(head + row + "     829 \"d\", 0  1  1 \"\"\r\n     657 \"e\", -0  1  1 \"\"\r\n");

@@ -237,8 +237,9 @@ TEST(frmResidueTest, AFileWithANegativeResidueIsNotOpened) {
   run.installation.folder().Write("residues/Sample.R08", text);
   const std::string transcript = run.Play();
   EXPECT_NE(transcript.find(Box("Warning", "information [OK]",
-                                "File " + run.Residues() + "Sample.R08 is not a valid residue file: line 9 holds the "
-                                "negative residue -2; residue amounts cannot be negative. Try another file name.") +
+                                "File " + run.Residues() +
+                                    "Sample.R08 is not a valid residue file: line 9, food form 201 of commodity 1: the "
+                                    "residue is -2; residues must be between 0 and 1000. Try another file name.") +
                             "answer OK\n"),
             std::string::npos)
       << transcript;

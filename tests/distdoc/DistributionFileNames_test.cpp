@@ -19,7 +19,7 @@ std::string Header(const std::string& token, bool noel = true) {
          "01-15-2024/09:30:00\r\n";
 }
 
-constexpr const char* kMarker = " 999  1 \r\n 1 \"1000944539\",\"O\", .25  1  .6  2  .4  1  1  0 \"Garlic\", \"\"\r\n";
+constexpr const char* kMarker = " 999  2 \r\n 1 \"1000944539\",\"O\", .25  1  .6  2  .4  1  1  0 \"Garlic\", \"\"\r\n";
 
 // Slots 1, 2 and 7; the entries of slots 1 and 7 carry comment lines.
 constexpr const char* kList =

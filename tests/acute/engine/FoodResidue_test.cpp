@@ -190,6 +190,26 @@ TEST(FoodResidueTest, AChosenColumnWithoutPointerTakesTheFoodformsOwnResidue) {
   EXPECT_TRUE(nowhere && drawn);
 }
 
+// Ratios that add to 1 within the residue file's tolerance: a draw above
+// their sum takes the last pair, never an error that ends the program.
+TEST(FoodResidueTest, ADrawJustAboveRatiosWithinTheToleranceTakesTheLastPair) {
+  const float second = 0.4999992f;
+  ASSERT_LT(0.5f + second, 1.0f);
+  // The largest draw the generators give, above the ratios' sum.
+  struct HighDraws {
+    float Next() { return 1.0f - 1.0f / 16777216; }
+  } high;
+  SmallRun run = PointedRun(2, 0.5f, second);
+  BeginIteration(run.tables, 1, run.state);
+  EXPECT_EQ(ItemExposure(run.tables, run.state, high, false, 0, 1, 100), 0.0f);  // entry 2, the constant 0
+  EXPECT_FALSE(run.state.errorSelecting);
+  // Ratios that add to less than the tolerance stay an error.
+  SmallRun short_ = PointedRun(2, 0.5f, 0.499f);
+  BeginIteration(short_.tables, 1, short_.state);
+  EXPECT_EQ(ItemExposure(short_.tables, short_.state, high, false, 0, 1, 100), 0.0f);
+  EXPECT_TRUE(short_.state.errorSelecting);
+}
+
 TEST(FoodResidueTest, ADrawBeyondTheRatiosIsAnErrorSelecting) {
   // Ratios summing to 0.9: find a seed whose first draw is 0.9 or more.
   int32_t seed = 1;

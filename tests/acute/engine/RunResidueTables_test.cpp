@@ -89,9 +89,10 @@ TEST(RunResidueTablesTest, UnusableRowsStopWithTheFileNamed) {
                         Case{" 1 \"1\",\"\", two  1  1  0 \"A\", \"\"\r\n", "does not follow"},
                         Case{" 1 \"1\",\"\", 2  1  1  2 \"A\", \"\"\r\n     102 \"x\", .5 \r\n", "does not follow"},
                         Case{" 2 \"1\",\"\", -2  1  1  0 \"A\", \"\"\r\n",
-                             "can't be used: line 7 holds the negative residue -2; residue amounts cannot be negative."},
+                             "can't be used: line 7, commodity 2: the residue is -2; residues must be between 0 "
+                             "and 1000."},
                         Case{" 1 \"1\",\"\", 2  1  1  1 \"A\", \"\"\r\n     101 \"x\", -1E-3  1  1 \"\"\r\n",
-                             "line 8 holds the negative residue -.001;"}}) {
+                             "line 8, food form 101 of commodity 1: the residue is -.001;"}}) {
     RunResidueTables t;
     const EngineOutcome outcome = ReadText(c.rows, t);
     EXPECT_EQ(outcome.status, 1) << c.rows;

@@ -115,7 +115,7 @@ TEST(AcuteResidueFileTest, AnotherDataBaseVersionIsRefusedNamingOnlyThatVersion)
 }
 
 TEST(AcuteResidueFileTest, HeaderValuesAndTheNoelLineWhateverItsWord) {
-  const Read r = ReadText("\"Chlor, \"\"x\"\"\"\r\n .005 \r\n05-10-aNH2, .05 \r\nNOELS,  .5  5  0 \r\n"
+  const Read r = ReadText("\"Chlor, x\"\r\n .005 \r\n05-10-aNH2, .05 \r\nNOELS,  .5  5  0 \r\n"
                           "01-15-2024/09:30:00\r\n-1  \"A comment\"\r\n 999  1 \r\n" +
                           Row(7));
   ASSERT_EQ(r.outcome.failure, 0) << r.LastText();
@@ -206,12 +206,13 @@ TEST(AcuteResidueFileTest, ZeroByteTruncatedAndWordyFilesAreRefusedWithAMessage)
        "the commodity index 601 at line 7 is outside the commodity list (1 to 600)"},
       {Header("05-10-aNH2") + " 999 -1 \r\n" + Row(1), "its number of pointer pairs per row is below 0"},
       {Header("05-10-aMCNH2") + " 1 \r\n 3  9  0 \r\n 999  1 \r\n" + Row(1, 1, 3),
-       "RDL entry 3 has the type 9, which is no residue distribution type"},
+       "line 7, entry 3 of the residue distribution list: its type is 9; a distribution type must be -1 (a "
+       "constant), 0 (an empty slot) or 1 to 7"},
       {Header("05-10-aNH2") + " 999  1 \r\n 1 \"0101\",\"1\", -.5  1  1  0 \"N\", \"\"\r\n",
-       "line 7 holds the negative residue -.5; residue amounts cannot be negative"},
+       "line 7, commodity 1: the residue is -.5; residues must be between 0 and 1000"},
       {Header("05-10-aMCNH2") + " 1 \r\n 1 -1  .5  0 \r\n 999  1 \r\n" +
            " 1 \"0101\",\"1\", .25  1  1  1  1  1 \"N\", \"\"\r\n     201 \"Baked  Peeled\", -2  1  1  1.1  1 \"\"\r\n",
-       "line 10 holds the negative residue -2; residue amounts cannot be negative"},
+       "line 10, food form 201 of commodity 1: the residue is -2; residues must be between 0 and 1000"},
   };
   for (const Case& c : cases) {
     const Read r = ReadText(c.text);
@@ -226,15 +227,16 @@ TEST(AcuteResidueFileTest, RowsBeyondTheMasterListsAreRefused) {
   common::SupportFileSettings small = Support(2);
   small.g_NCommodities = 2;
   small.g_NFoodforms = 1;
-  const std::string ff = "     101 \"a\", .1  1  1 \"\"\r\n";
-  const std::string withFoodforms = " 1 \"0101\",\"1\", .25  1  1  2 \"N\", \"\"\r\n" + ff + ff;
+  const std::string withFoodforms = " 1 \"0101\",\"1\", .25  1  1  2 \"N\", \"\"\r\n     101 \"a\", .1  1  1 \"\"\r\n"
+                                    "     102 \"b\", .1  1  1 \"\"\r\n";
   const Read foodforms = ReadText(Header("05-10-aNH2") + " 999  1 \r\n" + withFoodforms, small);
   EXPECT_EQ(foodforms.outcome.failure, 1);
   EXPECT_NE(foodforms.LastText().find("it holds more foodform rows than the 1 foodforms of the installation"),
             std::string::npos);
   const Read rows = ReadText(Header("05-10-aNH2") + " 999  1 \r\n" + Row(1) + Row(2) + Row(1), small);
   EXPECT_EQ(rows.outcome.failure, 1);
-  EXPECT_NE(rows.LastText().find("it holds more commodity rows than the 2 commodities"), std::string::npos);
+  // More rows than commodities stand a commodity twice, which names both lines.
+  EXPECT_NE(rows.LastText().find("lines 7 and 9 both hold commodity 1"), std::string::npos) << rows.LastText();
   const Read negative = ReadText(Header("05-10-aNH2") + " 999  1 \r\n 1 \"0101\",\"1\", .25  1  1 -1 \"N\", \"\"\r\n");
   EXPECT_NE(negative.LastText().find("commodity row 1 has a negative number of foodform rows"), std::string::npos);
 }

@@ -77,7 +77,8 @@ TEST(AcuteRunTest, DrawsAndExposuresBeyondTheSingleRangeStopTheRunWithAMessage) 
     const char* file;
     const char* from;
     const char* to;
-    const char* message;
+    const char* message;  // none: the exposure overflows
+    const char* plain = nullptr;  // Plain.RDF's text instead of the sample's
   };
   const char* const entry2 = "Entry 2 of the residue distribution list can draw residues too large to compute with. "
                              "Please correct its parameters in the residue file. Can't continue with this residue file.";
@@ -86,8 +87,10 @@ TEST(AcuteRunTest, DrawsAndExposuresBeyondTheSingleRangeStopTheRunWithAMessage) 
       {"Pareto shape .02", "SampleMC.R08", " 2  5  .02  .01  .5  0 ", " 2  2  1  .02  0  0 ", entry2},
       {"normal sd 1E+38", "SampleMC.R08", " 2  5  .02  .01  .5  0 ", " 2  4  1  1E+38  0  0 ", entry2},
       {"lognormal mean 1E+35", "SampleMC.R08", " 2  5  .02  .01  .5  0 ", " 2  5  1E+35  1E+38  0  0 ", entry2},
-      // Commodity 2 at 3E+38 ppm with a tenfold adjustment.
-      {"a residue of 3E+38", "Sample.R08", "\"1AB\", 1.5  1  1  0 ", "\"1AB\", 3E+38  10  1  0 ", nullptr},
+      // Commodity 40 at a tenfold adjustment draws 3E+38 ppm from Plain.RDF
+      // (a residue or factor above 1000 is refused when the file is read).
+      {"a drawn residue of 3E+38", "SampleMC.R08", "\"6\", 2  5  .5  6  .5  1  1  0",
+       "\"6\", 2  5  .5  6  .5  10  1  0", nullptr, "' one value\r\n\r\n\r\n\r\n3E+38\r\n"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -96,6 +99,7 @@ TEST(AcuteRunTest, DrawsAndExposuresBeyondTheSingleRangeStopTheRunWithAMessage) 
     ASSERT_NE(text.find(k.from), std::string::npos);
     text.replace(text.find(k.from), std::string(k.from).size(), k.to);
     f.p.WriteResidueFolderFile("Over.R08", text);
+    if (k.plain != nullptr) f.p.WriteResidueFolderFile("Plain.RDF", k.plain);
     f.Open("Over.R08");
     const bool monteCarlo = std::string(k.file) == "SampleMC.R08";
     EXPECT_EQ(f.Run(f.SingleRun(monteCarlo ? 1 : 0, 3, 7)), 1);

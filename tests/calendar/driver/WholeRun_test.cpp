@@ -719,7 +719,8 @@ TEST_F(WholeRunTest, ANegativeResidueStopsTheRunNamingTheFileAndTheLine) {
   int16_t status = 0;
   EXPECT_EQ(Run(pass, PassFileForm::kFull, 0, status, "answer OK\n"),
             "box \"Reading Residue File\" information [OK]: The residue file " + pass.g_ResidueFile +
-                " cannot be used here: line 9 holds the negative residue -2; residue amounts cannot be negative. "
+                " cannot be used here: line 9, food form 201 of commodity 1: the residue is -2; residues must be "
+                "between 0 and 1000. "
                 "Can't continue.\nanswer OK\n");
   EXPECT_EQ(status, 1);
   EXPECT_FALSE(std::filesystem::exists(install.folder() / kMainReportFileName));

@@ -25,9 +25,9 @@ const std::string kMonteCarlo = ResidueHeader("05-10-aMCNH2") +
                                 " 4 -1  .75  0 \r\n"
                                 "-1  \"File comment\"\r\n"
                                 " 999  2 \r\n"
-                                " 1 \"0101000000\",\"1\", .5  1  .5  2  .25  1.5  1  2 \"Apple\", \"c1\"\r\n"
+                                " 1 \"0101000000\",\"1\", .5  1  .75  2  .25  1.5  1  2 \"Apple\", \"c1\"\r\n"
                                 "     101 \"Uncooked Fresh NFS\", .2  1  1  0  0  2  1 \"f1\"\r\n"
-                                "     999 \"Not a food form of it\", .9  3  1  0  0  1  1 \"\"\r\n"
+                                "     999 \"Not a food form of it\", .9  4  1  0  0  1  1 \"\"\r\n"
                                 " 0 \r\n"
                                 " 7 \"0700000000\",\"2\", 1.25  0  0  0  0  1  1  0 \"Apricot\", \"\"\r\n";
 
@@ -77,7 +77,7 @@ TEST_F(ResidueTest, TheFullReadStoresEveryRowAtItsCommodityAndFoodformPosition) 
   EXPECT_EQ(tables.commodityIndex[2], 7);
   EXPECT_EQ(tables.commodityResidue[1], 0.5f);
   EXPECT_EQ(tables.commodityPointer(1, 1), 1);
-  EXPECT_EQ(tables.commodityRatio(1, 1), 0.5f);
+  EXPECT_EQ(tables.commodityRatio(1, 1), 0.75f);
   EXPECT_EQ(tables.commodityPointer(1, 2), 2);
   EXPECT_EQ(tables.commodityRatio(1, 2), 0.25f);
   EXPECT_EQ(tables.commodityAdj1[1], 1.5f);
@@ -171,11 +171,11 @@ TEST_F(ResidueTest, ANegativeResidueIsRefusedByBothReaders) {
     std::string text;
     std::string line;
   };
-  for (const Case& c : {Case{foodform, "line 16 holds the negative residue -2"},
-                        Case{commodity, "line 8 holds the negative residue -.01"}}) {
+  for (const Case& c : {Case{foodform, "line 16, food form 999 of commodity 1: the residue is -2"},
+                        Case{commodity, "line 8, commodity 8: the residue is -.01"}}) {
     const std::string box = OkBox("Reading Residue File", "information",
                                   "The residue file chem.R08 cannot be used here: " + c.line +
-                                      "; residue amounts cannot be negative. Can't continue.");
+                                      "; residues must be between 0 and 1000. Can't continue.");
     EXPECT_EQ(Full(c.text, "answer OK\n"), 1) << c.line;
     EXPECT_EQ(Transcript(), box);
     EXPECT_EQ(rows, -1);

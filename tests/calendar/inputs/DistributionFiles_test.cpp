@@ -162,8 +162,12 @@ TEST_F(ReaderTest, EachCheckOfTheFirstPassHasItsMessage) {
   ExpectRefused("TOTALFREQ = 3\r\n\r\n\r\n\r\n2, 1\r\n", kTitle, "none",
                 "Error in " + name + ": the number of frequency-residue pairs (1) does not equal declared value "
                                      "(TOTALFREQ = 3). Can't continue.");
-  ExpectRefused(kFourTitleLines + "40000, 1\r\n", kTitle, "none",
-                "Error in file " + name + " at line 5. A residue frequency can't be more than 32767. Can't continue.");
+  // A frequency keeps the bound every reader of the format holds.
+  for (const char* pair : {"40000, 1", "-2, 0.6"}) {
+    ExpectRefused(kFourTitleLines + pair + "\r\n", kTitle, "none",
+                  "Error in RDF file " + name +
+                      " at line 5: a residue frequency must be a whole number from 1 to 32767.");
+  }
   ExpectRefused(kFourTitleLines + "1e300\r\n", kTitle, "none",
                 "Error in file " + name + " at line 5. The value is too large. Can't continue.");
   // A file that declares no zero, no LOD residue and no value has nothing

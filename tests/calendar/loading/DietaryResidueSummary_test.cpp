@@ -40,7 +40,7 @@ const std::string kOnePair = ResidueHeader("05-10-aMCNH2") +
                              "library comment\r\n"
                              " 9  7  5  0 \r\n"
                              " 999  1 \r\n"
-                             " 1 \"0100000000\",\"1\", .5  3  .5  1  1  0 \"Apple\", \"abcdefg\"\r\n"
+                             " 1 \"0100000000\",\"1\", .5  3  1  1  1  0 \"Apple\", \"abcdefg\"\r\n"
                              " 3 \"0300000000\",\"3\", 0  0  0  1  1  1 \"Cherry\", \"\"\r\n"
                              "     101 \"Uncooked Fresh NFS\", .125  5  1  1  1 \"ffcomment\"\r\n";
 
@@ -50,10 +50,10 @@ const std::string kTwoPairs = ResidueHeader("05-10-aMCNH2") +
                               " 1 \r\n"
                               " 1 -1  .75  0 \r\n"
                               " 999  2 \r\n"
-                              " 1 \"0100000000\",\"1\", .5  1  .5  0  0  1  1  0 \"Apple\", \"short\"\r\n"
+                              " 1 \"0100000000\",\"1\", .5  1  1  0  0  1  1  0 \"Apple\", \"short\"\r\n"
                               " 3 \"0300000000\",\"3\", 0  0  0  0  0  1  1  2 \"Cherry\", \"\"\r\n"
-                              "     11 \"\", .125  1  .25  1  1  1  1 \"c\"\r\n"
-                              "     101 \"Uncooked\", 2.5  0  0  1  .125  1  1 \"\"\r\n";
+                              "     11 \"\", .125  1  .25  1  .75  1  1 \"c\"\r\n"
+                              "     101 \"Uncooked\", 2.5  0  0  1  1  1  1 \"\"\r\n";
 
 struct SummaryTest : InputsTest {
   SummaryTest() {

@@ -20,6 +20,27 @@ std::string AllItems(std::string text) {
   return out;
 }
 
+// The rest of a line passed over after a closing quote is kept in mind: the
+// first quoted item followed by more than blanks before its comma or line
+// end names its line (a quote inside the text), whatever is read after it.
+TEST(ItemReaderTest, AQuotedItemFollowedByMoreThanBlanksIsNoted) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  const Case cases[] = {
+      {"\"a\"  ,\"b\"\t\r\n\"c\"\r\n", 0},
+      {"\"two\r\nlines\" ,x\r\n", 0},
+      {"1\r\n\"Field \"A\" trials\"\r\n\"x\" y\r\n", 2},
+      {"\"two\r\nlines\"x\r\n", 2},
+  };
+  for (const Case& c : cases) {
+    ItemReader r = ItemReader::FromText(c.text);
+    while (!r.AtEnd()) r.ReadItem();
+    EXPECT_EQ(r.QuotedItemOverrunLine(), c.line) << c.text;
+  }
+}
+
 TEST(ItemReaderTest, TextItems) {
   struct Case {
     const char* text;
