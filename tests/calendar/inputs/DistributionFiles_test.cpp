@@ -182,8 +182,8 @@ TEST_F(ReaderTest, EachCheckOfTheFirstPassHasItsMessage) {
                                           "2147483647. Can't continue.");
 }
 
-// The residue distribution files' values are residues; a contact file's
-// values are not held to that rule.
+// Every family's values are amounts that cannot be negative; the refusal
+// names them as the family holds them.
 TEST_F(ReaderTest, ANegativeResidueIsRefusedWithItsLine) {
   const std::string name = folder.File("x.rdf");
   const std::string tail = "; residue amounts cannot be negative. Can't continue.";
@@ -195,14 +195,21 @@ TEST_F(ReaderTest, ANegativeResidueIsRefusedWithItsLine) {
                 "Error in file " + name + " at line 1. The residue -.5 is negative" + tail);
   EXPECT_EQ(stats[1].NValues, 0);
 
-  // The files a library names hold amounts that cannot be negative either:
-  // contact, exposure and constant-library files alike.
+  // The files a library names: a residue library's hold residues, a
+  // contact library's contacts, the constant library's either.
   folder.Write("x.cdf", kFourTitleLines + "1\r\n2, -0.5\r\n");
-  for (DistributionKind kind : {DistributionKind::kCDF, DistributionKind::kEDF, DistributionKind::kCL}) {
-    EXPECT_EQ(Read({"", "x.cdf"}, "answer OK\n", 0, false, kind), 1);
+  const struct {
+    DistributionKind kind;
+    const char* amount;
+  } kinds[] = {{DistributionKind::kEDF, "residue"},
+               {DistributionKind::kCDF, "contact"},
+               {DistributionKind::kCL, "distribution"}};
+  for (const auto& k : kinds) {
+    EXPECT_EQ(Read({"", "x.cdf"}, "answer OK\n", 0, false, k.kind), 1);
     EXPECT_EQ(Transcript(), OkBox(kTitle, "none",
-                                  "Error in file " + folder.File("x.cdf") + " at line 6. The residue -0.5 is negative" +
-                                      tail));
+                                  "Error in file " + folder.File("x.cdf") + " at line 6. The " + k.amount +
+                                      " -0.5 is negative; " + k.amount +
+                                      " amounts cannot be negative. Can't continue."));
   }
 }
 
