@@ -76,6 +76,21 @@ const ResidueFileBound& BoundOf(ResidueBound bound);
 /// takes line 4.
 std::string ResidueFileBoundsFault(files::ItemReader in, NoelLine noel = NoelLine::kWhenNamed);
 
+/// The pointer column (1 to `columns`) that a draw at or above a food
+/// form's last cumulative ratio takes: ratios that add to 1 within the
+/// file's tolerance (from 0.999999) can leave a draw just above their sum,
+/// which the last column with a share takes; 0 when the ratios add to less
+/// (no column is chosen).  `cumulative(c)` is the cumulative ratio of
+/// columns 1 to c.
+template <typename Cumulative>
+int LastSharedColumn(Cumulative cumulative, int columns) {
+  const float least = static_cast<float>(BoundOf(ResidueBound::kRatioSum).low);
+  if (columns < 1 || !(cumulative(columns) >= least)) return 0;
+  int column = columns;
+  while (column > 1 && !(cumulative(column) > cumulative(column - 1))) --column;
+  return column;
+}
+
 /// What is wrong with one list entry by the table, "" when nothing; `line`
 /// is the line of the entry (for messages).
 std::string RdlEntryFault(const RdlEntry& entry, int32_t line);

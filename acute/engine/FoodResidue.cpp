@@ -225,11 +225,7 @@ void BeginIteration(const FoodResidueTables& tables, size_t items, IterationResi
 
 int LastSharedColumn(const FoodResidueTables& t, size_t row) {
   const float* cumulative = &t.CumulativeRatio[row];
-  const float least = static_cast<float>(common::BoundOf(common::ResidueBound::kRatioSum).low);
-  if (!(cumulative[t.nColumns] >= least)) return 0;
-  int column = t.nColumns;
-  while (column > 1 && !(cumulative[column] > cumulative[column - 1])) --column;
-  return column;
+  return common::LastSharedColumn([cumulative](int c) { return cumulative[c]; }, t.nColumns);
 }
 
 EngineOutcome ErrorSelecting() { return EngineOutcome::Fatal("Error selecting ii"); }

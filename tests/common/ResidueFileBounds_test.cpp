@@ -131,3 +131,31 @@ TEST(ResidueFileBoundsTest, AFileOffTheLayoutIsLeftToItsReader) {
 
 }  // namespace
 }  // namespace common
+
+namespace common {
+namespace {
+
+// A draw at or above the last cumulative ratio goes to the last column with
+// a share when the ratios add to 1 within the tolerance, and to none when
+// they add to less: both engines take it so, so a file the readers take
+// never ends a run on such a draw.
+TEST(ResidueFileBoundsTest, ADrawBeyondTheLastCumulativeRatioTakesTheLastColumnWithAShare) {
+  const struct {
+    std::vector<float> cumulative;  ///< [0] unused, columns 1..n
+    int column;
+  } cases[] = {
+      {{0, .6f, .9999995f}, 2},       // within the tolerance
+      {{0, .6f, .9999995f, .9999995f}, 2},  // a last column without a share
+      {{0, 1, 1, 1}, 1},
+      {{0, .6f, .99f}, 0},            // adds to less: no column
+      {{0, .9999995f}, 1},
+  };
+  for (const auto& c : cases) {
+    const int columns = static_cast<int>(c.cumulative.size()) - 1;
+    EXPECT_EQ(LastSharedColumn([&c](int k) { return c.cumulative[static_cast<size_t>(k)]; }, columns), c.column)
+        << columns << " columns, sum " << c.cumulative.back();
+  }
+}
+
+}  // namespace
+}  // namespace common
