@@ -111,8 +111,8 @@ class Judge {
     const std::string text = strings::Trim(lines_.Line(line));
     if (text.empty() || numtext::ParseNumber(text) || !DocumentationLineFault(text).empty()) return std::nullopt;
     return LibraryFault{line, lastRecord_,
-                        "a documentation line stands where a record should begin, so the record's count of "
-                        "documentation lines does not match its lines"};
+                        "a line of text stands where the next record should begin (is the record's count of "
+                        "documentation lines below its lines?)"};
   }
 
   std::optional<LibraryFault> Judged(const Entry& e, int first) {
