@@ -178,6 +178,8 @@ std::string TreatmentBounds::At(const std::string& what, int line, const std::st
   return "In file " + file_ + " " + what + " at line " + std::to_string(line) + " " + rule + ".";
 }
 
+bool TreatmentValueFits(TreatmentField field, double value) { return Within(BoundOf(field), value); }
+
 std::string UndefinedRecordRefusal(const std::string& file, const std::string& route, const std::string& kind,
                                    int record, int line, const std::string& way, const std::string& library) {
   return "In file " + file + " the " + route + " exposure route uses " + kind + " record " + std::to_string(record) +

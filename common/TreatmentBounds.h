@@ -106,6 +106,10 @@ class TreatmentBounds {
   float daySum_ = 0;
 };
 
+/// Whether `value` lies within the range of `field` alone (the rules
+/// between fields aside): for a writer that checks a model before saving.
+bool TreatmentValueFits(TreatmentField field, double value);
+
 /// The refusal of a record that a route names and its library does not
 /// define: `route` "inhalation", "dermal" or "oral"; `kind` "contact" or
 /// "residue"; `way` how the record named leads to the one missing (""
