@@ -38,8 +38,12 @@ class Judge {
       const LineFault broken = lines_.ItemLinesFault(first, read ? e.lastItemLine : in_.LineNumber());
       if (broken.found()) return {broken.line, e.record, broken.what};
       if (e.endMark) return {};
-      if (!read) return {0, e.record, "", first};
+      if (!read) {
+        if (std::optional<LibraryFault> fault = DocumentationPastCount(first)) return *fault;
+        return {0, e.record, "", first};
+      }
       if (std::optional<LibraryFault> fault = Judged(e, first)) return *fault;
+      lastRecord_ = e.record;
       for (int i = 0; i < e.docLines; ++i) {
         if (in_.AtEnd()) return {0, e.record, "", first};  // the file ends inside an entry
         const int line = in_.LineNumber();
@@ -98,6 +102,19 @@ class Judge {
     return in_.ok();
   }
 
+  // A line that is one text, no number, where a record should begin, with
+  // more after it: the documentation of the record before runs past its
+  // count.  Text at the very end is left to the readers, as other damage
+  // where the record number should stand.
+  std::optional<LibraryFault> DocumentationPastCount(int line) const {
+    if (lastRecord_ == 0 || layout_ < kLibraryLayoutContactLib || OnlyBlanksRemain(in_)) return std::nullopt;
+    const std::string text = strings::Trim(lines_.Line(line));
+    if (text.empty() || numtext::ParseNumber(text) || !DocumentationLineFault(text).empty()) return std::nullopt;
+    return LibraryFault{line, lastRecord_,
+                        "a line of text stands where the next record should begin (is the record's count of "
+                        "documentation lines below its lines?)"};
+  }
+
   std::optional<LibraryFault> Judged(const Entry& e, int first) {
     int& usedAt = usedAt_[static_cast<size_t>(e.record)];
     if (usedAt != 0)
@@ -115,6 +132,7 @@ class Judge {
   files::ItemReader in_;
   const int16_t layout_;
   const EntryLines lines_;
+  int lastRecord_ = 0;  // the record of the entry judged last
   std::array<int, kLibraryRecords + 1> usedAt_{};  // the line each record number was first used on
 };
 

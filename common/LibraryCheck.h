@@ -12,7 +12,8 @@
 //  - each record number 1 to 1000 is used once;
 //  - the record's values keep RecordBoundsFault, its cumulative table
 //    CumulativeTableFault, and its count of documentation lines is not
-//    below 0.
+//    below 0 nor below its lines (a line of one text, no number, where the
+//    next record should begin, with more after it).
 // What the readers refuse in their own words is left to them: the judgement
 // stops, finding nothing, at a record number that is no number or lies
 // outside 1 to 1000, a type outside 0 to 16, a pair count outside 0 to 20,

@@ -7,7 +7,7 @@ namespace {
 
 // How a field's range is told: a share of 1 or of 100, or a count or code
 // whose bounds the message gives.
-enum class Kind : uint8_t { kProbability, kPercentage, kCode, kDays };
+enum class Kind : uint8_t { kProbability, kPercentage, kCode, kDays, kInterval };
 
 struct Bound {
   TreatmentField field;
@@ -24,8 +24,9 @@ using F = TreatmentField;
 // schedule windows keep 1 to 52 and schedule numbers 1 to 20, the route
 // window 1 to 5 contact periods, 40 residue scenarios, 101 through-day
 // rows, a persistence of 1 to 365 days and a degradation of 1 or 2 over
-// more than 0 and at most 365 days.
-constexpr std::array<Bound, 31> kBounds = {{
+// 0 (none) to 365 days; the seasonal schedule window keeps intervals of 1
+// or more that add to at most a year (FollowOn).
+constexpr std::array<Bound, 32> kBounds = {{
     {F::kNationalPercent, "a percentage", Kind::kPercentage, 0, 100},
     {F::kRegionPercent, "a percentage", Kind::kPercentage, 0, 100},
     {F::kRouteFlag, "a route flag", Kind::kCode, 0, 1},
@@ -40,6 +41,7 @@ constexpr std::array<Bound, 31> kBounds = {{
     {F::kScheduleN, "a schedule's interval or count of applications", Kind::kCode, 1, 52},
     {F::kScheduleShare, "a probability", Kind::kProbability, 0, 1},
     {F::kNameFlag, "a schedule's name flag", Kind::kCode, 0, 1},
+    {F::kFollowOn, "an application interval", Kind::kInterval, 1, 365},
     {F::kDayShare, "a probability", Kind::kProbability, 0, 1},
     {F::kWeekRows, "a count of first-week rows", Kind::kCode, 0, 52},
     {F::kWeekThru, "a first-week table's week", Kind::kCode, 1, 52},
@@ -76,7 +78,8 @@ std::string RangeRule(const Bound& b) {
   switch (b.kind) {
     case Kind::kProbability: return "lies outside 0 to 1";
     case Kind::kPercentage: return "lies outside 0 to 100";
-    case Kind::kDays: return "must be more than 0 and at most 365 days";
+    case Kind::kDays: return "lies outside 0 to 365 days";
+    case Kind::kInterval: return "is below 1";
     case Kind::kCode: break;
   }
   if (b.field == F::kAssignedSchedule) return "is neither -1 (all schedules) nor a schedule number 1 to 20";
@@ -84,7 +87,6 @@ std::string RangeRule(const Bound& b) {
 }
 
 bool Within(const Bound& b, double v) {
-  if (b.kind == Kind::kDays) return v > b.low && v <= b.high;
   if (b.field == F::kAssignedSchedule && v == 0) return false;
   return v >= b.low && v <= b.high;
 }
@@ -101,6 +103,7 @@ void TreatmentBounds::Start(TreatmentField field) {
   switch (field) {
     case F::kScheduleNumber: schedulesUsed_ = 0; break;
     case F::kDayShare: daySum_ = 0; break;
+    case F::kFollowOn: intervals_ = 0; break;
     case F::kWeekThru:
     case F::kWeekShare:
       shares_ = false;
@@ -112,6 +115,7 @@ void TreatmentBounds::Start(TreatmentField field) {
 }
 
 std::string TreatmentBounds::Check(TreatmentField field, double value, int line) {
+  if (field == F::kFollowOn) return FollowOn(value, line);
   const Bound& b = BoundOf(field);
   if (!Within(b, value)) return At(b.what, line, RangeRule(b));
   switch (field) {
@@ -122,6 +126,7 @@ std::string TreatmentBounds::Check(TreatmentField field, double value, int line)
       break;
     case F::kScheduleModel: model_ = value; break;
     case F::kTimeUnit:
+      unit_ = value;
       // The main window stores weeks for every regular schedule.
       if (model_ == 1 && value != 2 && !older_)
         return At("the time unit", line, "must be 2 (weeks) for regular application intervals");
@@ -157,9 +162,23 @@ std::string TreatmentBounds::End(TreatmentField field, int line) {
   return "";
 }
 
+// The seasonal schedule window keeps intervals of 1 or more in the kind's
+// time unit whose sum fits in a year: 52 weeks or 365 days.
+std::string TreatmentBounds::FollowOn(double value, int line) {
+  const Bound& b = BoundOf(F::kFollowOn);
+  if (!(value >= b.low)) return At(b.what, line, RangeRule(b));
+  intervals_ += value;
+  const bool weeks = unit_ == 2;
+  if (intervals_ > (weeks ? 52 : b.high))
+    return At("the application intervals", line, weeks ? "add to more than 52 weeks" : "add to more than 365 days");
+  return "";
+}
+
 std::string TreatmentBounds::At(const std::string& what, int line, const std::string& rule) const {
   return "In file " + file_ + " " + what + " at line " + std::to_string(line) + " " + rule + ".";
 }
+
+bool TreatmentValueFits(TreatmentField field, double value) { return Within(BoundOf(field), value); }
 
 std::string UndefinedRecordRefusal(const std::string& file, const std::string& route, const std::string& kind,
                                    int record, int line, const std::string& way, const std::string& library) {

@@ -3,7 +3,8 @@
 // fields that those windows keep (weeks and days that rise, first-week
 // probabilities that do not fall and end at 1, schedule numbers used once
 // in a section, day-of-week probabilities that add to 1, no regional
-// percentage beside a national one, regular schedules counted in weeks).
+// percentage beside a national one, regular schedules counted in weeks,
+// a seasonal schedule's intervals that fit in a year of its time unit).
 //
 // One judgement for the format: the editor's File Open and the calendar
 // program's check and run feed every bounded value through a
@@ -37,6 +38,8 @@ enum class TreatmentField : uint8_t {
   kScheduleN,           ///< every N weeks, or N applications a year: 1..52
   kScheduleShare,       ///< a schedule's probability: 0..1
   kNameFlag,            ///< a schedule's name follows: 0 or 1
+  kFollowOn,            ///< a seasonal schedule's interval before an application:
+                        ///< at least 1; a schedule's add to at most 52 weeks or 365 days
   kDayShare,            ///< 0..1; a row of seven adds to 1
   kWeekRows,            ///< rows of a first-week table: 0..52
   kWeekThru,            ///< a row's last week: 1..52, rising
@@ -52,7 +55,7 @@ enum class TreatmentField : uint8_t {
   kThroughDayRows,      ///< through-day rows of a scenario: 1..101
   kThroughDay,          ///< a row's last day: 0..365, rising
   kDegradationType,     ///< 1 half-life, 2 straight line
-  kDegradationDays,     ///< the decline's days: above 0, at most 365
+  kDegradationDays,     ///< the decline's days: 0 (no decline) to 365
   kHandToMouthPercent,  ///< 0..100
 };
 
@@ -70,8 +73,9 @@ class TreatmentBounds {
 
   /// Starts a run of related values: a schedule section (kScheduleNumber),
   /// a row of day-of-week probabilities (kDayShare), a first-week table
-  /// (kWeekThru, with its kWeekShare), a contact set's periods
-  /// (kContactThru), a scenario's through-days (kThroughDay).
+  /// (kWeekThru, with its kWeekShare), a seasonal schedule's intervals
+  /// (kFollowOn), a contact set's periods (kContactThru), a scenario's
+  /// through-days (kThroughDay).
   void Start(TreatmentField field);
 
   /// The value of `field` read at `line` (counted from 1): "" when the
@@ -86,11 +90,14 @@ class TreatmentBounds {
 
  private:
   std::string At(const std::string& what, int line, const std::string& rule) const;
+  std::string FollowOn(double value, int line);
 
   std::string file_;
   bool older_;
   double national_ = 0;
   double model_ = 0;
+  double unit_ = 0;             ///< the section's time unit: 1 days, 2 weeks
+  double intervals_ = 0;        ///< the schedule's intervals so far
   uint32_t schedulesUsed_ = 0;  ///< bit d: schedule number d seen in the section
   bool risen_ = false;          ///< the rising run has a value
   double previous_ = 0;
@@ -98,6 +105,10 @@ class TreatmentBounds {
   double previousShare_ = 0;
   float daySum_ = 0;
 };
+
+/// Whether `value` lies within the range of `field` alone (the rules
+/// between fields aside): for a writer that checks a model before saving.
+bool TreatmentValueFits(TreatmentField field, double value);
 
 /// The refusal of a record that a route names and its library does not
 /// define: `route` "inhalation", "dermal" or "oral"; `kind` "contact" or

@@ -147,8 +147,9 @@ bool RudReader::ScheduleBlock(int16_t kind) {
     s.AppsN[d] = n;
     if (named != 0 && !Line(s.SchedName[d])) return false;
     if (model != 2) continue;
+    bounds_.Start(Field::kFollowOn);
     for (int j = 2; j <= n; ++j)
-      if (!Int(s.FollowOn[d][j])) return false;
+      if (!Bounded(s.FollowOn[d][j], Field::kFollowOn)) return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 // The header fields of the main window: what their handlers do while the
 // user types, and readmain and checkapps, which check them and store them
 // into the model.
+#include "common/TreatmentBounds.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Strings.h"
 #include "treatment/VarnelContext.h"
@@ -324,6 +325,19 @@ void frmAGXmain::checkapps(int16_t& errorFlag) {
     float sum = 0;
     for (int day = 1; day <= kDays; ++day) sum += s.DayProb[day];
     if (sum < 0.9999f || sum > 1.0001f) return Refuse(*this, k.days, "Warning", errorFlag);
+  }
+  // An older file's conversion can leave a scenario without its persistence
+  // (0 days): a file saved so would not open again.
+  for (int r = 1; r <= kRoutes; ++r) {
+    if (m.g_RouteDone[r] == 0) continue;
+    for (int s = 1; s <= m.g_NumResidueScenarios[r]; ++s) {
+      if (common::TreatmentValueFits(common::TreatmentField::kPersistence, m.g_MaxPersistDays[r][s])) continue;
+      return Refuse(*this,
+                    "The maximum period of residue persistence of Scenario #" + std::to_string(s) + " of the " +
+                        cx_.state.RouteName(r) + " exposure route must be between 1 and 365 days. Enter it under "
+                        "'Exposure Scenarios' before saving this file.",
+                    "Warning", errorFlag);
+    }
   }
 }
 

@@ -93,15 +93,18 @@ void TreatmentParse::ScheduleLine(int16_t kind, int16_t model, int16_t& last) {
   last = schedule;
   const bool seasonal = model == 2 && n > 1;
   const int16_t perYear = model == 1 ? ApplicationsPerYear(n) : n;
+  // A seasonal schedule's intervals before its applications 2 to N.
+  std::vector<int16_t> interval(static_cast<size_t>(n) + 1, 0);
+  if (seasonal) {
+    bounds_.Start(Bound::kFollowOn);
+    for (int16_t j = 2; j <= n; ++j) interval[static_cast<size_t>(j)] = Bounded(Bound::kFollowOn);
+  }
 
   if (scan()) {
     if (analysed_ >= 0) {
       At(k.n, t_, schedule) = perYear;
       Raise(k.maxFollowOn, perYear);
       Raise(k.maxSchedules, schedule);
-    }
-    if (seasonal) {
-      for (int16_t j = 2; j <= n; ++j) Int();
     }
     return;
   }
@@ -110,7 +113,7 @@ void TreatmentParse::ScheduleLine(int16_t kind, int16_t model, int16_t& last) {
   const int32_t unit = s_.g_tu(t_, kind) == 2 ? 7 : 1;
   if (checker_) {
     if (seasonal) {
-      for (int16_t j = 2; j <= n; ++j) At(k.followOn, t_, schedule, j) = Int();
+      for (int16_t j = 2; j <= n; ++j) At(k.followOn, t_, schedule, j) = interval[static_cast<size_t>(j)];
     }
     return;
   }
@@ -120,7 +123,8 @@ void TreatmentParse::ScheduleLine(int16_t kind, int16_t model, int16_t& last) {
     k.n(t_, schedule) = perYear;
     for (int16_t j = 2; j <= perYear; ++j) offsets[static_cast<size_t>(j)] = (j - 1) * int32_t{n} * unit;
   } else if (seasonal) {
-    for (int16_t j = 2; j <= n; ++j) offsets[static_cast<size_t>(j)] = offsets[static_cast<size_t>(j - 1)] + Int();
+    for (int16_t j = 2; j <= n; ++j)
+      offsets[static_cast<size_t>(j)] = offsets[static_cast<size_t>(j - 1)] + interval[static_cast<size_t>(j)];
     for (int16_t j = 2; j <= n; ++j) offsets[static_cast<size_t>(j)] *= unit;
   }
   for (int16_t j = 2; j <= perYear; ++j) {

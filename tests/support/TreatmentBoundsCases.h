@@ -44,6 +44,12 @@ inline const std::vector<TreatmentBoundsCase>& TreatmentBoundsCases() {
       {"Lawn.RUD", 18, " 2  13 ", " 1  13 ", "schedule number 1 at line 18 is used twice in its section."},
       {"Lawn.RUD", 16, " .7 ", " 1.5 ", "a probability at line 16 lies outside 0 to 1."},
       {"Lawn.RUD", 16, " .7  1 ", " .7  2 ", "a schedule's name flag at line 16 lies outside 0 to 1."},
+      // A seasonal schedule's intervals: Lawn.RUD's PA schedule counts weeks,
+      // Sample.RUD's days.
+      {"Lawn.RUD", 26, " 26 ", " 0 ", "an application interval at line 26 is below 1."},
+      {"Lawn.RUD", 26, " 26 ", "-5 ", "an application interval at line 26 is below 1."},
+      {"Lawn.RUD", 26, " 26 ", " 53 ", "the application intervals at line 26 add to more than 52 weeks."},
+      {"Sample.RUD", 25, " 30  150 ", " 300  150 ", "the application intervals at line 25 add to more than 365 days."},
       {"Lawn.RUD", 28, " .3  .05 ", "-.1  .05 ", "a probability at line 28 lies outside 0 to 1."},
       {"Lawn.RUD", 28, " .3  .05 ", " .1  .05 ", "the day-of-week probabilities at line 28 do not add to 1."},
       {"Lawn.RUD", 33, " 3 ", " 53 ", "a count of first-week rows at line 33 lies outside 0 to 52."},
@@ -71,8 +77,8 @@ inline const std::vector<TreatmentBoundsCase>& TreatmentBoundsCases() {
       {"Lawn.RUD", 60, " 2  6 ", " 6  2 ", "a through-day at line 60 is not later than the one before it."},
       {"Lawn.RUD", 60, " 6 ", " 366 ", "a through-day at line 60 lies outside 0 to 365."},
       {"Lawn.RUD", 99, " 1  7 ", " 3  7 ", "a degradation type at line 99 lies outside 1 to 2."},
-      {"Lawn.RUD", 99, " 7 ", " 0 ", "a degradation time at line 99 must be more than 0 and at most 365 days."},
-      {"Lawn.RUD", 99, " 7 ", "-7 ", "a degradation time at line 99 must be more than 0 and at most 365 days."},
+      {"Lawn.RUD", 99, " 7 ", "-7 ", "a degradation time at line 99 lies outside 0 to 365 days."},
+      {"Lawn.RUD", 99, " 7 ", " 365.5 ", "a degradation time at line 99 lies outside 0 to 365 days."},
       {"Lawn.RUD", 101, " 10 ", " 101 ", "a percentage at line 101 lies outside 0 to 100."},
       // Records the route's libraries lack.
       {"Lawn.RUD", 44, " 2  5 ", " 99  5 ",
@@ -81,6 +87,19 @@ inline const std::vector<TreatmentBoundsCase>& TreatmentBoundsCases() {
       {"Lawn.RUD", 61, " 3 \r", " 99 \r",
        "the inhalation exposure route uses residue record 99 at line 61, which residue library Calendar.SRS does "
        "not define."},
+  };
+  return cases;
+}
+
+/// Changes within the bounds, at their edges, that every reader takes and
+/// the editor saves as read (`refusal` empty): no degradation (0 days), a
+/// year of application intervals in weeks and in days.
+inline const std::vector<TreatmentBoundsCase>& SoundTreatmentEdits() {
+  static const std::vector<TreatmentBoundsCase> cases = {
+      {"Lawn.RUD", 99, " 7 ", " 0 ", ""},
+      {"Lawn.RUD", 99, " 7 ", " 365 ", ""},
+      {"Lawn.RUD", 26, " 26 ", " 52 ", ""},
+      {"Sample.RUD", 25, " 30  150 ", " 215  150 ", ""},
   };
   return cases;
 }

@@ -72,6 +72,23 @@ TEST(TreatmentFileBoundsTest, EverySampleFileSavesAsItWasRead) {
   }
 }
 
+// Values at the edges of their bounds open, and Save As writes them as read.
+TEST(TreatmentFileBoundsTest, ValuesAtTheEdgesOfTheirBoundsOpenAndSaveAsRead) {
+  for (const testing_support::TreatmentBoundsCase& c : testing_support::SoundTreatmentEdits()) {
+    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ":" + c.to);
+    VarnelScript run("click frmAGXmain.mnuOpen\nfile \"Case.RUD\"\nclick frmAGXmain.mnuSaveAs\nfile \"Copy.RUD\"\n"
+                     "answer OK\n");
+    const std::string edited = testing_support::BrokenText(InWork(run, c.file), c);
+    ASSERT_FALSE(edited.empty());
+    run.folder().Write("work/Case.RUD", edited);
+    const std::string t = run.Play();
+    ASSERT_NE(t.find("box"), std::string::npos) << t;
+    EXPECT_EQ(t.substr(t.find("box")),
+              Box("Confirmation", "none [OK]", "File " + run.Work() + "Copy.RUD has been saved.") + "answer OK\n");
+    EXPECT_EQ(WithoutStamp(run.folder().Read("work/Copy.RUD")), WithoutStamp(edited));
+  }
+}
+
 // The probability after "PA" is read and not used: a file with any number
 // there opens, and the save writes 1 - P in its place.
 TEST(TreatmentFileBoundsTest, TheProfessionalProbabilityIsReadAndNotUsed) {

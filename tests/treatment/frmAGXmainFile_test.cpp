@@ -259,6 +259,27 @@ TEST(frmAGXmainFileTest, AFailedSaveLeavesTheFileMarkedAsChanged) {
   EXPECT_EQ(run.folder().Read("work/Sample.RUD"), before);
 }
 
+// An older file's conversion leaves a scenario's persistence at 0 days when
+// its two kinds had different active periods: the save refuses it, as the
+// file would not open again, and says where to enter it.
+TEST(frmAGXmainFileTest, SaveRefusesAScenarioWithoutItsPersistence) {
+  VarnelScript run("file \"Sample.RUD\"\nanswer OK\nanswer OK\n");
+  frmAGXmain& w = run.main();
+  w.mnuOpen.UserClick();
+  run.model().g_MaxPersistDays[kDermal][1] = 0;
+  const std::string before = run.folder().Read("work/Sample.RUD");
+  w.mnuSave.UserClick();
+  w.mnuSaveAs.UserClick();
+  const std::string refusal = Box("Warning", "none [OK]",
+                                  "The maximum period of residue persistence of Scenario #1 of the Dermal exposure "
+                                  "route must be between 1 and 365 days. Enter it under 'Exposure Scenarios' before "
+                                  "saving this file.") +
+                              "answer OK\n";
+  const std::string t = run.host->Transcript();
+  EXPECT_EQ(t.substr(t.find("box")), refusal + refusal);
+  EXPECT_EQ(run.folder().Read("work/Sample.RUD"), before);
+}
+
 // Yes at Close saves through Save As's checks, the header read first.
 TEST(frmAGXmainFileTest, CloseAnsweredYesSavesTheEditedHeader) {
   VarnelScript run(std::string(kOpenSample) +

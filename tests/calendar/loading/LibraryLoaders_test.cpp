@@ -180,12 +180,23 @@ TEST_F(LibraryTest, RecordNumbersAreCheckedInScanMode) {
                                 "is possible that you have extra spaces at end of file that are being interpretted as "
                                 "0.  Residue library was not completely loaded."));
   // A field that is no number ends a residue library only where blank
-  // lines alone follow it: the records after it are not dropped.
+  // lines alone follow it: the records after it are not dropped.  A text
+  // alone on its line is named with the record before it, whose
+  // documentation may run past its count; a broken record line in the
+  // loader's own words.
   folder.Write("R1.SRS", kResidueHead + "1,0,1,\"\",\"\",\"\",0\r\nabc\r\n2,0,1,\"\",\"\",\"\",0\r\n");
+  EXPECT_EQ(LoadResidue(1), 2);
+  EXPECT_EQ(Transcript(), OkBox("Residue Function File", "information",
+                                "Residue file R1.SRS is invalid at line 4, record 1: a line of text stands where the "
+                                "next record should begin (is the record's count of documentation lines below its "
+                                "lines?).  Residue library was not completely loaded."));
+  folder.Write("R1.SRS", kResidueHead + "1,0,1,\"\",\"\",\"\",0\r\nabc,0,1\r\n2,0,1,\"\",\"\",\"\",0\r\n");
   EXPECT_EQ(LoadResidue(1), 2);
   EXPECT_EQ(Transcript(), OkBox("Residue Function File", "information",
                                 "Residue file R1.SRS is invalid near line 4.  Residue library was not completely "
                                 "loaded."));
+  folder.Write("R1.SRS", kResidueHead + "1,0,1,\"\",\"\",\"\",0\r\nabc\r\n\r\n");
+  EXPECT_EQ(LoadResidue(1), 0) << Transcript();
   // Residue record numbers are rounded half to even.
   data.sizes = ScenarioTableSizes();
   folder.Write("R1.SRS", kResidueHead + "12.5,0,1,\"\",\"\",\"\",0\r\n");

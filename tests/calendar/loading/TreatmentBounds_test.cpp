@@ -67,6 +67,20 @@ TEST_F(TreatmentBoundsTest, EachFieldOutsideItsBoundsStopsTheCheckAndTheRunAtIts
   }
 }
 
+// Values at the edges of their bounds pass the check and load for the run.
+TEST_F(TreatmentBoundsTest, ValuesAtTheEdgesOfTheirBoundsPassTheCheckAndTheRun) {
+  for (const testing_support::TreatmentBoundsCase& c : testing_support::SoundTreatmentEdits()) {
+    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ":" + c.to);
+    const std::string folder = FolderOf(c.file);
+    const std::string edited = testing_support::BrokenText(ReadText(folder + c.file), c);
+    ASSERT_FALSE(edited.empty());
+    const std::string name = folder + "Case.RUD";
+    WriteText(name, edited);
+    EXPECT_EQ(testing::CheckRows(Host(), data, {{name, 1}}), 0) << host->Transcript();
+    EXPECT_EQ(testing::LoadRows(Host(), data, {{name, 1}}), 0) << host->Transcript();
+  }
+}
+
 // The probability after "PA" is read and not used: the check and the run
 // take any number there and load the file as with 1 - P.
 TEST_F(TreatmentBoundsTest, TheProfessionalProbabilityIsReadAndNotUsed) {
