@@ -175,9 +175,16 @@ class BoundsPass {
       return fail("adjustment factor #1 is " + Number(r.adj1), B::kAdjustmentFactor);
     if (!Holds(B::kAdjustmentFactor, r.adj2))
       return fail("adjustment factor #2 is " + Number(r.adj2), B::kAdjustmentFactor);
-    // A row without residue draws nothing: the grid keeps its pairs as they are.
-    if (!(r.residue > 0)) return true;
+    // The engines draw on a row's pairs whatever its residue: a row without
+    // residue is let off only when its pairs are blank, as the grid writes it.
+    if (!(r.residue > 0) && PairsBlank(r)) return true;
     return PairsHold(r);
+  }
+
+  bool PairsBlank(const RowValues& r) const {
+    for (int k = 1; k <= std::min(pairs_, kPointerPairs); ++k)
+      if ((*r.pointers)[static_cast<size_t>(k)] != 0 || (*r.ratios)[static_cast<size_t>(k)] != 0) return false;
+    return true;
   }
 
   bool PairsHold(const RowValues& r) {
@@ -198,7 +205,10 @@ class BoundsPass {
       sum += ratio;
     }
     // A lone pointer whose ratio is 0 is stored by the grid with ratio 1.
-    if (nonZero == 0 || (nonZero == 1 && sum == 0)) return true;
+    if (nonZero <= 1 && sum == 0) return true;
+    // With one column no draw chooses among the pairs; with more, ratios
+    // without a pointer still make the draw that picks a column.
+    if (nonZero == 0 && shown == 1) return true;
     const ResidueFileBound& b = BoundOf(B::kRatioSum);
     if (sum < static_cast<float>(b.low) || sum > static_cast<float>(b.high))
       return fail("its RDL ratios add to " + Number(sum), B::kRatioSum);

@@ -7,10 +7,12 @@
 // ResidueFileLayout.h, and gives the first bound that a line breaks:
 //  - residues of commodity and food-form rows: 0 to 1000;
 //  - adjustment factors #1 and #2: 0 to 1000;
-//  - on a row whose residue is above 0 (rows without residue carry no
-//    draws): RDL pointers 0 to 500, never the temporary -1, each non-zero
-//    one naming a slot of the list that holds a distribution; ratios 0 to 1;
-//    when a pointer is not 0 the row's ratios add to 1 within 0.999999 to
+//  - on every row but one without residue whose pairs are all 0 (as the
+//    grid writes such a row; the engines draw on any other row's pairs):
+//    RDL pointers 0 to 500, never the temporary -1, each non-zero one
+//    naming a slot of the list that holds a distribution; ratios 0 to 1;
+//    when a pointer is not 0, or the file has more than one pointer column
+//    and a ratio is not 0, the row's ratios add to 1 within 0.999999 to
 //    1.000001 (a lone pointer with ratio 0 stands for 1, as the grid
 //    stores it);
 //  - list entries (slots 1 to 500, as the layout has them): type -1 (a

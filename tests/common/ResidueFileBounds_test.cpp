@@ -56,10 +56,21 @@ TEST(ResidueFileBoundsTest, EachRangeTakesItsEndsAndRefusesBeyondThem) {
               "value"},
       {Row(".5", "1  .5 -2  .5"), line + "RDL pointer #2 is -2; RDL pointers must be 0-500"},
       {Row(".5", "1  1.01  0  0"), line + "RDL ratio #1 is 1.01; RDL ratios must be in the range of 0-1"},
-      // A row without residue draws nothing: its pairs are not looked at.
-      {Row("0", "-1  7  9  -3"), ""},
+      // Ratios without a pointer still make the draw that picks a column.
+      {Row(".5", "0  .5  0  0"), line + "its RDL ratios add to .5" + sum},
+      {Row(".5", "0  .6  0  .4"), ""},
+      // A row without residue is drawn on too, unless its pairs are blank.
+      {Row("0", "0  0  0  0"), ""},
+      {Row("0", "2  1  0  0"), line + "RDL pointer #1 is 2; a non-zero RDL pointer must name an entry of the residue "
+                                       "distribution list that holds a distribution"},
+      {Row("0", "0  .5  0  0"), line + "its RDL ratios add to .5" + sum},
   };
   for (const Case& c : cases) EXPECT_EQ(Fault(WithList(c.row)), c.fault) << c.row;
+  // With one pointer column no draw picks a column: a ratio without its
+  // pointer draws nothing.
+  EXPECT_EQ(Fault(kHeader + " 1 \r\n 1  1  .01  .1  0 \r\n 999  1 \r\n" +
+                  " 2 \"0200\",\"2\", .5  0  .5  1  1  0 \"Pear\", \"\"\r\n"),
+            "");
 }
 
 TEST(ResidueFileBoundsTest, ListEntriesKeepTheListWindowsRules) {

@@ -132,15 +132,17 @@ TEST(WriteR08FileTest, TheClosingBoxOrAFailureThatSaysSo) {
       << lost;
 }
 
-// An old commodity without residue carries no draws, so its pointer is not
-// looked at; converted, it takes its first food form's residue, and its
-// pointer to an empty slot would reach the runs: the file is not written.
+// The written file is held to the bounds as every reader holds it: a
+// converted value that breaks one (here a pointer to an empty slot, which
+// the reading refuses in an old file) is not written.
 TEST(WriteR08FileTest, AConvertedFileThatBreaksABoundIsNotWritten) {
   Converting t;
   ASSERT_EQ(t.Read(OldHeader("VIVUMC1", " 1 \r\n 1 -1  .5  0 \r\n", 1) +
-                   " 1 \"0\",\"X\", 0  9  1  1  1  1 \"n\", \"\"\r\n     100 \"w\", .5  1  1  1  1 \"\"\r\n")
+                   " 1 \"0\",\"X\", 0  0  0  1  1  1 \"n\", \"\"\r\n     100 \"w\", .5  1  1  1  1 \"\"\r\n")
                 .status,
             kConverted);
+  t.data.commodities[1].values.pointers[1] = 9;
+  t.data.commodities[1].values.ratios[1] = 1;
   t.data.newPath = t.folder.Path("NEW.R08");
   t.data.notesPath = t.folder.Path("NEW.txt");
   files::PrintWriter notes;

@@ -153,7 +153,7 @@ TEST(ReadR98Test, PointerColumnsComeWithADistributionList) {
   // food form 5 that no line gives.
   const R98ReadOutcome outcome =
       t.Read(OldHeader("VIVUMC1", list, 2) + " 2 \"0\",\"X\", .4  1  .6  7  .4  1  1  2 \"n\", \"\"\r\n" +
-             "     777 \"w\", .3  7  1  0  0  1  1 \"\"\r\n     42 \"w\", 0  0  0  1  .5  1  1 \"\"\r\n");
+             "     777 \"w\", .3  7  1  0  0  1  1 \"\"\r\n     42 \"w\", 0  0  0  1  1  1  1 \"\"\r\n");
   ASSERT_EQ(outcome.status, kConverted);
   EXPECT_EQ(t.data.nRdlEntries, 2);
   EXPECT_EQ(t.data.rdl[7].type, -1);
@@ -221,6 +221,12 @@ TEST(ReadR98Test, ANegativeResidueOrACodeTwiceRefusesTheFile) {
       {"a dropped food-form line", header + Row(1, ".5", 2) + Line(100, ".2") + Line(777, "-.5"), "line 9,"},
       {"a dropped commodity's line", header + Row(107, ".5", 1) + Line(100, "-1"), "line 8,"},
       {"a food-form code twice", header + Row(1, ".5", 2) + Line(102, ".3") + Line(102, ".35"), "lines 8 and 9 "},
+      // A commodity without residue takes its first food form's on
+      // conversion: its pointers would reach the runs.
+      {"a pointer to an empty slot on a row without residue",
+       OldHeader("VIVUMC1", " 1 \r\n 1 -1  .5  0 \r\n", 1) + " 1 \"0\",\"X\", 0  9  1  1  1  1 \"n\", \"\"\r\n" +
+           "     100 \"w\", .5  1  1  1  1 \"\"\r\n",
+       "line 9,"},
   };
   for (const Case& c : cases) {
     Converting t;
