@@ -32,6 +32,28 @@ int32_t StepForward(const std::string& s, int32_t at) {
   return InsideBreak(s, at + 1) ? at + 2 : at + 1;
 }
 
+bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Ctrl with Left: to the start of the word before the caret (blanks before
+// the caret skipped); a line break before the caret is one word of its own.
+int32_t WordBack(const std::string& s, int32_t at) {
+  if (at > 0 && IsBreak(s[static_cast<size_t>(at - 1)])) return StepBack(s, at);
+  while (at > 0 && IsBlank(s[static_cast<size_t>(at - 1)])) --at;
+  while (at > 0 && !IsBlank(s[static_cast<size_t>(at - 1)]) && !IsBreak(s[static_cast<size_t>(at - 1)])) --at;
+  return at;
+}
+
+// Ctrl with Right: to the start of the next word (the rest of the caret's
+// word and the blanks after it skipped); a line break is one word.
+int32_t WordForward(const std::string& s, int32_t at) {
+  const int32_t end = Length(s);
+  if (at < end && IsBreak(s[static_cast<size_t>(at)])) return StepForward(s, at);
+  while (at < end && !IsBlank(s[static_cast<size_t>(at)]) && !IsBreak(s[static_cast<size_t>(at)])) ++at;
+  while (at < end && IsBlank(s[static_cast<size_t>(at)])) ++at;
+  return at;
+}
+
 }  // namespace
 
 void EditText::Set(std::string_view value) {
@@ -97,13 +119,26 @@ void EditText::MoveCaret(int16_t keyCode, int16_t shift, bool multiLine) {
   // Home and End keep to the caret's line of a multi-line text; Ctrl takes
   // them to the ends of the whole text.  A line ends at its CR (or a lone LF).
   const bool extend = (shift & vbShiftMask) != 0;
-  const bool wholeText = !multiLine || (shift & vbCtrlMask) != 0;
+  const bool ctrl = (shift & vbCtrlMask) != 0;
+  const bool wholeText = !multiLine || ctrl;
   const int32_t from = Caret();
   const size_t at = static_cast<size_t>(from);
   int32_t caret = from;
   switch (keyCode) {
-    case vbKeyLeft: caret = selLength > 0 && !extend ? selStart : StepBack(text, from); break;
-    case vbKeyRight: caret = selLength > 0 && !extend ? selStart + selLength : StepForward(text, from); break;
+    case vbKeyLeft:
+      if (ctrl) {
+        caret = WordBack(text, from);
+      } else {
+        caret = selLength > 0 && !extend ? selStart : StepBack(text, from);
+      }
+      break;
+    case vbKeyRight:
+      if (ctrl) {
+        caret = WordForward(text, from);
+      } else {
+        caret = selLength > 0 && !extend ? selStart + selLength : StepForward(text, from);
+      }
+      break;
     case vbKeyHome: {
       const size_t lineStart = at == 0 ? std::string::npos : text.find_last_of("\r\n", at - 1);
       caret = wholeText || lineStart == std::string::npos ? 0 : static_cast<int32_t>(lineStart + 1);

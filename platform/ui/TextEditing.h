@@ -56,8 +56,11 @@ struct EditText {
   /// is and the selection reaches from the anchor to it.  In a multi-line
   /// text Home and End go to the start and end of the caret's line, and with
   /// Ctrl (vbCtrlMask) to the ends of the text; in a single line always to
-  /// the ends of the text.  Up and Down, which need the lines as shown
-  /// (wrapped), are the showing host's.
+  /// the ends of the text.  Ctrl with Left and Right moves by words: to the
+  /// start of the word before the caret, or of the next word; blanks (space,
+  /// tab) part words and a line break is a word of its own, so the caret
+  /// stops at each line's start and end.  Up and Down, which need the lines
+  /// as shown (wrapped), are the showing host's.
   void MoveCaret(int16_t keyCode, int16_t shift = 0, bool multiLine = false);
 
   /// A key's own effect on the text after the KeyDown handlers: Delete

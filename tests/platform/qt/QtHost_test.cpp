@@ -652,6 +652,29 @@ TEST_F(QtHostTest, ShiftWithTheCaretKeysSelectsAndTypingReplacesTheSelection) {
   EXPECT_EQ(notes->toPlainText(), "aQ");
 }
 
+// Ctrl with Left and Right moves by words in the widget as in the model,
+// and with Shift selects the words that typing then replaces.
+TEST_F(QtHostTest, CtrlWithLeftAndRightMovesAndSelectsByWords) {
+  auto* text = Widget<QLineEdit>("txtName");
+  form.txtName.SetText("Sample.R08, SampleRpt");
+  form.txtName.SetFocus();
+  Key(text, Qt::Key_End);
+  Key(text, Qt::Key_Left, {}, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(text->selectedText(), "SampleRpt");
+  qt_test::Type(text, "Report");
+  EXPECT_EQ(form.txtName.Text(), "Sample.R08, Report");
+
+  auto* notes = Widget<QPlainTextEdit>("rtbNotes");
+  form.rtbNotes.SetText("ab cd\r\nef");
+  form.rtbNotes.SetFocus();
+  Key(notes, Qt::Key_Right, {}, Qt::ControlModifier);
+  Key(notes, Qt::Key_Right, {}, Qt::ControlModifier);
+  EXPECT_EQ(form.rtbNotes.Caret(), 5);  // the line's end
+  Key(notes, Qt::Key_Right, {}, Qt::ControlModifier);
+  EXPECT_EQ(form.rtbNotes.Caret(), 7);
+  EXPECT_EQ(notes->textCursor().position(), 6);  // the next line's start
+}
+
 TEST_F(QtHostTest, AMessageBoxShowsTheStyleAndReturnsTheButtonPressed) {
   form.greetAsks = true;
   bool checked = false;

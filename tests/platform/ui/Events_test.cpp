@@ -255,6 +255,7 @@ TEST_F(EventsTest, HomeAndEndOfAMultiLineBoxKeepToTheCaretsLine) {
 TEST_F(EventsTest, KeysStepOverALineBreakWholeAndShiftExtendsTheSelection) {
   enum Key : int16_t { Left, Right, Home, End, Back, Del, Typed };
   constexpr int16_t S = ui::vbShiftMask;
+  constexpr int16_t C = ui::vbCtrlMask;
   constexpr int16_t CS = ui::vbShiftMask | ui::vbCtrlMask;
   struct Case {
     bool multi;
@@ -289,6 +290,18 @@ TEST_F(EventsTest, KeysStepOverALineBreakWholeAndShiftExtendsTheSelection) {
       {true, ab, 5, 1, End, S, ab, 5, 2},  // the caret's line, not the anchor's
       {true, ab, 1, 1, End, CS, ab, 1, 6},
       {true, ab, 1, 6, Home, CS, ab, 1, 0},
+      // Ctrl with Left and Right moves by words; a line break is a word of
+      // its own, and Shift selects word by word.
+      {false, "ab  cd", 6, 6, Left, C, "ab  cd", 4, 4},
+      {false, "ab  cd", 4, 4, Left, C, "ab  cd", 0, 0},
+      {false, "ab  cd", 1, 1, Right, C, "ab  cd", 4, 4},
+      {false, "ab  cd", 4, 4, Right, C, "ab  cd", 6, 6},
+      {true, "ab cd\r\nef", 4, 4, Right, C, "ab cd\r\nef", 5, 5},
+      {true, "ab cd\r\nef", 5, 5, Right, C, "ab cd\r\nef", 7, 7},
+      {true, "ab cd\r\nef", 7, 7, Left, C, "ab cd\r\nef", 5, 5},
+      {true, "ab cd\r\nef", 5, 5, Left, C, "ab cd\r\nef", 3, 3},
+      {false, "ab cd", 5, 5, Left, CS, "ab cd", 5, 3},
+      {false, "ab cd", 5, 3, Left, CS, "ab cd", 5, 0},
       // Without Shift the selection goes: Left and Right to its ends, Home
       // and End from the caret's line.
       {true, ab, 5, 1, Right, 0, ab, 5, 5},
