@@ -215,7 +215,9 @@ std::vector<Reader> Readers(const testing_support::TempInstallation& install) {
       {"sorv914 run",
        [consumption](const std::string& path) {
          calendar::SorvData data;
-         calendar::ReadCalendarSupportFile("SorvSupport.txt", data.support, consumption);
+         if (!calendar::ReadCalendarSupportFile("SorvSupport.txt", data.support, consumption).ok()) {
+           return std::string("the support file cannot be read");
+         }
          calendar::LoadLookupFiles(data.support, data.lookup);
          calendar::DietaryResidueTables tables;
          calendar::DimensionDietaryResidueTables(data.support, tables);
@@ -274,7 +276,9 @@ TEST(ResidueBoundsMatrixTest, EveryReaderRefusesEachBrokenFieldNamingTheFileAndT
     for (const Reader& r : readers) {
       const std::string refusal = r.refusal(path);
       EXPECT_NE(refusal, "") << r.program;
-      if (r.namesFile) EXPECT_NE(refusal.find(path), std::string::npos) << r.program << ": " << refusal;
+      if (r.namesFile) {
+        EXPECT_NE(refusal.find(path), std::string::npos) << r.program << ": " << refusal;
+      }
       EXPECT_TRUE(NamesLine(refusal, c.where)) << r.program << ": " << refusal;
       EXPECT_NE(refusal.find(rule), std::string::npos) << r.program << ": " << refusal;
     }
