@@ -26,18 +26,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/LibraryRecordLayout.h"
 #include "platform/files/ItemReader.h"
 
 namespace common {
-
-/// Entry layouts by kind line: "START" (no group code, source code or
-/// documentation; a type-7 entry holds one number and no table),
-/// "CONTACTLIB" (group code and documentation, no source code), and the
-/// master and subset layouts (3 and 4).
-inline constexpr int16_t kLibraryLayoutStart = 1;
-inline constexpr int16_t kLibraryLayoutContactLib = 2;
-inline constexpr int16_t kLibraryLayoutMaster = 3;
-inline constexpr int16_t kLibraryLayoutSubset = 4;
 
 /// A fault in a library's records.
 struct LibraryFault {

@@ -27,10 +27,10 @@ inline constexpr int16_t kResidue = 2;
 
 /// Library states (g_LibState).
 inline constexpr int16_t kNoState = 0;
-inline constexpr int16_t kOldStart = 1;       ///< old contact file headed "START" (while reading)
-inline constexpr int16_t kOldContactLib = 2;  ///< old contact file headed "CONTACTLIB" (while reading)
-inline constexpr int16_t kMaster = 3;
-inline constexpr int16_t kSubset = 4;
+inline constexpr int16_t kOldStart = common::kLibraryLayoutStart;  ///< old contact file headed "START" (while reading)
+inline constexpr int16_t kOldContactLib = common::kLibraryLayoutContactLib;  ///< headed "CONTACTLIB" (while reading)
+inline constexpr int16_t kMaster = common::kLibraryLayoutMaster;
+inline constexpr int16_t kSubset = common::kLibraryLayoutSubset;
 
 /// The empty slot of g_LibType.
 inline constexpr int16_t kEmpty = -1;

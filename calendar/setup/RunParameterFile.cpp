@@ -155,13 +155,13 @@ bool ReadItems(Reader& r, RunParameters& run, std::string& workingFolder, Recall
 /// population stage of the check stores nothing else): the recall refuses a
 /// file that holds another, rather than refill the window with what the
 /// file does not say.
-struct FieldBound {
+struct PopulationBound {
   const char* field;
   int16_t RunParameters::*value;
   int16_t low, high;
   int Recalled::*line;
 };
-constexpr FieldBound kPopulationBounds[] = {
+constexpr PopulationBound kPopulationBounds[] = {
     {"males flag", &RunParameters::g_IncludeMales, 0, 1, &Recalled::sexLine},
     {"females flag", &RunParameters::g_IncludeFemales, 0, 1, &Recalled::sexLine},
     {"low age", &RunParameters::g_PopAgeLow, 0, 99, &Recalled::sexLine},
@@ -174,7 +174,7 @@ constexpr FieldBound kPopulationBounds[] = {
 /// nullopt within its bounds.
 std::optional<std::string> PopulationBreach(const RunParameters& run, const Recalled& kept) {
   auto at = [](int line) { return " at line " + std::to_string(line); };
-  for (const FieldBound& b : kPopulationBounds) {
+  for (const PopulationBound& b : kPopulationBounds) {
     const int16_t v = run.*b.value;
     if (v >= b.low && v <= b.high) continue;
     return "the " + std::string(b.field) + " " + std::to_string(v) + at(kept.*b.line) + " lies outside " +
